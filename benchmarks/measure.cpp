@@ -1,0 +1,83 @@
+#include "measure.h"
+
+#include "host/application.h"
+#include "runtime/lifetime.h"
+#include "scene/frame_loop.h"
+#include "scene/time.h"
+#include "support/folders.h"
+
+#include <fmt/format.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <map>
+
+namespace Bench {
+namespace {
+
+using Measures = std::map<std::string, std::function<Comparison()>>;
+using Clock = std::chrono::steady_clock;
+
+double NanosecondsOf(const std::function<void()>& work) {
+    const auto start = Clock::now();
+    work();
+    return std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+}
+
+void Report(const std::string& name, const std::function<Comparison()>& measure) {
+    // What the system logs while it is measured must not mix with the results.
+    std::FILE* results = fdopen(dup(STDOUT_FILENO), "w");
+    std::ignore = std::freopen("/dev/null", "w", stdout);
+
+    const Testing::ScratchFolder data;
+    Engine::Application::SetFolders(Testing::BuildFolder() / "package", data.Path());
+    Engine::Time::SetFrameStep(1.0f / 30);
+    const auto [ours, baseline, unit] = measure();
+    fmt::print(results, "{} {:.1f}{} {:.1f}{} {:.2f}\n", name, ours, unit, baseline, unit, ours / baseline);
+    std::fclose(results);
+    Engine::FrameLoop::Shutdown();
+}
+
+bool ReportInOwnProcess(const std::string& name, const std::function<Comparison()>& measure) {
+    const pid_t child = fork();
+    if (child == 0) {
+        Report(name, measure);
+        std::exit(0);
+    }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && status == 0;
+}
+
+} // namespace
+
+bool Register(std::string name, std::function<Comparison()> measure) {
+    return Engine::Immortal<Measures>().emplace(std::move(name), std::move(measure)).second;
+}
+
+Comparison Compare(int itemsPerRun, const std::function<void()>& ours, const std::function<void()>& baseline) {
+    constexpr int LeastRounds = 5;
+    const auto deadline = Clock::now() + std::chrono::seconds(1);
+    Comparison best = {INFINITY, INFINITY};
+    for (int round = 0; round < LeastRounds || Clock::now() < deadline; ++round) {
+        best.ours = std::min(best.ours, NanosecondsOf(ours) / itemsPerRun);
+        best.baseline = std::min(best.baseline, NanosecondsOf(baseline) / itemsPerRun);
+    }
+    return best;
+}
+
+} // namespace Bench
+
+int main(int count, char** arguments) {
+    const auto& measures = Engine::Immortal<Bench::Measures>();
+    if (count > 1 && !measures.contains(arguments[1])) {
+        fmt::print(stderr, "bench: there is no measure named {}\n", arguments[1]);
+        return 2;
+    }
+    bool succeeded = true;
+    for (const auto& [name, measure] : measures) {
+        if (count == 1 || name == arguments[1]) succeeded &= Bench::ReportInOwnProcess(name, measure);
+    }
+    return succeeded ? 0 : 1;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace Bench {
+
+struct Comparison {
+    double ours;
+    double baseline;
+    std::string unit = "ns";
+};
+
+/// Before main(): `const bool registered = Bench::Register("tick", MeasureTick);`.
+/// Each measure runs in a process of its own, at a fixed frame step and with a scratch data folder.
+bool Register(std::string name, std::function<Comparison()> measure);
+
+/// Times the two sides in turns, and answers each side's best time per item.
+Comparison Compare(int itemsPerRun, const std::function<void()>& ours, const std::function<void()>& baseline);
+
+} // namespace Bench

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "runtime/event.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace Engine {
+
+enum class ZQ_ENUM RuntimePlatform { Android, IOS, OSX, Windows };
+
+/// The running program: its folders, its frame rate and the signals that it gets from the system.
+class ZQ_CLASS Application {
+public:
+    static Event<void(), struct LowMemoryCallbackTag> LowMemory;
+    static Event<void(bool)> FocusChanged;
+    static Event<void()> Quitting;
+
+    /// The desktop stands in for the phone.
+    ZQ_PROPERTY static RuntimePlatform Platform() { return RuntimePlatform::Android; }
+    ZQ_PROPERTY static bool IsMobilePlatform() { return true; }
+    ZQ_PROPERTY static bool IsEditor() { return false; }
+
+    /// False only while a tool works on content.
+    ZQ_PROPERTY static bool IsPlaying();
+    ZQ_NATIVE static void SetPlaying(bool playing);
+
+    /// The package folder.
+    ZQ_PROPERTY static std::string DataPath();
+    /// The address of the package's streaming files: "jar:file://PACKAGE!assets".
+    ZQ_PROPERTY static std::string StreamingAssetsPath();
+    /// The folder for what must outlast the process.
+    ZQ_PROPERTY static std::string PersistentDataPath();
+    ZQ_PROPERTY static std::string TemporaryCachePath() { return PersistentDataPath() + "/cache"; }
+    ZQ_NATIVE static void SetFolders(const std::filesystem::path& package, const std::filesystem::path& data);
+
+    /// Frames a second; 0 or less leaves the choice to the player.
+    ZQ_PROPERTY static int TargetFrameRate();
+    ZQ_PROPERTY static void SetTargetFrameRate(int rate);
+
+    ZQ_PROPERTY static bool IsFocused();
+    ZQ_PROPERTY static bool IsPaused();
+
+    /// Ends the program after the current frame. The first request's code holds.
+    static void Quit(int exitCode = 0);
+    ZQ_NATIVE static std::optional<int> RequestedExitCode();
+
+    /// For the window: they tell every active behaviour of a change.
+    ZQ_NATIVE static void SignalFocus(bool hasFocus);
+    ZQ_NATIVE static void SignalPause(bool isPaused);
+    ZQ_NATIVE static void SignalLowMemory();
+};
+
+} // namespace Engine

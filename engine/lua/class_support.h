@@ -1,0 +1,116 @@
+#pragma once
+
+#include <string_view>
+
+namespace Engine {
+
+/// The Lua half of class tables. It is Lua so that the compiler can fold a method lookup into the caller's trace.
+///
+/// A class has a member table, which is the metatable of its objects and of its class table. It holds functions
+/// by name, readers and writers of variables under ".get" and ".set", and the base's member table under
+/// ".base". A function under ".resolve" is asked about names that the table lacks, and may add them.
+inline constexpr std::string_view ClassSupportScript = R"lua(
+local error, next, tostring, type = error, next, tostring, type
+
+local filledCaches = {}
+
+local function forget()
+    for cache in next, filledCaches do
+        for key in next, cache do
+            cache[key] = nil
+        end
+    end
+    filledCaches = {}
+end
+
+local function remember(cache, key, value)
+    cache[key] = value
+    filledCaches[cache] = true
+    return value
+end
+
+local function has(members, key)
+    return members[key] ~= nil or members[".get"][key] or members[".set"][key]
+end
+
+-- The member table in the chain of bases that has a name. A constructor is not inherited.
+local function find(members, key)
+    while members and type(key) == "string" do
+        local resolve = members[".resolve"]
+        if not has(members, key) and resolve then
+            resolve(key)
+        end
+        if has(members, key) then
+            return members
+        end
+        members = key ~= "New" and members[".base"] or nil
+    end
+end
+
+local function fail(members, key, complaint)
+    error(members[".name"] .. "." .. tostring(key) .. complaint, 3)
+end
+
+local function count(object)
+    return object.Count
+end
+
+local function newMembers(name)
+    local members = { [".name"] = name, [".get"] = {}, [".set"] = {}, __len = count }
+    local functions, getters, setters = {}, {}, {}
+
+    local function readSlowly(object, key)
+        local owner = find(members, key)
+        if not owner then
+            local indexer = type(key) ~= "string" and find(members, "GetItem")
+            if indexer then
+                return indexer.GetItem(object, key)
+            end
+            return nil
+        elseif owner[key] ~= nil then
+            return remember(functions, key, owner[key])
+        end
+        local getter = owner[".get"][key] or fail(members, key, " cannot be read")
+        return remember(getters, key, getter)(object)
+    end
+
+    local function writeSlowly(object, key, value)
+        local owner = find(members, key)
+        if owner and owner[key] == nil then
+            local setter = owner[".set"][key] or fail(members, key, " is read-only")
+            return remember(setters, key, setter)(object, value)
+        elseif type(object) == "table" then
+            members[key] = value
+            return forget()
+        end
+        local indexer = type(key) ~= "string" and find(members, "SetItem") or fail(members, key, " is not a variable")
+        return indexer.SetItem(object, key, value)
+    end
+
+    function members.__index(object, key)
+        local value = functions[key]
+        if value ~= nil then
+            return value
+        end
+        local getter = getters[key]
+        if getter then
+            return getter(object)
+        end
+        return readSlowly(object, key)
+    end
+
+    function members.__newindex(object, key, value)
+        local setter = setters[key]
+        if setter then
+            return setter(object, value)
+        end
+        return writeSlowly(object, key, value)
+    end
+
+    return members
+end
+
+return newMembers, forget
+)lua";
+
+} // namespace Engine

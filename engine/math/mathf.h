@@ -1,0 +1,48 @@
+#pragma once
+
+#include "reflect/markers.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace Engine {
+
+/// Single-precision helpers. Unlike `std::clamp`, the clamps accept limits in the wrong order.
+class ZQ_CLASS Mathf {
+public:
+    static constexpr float Pi = std::numbers::pi_v<float>;
+    static constexpr float Deg2Rad = Pi / 180;
+    static constexpr float Rad2Deg = 180 / Pi;
+
+    static float Clamp(float value, float low, float high) { return ClampAny(value, low, high); }
+    ZQ_NATIVE static int Clamp(int value, int low, int high) { return ClampAny(value, low, high); }
+    static float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
+    static float Lerp(float from, float to, float t) { return LerpUnclamped(from, to, Clamp01(t)); }
+    static float LerpUnclamped(float from, float to, float t) { return from + (to - from) * t; }
+    static float InverseLerp(float from, float to, float value) { return from == to ? 0 : Clamp01((value - from) / (to - from)); }
+    /// 1 for 0.
+    static float Sign(float value) { return value >= 0 ? 1.0f : -1.0f; }
+
+    /// Wraps into [0, length).
+    static float Repeat(float value, float length) {
+        const float wrapped = value - std::floor(value / length) * length;
+        return wrapped >= 0 && wrapped < length ? wrapped : 0;
+    }
+
+    static float MoveTowards(float current, float target, float maxStep) {
+        return std::abs(target - current) <= maxStep ? target : current + Sign(target - current) * maxStep;
+    }
+
+    static bool Approximately(float a, float b) {
+        return a == b || std::abs(b - a) < 1e-6f * std::fmax(std::abs(a), std::abs(b));
+    }
+
+private:
+    template <class Number>
+    static Number ClampAny(Number value, Number low, Number high) {
+        if (value < low) return low;
+        return value > high ? high : value;
+    }
+};
+
+} // namespace Engine

@@ -1,0 +1,33 @@
+#pragma once
+
+/// The markers that the registry generator reads. The compiler sees none of them.
+
+#ifdef ZQ_GENERATING
+#define ZQ_MARKER(text) __attribute__((annotate(text)))
+#else
+#define ZQ_MARKER(text)
+#endif
+
+/// Registers a class, record or interface with all its public members and nested types.
+#define ZQ_CLASS ZQ_MARKER("class")
+
+/// Like ZQ_CLASS, for a plain object that templates hold in line and that cloning copies.
+#define ZQ_DATA ZQ_MARKER("class") ZQ_MARKER("data")
+
+/// Registers an enumeration that is not nested in a registered class.
+#define ZQ_ENUM ZQ_MARKER("class")
+
+/// Makes `Name()` and `SetName(value)` the two sides of the property `Name`.
+#define ZQ_PROPERTY ZQ_MARKER("property")
+
+/// Lets templates fill a private field and cloning copy it. Scripts do not see it.
+#define ZQ_FIELD ZQ_MARKER("field")
+
+/// Keeps a public field out of templates and clones.
+#define ZQ_TRANSIENT ZQ_MARKER("transient")
+
+/// Keeps a public member or nested type out of the registry.
+#define ZQ_NATIVE ZQ_MARKER("native")
+
+/// Gives the name that scripts use: a member's own name, or a type's full dotted name.
+#define ZQ_NAME(name) ZQ_MARKER("name:" name)

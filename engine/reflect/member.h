@@ -1,0 +1,126 @@
+#pragma once
+
+#include "runtime/value.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+/// One overload of a method or constructor, or one side of a property.
+class ZQ_CLASS ZQ_NAME("Runtime.Reflection.Method") Method final : public Object {
+public:
+    /// `arguments` point at one value per parameter. `result` points at a default value to assign to or,
+    /// for a result that is a reference, at a pointer that receives its address.
+    using Stub = void (*)(void* self, void** arguments, void* result);
+
+    static constexpr int MaxParameters = 16;
+
+    ZQ_PROPERTY std::string_view Name() const { return _name; }
+    ZQ_PROPERTY const Type& DeclaringType() const { return *_declaringType; }
+    /// Constructors count as static: they take no object.
+    ZQ_PROPERTY bool IsStatic() const { return _isStatic; }
+
+    /// "Result Name(Parameter, Parameter)".
+    std::string ToString() const override;
+
+    /// Calls it with converted arguments. `target` is ignored by a static method.
+    ZQ_NATIVE Value Call(const Value& target, std::span<const Value> arguments) const;
+
+    ZQ_NATIVE const Parameter& Result() const { return _signature[0]; }
+    ZQ_NATIVE std::span<const Parameter> Parameters() const { return _signature.subspan(1); }
+    /// The last parameter is a `Params`.
+    ZQ_NATIVE bool IsVariadic() const { return _isVariadic; }
+    /// A shorter form of the overload before it, whose default arguments fill in the rest.
+    ZQ_NATIVE bool UsesDefaults() const { return _usesDefaults; }
+    ZQ_NATIVE bool HasSameParameters(const Method& other) const;
+
+    ZQ_NATIVE void Invoke(void* self, void** arguments, void* result) const { _stub(self, arguments, result); }
+
+private:
+    friend class TypeBuilder;
+
+    Method() = default;
+
+    std::string_view _name;
+    const Type* _declaringType = nullptr;
+    std::span<const Parameter> _signature;
+    Stub _stub = nullptr;
+    bool _isStatic = false;
+    bool _isVariadic = false;
+    bool _usesDefaults = false;
+};
+
+enum class ZQ_ENUM ZQ_NAME("Runtime.Reflection.MemberKind") MemberKind {
+    Constructor = 1,
+    Event = 2,
+    Field = 4,
+    Method = 8,
+    Property = 16,
+    NestedType = 128,
+};
+
+/// Everything that a type declares under one name.
+class ZQ_CLASS ZQ_NAME("Runtime.Reflection.Member") Member final : public Object {
+public:
+    using Locator = void* (*)(void* self);
+
+    ZQ_PROPERTY std::string_view Name() const { return _name; }
+    ZQ_PROPERTY MemberKind Kind() const { return _kind; }
+    ZQ_PROPERTY const Type& DeclaringType() const { return *_declaringType; }
+    /// The type of a field, event or property, or the nested type itself. Void for a method.
+    ZQ_PROPERTY const Type& ValueType() const { return *_valueType; }
+    ZQ_PROPERTY bool IsStatic() const { return _isStatic; }
+    ZQ_PROPERTY bool CanRead() const { return _locate || _getter; }
+    ZQ_PROPERTY bool CanWrite() const { return (_locate && !_isConst) || _setter; }
+
+    std::string ToString() const override { return DeclaringType().FullName() + "." + std::string(_name); }
+
+    /// Reads or writes a field or property. `target` is ignored by a static member.
+    ZQ_NATIVE Value GetValue(const Value& target) const;
+    ZQ_NATIVE void SetValue(const Value& target, const Value& value) const;
+
+    /// False for a marked private field.
+    ZQ_NATIVE bool IsPublic() const { return _isPublic; }
+    /// A field or event that each object has and that is neither constant nor transient.
+    ZQ_NATIVE bool IsStoredPerObject() const { return _locate && !_isStatic && !_isConst && !_isTransient; }
+    /// Where a field or event lies in an object of the declaring type.
+    ZQ_NATIVE void* AddressIn(void* self) const { return _locate(self); }
+
+    ZQ_NATIVE std::span<const Ref<Method>> Overloads() const { return _overloads; }
+    /// Null unless it is a property with that side.
+    ZQ_NATIVE const Method* Getter() const { return _getter.Stored(); }
+    ZQ_NATIVE const Method* Setter() const { return _setter.Stored(); }
+
+private:
+    friend class TypeBuilder;
+
+    Member() = default;
+
+    std::string_view _name;
+    MemberKind _kind = MemberKind::Field;
+    const Type* _declaringType = nullptr;
+    const Type* _valueType = nullptr;
+    Locator _locate = nullptr;
+    std::vector<Ref<Method>> _overloads;
+    Ref<Method> _getter;
+    Ref<Method> _setter;
+    bool _isStatic = false;
+    bool _isPublic = true;
+    bool _isConst = false;
+    bool _isTransient = false;
+};
+
+/// The address that members of `type` take as their object. Throws unless `value` is of that type.
+void* SelfAddress(const Type& type, const Value& value);
+
+/// The overload that a call by name with one argument means: the first that can take the argument, else the one
+/// without parameters. Null when there is none.
+const Method* FindOverload(const Type& type, std::string_view name, const Value& argument);
+
+/// Calls that overload on `target`, and answers whether there was one.
+bool CallByName(Object& target, std::string_view name, const Value& argument);
+
+} // namespace Engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "runtime/value.h"
+
+#include <cstddef>
+#include <cstdint>
+
+/// Access to values whose type is only known at run time.
+namespace Engine {
+
+/// Room for one value of any type, on the stack where it fits.
+class Slot {
+public:
+    Slot() {}
+    explicit Slot(const Type& type) { Emplace(type); }
+    Slot(const Slot&) = delete;
+    Slot& operator=(const Slot&) = delete;
+    ~Slot() {
+        if (_type) Destroy();
+    }
+
+    /// Makes a default value in an empty slot and answers its address.
+    void* Emplace(const Type& type);
+
+    void* Address() const { return _address; }
+
+private:
+    void Destroy();
+
+    const Type* _type = nullptr;
+    void* _address;
+    alignas(void*) std::byte _room[48];
+};
+
+/// For integer and enumeration types of any width.
+std::int64_t LoadInteger(const Type& type, const void* address);
+void StoreInteger(const Type& type, void* address, std::int64_t number);
+void StoreInteger(const Type& type, void* address, double number, NumberRule rule);
+
+/// For `Ref` and `Weak` types. The object must be of the type that they point at, or null.
+Object* LoadReference(const Type& type, const void* address);
+void StoreReference(const Type& type, void* address, Object* object);
+
+void ResetToDefault(const Type& type, void* address);
+
+/// Gives a list `count` default elements. An array of fixed length must already have that many.
+void ResetList(const Type& type, void* address, std::size_t count);
+
+/// True when two delegate types differ in their tags at most.
+bool HaveSameSignature(const Type& a, const Type& b);
+
+} // namespace Engine

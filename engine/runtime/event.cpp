@@ -1,0 +1,30 @@
+#include "runtime/event.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+using Listeners = std::vector<Ref<Callable>>;
+
+std::span<const Ref<Callable>> EventBase::Callables() const {
+    return _listeners ? std::span(*_listeners) : std::span<const Ref<Callable>>();
+}
+
+void EventBase::AddCallable(Ref<Callable> callable) {
+    if (!callable) return;
+    Listeners next = _listeners ? *_listeners : Listeners();
+    next.push_back(std::move(callable));
+    _listeners = std::make_shared<const Listeners>(std::move(next));
+}
+
+void EventBase::RemoveCallable(const Ref<Callable>& callable) {
+    if (!_listeners || !callable) return;
+    Listeners next = *_listeners;
+    const auto last = std::find_if(next.rbegin(), next.rend(),
+                                   [&](const Ref<Callable>& listed) { return listed->SameAs(*callable); });
+    if (last == next.rend()) return;
+    next.erase(std::next(last).base());
+    _listeners = next.empty() ? nullptr : std::make_shared<const Listeners>(std::move(next));
+}
+
+} // namespace Engine

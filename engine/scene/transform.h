@@ -1,0 +1,90 @@
+#pragma once
+
+#include "math/matrix.h"
+#include "scene/component.h"
+
+namespace Engine {
+
+/// A scene object's pose and its place in the tree.
+class ZQ_CLASS Transform : public Component {
+public:
+    ZQ_PROPERTY virtual Vector3 LocalPosition() const { return _localPosition; }
+    ZQ_PROPERTY virtual void SetLocalPosition(Vector3 position);
+    ZQ_PROPERTY Quaternion LocalRotation() const { return _localRotation; }
+    /// (0, 0, 0, 0) acts as the identity.
+    ZQ_PROPERTY void SetLocalRotation(Quaternion rotation);
+    ZQ_PROPERTY Vector3 LocalEulerAngles() const { return _localRotation.EulerAngles(); }
+    ZQ_PROPERTY void SetLocalEulerAngles(Vector3 angles) { SetLocalRotation(Quaternion::Euler(angles)); }
+    ZQ_PROPERTY Vector3 LocalScale() const { return _localScale; }
+    ZQ_PROPERTY void SetLocalScale(Vector3 scale);
+
+    ZQ_PROPERTY Vector3 Position() const { return LocalToWorld().columns[3].XYZ(); }
+    ZQ_PROPERTY void SetPosition(Vector3 position);
+    ZQ_PROPERTY Quaternion Rotation() const;
+    ZQ_PROPERTY void SetRotation(Quaternion rotation);
+    ZQ_PROPERTY Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
+    ZQ_PROPERTY void SetEulerAngles(Vector3 angles) { SetRotation(Quaternion::Euler(angles)); }
+    /// The world scale, without the shear that rotated children of unevenly scaled parents have.
+    ZQ_PROPERTY Vector3 LossyScale() const;
+
+    ZQ_PROPERTY Vector3 Right() const { return Rotation() * Vector3::Right(); }
+    ZQ_PROPERTY Vector3 Up() const { return Rotation() * Vector3::Up(); }
+    ZQ_PROPERTY Vector3 Forward() const { return Rotation() * Vector3::Forward(); }
+    ZQ_PROPERTY const Matrix4& LocalToWorld() const;
+    ZQ_PROPERTY Matrix4 WorldToLocal() const { return LocalToWorld().Inverse(); }
+
+    Vector3 TransformPoint(Vector3 point) const { return LocalToWorld().MultiplyPoint(point); }
+    Vector3 InverseTransformPoint(Vector3 point) const { return WorldToLocal().MultiplyPoint(point); }
+    Vector3 TransformDirection(Vector3 direction) const { return Rotation() * direction; }
+    Vector3 InverseTransformDirection(Vector3 direction) const { return Quaternion::Inverse(Rotation()) * direction; }
+
+    /// Both along its own axes.
+    void Translate(Vector3 offset) { SetPosition(Position() + TransformDirection(offset)); }
+    void Rotate(Vector3 angles) { SetLocalRotation(_localRotation * Quaternion::Euler(angles)); }
+    void LookAt(Vector3 target, Vector3 up = Vector3::Up()) { SetRotation(Quaternion::LookRotation(target - Position(), up)); }
+
+    ZQ_PROPERTY Ref<Transform> Parent() const;
+    /// Keeps the world pose.
+    ZQ_PROPERTY ZQ_NAME("Parent") void AssignParent(const Ref<Transform>& parent) { SetParent(parent); }
+    /// Makes it the last child, or a root. Throws for a parent that lies below it.
+    void SetParent(const Ref<Transform>& parent, bool keepWorldPose = true);
+    ZQ_PROPERTY Transform& Root() const;
+    /// True for itself too.
+    bool IsChildOf(const Transform& ancestor) const;
+
+    ZQ_PROPERTY int ChildCount() const;
+    Transform& GetChild(int index) const;
+    /// A descendant by its "a/b" path, active or not.
+    Ref<Transform> Find(std::string_view path) const;
+
+    int GetSiblingIndex() const;
+    /// An index past the end, or below 0, means last.
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling() { SetSiblingIndex(-1); }
+
+protected:
+    void OnFieldsLoaded() override;
+
+    /// Drops the world matrices of this transform and those below it.
+    void InvalidateWorld();
+
+    /// The world pose has changed since `LocalToWorld` was last read.
+    virtual void OnWorldInvalidated() {}
+
+private:
+    friend class SceneObject;
+
+    Transform* ParentTransform() const;
+
+    /// Gives it back the world pose that it had at `oldPosition` under `oldParent`.
+    void RestoreWorldPose(Vector3 oldPosition, const Transform* oldParent);
+
+    ZQ_FIELD Vector3 _localPosition;
+    mutable bool _isWorldStale = true;
+    ZQ_FIELD Quaternion _localRotation;
+    ZQ_FIELD Vector3 _localScale = Vector3::One();
+    mutable Matrix4 _localToWorld;
+};
+
+} // namespace Engine

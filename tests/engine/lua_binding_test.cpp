@@ -1,0 +1,169 @@
+#include "engine/gadget.h"
+#include "lua/lua_state.h"
+#include "support/allocations.h"
+#include "support/engine_test.h"
+
+#include <thread>
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class LuaBindingTest : public EngineTest {
+protected:
+    LuaBindingTest() {
+        for (const Type* type : {&TypeOf<Gadget>(), &TypeOf<SceneObject>(), &TypeOf<Vector3>(), &TypeOf<Quaternion>()}) lua->Binder().Export(*type);
+        lua->Globals()->Set("gadget", gadget);
+    }
+    ~LuaBindingTest() override { lua->Close(); }
+
+    Value Evaluate(const std::string& expression) { return lua->DoString("return " + expression).at(0); }
+
+    std::string ErrorOf(const std::string& source) {
+        return lua->DoString("return select(2, pcall(function() " + source + " end))").at(0).ToString();
+    }
+
+    Ref<LuaState> lua = New<LuaState>();
+    Ref<Gadget> gadget = Spawn<Gadget>("Thing");
+};
+
+TEST_F(LuaBindingTest, AMarkedClassIsUsableWithNoOtherCode) {
+    lua->DoString(R"lua(
+        local Gadget, Vector3 = Testing.Gadget, Engine.Vector3
+        assert(gadget:Describe(1) == "int" and gadget:Describe("1") == "text")
+        assert(gadget:Describe(Vector3.New(1, 2)) == "vector" and gadget:Describe(Vector3.One, true) == "vector")
+        local isEven, half = gadget:TryHalve(9, nil)
+        assert(not isEven and half == 4)
+        assert(Gadget.CountArguments(1, nil, {}) == 3 and Gadget.Limit == 12 and Gadget.New == nil)
+        assert(rawequal(gadget.sceneObject:GetComponent(Gadget), gadget) and typeof(gadget) == typeof(Gadget))
+        assert(rawequal(gadget.Temper, Gadget.Mood.Calm) and gadget.Nickname == nil and gadget._speed == nil)
+
+        Gadget.Motto = "onward"
+        gadget.Speed = 2.5
+        gadget.Temper = Gadget.Mood.IntToEnum(5.9)
+        gadget.Filter = function(x) return x * 2 end
+        assert(gadget.Filter(4) == 8)
+        gadget:Add(2.9)
+
+        local function listener(times) rung = (rung or 0) + times end
+        gadget.Rang = gadget.Rang + listener
+        gadget:Ring(3)
+        gadget.Rang = gadget.Rang - listener
+        gadget:Ring(3)
+
+        function Gadget:Twice() return self.Count * 2 end
+        assert(gadget:Twice() == 4 and rung == 3)
+    )lua");
+    EXPECT_EQ(std::tuple(Gadget::Motto, gadget->Speed(), gadget->Temper), std::tuple("onward", 2.5f, Gadget::Mood::Angry));
+    EXPECT_EQ(gadget->Apply(3), 6);
+}
+
+TEST_F(LuaBindingTest, RecordsAreCopiesAndContainerFieldsAreViews) {
+    lua->DoString(R"lua(
+        local Vector3 = Engine.Vector3
+        local position = gadget.transform.LocalPosition
+        position.x = 5
+        assert(gadget.transform.LocalPosition == Vector3.Zero)
+        gadget.transform.LocalPosition = -(2 * position + Engine.Quaternion.Identity * Vector3.Up)
+        assert(tostring(gadget.transform.Position) == "(-10.00, -1.00, 0.00)")
+
+        local socket = Testing.Gadget.Socket.New()
+        socket.Size = 3
+        gadget.Sockets = { socket }
+        gadget.Sockets:Add(socket)
+        assert(#gadget.Sockets == 2 and gadget.Sockets[1].Size == 3)
+        gadget.Weights = { arm = 1 }
+        gadget.Weights:SetItem("leg", 2)
+
+        local key, map = {}, Runtime.Collections.Hashtable.New()
+        map[key] = false
+        assert(map[key] == false and map[{}] == nil and rawequal(map.Keys[0], key))
+    )lua");
+    EXPECT_EQ(gadget->Sockets.size(), 2);
+    EXPECT_EQ(gadget->Weights["leg"], 2);
+}
+
+TEST_F(LuaBindingTest, MisuseIsALuaErrorThatSaysWhatIsWrong) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"gadget:Add()", "no overload for method takes '1' arguments"},
+        {"gadget:Add({})", "bad argument #2 (number expected, got table)"},
+        {"gadget.Add(io.stdout, 1)", "bad argument #1 (Testing.Gadget expected, got userdata)"},
+        {"gadget:Describe(true)", "invalid arguments to method: Testing.Gadget.Describe"},
+        {"Engine.Vector3.New(1)", "invalid arguments to ctor method: Engine.Vector3.New"},
+        {"return Testing.Gadget.Speed", "attempt to index Speed on a nil value"},
+        {"gadget.Rang = print", "The event 'Testing.Gadget.Rang' can only appear on the left hand side"},
+        {"gadget.InstanceId = 1", "InstanceId is read-only"},
+        {"gadget.Sped = 1", "Testing.Gadget.Sped is not a variable"},
+        {"return gadget.Sockets[0]", "out of range"},
+        {"gadget:Apply(1)", "not set to an object"},
+        {"gadget:register()", "no room"},
+        {"local function again() gadget:Run(again) end; again()", "stack overflow"},
+    };
+    for (const auto& [source, complaint] : cases) EXPECT_THAT(ErrorOf(source), HasSubstr(complaint)) << source;
+}
+
+TEST_F(LuaBindingTest, ALuaErrorKeepsItsPlaceOnTheWayThroughTheHost) {
+    lua->Loader = [](const std::string& name) {
+        return name == "ui/menu" ? std::optional(ToBytes("local function deep()\nerror('boom') end\ngadget:Run(deep)")) : std::nullopt;
+    };
+    try {
+        lua->Require("ui.menu");
+        FAIL();
+    } catch (const LuaException& error) {
+        EXPECT_STREQ(error.what(), "ui/menu.lua:2: boom");
+        EXPECT_THAT(error.StackTrace(), HasSubstr("ui/menu.lua:2:"));
+    }
+}
+
+TEST_F(LuaBindingTest, ADestroyedObjectPushesAsNilAndLuaLetsGoOfWhatItDrops) {
+    const Weak<Gadget> watched = gadget;
+    lua->DoString("owner = gadget.sceneObject; gadget.Partner = gadget; Engine.EngineObject.DestroyImmediate(owner)");
+    EXPECT_EQ(Evaluate("gadget.IsDestroyed and gadget.Count == 0 and gadget.Partner == nil"), true);
+    EXPECT_THAT(ErrorOf("owner:SetActive(true)"), HasSubstr("destroyed Engine.SceneObject"));
+
+    gadget = nullptr;
+    lua->DoString("gadget = nil");
+    lua->CollectGarbage();
+    RunFrames();
+    EXPECT_EQ(watched.StoredObject(), nullptr);
+}
+
+TEST_F(LuaBindingTest, HandlesShareAReferenceAndGoInertWhenTheVmClosesUnderThem) {
+    lua->DoString("function f() gadget:Ring(1); return 5 end");
+    const auto function = Evaluate("f").AsObject<LuaFunction>();
+    const auto twin = Evaluate("f").AsObject<LuaFunction>();
+    EXPECT_EQ(function->Reference(), twin->Reference());
+    twin->Dispose();
+
+    gadget->Rang += [this](int) { std::exchange(lua, New<LuaState>())->Close(); };
+    EXPECT_EQ(function->Call<int>(), 5);
+    EXPECT_FALSE(function->IsAlive());
+    EXPECT_EQ(function->Call<int>(), 0);
+    EXPECT_THAT(messages, ElementsAre(HasSubstr("VM closed")));
+}
+
+using LuaBindingThreads = LuaBindingTest;
+
+TEST_F(LuaBindingThreads, ACallbackFromAWorkerRunsAndIsReleasedOnTheMainThread) {
+    const int references = lua->ReferenceCount();
+    auto callback = Evaluate("function(n) got = n end").As<Delegate<void(int)>>();
+    std::jthread([callback = std::move(callback)] { callback(4); }).join();
+    EXPECT_TRUE(Evaluate("got").IsNil());
+    RunFrames();
+    EXPECT_EQ(Evaluate("got"), 4);
+    EXPECT_EQ(lua->ReferenceCount(), references);
+}
+
+TEST_F(LuaBindingTest, CallsAndPropertyReadsAllocateNothing) {
+    const auto work = Evaluate("function() for i = 1, 20 do gadget:Add(gadget.Speed + 1) end end").AsObject<LuaFunction>();
+    lua->DoString("jit.off()");
+    work->Call();
+    EXPECT_EQ(CountAllocations([&] { work->Call(); }), 0);
+    EXPECT_EQ(gadget->Count, 40);
+}
+
+} // namespace
+} // namespace Testing

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "bundle/bundle.h"
+#include "runtime/console.h"
+#include "scene/scene_object.h"
+#include "support/folders.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace Testing {
+
+/// The real frame loop at 30 fixed frames a second, with a scratch folder for its package and its data.
+/// An error on the console that the test has not taken with `TakeErrors` fails it.
+class EngineTest : public testing::Test {
+protected:
+    static constexpr float FrameLength = 1.0f / 30;
+
+    EngineTest();
+    ~EngineTest() override;
+
+    static void RunFrames(int count = 1);
+
+    /// Runs frames until the condition holds, and answers whether it did in time. Frames slow down to a
+    /// millisecond each after the first few hundred, which leaves time for other threads and processes.
+    [[nodiscard]] static bool RunUntil(const std::function<bool()>& condition, int seconds = 30);
+
+    /// Packs content, laid over the given folders, as the running package.
+    void Pack(const Files& content, std::vector<std::filesystem::path> baseFolders = {}, int resourceVersion = 1'000'000);
+    std::filesystem::path BundlePath(const std::string& name) const;
+
+    /// The console's errors, assertions and exceptions since the last call.
+    std::vector<std::string> TakeErrors();
+
+    template <class T>
+    static Engine::Ref<T> Spawn(std::string name = "Object") {
+        return Engine::New<Engine::SceneObject>(std::move(name))->AddComponent<T>();
+    }
+
+    ScratchFolder scratch;
+    /// Everything that was written to the console.
+    std::vector<std::string> messages;
+
+private:
+    Engine::LogCallback _listener;
+    std::vector<std::string> _errors;
+};
+
+} // namespace Testing

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <clang-c/Index.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Small conveniences over libclang.
+namespace Reflect {
+
+std::string TakeString(CXString text);
+std::string NameOf(CXCursor cursor);
+std::vector<CXCursor> ChildrenOf(CXCursor cursor);
+
+/// With every alias resolved, so that it means the same in any scope.
+std::string SpellingOf(CXType type);
+
+/// "file:line".
+std::string PlaceOf(CXCursor cursor);
+
+bool HasMarker(CXCursor cursor, std::string_view marker);
+
+/// The argument of ZQ_NAME.
+std::optional<std::string> GivenName(CXCursor cursor);
+
+bool IsPublic(CXCursor cursor);
+bool IsClass(CXCursor cursor);
+
+} // namespace Reflect

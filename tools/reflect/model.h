@@ -1,0 +1,37 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+/// What one header declares for the registry.
+namespace Reflect {
+
+struct MemberModel {
+    enum Kind { Constructor, Method, FriendOperator, Accessor, Field, NestedType, EnumEntry };
+
+    Kind kind;
+    std::string scriptName;
+    std::string cppName;
+    /// A result, a field's type or a nested type.
+    std::string type;
+    std::vector<std::string> parameters;
+    /// Names from `TypeBuilder::Flags`.
+    std::set<std::string> flags;
+};
+
+struct TypeModel {
+    std::string scriptName;
+    std::string cppName;
+    bool isData = false;
+    std::vector<MemberModel> members;
+};
+
+struct HeaderModel {
+    std::vector<TypeModel> types;
+    /// Classes that members use but that the header only declares. The linker checks that they are registered.
+    std::set<std::string> declaredOnly;
+    std::vector<std::string> errors;
+};
+
+} // namespace Reflect
