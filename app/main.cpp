@@ -6,7 +6,8 @@
 
 int main() {
     using namespace Engine;
-    const std::filesystem::path build = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+    const std::filesystem::path build =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
     Application::SetFolders(build / "package", build / "data");
     const bool hasBooted = SceneManager::LoadScene("Boot");
     FrameLoop::RunFrame();

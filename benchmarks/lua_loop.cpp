@@ -29,7 +29,9 @@ Value MakeHandWrittenCounter(LuaState& state) {
 }
 
 Ref<LuaFunction> MakeLoop(LuaState& state, const std::string& statement) {
-    return state.DoString(Format("return function(object) for i = 1, {0} do {1} end end", Calls, statement))[0].AsObject<LuaFunction>();
+    return state
+        .DoString(Format("return function(object) for i = 1, {0} do {1} end end", Calls, statement))[0]
+        .AsObject<LuaFunction>();
 }
 
 } // namespace

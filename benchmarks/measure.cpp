@@ -56,7 +56,8 @@ bool Register(std::string name, std::function<Comparison()> measure) {
     return Engine::Immortal<Measures>().emplace(std::move(name), std::move(measure)).second;
 }
 
-Comparison Compare(int itemsPerRun, const std::function<void()>& ours, const std::function<void()>& baseline) {
+Comparison Compare(int itemsPerRun, const std::function<void()>& ours,
+                   const std::function<void()>& baseline) {
     constexpr int LeastRounds = 5;
     const auto deadline = Clock::now() + std::chrono::seconds(1);
     Comparison best = {INFINITY, INFINITY};
@@ -77,7 +78,9 @@ int main(int count, char** arguments) {
     }
     bool succeeded = true;
     for (const auto& [name, measure] : measures) {
-        if (count == 1 || name == arguments[1]) succeeded &= Bench::ReportInOwnProcess(name, measure);
+        if (count == 1 || name == arguments[1]) {
+            succeeded &= Bench::ReportInOwnProcess(name, measure);
+        }
     }
     return succeeded ? 0 : 1;
 }

@@ -26,14 +26,18 @@ struct Plain {
 /// As many behaviours again have no `Tick`, and must cost nothing.
 Comparison MeasureTick() {
     std::vector<std::unique_ptr<Plain>> plain;
-    for (int i = 0; i < Count; ++i) plain.push_back(std::make_unique<Plain>());
+    for (int i = 0; i < Count; ++i) {
+        plain.push_back(std::make_unique<Plain>());
+    }
     for (int i = 0; i < Count; ++i) {
         const Ref<SceneObject> object = New<SceneObject>();
         object->AddComponent<Ticker>();
         object->AddComponent<ScriptBehaviour>();
     }
     return Compare(Count, FrameLoop::RunFrame, [&] {
-        for (const auto& item : plain) item->Tick();
+        for (const auto& item : plain) {
+            item->Tick();
+        }
     });
 }
 

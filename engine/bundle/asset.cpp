@@ -12,7 +12,9 @@ std::string_view TextAsset::Text() const {
 
 std::vector<std::string> BundleManifest::GetAllBundles() const {
     std::vector<std::string> names;
-    for (const auto& [name, dependencies] : _dependencies) names.push_back(name);
+    for (const auto& [name, dependencies] : _dependencies) {
+        names.push_back(name);
+    }
     return names;
 }
 
@@ -37,7 +39,9 @@ std::vector<std::string> BundleManifest::GetAllDependencies(const std::string& b
         }
         const std::string next = unvisited.front();
         unvisited.erase(unvisited.begin());
-        if (seen.insert(next).second) path.push_back({next, GetDirectDependencies(next)});
+        if (seen.insert(next).second) {
+            path.push_back({next, GetDirectDependencies(next)});
+        }
     }
     ordered.pop_back();
     return ordered;

@@ -24,7 +24,8 @@ AssetBuilder DecodeText(Bytes content) {
 }
 
 /// A format whose files are parsed on the worker and handed to `read` on the main thread.
-AssetFormat JsonFormat(std::string extension, const Type& type, std::function<Ref<EngineObject>(TemplateReader&, const Json&)> read) {
+AssetFormat JsonFormat(std::string extension, const Type& type,
+                       std::function<Ref<EngineObject>(TemplateReader&, const Json&)> read) {
     const auto decode = [read](Bytes content) -> AssetBuilder {
         return [read, json = std::make_shared<const Json>(ParseJson(content))](AssetResolver& resolver) {
             TemplateReader reader(resolver);
@@ -34,19 +35,24 @@ AssetFormat JsonFormat(std::string extension, const Type& type, std::function<Re
     return {{std::move(extension)}, {&type}, decode};
 }
 
-const bool registered = AssetFormat::Register(JsonFormat(".template", TypeOf<SceneObject>(), &TemplateReader::ReadTemplate)) &&
-                        AssetFormat::Register(JsonFormat(".scene", TypeOf<void>(), &TemplateReader::ReadScene)) &&
-                        AssetFormat::Register(AssetFormat::ForFields(".asset", TypeOf<Asset>()));
+const bool registered =
+    AssetFormat::Register(JsonFormat(".template", TypeOf<SceneObject>(), &TemplateReader::ReadTemplate)) &&
+    AssetFormat::Register(JsonFormat(".scene", TypeOf<void>(), &TemplateReader::ReadScene)) &&
+    AssetFormat::Register(AssetFormat::ForFields(".asset", TypeOf<Asset>()));
 
 } // namespace
 
 bool AssetFormat::Register(AssetFormat format) {
-    for (const std::string& extension : format.extensions) Immortal<Formats>().byExtension[extension] = format;
+    for (const std::string& extension : format.extensions) {
+        Immortal<Formats>().byExtension[extension] = format;
+    }
     return true;
 }
 
 AssetFormat AssetFormat::ForFields(std::string extension, const Type& type) {
-    return JsonFormat(std::move(extension), type, [&type](TemplateReader& reader, const Json& json) { return reader.ReadAsset(json, type); });
+    return JsonFormat(std::move(extension), type, [&type](TemplateReader& reader, const Json& json) {
+        return reader.ReadAsset(json, type);
+    });
 }
 
 const AssetFormat& AssetFormat::Of(std::string_view path) {
@@ -58,7 +64,9 @@ const AssetFormat& AssetFormat::Of(std::string_view path) {
 
 bool AssetFormat::CanGive(const Type& wanted) const {
     const bool givesComponents = types.front() == &TypeOf<SceneObject>() && wanted.IsA(TypeOf<Component>());
-    return givesComponents || std::ranges::any_of(types, [&](const Type* type) { return type->IsA(wanted) || wanted.IsA(*type); });
+    return givesComponents || std::ranges::any_of(types, [&](const Type* type) {
+               return type->IsA(wanted) || wanted.IsA(*type);
+           });
 }
 
 } // namespace Engine

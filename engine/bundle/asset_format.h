@@ -15,7 +15,8 @@ class AssetResolver {
 public:
     virtual ~AssetResolver() = default;
 
-    /// `address` is "bundle|asset", "|asset" for the file's own bundle or "resources|asset" for a built-in one;
+    /// `address` is "bundle|asset", "|asset" for the file's own bundle or "resources|asset" for a built-in
+    /// one;
     /// "#name" after it picks a sub-asset. Empty when the player cannot find it; the packer throws instead.
     virtual Ref<EngineObject> Resolve(std::string_view address, const Type& type) = 0;
 };

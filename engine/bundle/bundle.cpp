@@ -22,7 +22,9 @@ int referenceDepth = 0;
 
 std::shared_ptr<const ZipArchive> ReadArchive(const std::string& address, std::uint32_t crc) {
     Bytes content = Files::Read(Files::Resolve(address));
-    if (crc != 0 && Crc32(content) != crc) throw FormatError("its CRC is not the expected one");
+    if (crc != 0 && Crc32(content) != crc) {
+        throw FormatError("its CRC is not the expected one");
+    }
     return std::make_shared<const ZipArchive>(std::move(content));
 }
 
@@ -37,13 +39,19 @@ auto Prepare(Work work) -> std::function<decltype(work())()> {
 }
 
 AssetBuilder Decode(const ZipArchive& archive, std::size_t entry, const AssetFormat& format) {
-    return [decoded = Prepare([&] { return format.decode(archive.Read(entry)); })](AssetResolver& resolver) { return decoded()(resolver); };
+    return [decoded = Prepare([&] { return format.decode(archive.Read(entry)); })](AssetResolver& resolver) {
+        return decoded()(resolver);
+    };
 }
 
-bool IsScene(std::string_view path) { return path.ends_with(".scene"); }
+bool IsScene(std::string_view path) {
+    return path.ends_with(".scene");
+}
 
 Ref<EngineObject> ViewAs(const Ref<EngineObject>& asset, const Type& type) {
-    if (asset->GetType().IsA(type)) return asset;
+    if (asset->GetType().IsA(type)) {
+        return asset;
+    }
     const Ref<SceneObject> root = asset.As<SceneObject>();
     return root ? root->GetComponent(type) : nullptr;
 }
@@ -56,25 +64,36 @@ public:
 
     Ref<EngineObject> Resolve(std::string_view address, const Type& type) override {
         const ScopedValue deeper(referenceDepth, referenceDepth + 1);
-        if (referenceDepth > MaxReferenceDepth) throw FormatError("the chain of references is too long");
+        if (referenceDepth > MaxReferenceDepth) {
+            throw FormatError("the chain of references is too long");
+        }
 
         const std::size_t bar = address.find('|');
         const std::vector<std::string> names = Split(address.substr(bar + 1), "#");
-        if (const Ref<Bundle> bundle = FindBundle(bar == std::string_view::npos ? "" : address.substr(0, bar))) {
+        if (const Ref<Bundle> bundle =
+                FindBundle(bar == std::string_view::npos ? "" : address.substr(0, bar))) {
             for (const Ref<EngineObject>& asset : bundle.Stored()->LoadAssetWithSubAssets(names[0], type)) {
-                if (names.size() == 1 || asset->Name() == names[1]) return asset;
+                if (names.size() == 1 || asset->Name() == names[1]) {
+                    return asset;
+                }
             }
         }
         const std::string complaint = "there is no " + type.Name() + " at \"" + std::string(address) + "\"";
-        if (isVerifying) throw FormatError(complaint);
+        if (isVerifying) {
+            throw FormatError(complaint);
+        }
         Console::LogWarning("In bundle " + _home.Name() + ": " + complaint + ".");
         return nullptr;
     }
 
 private:
     Ref<Bundle> FindBundle(std::string_view name) {
-        if (name.empty() || name == _home.Name()) return _home;
-        if (IndexOf(_home._referredBundles, name) < 0) _home._referredBundles.emplace_back(name);
+        if (name.empty() || name == _home.Name()) {
+            return _home;
+        }
+        if (IndexOf(_home._referredBundles, name) < 0) {
+            _home._referredBundles.emplace_back(name);
+        }
         return Resources::FindOpenBundle(name);
     }
 
@@ -83,23 +102,30 @@ private:
 
 Bundle::Bundle(std::shared_ptr<const ZipArchive> archive) : _archive(std::move(archive)) {
     const int nameEntry = IndexOf(_archive->EntryNames(), NameEntry);
-    if (nameEntry < 0) throw FormatError("it is not a bundle");
+    if (nameEntry < 0) {
+        throw FormatError("it is not a bundle");
+    }
     SetName(std::string(AsText(_archive->Read(nameEntry))));
 
     for (const std::string& path : _archive->EntryNames()) {
         const std::size_t index = _entries.size();
         _entries.push_back({.path = path, .format = &AssetFormat::Of(path)});
-        if (path == NameEntry) continue;
+        if (path == NameEntry) {
+            continue;
+        }
         const std::filesystem::path lower = ToLower(path);
         for (const auto& name : {lower, lower.parent_path() / lower.stem(), lower.filename(), lower.stem()}) {
             std::vector<std::size_t>& entries = _entriesByName[name];
             // An asset named by its whole path comes before those that merely share its file name.
-            if (IndexOf(entries, index) < 0) entries.insert(lower.has_parent_path() ? entries.end() : entries.begin(), index);
+            if (IndexOf(entries, index) < 0) {
+                entries.insert(lower.has_parent_path() ? entries.end() : entries.begin(), index);
+            }
         }
     }
 }
 
-Ref<Bundle> Bundle::Open(const std::string& address, const std::function<std::shared_ptr<const ZipArchive>()>& read) {
+Ref<Bundle> Bundle::Open(const std::string& address,
+                         const std::function<std::shared_ptr<const ZipArchive>()>& read) {
     try {
         const Ref<Bundle> bundle = Own(new Bundle(read()));
         AssetStore::Get().openBundles.push_back(bundle);
@@ -137,7 +163,9 @@ std::vector<std::string> Bundle::GetAllAssetNames() const {
 
 std::vector<std::size_t> Bundle::Candidates(std::string_view name, const Type& type) const {
     const auto found = _entriesByName.find(ToLower(name));
-    if (found == _entriesByName.end()) return {};
+    if (found == _entriesByName.end()) {
+        return {};
+    }
     std::vector<std::size_t> entries = found->second;
     std::erase_if(entries, [&](std::size_t entry) { return !_entries[entry].format->CanGive(type); });
     return entries;
@@ -146,7 +174,9 @@ std::vector<std::size_t> Bundle::Candidates(std::string_view name, const Type& t
 std::vector<std::size_t> Bundle::AllCandidates(const Type& type) const {
     std::vector<std::size_t> entries;
     for (std::size_t entry = 0; entry < _entries.size(); ++entry) {
-        if (_entries[entry].path != NameEntry && _entries[entry].format->CanGive(type)) entries.push_back(entry);
+        if (_entries[entry].path != NameEntry && _entries[entry].format->CanGive(type)) {
+            entries.push_back(entry);
+        }
     }
     return entries;
 }
@@ -158,16 +188,24 @@ Ref<EngineObject> Bundle::LoadAsset(std::string_view name, const Type& type) {
 
 Bundle::Assets Bundle::LoadAssetWithSubAssets(std::string_view name, const Type& type) {
     for (const std::size_t entry : Candidates(name, type)) {
-        if (Assets assets = Collect({entry}, type); !assets.empty()) return assets;
+        if (Assets assets = Collect({entry}, type); !assets.empty()) {
+            return assets;
+        }
     }
     return {};
 }
 
-Bundle::Assets Bundle::LoadAllAssets(const Type& type) { return Collect(AllCandidates(type), type); }
+Bundle::Assets Bundle::LoadAllAssets(const Type& type) {
+    return Collect(AllCandidates(type), type);
+}
 
-Ref<AssetRequest> Bundle::LoadAssetAsync(std::string_view name, const Type& type) { return LoadAsync(Candidates(name, type), type); }
+Ref<AssetRequest> Bundle::LoadAssetAsync(std::string_view name, const Type& type) {
+    return LoadAsync(Candidates(name, type), type);
+}
 
-Ref<AssetRequest> Bundle::LoadAllAssetsAsync(const Type& type) { return LoadAsync(AllCandidates(type), type); }
+Ref<AssetRequest> Bundle::LoadAllAssetsAsync(const Type& type) {
+    return LoadAsync(AllCandidates(type), type);
+}
 
 Ref<AssetRequest> Bundle::LoadAsync(std::vector<std::size_t> entries, const Type& type) {
     struct Job {
@@ -177,25 +215,35 @@ Ref<AssetRequest> Bundle::LoadAsync(std::vector<std::size_t> entries, const Type
         std::vector<AssetBuilder> builders;
     };
     const auto job = std::make_shared<Job>(Job{.entries = std::move(entries)});
-    for (const std::size_t entry : job->entries) job->formats.push_back(AlreadyLoaded(entry).empty() ? _entries[entry].format : nullptr);
+    for (const std::size_t entry : job->entries) {
+        job->formats.push_back(AlreadyLoaded(entry).empty() ? _entries[entry].format : nullptr);
+    }
 
     const Ref<AssetRequest> request = New<AssetRequest>();
     const auto decode = [job, archive = _archive] {
-        for (std::size_t i = 0; i < job->entries.size(); ++i)
-            job->builders.push_back(job->formats[i] ? Decode(*archive, job->entries[i], *job->formats[i]) : AssetBuilder());
+        for (std::size_t i = 0; i < job->entries.size(); ++i) {
+            job->builders.push_back(job->formats[i] ? Decode(*archive, job->entries[i], *job->formats[i])
+                                                    : AssetBuilder());
+        }
     };
     Jobs::Run(decode, [this, keepAlive = Ref<Bundle>(this), job, request, &type] {
-        if (!_discardsRequests) request->_results = Collect(job->entries, type, job->builders);
+        if (!_discardsRequests) {
+            request->_results = Collect(job->entries, type, job->builders);
+        }
         request->Complete();
     });
     return request;
 }
 
-Bundle::Assets Bundle::Collect(const std::vector<std::size_t>& entries, const Type& type, std::span<const AssetBuilder> builders) {
+Bundle::Assets Bundle::Collect(const std::vector<std::size_t>& entries, const Type& type,
+                               std::span<const AssetBuilder> builders) {
     Assets matches;
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        for (const Ref<EngineObject>& asset : AssetsOf(entries[i], i < builders.size() ? builders[i] : AssetBuilder())) {
-            if (Ref<EngineObject> match = ViewAs(asset, type)) matches.push_back(std::move(match));
+        for (const Ref<EngineObject>& asset :
+             AssetsOf(entries[i], i < builders.size() ? builders[i] : AssetBuilder())) {
+            if (Ref<EngineObject> match = ViewAs(asset, type)) {
+                matches.push_back(std::move(match));
+            }
         }
     }
     return matches;
@@ -203,7 +251,8 @@ Bundle::Assets Bundle::Collect(const std::vector<std::size_t>& entries, const Ty
 
 Bundle::Assets Bundle::AlreadyLoaded(std::size_t entry) const {
     const auto& loaded = _entries[entry].loaded;
-    const bool isWhole = std::ranges::all_of(loaded, [](const Weak<EngineObject>& asset) { return asset != nullptr; });
+    const bool isWhole =
+        std::ranges::all_of(loaded, [](const Weak<EngineObject>& asset) { return asset != nullptr; });
     return isWhole ? Assets(loaded.begin(), loaded.end()) : Assets();
 }
 
@@ -220,17 +269,23 @@ Bundle::Assets Bundle::AssetsOf(std::size_t entry, const AssetBuilder& builder) 
 Bundle::Assets Bundle::Build(std::size_t index, const AssetBuilder& builder) {
     Entry& entry = _entries[index];
     try {
-        if (entry.isBuilding) throw FormatError("it refers back to itself");
+        if (entry.isBuilding) {
+            throw FormatError("it refers back to itself");
+        }
         const ScopedValue building(entry.isBuilding, true);
         Resolver resolver(*this);
         const Assets assets = (builder ? builder : Decode(*_archive, index, *entry.format))(resolver);
         for (const Ref<EngineObject>& asset : assets) {
-            if (asset->Name().empty()) asset->SetName(std::filesystem::path(entry.path).stem());
+            if (asset->Name().empty()) {
+                asset->SetName(std::filesystem::path(entry.path).stem());
+            }
         }
         return assets;
     } catch (const std::exception& error) {
         const std::string complaint = Name() + "/" + entry.path + ": " + error.what();
-        if (isVerifying) throw FormatError(complaint);
+        if (isVerifying) {
+            throw FormatError(complaint);
+        }
         Console::LogError("An asset cannot be loaded: " + complaint);
         return {};
     }
@@ -250,8 +305,11 @@ Ref<SceneObject> Bundle::ReadScene(std::string_view name) {
 std::vector<std::string> Bundle::Verify() {
     const ScopedValue verifying(isVerifying, true);
     for (std::size_t entry = 0; entry < _entries.size(); ++entry) {
-        if (IsScene(_entries[entry].path)) Build(entry, {});
-        else AssetsOf(entry);
+        if (IsScene(_entries[entry].path)) {
+            Build(entry, {});
+        } else {
+            AssetsOf(entry);
+        }
     }
     return _referredBundles;
 }
@@ -260,7 +318,9 @@ void Bundle::Unload(bool destroyLoadedAssets) {
     if (destroyLoadedAssets) {
         _discardsRequests = true;
         for (Entry& entry : _entries) {
-            for (const Weak<EngineObject>& asset : std::exchange(entry.loaded, {})) DestroyImmediate(asset);
+            for (const Weak<EngineObject>& asset : std::exchange(entry.loaded, {})) {
+                DestroyImmediate(asset);
+            }
         }
     }
     DestroyImmediate(this);

@@ -59,7 +59,8 @@ public:
 
     /// For a component type, the component on the root of the template.
     Ref<EngineObject> LoadAsset(std::string_view name, const Type& type = TypeOf<EngineObject>());
-    std::vector<Ref<EngineObject>> LoadAssetWithSubAssets(std::string_view name, const Type& type = TypeOf<EngineObject>());
+    std::vector<Ref<EngineObject>> LoadAssetWithSubAssets(std::string_view name,
+                                                          const Type& type = TypeOf<EngineObject>());
     std::vector<Ref<EngineObject>> LoadAllAssets(const Type& type = TypeOf<EngineObject>());
 
     Ref<AssetRequest> LoadAssetAsync(std::string_view name, const Type& type = TypeOf<EngineObject>());
@@ -77,7 +78,8 @@ public:
     /// New objects on every call: the scene's roots are the children of the answer.
     ZQ_NATIVE Ref<SceneObject> ReadScene(std::string_view name);
 
-    /// For the packer: loads every file, throws at the first fault, and answers the bundles that they refer to.
+    /// For the packer: loads every file, throws at the first fault, and answers the bundles that they refer
+    /// to.
     ZQ_NATIVE std::vector<std::string> Verify();
 
 private:
@@ -92,7 +94,8 @@ private:
     };
 
     explicit Bundle(std::shared_ptr<const ZipArchive> archive);
-    static Ref<Bundle> Open(const std::string& address, const std::function<std::shared_ptr<const ZipArchive>()>& read);
+    static Ref<Bundle> Open(const std::string& address,
+                            const std::function<std::shared_ptr<const ZipArchive>()>& read);
 
     void DestroyNow() override;
     std::vector<std::size_t> Candidates(std::string_view name, const Type& type) const;
@@ -100,7 +103,8 @@ private:
     std::optional<std::size_t> FindScene(std::string_view name) const;
     Ref<AssetRequest> LoadAsync(std::vector<std::size_t> entries, const Type& type);
 
-    Assets Collect(const std::vector<std::size_t>& entries, const Type& type, std::span<const AssetBuilder> builders = {});
+    Assets Collect(const std::vector<std::size_t>& entries, const Type& type,
+                   std::span<const AssetBuilder> builders = {});
     Assets AssetsOf(std::size_t entry, const AssetBuilder& builder = {});
     Assets AlreadyLoaded(std::size_t entry) const;
     Assets Build(std::size_t entry, const AssetBuilder& builder);

@@ -36,19 +36,26 @@ Ref<AsyncOperation> Resources::UnloadUnusedAssets() {
     return operation;
 }
 
-int Resources::LoadedAssetCount() { return AssetStore::Get().AssetCount(); }
+int Resources::LoadedAssetCount() {
+    return AssetStore::Get().AssetCount();
+}
 
 Ref<Bundle> Resources::FindOpenBundle(std::string_view name) {
     const Ref<Bundle> open = FindLatest([&](const Ref<Bundle>& bundle) { return bundle->Name() == name; });
     return open || name != BundleName ? open : OpenBuiltIn();
 }
 
-std::vector<Ref<Bundle>> Resources::GetOpenBundles() { return AssetStore::Get().openBundles; }
+std::vector<Ref<Bundle>> Resources::GetOpenBundles() {
+    return AssetStore::Get().openBundles;
+}
 
 Ref<Bundle> Resources::FindBundleWithScene(std::string_view sceneName) {
     const Ref<Bundle> builtIn = FindOpenBundle(BundleName);
-    const auto hasScene = [&](const Ref<Bundle>& bundle) { return bundle && bundle->ContainsScene(sceneName); };
-    const Ref<Bundle> packed = FindLatest([&](const Ref<Bundle>& bundle) { return bundle != builtIn && hasScene(bundle); });
+    const auto hasScene = [&](const Ref<Bundle>& bundle) {
+        return bundle && bundle->ContainsScene(sceneName);
+    };
+    const Ref<Bundle> packed =
+        FindLatest([&](const Ref<Bundle>& bundle) { return bundle != builtIn && hasScene(bundle); });
     return packed || !hasScene(builtIn) ? packed : builtIn;
 }
 

@@ -21,25 +21,37 @@ public:
 };
 
 void Expect(bool holds, std::string_view expected) {
-    if (!holds) throw FormatError("expected " + std::string(expected));
+    if (!holds) {
+        throw FormatError("expected " + std::string(expected));
+    }
 }
 
 /// By its full name, or by the end of it when only one subclass of `base` ends so.
 const Type& FindClass(const std::string& name, const Type& base) {
     static const std::multimap<std::string, const Type*> byShortName = [] {
         std::multimap<std::string, const Type*> types;
-        for (const Type* type : Type::All()) types.emplace(type->Name(), type);
+        for (const Type* type : Type::All()) {
+            types.emplace(type->Name(), type);
+        }
         return types;
     }();
-    if (const TypeRef exact = Type::Find(name); exact && exact->IsA(base)) return *exact;
+    if (const TypeRef exact = Type::Find(name); exact && exact->IsA(base)) {
+        return *exact;
+    }
 
     const Type* found = nullptr;
     for (auto [entry, end] = byShortName.equal_range(name); entry != end; ++entry) {
-        if (!entry->second->IsA(base)) continue;
-        if (found) throw FormatError(name + " may mean " + found->FullName() + " or " + entry->second->FullName());
+        if (!entry->second->IsA(base)) {
+            continue;
+        }
+        if (found) {
+            throw FormatError(name + " may mean " + found->FullName() + " or " + entry->second->FullName());
+        }
         found = entry->second;
     }
-    if (!found) throw FormatError("unknown " + ToLower(base.Name()) + " type " + name);
+    if (!found) {
+        throw FormatError("unknown " + ToLower(base.Name()) + " type " + name);
+    }
     return *found;
 }
 
@@ -47,21 +59,31 @@ const Type& FindClass(const std::string& name, const Type& base) {
 const Member& FindField(const Type& type, std::string_view key) {
     for (const Member* field : type.SavedFields()) {
         const std::string_view name = field->Name();
-        if (name == key || (name.starts_with('_') && EqualsIgnoringCase(name.substr(1), key))) return *field;
+        if (name == key || (name.starts_with('_') && EqualsIgnoringCase(name.substr(1), key))) {
+            return *field;
+        }
     }
     throw FormatError(type.FullName() + " has no such field");
 }
 
 Value ScalarOf(const Json& json) {
-    if (json.is_boolean()) return json.get<bool>();
-    if (json.is_number_integer()) return json.get<std::int64_t>();
-    if (json.is_number()) return json.get<double>();
+    if (json.is_boolean()) {
+        return json.get<bool>();
+    }
+    if (json.is_number_integer()) {
+        return json.get<std::int64_t>();
+    }
+    if (json.is_number()) {
+        return json.get<double>();
+    }
     Expect(json.is_string() || json.is_null(), "a number, a text, true or false");
     return json.is_null() ? Value() : json.get<std::string>();
 }
 
 std::int64_t EnumNumber(const Json& json, const Type& type) {
-    if (json.is_number_integer()) return json.get<std::int64_t>();
+    if (json.is_number_integer()) {
+        return json.get<std::int64_t>();
+    }
     const auto number = json.is_string() ? type.FindEnumNumber(json.get<std::string>()) : std::nullopt;
     Expect(number.has_value(), "a value of " + type.FullName());
     return *number;
@@ -76,7 +98,8 @@ bool TryReadShorthand(const Json& json, const Type& type, void* address) {
         return true;
     }
     if (json.is_array() && json.size() == 3 && &type == &TypeOf<Quaternion>()) {
-        *static_cast<Quaternion*>(address) = Quaternion::Euler(json[0].get<float>(), json[1].get<float>(), json[2].get<float>());
+        *static_cast<Quaternion*>(address) =
+            Quaternion::Euler(json[0].get<float>(), json[1].get<float>(), json[2].get<float>());
         return true;
     }
     return false;
@@ -124,7 +147,8 @@ Ref<SceneObject> TemplateReader::ReadTemplate(const Json& json) {
 }
 
 Ref<SceneObject> TemplateReader::ReadScene(const Json& json) {
-    Expect(json.is_object() && json.size() == 1 && json.contains("children"), "an object with nothing but \"children\"");
+    Expect(json.is_object() && json.size() == 1 && json.contains("children"),
+           "an object with nothing but \"children\"");
     return ReadTemplate(json);
 }
 
@@ -139,7 +163,9 @@ Ref<SceneObject> TemplateReader::ReadObject(const Json& json, SceneObject* paren
     const Ref<SceneObject> object = SceneObject::MakeDetached(json.value("name", ""), parent);
     object->SetLayer(json.value("layer", parent ? parent->Layer() : 0));
     Within(object->Name().empty() ? "(root)" : object->Name(), [&] {
-        for (const auto& [key, value] : json.items()) ReadObjectKey(*object, key, value);
+        for (const auto& [key, value] : json.items()) {
+            ReadObjectKey(*object, key, value);
+        }
     });
     return object;
 }
@@ -152,26 +178,32 @@ void TemplateReader::ReadObjectKey(SceneObject& object, const std::string& key, 
     } else if (key == "components") {
         Expect(json.is_object(), "components by type name");
         for (const auto& [typeName, fields] : json.items()) {
-            for (const Json& one : fields.is_array() ? std::span(fields.get_ref<const Json::array_t&>()) : std::span(&fields, 1))
+            for (const Json& one : fields.is_array() ? std::span(fields.get_ref<const Json::array_t&>())
+                                                     : std::span(&fields, 1)) {
                 Within(typeName, [&] { AddComponent(object, typeName, one); });
+            }
         }
     } else if (key == "children") {
         Expect(json.is_array(), "a list of children");
-        for (const Json& child : json) ReadObject(child, &object);
+        for (const Json& child : json) {
+            ReadObject(child, &object);
+        }
     } else if (key != "name" && key != "layer") {
         throw FormatError("unknown key " + key);
     }
 }
 
 void TemplateReader::AddComponent(SceneObject& object, const std::string& typeName, const Json& fields) {
-    const Ref<Component> component = FindClass(typeName, TypeOf<Component>()).CreateInstance().As<Component>();
+    const Ref<Component> component =
+        FindClass(typeName, TypeOf<Component>()).CreateInstance().As<Component>();
     _pending.push_back({object.AttachForLoading(component), &fields, _place});
 }
 
 Ref<Object> TemplateReader::ReadInstance(const Json& json, const Type& type) {
     Expect(json.is_object(), "the fields of " + type.FullName());
     const auto named = json.find(TypeKey);
-    const Ref<Object> instance = (named == json.end() ? type : FindClass(named->get<std::string>(), type)).CreateInstance();
+    const Ref<Object> instance =
+        (named == json.end() ? type : FindClass(named->get<std::string>(), type)).CreateInstance();
     ReadObjectFields(json, *instance);
     return instance;
 }
@@ -180,10 +212,13 @@ void TemplateReader::ReadObjectFields(const Json& json, Object& object) {
     ReadFields(json, object.GetType(), [&](const Type& base) { return base.Shape().fromObject(&object); });
 }
 
-void TemplateReader::ReadFields(const Json& json, const Type& type, const std::function<void*(const Type&)>& selfAs) {
+void TemplateReader::ReadFields(const Json& json, const Type& type,
+                                const std::function<void*(const Type&)>& selfAs) {
     Expect(json.is_object(), "the fields of " + type.FullName());
     for (const auto& [key, value] : json.items()) {
-        if (key == TypeKey) continue;
+        if (key == TypeKey) {
+            continue;
+        }
         Within(key, [&] {
             const Member& field = FindField(type, key);
             ReadValue(value, field.ValueType(), field.AddressIn(selfAs(field.DeclaringType())));
@@ -192,7 +227,9 @@ void TemplateReader::ReadFields(const Json& json, const Type& type, const std::f
 }
 
 void TemplateReader::ReadValue(const Json& json, const Type& type, void* address) {
-    if (json.is_null()) return ResetToDefault(type, address);
+    if (json.is_null()) {
+        return ResetToDefault(type, address);
+    }
     switch (type.Kind()) {
     case TypeKind::Bool:
         Expect(json.is_boolean(), "true or false");
@@ -225,20 +262,31 @@ void TemplateReader::ReadValue(const Json& json, const Type& type, void* address
 }
 
 void TemplateReader::ReadRecord(const Json& json, const Type& type, void* address) {
-    if (TryReadShorthand(json, type, address)) return;
-    if (!json.is_array()) return ReadFields(json, type, [&](const Type&) { return address; });
+    if (TryReadShorthand(json, type, address)) {
+        return;
+    }
+    if (!json.is_array()) {
+        return ReadFields(json, type, [&](const Type&) { return address; });
+    }
 
     const auto fields = type.SavedFields();
-    if (fields.size() == 1 && fields[0]->ValueType().Kind() == TypeKind::List) return ReadList(json, fields[0]->ValueType(), fields[0]->AddressIn(address));
-    Expect(json.size() <= fields.size(), "at most " + std::to_string(fields.size()) + " values for " + type.FullName());
-    for (std::size_t i = 0; i < json.size(); ++i) ReadValue(json[i], fields[i]->ValueType(), fields[i]->AddressIn(address));
+    if (fields.size() == 1 && fields[0]->ValueType().Kind() == TypeKind::List) {
+        return ReadList(json, fields[0]->ValueType(), fields[0]->AddressIn(address));
+    }
+    Expect(json.size() <= fields.size(),
+           "at most " + std::to_string(fields.size()) + " values for " + type.FullName());
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        ReadValue(json[i], fields[i]->ValueType(), fields[i]->AddressIn(address));
+    }
 }
 
 void TemplateReader::ReadList(const Json& json, const Type& type, void* address) {
     Expect(json.is_array(), "a list");
     ResetList(type, address, json.size());
-    for (std::size_t i = 0; i < json.size(); ++i)
-        Within(std::to_string(i), [&] { ReadValue(json[i], type.Element(), type.Shape().list->at(address, i)); });
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        Within(std::to_string(i),
+               [&] { ReadValue(json[i], type.Element(), type.Shape().list->at(address, i)); });
+    }
 }
 
 void TemplateReader::ReadMap(const Json& json, const Type& type, void* address) {
@@ -257,30 +305,44 @@ void TemplateReader::ReadMap(const Json& json, const Type& type, void* address) 
 void TemplateReader::ReadEvent(const Json& json, const Type& type, void* address) {
     Expect(json.is_array(), "a list of calls");
     for (const Json& call : json) {
-        Expect(call.is_object() && call.contains("target") && call.contains("method"), "a call with a target and a method");
+        Expect(call.is_object() && call.contains("target") && call.contains("method"),
+               "a call with a target and a method");
         const auto target = ReadReference(call["target"], TypeOf<EngineObject>()).As<EngineObject>();
-        const Value argument = call.contains("object") ? Value(ReadReference(call["object"], TypeOf<EngineObject>()))
-                                                       : ScalarOf(call.value("argument", Json()));
-        if (target) static_cast<EventBase*>(address)->AddCallable(New<SavedCall>(type.Element(), *target, call["method"].get<std::string>(), argument));
+        const Value argument = call.contains("object")
+                                   ? Value(ReadReference(call["object"], TypeOf<EngineObject>()))
+                                   : ScalarOf(call.value("argument", Json()));
+        if (target) {
+            static_cast<EventBase*>(address)->AddCallable(
+                New<SavedCall>(type.Element(), *target, call["method"].get<std::string>(), argument));
+        }
     }
 }
 
 Ref<Object> TemplateReader::ReadReference(const Json& json, const Type& type) {
-    if (type.Shape().isData) return ReadInstance(json, type);
+    if (type.Shape().isData) {
+        return ReadInstance(json, type);
+    }
     Expect(json.is_string(), "a path or a \"bundle|asset\" address");
     const std::string& address = json.get_ref<const std::string&>();
-    return address.find('|') == std::string::npos ? FindInTree(address, type) : _resolver.Resolve(address, type);
+    return address.find('|') == std::string::npos ? FindInTree(address, type)
+                                                  : _resolver.Resolve(address, type);
 }
 
 Ref<EngineObject> TemplateReader::FindInTree(const std::string& address, const Type& type) const {
     const std::vector<std::string> parts = Split(address, ":");
     const Ref<Transform> place = _root ? _root->transform().Find(parts[0] == "." ? "" : parts[0]) : nullptr;
-    if (!place) throw FormatError("there is no object at \"" + parts[0] + "\"");
-    if (parts.size() == 1 && TypeOf<SceneObject>().IsA(type)) return place->sceneObject();
+    if (!place) {
+        throw FormatError("there is no object at \"" + parts[0] + "\"");
+    }
+    if (parts.size() == 1 && TypeOf<SceneObject>().IsA(type)) {
+        return place->sceneObject();
+    }
 
     const Type& wanted = parts.size() > 1 ? FindClass(parts[1], TypeOf<Component>()) : type;
     const Ref<Component> component = place->GetComponent(wanted);
-    if (!component || !component->GetType().IsA(type)) throw FormatError("there is no " + type.Name() + " at \"" + address + "\"");
+    if (!component || !component->GetType().IsA(type)) {
+        throw FormatError("there is no " + type.Name() + " at \"" + address + "\"");
+    }
     return component;
 }
 

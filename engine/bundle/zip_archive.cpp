@@ -26,7 +26,9 @@ zip_t* Open(const Source& source, int flags) {
     zip_t* archive = source ? zip_open_from_source(source.get(), flags, &error) : nullptr;
     const std::string reason = zip_error_strerror(&error);
     zip_error_fini(&error);
-    if (!archive) throw FormatError(reason);
+    if (!archive) {
+        throw FormatError(reason);
+    }
     zip_source_keep(source.get());
     return archive;
 }
@@ -37,7 +39,9 @@ Source MakeSource(ByteView bytes) {
 
 Bytes ReadAll(zip_source_t* source) {
     zip_stat_t status;
-    if (zip_source_stat(source, &status) != 0 || zip_source_open(source) != 0) throw IoError("The archive cannot be read back.");
+    if (zip_source_stat(source, &status) != 0 || zip_source_open(source) != 0) {
+        throw IoError("The archive cannot be read back.");
+    }
     Bytes bytes(status.size);
     zip_source_read(source, bytes.data(), bytes.size());
     zip_source_close(source);
@@ -46,28 +50,42 @@ Bytes ReadAll(zip_source_t* source) {
 
 } // namespace
 
-ZipArchive::ZipArchive(Bytes content) : _content(std::move(content)), _zip(Open(MakeSource(_content), ZIP_RDONLY)) {
+ZipArchive::ZipArchive(Bytes content)
+    : _content(std::move(content)), _zip(Open(MakeSource(_content), ZIP_RDONLY)) {
     for (zip_int64_t entry = 0; entry < zip_get_num_entries(_zip, 0); ++entry) {
         const char* name = zip_get_name(_zip, entry, ZIP_FL_ENC_RAW);
         _names.emplace_back(name ? name : "");
     }
 }
 
-ZipArchive::~ZipArchive() { zip_discard(_zip); }
+ZipArchive::~ZipArchive() {
+    zip_discard(_zip);
+}
 
 Bytes ZipArchive::Read(std::size_t entry) const {
     const std::lock_guard lock(_mutex);
     zip_stat_t status;
-    if (zip_stat_index(_zip, entry, 0, &status) != 0) throw FormatError(zip_strerror(_zip));
-    if (status.size > MaxEntrySize || status.size / MaxCompressionRatio > _content.size()) throw FormatError("the entry is too large");
-    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(_zip, entry, 0), zip_fclose);
-    if (!file) throw FormatError(zip_strerror(_zip));
+    if (zip_stat_index(_zip, entry, 0, &status) != 0) {
+        throw FormatError(zip_strerror(_zip));
+    }
+    if (status.size > MaxEntrySize || status.size / MaxCompressionRatio > _content.size()) {
+        throw FormatError("the entry is too large");
+    }
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(_zip, entry, 0),
+                                                                  zip_fclose);
+    if (!file) {
+        throw FormatError(zip_strerror(_zip));
+    }
 
     // Reading past the end is what makes the library check the entry's CRC.
     Bytes bytes(status.size);
     char pastEnd;
-    const bool isWhole = (bytes.empty() || zip_fread(file.get(), bytes.data(), bytes.size()) == std::ssize(bytes)) && zip_fread(file.get(), &pastEnd, 1) == 0;
-    if (!isWhole) throw FormatError("the entry is damaged");
+    const bool isWhole =
+        (bytes.empty() || zip_fread(file.get(), bytes.data(), bytes.size()) == std::ssize(bytes)) &&
+        zip_fread(file.get(), &pastEnd, 1) == 0;
+    if (!isWhole) {
+        throw FormatError("the entry is damaged");
+    }
     return bytes;
 }
 
@@ -77,11 +95,15 @@ Bytes ZipArchive::Write(const std::map<std::string, Bytes>& entries) {
     for (const auto& [name, bytes] : entries) {
         Source content = MakeSource(bytes);
         const zip_int64_t entry = zip_file_add(archive.get(), name.c_str(), content.get(), ZIP_FL_ENC_UTF_8);
-        if (entry < 0) throw IoError(name + ": " + zip_strerror(archive.get()));
+        if (entry < 0) {
+            throw IoError(name + ": " + zip_strerror(archive.get()));
+        }
         std::ignore = content.release();
         zip_file_set_dostime(archive.get(), entry, 0, FixedDate, 0);
     }
-    if (zip_close(archive.get()) != 0) throw IoError(zip_strerror(archive.get()));
+    if (zip_close(archive.get()) != 0) {
+        throw IoError(zip_strerror(archive.get()));
+    }
     std::ignore = archive.release();
     return ReadAll(output.get());
 }

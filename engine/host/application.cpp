@@ -17,7 +17,9 @@ struct ApplicationState {
     std::optional<int> exitCode;
 };
 
-ApplicationState& State() { return Immortal<ApplicationState>(); }
+ApplicationState& State() {
+    return Immortal<ApplicationState>();
+}
 
 std::string FolderName(const std::filesystem::path& folder) {
     return (std::filesystem::absolute(folder) / "").lexically_normal().parent_path();
@@ -29,35 +31,63 @@ decltype(Application::LowMemory) Application::LowMemory;
 Event<void(bool)> Application::FocusChanged;
 Event<void()> Application::Quitting;
 
-bool Application::IsPlaying() { return State().isPlaying; }
-void Application::SetPlaying(bool playing) { State().isPlaying = playing; }
-std::string Application::DataPath() { return State().package; }
-std::string Application::StreamingAssetsPath() { return "jar:file://" + State().package + "!assets"; }
-std::string Application::PersistentDataPath() { return State().data; }
+bool Application::IsPlaying() {
+    return State().isPlaying;
+}
+void Application::SetPlaying(bool playing) {
+    State().isPlaying = playing;
+}
+std::string Application::DataPath() {
+    return State().package;
+}
+std::string Application::StreamingAssetsPath() {
+    return "jar:file://" + State().package + "!assets";
+}
+std::string Application::PersistentDataPath() {
+    return State().data;
+}
 
 void Application::SetFolders(const std::filesystem::path& package, const std::filesystem::path& data) {
     State().package = FolderName(package);
     State().data = FolderName(data);
 }
 
-int Application::TargetFrameRate() { return State().targetFrameRate; }
-void Application::SetTargetFrameRate(int rate) { State().targetFrameRate = rate; }
-bool Application::IsFocused() { return State().isFocused; }
-bool Application::IsPaused() { return State().isPaused; }
+int Application::TargetFrameRate() {
+    return State().targetFrameRate;
+}
+void Application::SetTargetFrameRate(int rate) {
+    State().targetFrameRate = rate;
+}
+bool Application::IsFocused() {
+    return State().isFocused;
+}
+bool Application::IsPaused() {
+    return State().isPaused;
+}
 
-void Application::Quit(int exitCode) { State().exitCode = State().exitCode.value_or(exitCode); }
-std::optional<int> Application::RequestedExitCode() { return State().exitCode; }
+void Application::Quit(int exitCode) {
+    State().exitCode = State().exitCode.value_or(exitCode);
+}
+std::optional<int> Application::RequestedExitCode() {
+    return State().exitCode;
+}
 
 void Application::SignalFocus(bool hasFocus) {
-    if (std::exchange(State().isFocused, hasFocus) == hasFocus) return;
+    if (std::exchange(State().isFocused, hasFocus) == hasFocus) {
+        return;
+    }
     FrameLoop::TellFocusChanged(hasFocus);
     Guarded([&] { FocusChanged(hasFocus); });
 }
 
 void Application::SignalPause(bool isPaused) {
-    if (std::exchange(State().isPaused, isPaused) != isPaused) FrameLoop::TellPauseChanged(isPaused);
+    if (std::exchange(State().isPaused, isPaused) != isPaused) {
+        FrameLoop::TellPauseChanged(isPaused);
+    }
 }
 
-void Application::SignalLowMemory() { Guarded(LowMemory); }
+void Application::SignalLowMemory() {
+    Guarded(LowMemory);
+}
 
 } // namespace Engine

@@ -37,7 +37,9 @@ public:
 
     void Save() {
         const std::lock_guard lock(_mutex);
-        if (_isChanged) Files::WriteAtomically(Path(), Json::to_cbor(_entries));
+        if (_isChanged) {
+            Files::WriteAtomically(Path(), Json::to_cbor(_entries));
+        }
         _isChanged = false;
     }
 
@@ -48,7 +50,9 @@ public:
     }
 
 private:
-    static std::filesystem::path Path() { return std::filesystem::path(Application::PersistentDataPath()) / "settings.cbor"; }
+    static std::filesystem::path Path() {
+        return std::filesystem::path(Application::PersistentDataPath()) / "settings.cbor";
+    }
 
     Json& Entries() {
         std::error_code ignored;
@@ -56,7 +60,9 @@ private:
             _entries = Json::object();
             Guarded([this] { _entries = Json::from_cbor(Files::Read(Path())); });
         }
-        if (!_entries.is_object()) _entries = Json::object();
+        if (!_entries.is_object()) {
+            _entries = Json::object();
+        }
         return _entries;
     }
 
@@ -67,16 +73,36 @@ private:
 
 } // namespace
 
-bool KeyValueStore::HasKey(const std::string& key) { return Immortal<Store>().Has(key); }
-int KeyValueStore::GetInt(const std::string& key, int fallback) { return Immortal<Store>().Get(key, fallback, &Json::is_number_integer); }
-float KeyValueStore::GetFloat(const std::string& key, float fallback) { return Immortal<Store>().Get(key, fallback, &Json::is_number_float); }
-std::string KeyValueStore::GetString(const std::string& key, const std::string& fallback) { return Immortal<Store>().Get(key, fallback, &Json::is_string); }
-void KeyValueStore::SetInt(const std::string& key, int value) { Immortal<Store>().Change([&](Json& entries) { entries[key] = value; }); }
-void KeyValueStore::SetFloat(const std::string& key, float value) { Immortal<Store>().Change([&](Json& entries) { entries[key] = value; }); }
-void KeyValueStore::SetString(const std::string& key, const std::string& value) { Immortal<Store>().Change([&](Json& entries) { entries[key] = value; }); }
-void KeyValueStore::DeleteKey(const std::string& key) { Immortal<Store>().Change([&](Json& entries) { entries.erase(key); }); }
-void KeyValueStore::DeleteAll() { Immortal<Store>().Change([](Json& entries) { entries.clear(); }); }
-void KeyValueStore::Save() { Guarded([] { Immortal<Store>().Save(); }); }
+bool KeyValueStore::HasKey(const std::string& key) {
+    return Immortal<Store>().Has(key);
+}
+int KeyValueStore::GetInt(const std::string& key, int fallback) {
+    return Immortal<Store>().Get(key, fallback, &Json::is_number_integer);
+}
+float KeyValueStore::GetFloat(const std::string& key, float fallback) {
+    return Immortal<Store>().Get(key, fallback, &Json::is_number_float);
+}
+std::string KeyValueStore::GetString(const std::string& key, const std::string& fallback) {
+    return Immortal<Store>().Get(key, fallback, &Json::is_string);
+}
+void KeyValueStore::SetInt(const std::string& key, int value) {
+    Immortal<Store>().Change([&](Json& entries) { entries[key] = value; });
+}
+void KeyValueStore::SetFloat(const std::string& key, float value) {
+    Immortal<Store>().Change([&](Json& entries) { entries[key] = value; });
+}
+void KeyValueStore::SetString(const std::string& key, const std::string& value) {
+    Immortal<Store>().Change([&](Json& entries) { entries[key] = value; });
+}
+void KeyValueStore::DeleteKey(const std::string& key) {
+    Immortal<Store>().Change([&](Json& entries) { entries.erase(key); });
+}
+void KeyValueStore::DeleteAll() {
+    Immortal<Store>().Change([](Json& entries) { entries.clear(); });
+}
+void KeyValueStore::Save() {
+    Guarded([] { Immortal<Store>().Save(); });
+}
 
 void KeyValueStore::Close() {
     Save();

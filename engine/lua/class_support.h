@@ -4,10 +4,12 @@
 
 namespace Engine {
 
-/// The Lua half of class tables. It is Lua so that the compiler can fold a method lookup into the caller's trace.
+/// The Lua half of class tables. It is Lua so that the compiler can fold a method lookup into the caller's
+/// trace.
 ///
-/// A class has a member table, which is the metatable of its objects and of its class table. It holds functions
-/// by name, readers and writers of variables under ".get" and ".set", and the base's member table under
+/// A class has a member table, which is the metatable of its objects and of its class table. It holds
+/// functions by name, readers and writers of variables under ".get" and ".set", and the base's member table
+/// under
 /// ".base". A function under ".resolve" is asked about names that the table lacks, and may add them.
 inline constexpr std::string_view ClassSupportScript = R"lua(
 local error, next, tostring, type = error, next, tostring, type

@@ -16,14 +16,18 @@ namespace {
 
 constexpr const char* Operators[] = {"__add", "__sub", "__mul", "__div", "__lt", "__le"};
 
-const Type& BoundType(lua_State* lua) { return *static_cast<const Type*>(lua_touserdata(lua, lua_upvalueindex(1))); }
+const Type& BoundType(lua_State* lua) {
+    return *static_cast<const Type*>(lua_touserdata(lua, lua_upvalueindex(1)));
+}
 
 void PushForType(lua_State* lua, const Type& type, lua_CFunction function) {
     lua_pushlightuserdata(lua, const_cast<Type*>(&type));
     lua_pushcclosure(lua, function, 1);
 }
 
-void PushReference(lua_State* lua, int reference) { lua_rawgeti(lua, LUA_REGISTRYINDEX, reference); }
+void PushReference(lua_State* lua, int reference) {
+    lua_rawgeti(lua, LUA_REGISTRYINDEX, reference);
+}
 
 /// Pops the top value into a table, past any metatable.
 void SetRaw(lua_State* lua, int tableReference, const std::string& name) {
@@ -45,8 +49,11 @@ void SetAccessor(lua_State* lua, int members, const char* side, const std::strin
 
 int ToString(lua_State* lua) {
     const Value value = Userdata::At(lua, 1) ? Lua::ToValue(lua, 1) : Value();
-    if (!value.IsNil()) Lua::Push(lua, value.ToString());
-    else if (!luaL_getmetafield(lua, 1, ".name")) lua_pushnil(lua);
+    if (!value.IsNil()) {
+        Lua::Push(lua, value.ToString());
+    } else if (!luaL_getmetafield(lua, 1, ".name")) {
+        lua_pushnil(lua);
+    }
     return 1;
 }
 
@@ -62,7 +69,9 @@ int AreEqual(lua_State* lua) {
 int Negate(lua_State* lua) {
     const Value operand = Lua::ToValue(lua, 1);
     const Method* method = FindOverload(operand.GetType(), "__unm", {});
-    if (!method) throw InvalidOperationError(operand.GetType().FullName() + " cannot be negated");
+    if (!method) {
+        throw InvalidOperationError(operand.GetType().FullName() + " cannot be negated");
+    }
     lua_settop(lua, 1);
     return Lua::Call(lua, *method, 1, NumberRule::Truncate);
 }
@@ -74,7 +83,8 @@ int CallCallback(lua_State* lua) {
 
 int TypeOfValue(lua_State* lua) {
     const Userdata* userdata = Userdata::At(lua, 1);
-    Lua::PushValue(lua, userdata ? userdata->type : LuaState::Of(lua).Binder().TypeOfClassTable(lua_topointer(lua, 1)));
+    Lua::PushValue(lua, userdata ? userdata->type
+                                 : LuaState::Of(lua).Binder().TypeOfClassTable(lua_topointer(lua, 1)));
     return 1;
 }
 
@@ -96,8 +106,11 @@ int ConstructCallback(lua_State* lua) {
         const auto function = Lua::Read<Ref<LuaFunction>>(lua, 1);
         const auto& factory = LuaState::Of(lua).CallbackFactory;
         DelegateBase callback;
-        if (factory) callback = DelegateBase(factory(type, function));
-        else Value(function).Store(type, &callback);
+        if (factory) {
+            callback = DelegateBase(factory(type, function));
+        } else {
+            Value(function).Store(type, &callback);
+        }
         Lua::Push(lua, type, &callback);
         return 1;
     });
@@ -113,21 +126,26 @@ void LuaBinder::ExportBaseClasses() {
     // Lua only uses `__eq` when both operands have the very same function.
     const LuaCall scope(_state);
     _commonMetamethods = _state.NewTable();
-    for (const auto& [name, function] : {std::pair<const char*, NativeFunction>{"__tostring", ToString}, {"__eq", AreEqual}, {"__unm", Negate}}) {
+    for (const auto& [name, function] : {std::pair<const char*, NativeFunction>{"__tostring", ToString},
+                                         {"__eq", AreEqual},
+                                         {"__unm", Negate}}) {
         Lua::PushGuarded(scope.lua, function);
         _commonMetamethods->Set(name, Lua::ToValue(scope.lua, -1));
     }
 
-    for (const Type* type : {&TypeOf<Object>(), &TypeOf<Type>(), &TypeOf<EngineObject>(), &TypeOf<Callable>(), &TypeOf<Enumerator>(),
-                             &TypeOf<List>(), &TypeOf<Map>(), &TypeOf<LuaEvent>()})
+    for (const Type* type : {&TypeOf<Object>(), &TypeOf<Type>(), &TypeOf<EngineObject>(), &TypeOf<Callable>(),
+                             &TypeOf<Enumerator>(), &TypeOf<List>(), &TypeOf<Map>(), &TypeOf<LuaEvent>()}) {
         Export(*type);
+    }
     BeginModule();
     RegFunction("typeof", TypeOfValue);
     EndModule();
 }
 
 LuaBinder::Class& LuaBinder::ClassOf(const Type& type) {
-    if (const auto known = _classes.find(&type); known != _classes.end()) return known->second;
+    if (const auto known = _classes.find(&type); known != _classes.end()) {
+        return known->second;
+    }
 
     const LuaCall scope(_state);
     lua_State* lua = scope.lua;
@@ -147,8 +165,12 @@ LuaBinder::Class& LuaBinder::ClassOf(const Type& type) {
 
 void LuaBinder::PushNewMemberTable(lua_State* lua, const Type& type) {
     const auto members = _newMembers->Call<Ref<LuaTable>>(type.FullName());
-    if (!members) throw InvalidOperationError("The Lua VM has been closed.");
-    for (const auto& [name, function] : _commonMetamethods->Entries()) members->Set(name, function);
+    if (!members) {
+        throw InvalidOperationError("The Lua VM has been closed.");
+    }
+    for (const auto& [name, function] : _commonMetamethods->Entries()) {
+        members->Set(name, function);
+    }
 
     members->Push(lua);
     if (!type.Shape().isTrivial) {
@@ -161,7 +183,9 @@ void LuaBinder::PushNewMemberTable(lua_State* lua, const Type& type) {
     }
     for (const char* name : Operators) {
         const std::vector<const Method*> overloads = type.FindMethods(name);
-        if (overloads.empty()) continue;
+        if (overloads.empty()) {
+            continue;
+        }
         Lua::PushCaller(lua, overloads, type.FullName() + "." + name);
         lua_setfield(lua, -2, name);
     }
@@ -169,7 +193,9 @@ void LuaBinder::PushNewMemberTable(lua_State* lua, const Type& type) {
 
 void LuaBinder::SetBase(const Type& type, const Type* base) {
     base = base ? base : type.BaseType().Get();
-    if (!base) return;
+    if (!base) {
+        return;
+    }
     PushReference(_state.Raw(), ClassOf(*base).members);
     SetRaw(_state.Raw(), ClassOf(type).members, ".base");
 }
@@ -184,7 +210,9 @@ int LuaBinder::Resolve(lua_State* lua) {
         const Type& type = BoundType(lua);
         const std::string name(Lua::ToText(lua, 1));
         const Member* member = type.FindMember(name);
-        if (!member || &member->DeclaringType() == &type) LuaState::Of(lua).Binder().TryBind(lua, type, name, Access::ReadWrite);
+        if (!member || &member->DeclaringType() == &type) {
+            LuaState::Of(lua).Binder().TryBind(lua, type, name, Access::ReadWrite);
+        }
         return 0;
     });
 }
@@ -194,8 +222,11 @@ bool LuaBinder::TryBind(lua_State* lua, const Type& type, const std::string& nam
     const Member* member = type.FindMember(name);
     if (!member || member->Kind() == MemberKind::Method) {
         const bool isConstructor = name == "New" && !type.IsA(TypeOf<Component>());
-        const std::vector<const Method*> overloads = isConstructor ? type.Constructors() : type.FindMethods(name);
-        if (overloads.empty()) return false;
+        const std::vector<const Method*> overloads =
+            isConstructor ? type.Constructors() : type.FindMethods(name);
+        if (overloads.empty()) {
+            return false;
+        }
         Lua::PushCaller(lua, overloads, type.FullName() + "." + name);
         SetRaw(lua, members, name);
     } else if (member->Kind() == MemberKind::NestedType) {
@@ -217,12 +248,16 @@ bool LuaBinder::TryBind(lua_State* lua, const Type& type, const std::string& nam
 }
 
 const LuaBinder::Scope& LuaBinder::Innermost() const {
-    if (_scopes.empty()) throw InvalidOperationError("must call BeginModule first");
+    if (_scopes.empty()) {
+        throw InvalidOperationError("must call BeginModule first");
+    }
     return _scopes.back();
 }
 
 const Type& LuaBinder::OpenType() const {
-    if (!Innermost().type) throw InvalidOperationError("must call BeginClass first");
+    if (!Innermost().type) {
+        throw InvalidOperationError("must call BeginClass first");
+    }
     return *Innermost().type;
 }
 
@@ -244,7 +279,9 @@ void LuaBinder::BeginModule(const std::string& name) {
         lua_pushvalue(lua, -2);
         lua_rawset(lua, -5);
     }
-    if (!lua_istable(lua, -1)) throw LuaException("create table " + name + " fail");
+    if (!lua_istable(lua, -1)) {
+        throw LuaException("create table " + name + " fail");
+    }
     _scopes.push_back({luaL_ref(lua, LUA_REGISTRYINDEX)});
 }
 
@@ -282,10 +319,13 @@ void LuaBinder::BeginEnum(const Type& type) {
     const LuaCall scope(_state);
     for (const EnumEntry& entry : type.EnumEntries()) {
         Lua::PushValue(scope.lua, EnumValue{&type, entry.number});
-        lua_pushcclosure(scope.lua, [](lua_State* lua) {
-            lua_pushvalue(lua, lua_upvalueindex(1));
-            return 1;
-        }, 1);
+        lua_pushcclosure(
+            scope.lua,
+            [](lua_State* lua) {
+                lua_pushvalue(lua, lua_upvalueindex(1));
+                return 1;
+            },
+            1);
         SetAccessor(scope.lua, Innermost().table, ".get", std::string(entry.name));
     }
     PushForType(scope.lua, type, IntToEnum);
@@ -296,13 +336,20 @@ void LuaBinder::BeginEnum(const Type& type) {
 void LuaBinder::EndScope() {
     const Scope ended = Innermost();
     _scopes.pop_back();
-    if (!_state.IsOpen()) return;
-    if (ended.type) _forgetLookups->Call();
-    else luaL_unref(_state.Raw(), LUA_REGISTRYINDEX, ended.table);
+    if (!_state.IsOpen()) {
+        return;
+    }
+    if (ended.type) {
+        _forgetLookups->Call();
+    } else {
+        luaL_unref(_state.Raw(), LUA_REGISTRYINDEX, ended.table);
+    }
 }
 
 void LuaBinder::EndScopesDownTo(int depth) {
-    while (ScopeDepth() > depth) EndScope();
+    while (ScopeDepth() > depth) {
+        EndScope();
+    }
 }
 
 void LuaBinder::RegFunction(const std::string& name, NativeFunction function) {
@@ -314,7 +361,9 @@ void LuaBinder::RegFunction(const std::string& name, NativeFunction function) {
 void LuaBinder::RegVar(const std::string& name, NativeFunction reader, NativeFunction writer) {
     const LuaCall scope(_state);
     for (const auto& [side, function] : {std::pair{".get", reader}, {".set", writer}}) {
-        if (!function) continue;
+        if (!function) {
+            continue;
+        }
         Lua::PushGuarded(scope.lua, function);
         SetAccessor(scope.lua, ClassOf(OpenType()).members, side, name);
     }
@@ -328,7 +377,9 @@ void LuaBinder::RegConstant(const std::string& name, double number) {
 
 void LuaBinder::RegMember(const std::string& name, Access access) {
     const LuaCall scope(_state);
-    if (!TryBind(scope.lua, OpenType(), name, access)) throw ArgumentError(OpenType().FullName() + " has no member " + name);
+    if (!TryBind(scope.lua, OpenType(), name, access)) {
+        throw ArgumentError(OpenType().FullName() + " has no member " + name);
+    }
 }
 
 void LuaBinder::RegMethods(const std::string& name, std::span<const Method* const> overloads) {
@@ -337,7 +388,9 @@ void LuaBinder::RegMethods(const std::string& name, std::span<const Method* cons
     SetRaw(scope.lua, Innermost().table, name);
 }
 
-void LuaBinder::RegAllMembers() { SetResolver(_state.Raw(), OpenType()); }
+void LuaBinder::RegAllMembers() {
+    SetResolver(_state.Raw(), OpenType());
+}
 
 void LuaBinder::RegCallbackConstructor(const std::string& name, const Type& delegateType) {
     const LuaCall scope(_state);
@@ -350,8 +403,12 @@ void LuaBinder::Export(const Type& type) {
     std::vector<std::string> modules = Split(type.FullName(), ".");
     modules.pop_back();
     BeginModule();
-    for (const std::string& module : modules) BeginModule(module);
-    if (type.IsEnum()) return BeginEnum(type);
+    for (const std::string& module : modules) {
+        BeginModule(module);
+    }
+    if (type.IsEnum()) {
+        return BeginEnum(type);
+    }
     BeginClass(type);
     RegAllMembers();
 }
@@ -380,12 +437,19 @@ const Type* LuaBinder::TypeOfClassTable(const void* table) const {
 
 void LuaBinder::PushMemberTable(lua_State* lua, const Type& type) {
     const auto known = _classes.find(&type);
-    if (known != _classes.end() && known->second.isBound) return PushReference(lua, known->second.members);
+    if (known != _classes.end() && known->second.isBound) {
+        return PushReference(lua, known->second.members);
+    }
 
-    if (type.IsRegistered() && OnUnboundType) OnUnboundType(type);
-    else if (type.IsRegistered()) Export(type);
+    if (type.IsRegistered() && OnUnboundType) {
+        OnUnboundType(type);
+    } else if (type.IsRegistered()) {
+        Export(type);
+    }
     const Type* nearest = &type;
-    while (!IsBound(*nearest) && nearest->BaseType()) nearest = nearest->BaseType().Get();
+    while (!IsBound(*nearest) && nearest->BaseType()) {
+        nearest = nearest->BaseType().Get();
+    }
     PushReference(lua, ClassOf(*nearest).members);
 }
 

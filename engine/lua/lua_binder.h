@@ -17,8 +17,8 @@ public:
 
     explicit LuaBinder(LuaState& state) : _state(state) {}
 
-    /// Asked to bind a type whose first value is on its way to a script. Where it does not, the value gets the
-    /// class of the nearest bound base. Unset, the type is exported whole.
+    /// Asked to bind a type whose first value is on its way to a script. Where it does not, the value gets
+    /// the class of the nearest bound base. Unset, the type is exported whole.
     Delegate<void(const Type&)> OnUnboundType;
 
     /// Without a name, the global table.

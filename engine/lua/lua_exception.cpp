@@ -7,10 +7,13 @@ namespace Engine {
 
 Event<void(const std::string&)> LuaException::Made;
 
-LuaException::LuaException(const std::string& message, std::string traceback) : Error(message), _traceback(std::move(traceback)) {
+LuaException::LuaException(const std::string& message, std::string traceback)
+    : Error(message), _traceback(std::move(traceback)) {
     // A listener that fails in Lua would otherwise be told of its own failure without end.
     thread_local bool isTelling = false;
-    if (isTelling) return;
+    if (isTelling) {
+        return;
+    }
     const ScopedValue telling(isTelling, true);
     Guarded([&] { Made(message); });
 }

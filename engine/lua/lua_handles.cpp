@@ -16,13 +16,20 @@ struct LuaRef::Anchor {
 
     ~Anchor() {
         const auto release = [owner = owner, reference = reference, identity = identity] {
-            if (!owner || !owner->IsOpen()) return;
+            if (!owner || !owner->IsOpen()) {
+                return;
+            }
             luaL_unref(owner->Raw(), LUA_REGISTRYINDEX, reference);
             const auto entry = owner->_anchors.find(identity);
-            if (entry != owner->_anchors.end() && entry->second.expired()) owner->_anchors.erase(entry);
+            if (entry != owner->_anchors.end() && entry->second.expired()) {
+                owner->_anchors.erase(entry);
+            }
         };
-        if (MainThread::IsCurrent()) release();
-        else MainThread::Post(release);
+        if (MainThread::IsCurrent()) {
+            release();
+        } else {
+            MainThread::Post(release);
+        }
     }
 };
 
@@ -30,13 +37,17 @@ LuaRef::LuaRef(lua_State* lua, int position) : _identity(lua_topointer(lua, posi
     LuaState& state = LuaState::Of(lua);
     std::weak_ptr<void>& shared = state._anchors[_identity];
     _anchor = std::static_pointer_cast<Anchor>(shared.lock());
-    if (_anchor) return;
+    if (_anchor) {
+        return;
+    }
     lua_pushvalue(lua, position);
     _anchor = std::make_shared<Anchor>(state, luaL_ref(lua, LUA_REGISTRYINDEX), _identity);
     state._anchors[_identity] = _anchor;
 }
 
-int LuaRef::Reference() const { return IsAlive() ? _anchor->reference : 0; }
+int LuaRef::Reference() const {
+    return IsAlive() ? _anchor->reference : 0;
+}
 
 LuaState* LuaRef::State() const {
     LuaState* state = _anchor ? _anchor->owner.Get() : nullptr;
@@ -45,8 +56,11 @@ LuaState* LuaRef::State() const {
 
 void LuaRef::Push(lua_State* lua) const {
     const LuaState* state = State();
-    if (state && (state->Raw() == lua || state == &LuaState::Of(lua))) lua_rawgeti(lua, LUA_REGISTRYINDEX, _anchor->reference);
-    else lua_pushnil(lua);
+    if (state && (state->Raw() == lua || state == &LuaState::Of(lua))) {
+        lua_rawgeti(lua, LUA_REGISTRYINDEX, _anchor->reference);
+    } else {
+        lua_pushnil(lua);
+    }
 }
 
 bool LuaRef::SameAs(const Object& other) const {
@@ -56,39 +70,57 @@ bool LuaRef::SameAs(const Object& other) const {
 
 LuaState* LuaFunction::StateForCall() const {
     LuaState* state = State();
-    if (!state) Console::LogWarning("A Lua function was called after it had been disposed or its VM closed.");
+    if (!state) {
+        Console::LogWarning("A Lua function was called after it had been disposed or its VM closed.");
+    }
     return state;
 }
 
 std::vector<Value> LuaFunction::Invoke(const Params<Value>& arguments) const {
     LuaState* state = StateForCall();
-    if (!state) return {};
+    if (!state) {
+        return {};
+    }
     LuaCall call(*state, CountOf(arguments));
     Push(call.lua);
-    for (const Value& argument : arguments) Lua::PushValue(call.lua, argument);
+    for (const Value& argument : arguments) {
+        Lua::PushValue(call.lua, argument);
+    }
     return call.RunForValues();
 }
 
-void LuaFunction::CallTyped(std::span<const Parameter> signature, const void* const* arguments, void* result) const {
+void LuaFunction::CallTyped(std::span<const Parameter> signature, const void* const* arguments,
+                            void* result) const {
     LuaState* state = StateForCall();
-    if (!state) return;
+    if (!state) {
+        return;
+    }
     LuaCall call(*state, CountOf(signature));
     lua_rawgeti(call.lua, LUA_REGISTRYINDEX, Reference());
-    for (const Parameter& parameter : signature.subspan(1)) Lua::Push(call.lua, *parameter.type, *arguments++);
+    for (const Parameter& parameter : signature.subspan(1)) {
+        Lua::Push(call.lua, *parameter.type, *arguments++);
+    }
     call.Run(result ? 1 : 0);
-    if (result) Lua::ToValue(call.lua, -1).Store(*signature[0].type, result);
+    if (result) {
+        Lua::ToValue(call.lua, -1).Store(*signature[0].type, result);
+    }
 }
 
 bool LuaFunction::TryStore(const Type& type, void* address, NumberRule) {
-    if (type.Kind() != TypeKind::Delegate) return false;
+    if (type.Kind() != TypeKind::Delegate) {
+        return false;
+    }
     const LuaState* state = State();
     const bool hasFactory = state && state->CallbackFactory;
-    *static_cast<DelegateBase*>(address) = DelegateBase(hasFactory ? state->CallbackFactory(type, this) : New<LuaDelegate>(type, this).As<Callable>());
+    *static_cast<DelegateBase*>(address) = DelegateBase(
+        hasFactory ? state->CallbackFactory(type, this) : New<LuaDelegate>(type, this).As<Callable>());
     return true;
 }
 
 Value LuaTable::Get(const Value& key) const {
-    if (!IsAlive()) return {};
+    if (!IsAlive()) {
+        return {};
+    }
     LuaCall call(*State());
     lua_pushcfunction(call.lua, [](lua_State* lua) {
         lua_gettable(lua, 1);
@@ -101,7 +133,9 @@ Value LuaTable::Get(const Value& key) const {
 }
 
 void LuaTable::Set(const Value& key, const Value& value) const {
-    if (!IsAlive()) return;
+    if (!IsAlive()) {
+        return;
+    }
     LuaCall call(*State());
     lua_pushcfunction(call.lua, [](lua_State* lua) {
         lua_settable(lua, 1);
@@ -114,7 +148,9 @@ void LuaTable::Set(const Value& key, const Value& value) const {
 }
 
 int LuaTable::Length() const {
-    if (!IsAlive()) return 0;
+    if (!IsAlive()) {
+        return 0;
+    }
     const LuaCall scope(*State());
     Push(scope.lua);
     return static_cast<int>(lua_objlen(scope.lua, -1));
@@ -122,7 +158,9 @@ int LuaTable::Length() const {
 
 std::vector<Value> LuaTable::ToArray() const {
     std::vector<Value> values;
-    if (!IsAlive()) return values;
+    if (!IsAlive()) {
+        return values;
+    }
     const LuaCall scope(*State());
     Push(scope.lua);
     for (int index = 1, length = Length(); index <= length; ++index) {
@@ -135,11 +173,14 @@ std::vector<Value> LuaTable::ToArray() const {
 
 std::vector<std::pair<Value, Value>> LuaTable::Entries() const {
     std::vector<std::pair<Value, Value>> entries;
-    if (!IsAlive()) return entries;
+    if (!IsAlive()) {
+        return entries;
+    }
     const LuaCall scope(*State());
     Push(scope.lua);
-    for (lua_pushnil(scope.lua); lua_next(scope.lua, -2); lua_pop(scope.lua, 1))
+    for (lua_pushnil(scope.lua); lua_next(scope.lua, -2); lua_pop(scope.lua, 1)) {
         entries.emplace_back(Lua::ToValue(scope.lua, -2), Lua::ToValue(scope.lua, -1));
+    }
     return entries;
 }
 
@@ -158,8 +199,12 @@ bool LuaTable::TryStore(const Type& type, void* address, NumberRule rule) {
         StoreEntries(type, address, keys, values, rule);
         return true;
     }
-    const Type* named = IsAlive() && type.Shape().element == &TypeOf<Type>() ? State()->Binder().TypeOfClassTable(Identity()) : nullptr;
-    if (named) Value(named).Store(type, address);
+    const Type* named = IsAlive() && type.Shape().element == &TypeOf<Type>()
+                            ? State()->Binder().TypeOfClassTable(Identity())
+                            : nullptr;
+    if (named) {
+        Value(named).Store(type, address);
+    }
     return named != nullptr;
 }
 
@@ -169,11 +214,17 @@ LuaDelegate::LuaDelegate(const Type& delegateType, Ref<LuaFunction> function) : 
 
 void LuaDelegate::Invoke(void** arguments, void* result) {
     const std::span<const Parameter> signature = GetType().Shape().signature;
-    if (MainThread::IsCurrent()) return func->CallTyped(signature, arguments, result);
-    if (result) throw InvalidOperationError("A Lua function can only give a result on the main thread.");
+    if (MainThread::IsCurrent()) {
+        return func->CallTyped(signature, arguments, result);
+    }
+    if (result) {
+        throw InvalidOperationError("A Lua function can only give a result on the main thread.");
+    }
 
     Params<Value> copies;
-    for (const Parameter& parameter : signature.subspan(1)) copies.push_back(Value::Load(*parameter.type, *arguments++));
+    for (const Parameter& parameter : signature.subspan(1)) {
+        copies.push_back(Value::Load(*parameter.type, *arguments++));
+    }
     MainThread::Post([function = func, copies = std::move(copies)] { function->Invoke(copies); });
 }
 

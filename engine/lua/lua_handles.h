@@ -72,7 +72,8 @@ public:
     }
 
     /// The call behind `Call` and behind callbacks. `signature` is the result, then the parameters.
-    ZQ_NATIVE void CallTyped(std::span<const Parameter> signature, const void* const* arguments, void* result) const;
+    ZQ_NATIVE void CallTyped(std::span<const Parameter> signature, const void* const* arguments,
+                             void* result) const;
 
     /// Becomes a callback of any delegate type.
     ZQ_NATIVE bool TryStore(const Type& type, void* address, NumberRule rule) override;
@@ -105,8 +106,9 @@ public:
     ZQ_NATIVE bool TryStore(const Type& type, void* address, NumberRule rule) override;
 };
 
-/// A callback that calls a Lua function; it is its own target. Every conversion of a function makes a new one.
-/// Called on another thread, one without a result is posted to the main thread and one with a result throws.
+/// A callback that calls a Lua function; it is its own target. Every conversion of a function makes a new
+/// one. Called on another thread, one without a result is posted to the main thread and one with a result
+/// throws.
 class LuaDelegate : public Callable {
 public:
     LuaDelegate(const Type& delegateType, Ref<LuaFunction> function);

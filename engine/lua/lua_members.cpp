@@ -15,31 +15,42 @@ void LuaEvent::ApplyTo(EventBase& event, const Type& delegateType) const {
             const Ref<LuaDelegate> adapter = listener.As<LuaDelegate>();
             return adapter && Value(adapter->func) == _listener;
         });
-        if (found != listeners.end()) event.RemoveCallable(Ref(*found));
+        if (found != listeners.end()) {
+            event.RemoveCallable(Ref(*found));
+        }
         return;
     }
     DelegateBase listener;
     _listener.Store(delegateType, &listener);
-    if (_adds) event.AddCallable(listener.GetCallable());
-    else event.RemoveCallable(listener.GetCallable());
+    if (_adds) {
+        event.AddCallable(listener.GetCallable());
+    } else {
+        event.RemoveCallable(listener.GetCallable());
+    }
 }
 
 namespace Lua {
 namespace {
 
-bool IsOut(const Parameter& parameter) { return parameter.passing == Parameter::ByReference && !parameter.type->IsObject(); }
+bool IsOut(const Parameter& parameter) {
+    return parameter.passing == Parameter::ByReference && !parameter.type->IsObject();
+}
 
 /// Room for the arguments and the result of one call. It costs nothing for values that are not used.
 class CallRoom {
 public:
     CallRoom() {}
     ~CallRoom() {
-        while (_slotCount > 0) _slots[--_slotCount].~Slot();
+        while (_slotCount > 0) {
+            _slots[--_slotCount].~Slot();
+        }
     }
 
     void* Make(const Type& type) {
         const TypeShape& shape = type.Shape();
-        if (shape.isTrivial && shape.kind != TypeKind::Record && shape.size <= sizeof(Word)) return &(_words[_wordCount++] = 0);
+        if (shape.isTrivial && shape.kind != TypeKind::Record && shape.size <= sizeof(Word)) {
+            return &(_words[_wordCount++] = 0);
+        }
         return (new (&_slots[_slotCount++]) Slot)->Emplace(type);
     }
 
@@ -63,19 +74,27 @@ private:
 void* ReadRest(lua_State* lua, int position, const Type& type, CallRoom& room, NumberRule rule) {
     void* list = room.Make(type);
     ResetList(type, list, std::max(lua_gettop(lua) - position + 1, 0));
-    for (int index = 0; position + index <= lua_gettop(lua); ++index) Read(lua, position + index, type.Element(), type.Shape().list->at(list, index), rule);
+    for (int index = 0; position + index <= lua_gettop(lua); ++index) {
+        Read(lua, position + index, type.Element(), type.Shape().list->at(list, index), rule);
+    }
     return list;
 }
 
-void* ReadArgument(lua_State* lua, int position, const Parameter& parameter, CallRoom& room, NumberRule rule) {
+void* ReadArgument(lua_State* lua, int position, const Parameter& parameter, CallRoom& room,
+                   NumberRule rule) {
     const Type& type = *parameter.type;
     if (type.IsObject()) {
-        const bool isHandle = !lua_isuserdata(lua, position) && &type != &TypeOf<Type>() && Fits(lua, position, type);
+        const bool isHandle =
+            !lua_isuserdata(lua, position) && &type != &TypeOf<Type>() && Fits(lua, position, type);
         return isHandle ? room.Hold(type, ToValue(lua, position)) : ReadObject(lua, position, type);
     }
-    if (type.Shape().isVariadic) return ReadRest(lua, position, type, room, rule);
+    if (type.Shape().isVariadic) {
+        return ReadRest(lua, position, type, room, rule);
+    }
     void* address = room.Make(type);
-    if (!IsOut(parameter) || !lua_isnoneornil(lua, position)) Read(lua, position, type, address, rule);
+    if (!IsOut(parameter) || !lua_isnoneornil(lua, position)) {
+        Read(lua, position, type, address, rule);
+    }
     return address;
 }
 
@@ -90,7 +109,8 @@ void PushOut(lua_State* lua, int position, const Type& type, void* address) {
 }
 
 template <class Invoker>
-int CallWith(lua_State* lua, const Parameter& returned, std::span<const Parameter> parameters, int position, NumberRule rule, Invoker invoke) {
+int CallWith(lua_State* lua, const Parameter& returned, std::span<const Parameter> parameters, int position,
+             NumberRule rule, Invoker invoke) {
     CallRoom room;
     void* arguments[Method::MaxParameters];
     bool hasOut = false;
@@ -105,9 +125,13 @@ int CallWith(lua_State* lua, const Parameter& returned, std::span<const Paramete
     void* result = isByValue && count > 0 ? room.Make(resultType) : nullptr;
     invoke(arguments, isByValue ? result : &result);
 
-    if (count > 0) Push(lua, resultType, result);
+    if (count > 0) {
+        Push(lua, resultType, result);
+    }
     for (std::size_t i = 0; hasOut && i < parameters.size(); ++i) {
-        if (!IsOut(parameters[i])) continue;
+        if (!IsOut(parameters[i])) {
+            continue;
+        }
         PushOut(lua, position + static_cast<int>(i), *parameters[i].type, arguments[i]);
         ++count;
     }
@@ -115,13 +139,17 @@ int CallWith(lua_State* lua, const Parameter& returned, std::span<const Paramete
 }
 
 int CallOn(lua_State* lua, const Method& method, void* self, int position, NumberRule rule) {
-    return CallWith(lua, method.Result(), method.Parameters(), position, rule, [&](void** arguments, void* result) { method.Invoke(self, arguments, result); });
+    return CallWith(lua, method.Result(), method.Parameters(), position, rule,
+                    [&](void** arguments, void* result) { method.Invoke(self, arguments, result); });
 }
 
 void* SelfOf(lua_State* lua, const Member& member, int position) {
-    if (member.IsStatic()) return nullptr;
-    if (!lua_touserdata(lua, position) && !Fits(lua, position, member.DeclaringType()))
+    if (member.IsStatic()) {
+        return nullptr;
+    }
+    if (!lua_touserdata(lua, position) && !Fits(lua, position, member.DeclaringType())) {
         throw NullReferenceError("attempt to index " + std::string(member.Name()) + " on a nil value");
+    }
     return ReadObject(lua, position, member.DeclaringType(), true);
 }
 
@@ -129,14 +157,18 @@ void AssignEvent(lua_State* lua, const Member& member, void* self, int value) {
     const Ref<LuaEvent> change = ToValue(lua, value).AsObject<LuaEvent>();
     if (!change) {
         const std::string owner = member.DeclaringType().FullName();
-        throw InvalidOperationError("The event '" + member.ToString() + "' can only appear on the left hand side of += or -= "
-                                    "when used outside of the type '" + owner + "'");
+        throw InvalidOperationError("The event '" + member.ToString() +
+                                    "' can only appear on the left hand side of += or -= "
+                                    "when used outside of the type '" +
+                                    owner + "'");
     }
     change->ApplyTo(*static_cast<EventBase*>(member.AddressIn(self)), member.ValueType().Element());
 }
 
 template <class T>
-const T& Upvalue(lua_State* lua) { return *static_cast<const T*>(lua_touserdata(lua, lua_upvalueindex(1))); }
+const T& Upvalue(lua_State* lua) {
+    return *static_cast<const T*>(lua_touserdata(lua, lua_upvalueindex(1)));
+}
 
 [[noreturn]] void ThrowCountError(lua_State* lua) {
     throw ArgumentError("no overload for method takes '" + std::to_string(lua_gettop(lua)) + "' arguments");
@@ -145,7 +177,9 @@ const T& Upvalue(lua_State* lua) { return *static_cast<const T*>(lua_touserdata(
 int CallSingle(lua_State* lua) {
     return Protect(lua, [lua] {
         const Method& method = Upvalue<Method>(lua);
-        if (lua_gettop(lua) != ArgumentCount(method) && !method.IsVariadic()) ThrowCountError(lua);
+        if (lua_gettop(lua) != ArgumentCount(method) && !method.IsVariadic()) {
+            ThrowCountError(lua);
+        }
         return Call(lua, method, 1, NumberRule::Truncate);
     });
 }
@@ -154,13 +188,18 @@ int CallSingle(lua_State* lua) {
 /// default arguments: then the count alone chooses.
 int CallOverloaded(lua_State* lua) {
     return Protect(lua, [lua] {
-        const std::span overloads(&Upvalue<const Method*>(lua), lua_objlen(lua, lua_upvalueindex(1)) / sizeof(Method*));
+        const std::span overloads(&Upvalue<const Method*>(lua),
+                                  lua_objlen(lua, lua_upvalueindex(1)) / sizeof(Method*));
         const bool choosesByCount = lua_isnil(lua, lua_upvalueindex(2));
         for (const Method* method : overloads) {
-            if (choosesByCount ? method->IsVariadic() || lua_gettop(lua) == ArgumentCount(*method) : Matches(lua, *method, 1))
+            if (choosesByCount ? method->IsVariadic() || lua_gettop(lua) == ArgumentCount(*method)
+                               : Matches(lua, *method, 1)) {
                 return Call(lua, *method, 1, NumberRule::Truncate);
+            }
         }
-        if (choosesByCount) ThrowCountError(lua);
+        if (choosesByCount) {
+            ThrowCountError(lua);
+        }
         throw ArgumentError(std::string(ToText(lua, lua_upvalueindex(2))));
     });
 }
@@ -172,40 +211,57 @@ void PushBound(lua_State* lua, const void* subject, lua_CFunction function) {
 
 } // namespace
 
-int ArgumentCount(const Method& method) { return CountOf(method.Parameters()) + (method.IsStatic() ? 0 : 1); }
+int ArgumentCount(const Method& method) {
+    return CountOf(method.Parameters()) + (method.IsStatic() ? 0 : 1);
+}
 
 bool Matches(lua_State* lua, const Method& method, int first) {
     const int top = lua_gettop(lua);
     const int surplus = top - first + 1 - ArgumentCount(method);
-    if (method.IsVariadic() ? surplus < -1 : surplus != 0) return false;
+    if (method.IsVariadic() ? surplus < -1 : surplus != 0) {
+        return false;
+    }
 
     int position = first;
-    if (!method.IsStatic() && !Fits(lua, position++, method.DeclaringType())) return false;
+    if (!method.IsStatic() && !Fits(lua, position++, method.DeclaringType())) {
+        return false;
+    }
     for (const Parameter& parameter : method.Parameters()) {
         const Type& type = *parameter.type;
         if (type.Shape().isVariadic) {
-            while (position <= top && Fits(lua, position, type.Element())) ++position;
+            while (position <= top && Fits(lua, position, type.Element())) {
+                ++position;
+            }
             return position > top;
         }
-        if (!Fits(lua, position, type) && !(IsOut(parameter) && lua_isnil(lua, position))) return false;
+        if (!Fits(lua, position, type) && !(IsOut(parameter) && lua_isnil(lua, position))) {
+            return false;
+        }
         ++position;
     }
     return true;
 }
 
 int Call(lua_State* lua, const Method& method, int first, NumberRule rule) {
-    if (method.IsStatic()) return CallOn(lua, method, nullptr, first, rule);
+    if (method.IsStatic()) {
+        return CallOn(lua, method, nullptr, first, rule);
+    }
     return CallOn(lua, method, ReadObject(lua, first, method.DeclaringType(), true), first + 1, rule);
 }
 
 int CallCallback(lua_State* lua, Callable& callback, int first) {
     const std::span<const Parameter> signature = callback.GetType().Shape().signature;
-    if (signature.empty()) throw InvalidOperationError("the callback's signature is not known");
-    return CallWith(lua, signature[0], signature.subspan(1), first, NumberRule::Truncate, [&](void** arguments, void* result) { callback.Invoke(arguments, result); });
+    if (signature.empty()) {
+        throw InvalidOperationError("the callback's signature is not known");
+    }
+    return CallWith(lua, signature[0], signature.subspan(1), first, NumberRule::Truncate,
+                    [&](void** arguments, void* result) { callback.Invoke(arguments, result); });
 }
 
 void PushMember(lua_State* lua, const Member& member, int self) {
-    if (!member.CanRead()) throw InvalidOperationError(member.ToString() + " cannot be read");
+    if (!member.CanRead()) {
+        throw InvalidOperationError(member.ToString() + " cannot be read");
+    }
     void* object = SelfOf(lua, member, self);
     if (const Method* getter = member.Getter()) {
         CallOn(lua, *getter, object, 0, NumberRule::Truncate);
@@ -213,31 +269,48 @@ void PushMember(lua_State* lua, const Member& member, int self) {
     }
 
     const Type& type = member.ValueType();
-    if (type.Kind() == TypeKind::Event) return PushValue(lua, New<LuaEvent>());
+    if (type.Kind() == TypeKind::Event) {
+        return PushValue(lua, New<LuaEvent>());
+    }
     void* field = member.AddressIn(object);
     const bool isContainer = type.Kind() == TypeKind::List || type.Kind() == TypeKind::Map;
-    if (!isContainer || !member.CanWrite() || (object && !member.DeclaringType().IsObject())) return Push(lua, type, field);
+    if (!isContainer || !member.CanWrite() || (object && !member.DeclaringType().IsObject())) {
+        return Push(lua, type, field);
+    }
 
     const Ref<Object> owner = object ? ToValue(lua, self).AsObject() : nullptr;
-    PushValue(lua, type.Kind() == TypeKind::List ? Value(New<List>(type, field, owner)) : New<Map>(type, field, owner));
+    PushValue(lua, type.Kind() == TypeKind::List ? Value(New<List>(type, field, owner))
+                                                 : New<Map>(type, field, owner));
 }
 
 void AssignMember(lua_State* lua, const Member& member, int self, int value, NumberRule rule) {
-    if (!member.CanWrite()) throw InvalidOperationError(member.ToString() + " cannot be written");
+    if (!member.CanWrite()) {
+        throw InvalidOperationError(member.ToString() + " cannot be written");
+    }
     void* object = SelfOf(lua, member, self);
-    if (const Method* setter = member.Setter()) CallOn(lua, *setter, object, value, rule);
-    else if (member.Kind() == MemberKind::Event) AssignEvent(lua, member, object, value);
-    else Read(lua, value, member.ValueType(), member.AddressIn(object), rule);
+    if (const Method* setter = member.Setter()) {
+        CallOn(lua, *setter, object, value, rule);
+    } else if (member.Kind() == MemberKind::Event) {
+        AssignEvent(lua, member, object, value);
+    } else {
+        Read(lua, value, member.ValueType(), member.AddressIn(object), rule);
+    }
 }
 
 void PushCaller(lua_State* lua, std::span<const Method* const> overloads, const std::string& title) {
     const bool isConstructor = title.ends_with(".New");
-    if (overloads.size() == 1 && !isConstructor) return PushBound(lua, overloads[0], CallSingle);
+    if (overloads.size() == 1 && !isConstructor) {
+        return PushBound(lua, overloads[0], CallSingle);
+    }
 
     std::ranges::copy(overloads, static_cast<const Method**>(lua_newuserdata(lua, overloads.size_bytes())));
-    if (isConstructor) Push(lua, "invalid arguments to ctor method: " + title);
-    else if (std::ranges::all_of(overloads.subspan(1), &Method::UsesDefaults)) lua_pushnil(lua);
-    else Push(lua, "invalid arguments to method: " + title);
+    if (isConstructor) {
+        Push(lua, "invalid arguments to ctor method: " + title);
+    } else if (std::ranges::all_of(overloads.subspan(1), &Method::UsesDefaults)) {
+        lua_pushnil(lua);
+    } else {
+        Push(lua, "invalid arguments to method: " + title);
+    }
     lua_pushcclosure(lua, CallOverloaded, 2);
 }
 

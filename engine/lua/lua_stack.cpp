@@ -7,7 +7,9 @@
 namespace Engine::Lua {
 namespace {
 
-int Absolute(lua_State* lua, int position) { return position > 0 || position <= LUA_REGISTRYINDEX ? position : lua_gettop(lua) + position + 1; }
+int Absolute(lua_State* lua, int position) {
+    return position > 0 || position <= LUA_REGISTRYINDEX ? position : lua_gettop(lua) + position + 1;
+}
 
 std::string ExpectedName(const Type& type) {
     switch (type.Kind()) {
@@ -34,19 +36,30 @@ std::string ExpectedName(const Type& type) {
 
 std::string ActualName(lua_State* lua, int position) {
     const Userdata* userdata = Userdata::At(lua, position);
-    if (!userdata) return luaL_typename(lua, position);
-    const bool isGone = !userdata->data || (userdata->HoldsObject() && static_cast<Object*>(userdata->data)->HasBeenDestroyed());
+    if (!userdata) {
+        return luaL_typename(lua, position);
+    }
+    const bool isGone = !userdata->data ||
+                        (userdata->HoldsObject() && static_cast<Object*>(userdata->data)->HasBeenDestroyed());
     return (isGone ? "destroyed " : "") + userdata->type->FullName();
 }
 
 const Type* ClassTableType(lua_State* lua, int position) {
-    return lua_istable(lua, position) ? LuaState::Of(lua).Binder().TypeOfClassTable(lua_topointer(lua, position)) : nullptr;
+    return lua_istable(lua, position)
+               ? LuaState::Of(lua).Binder().TypeOfClassTable(lua_topointer(lua, position))
+               : nullptr;
 }
 
 bool FitsObject(lua_State* lua, int position, const Type& type) {
-    if (const Userdata* userdata = Userdata::At(lua, position)) return userdata->type->IsA(type);
-    if (lua_isfunction(lua, position)) return TypeOf<LuaFunction>().IsA(type);
-    if (&type == &TypeOf<Type>()) return ClassTableType(lua, position) != nullptr;
+    if (const Userdata* userdata = Userdata::At(lua, position)) {
+        return userdata->type->IsA(type);
+    }
+    if (lua_isfunction(lua, position)) {
+        return TypeOf<LuaFunction>().IsA(type);
+    }
+    if (&type == &TypeOf<Type>()) {
+        return ClassTableType(lua, position) != nullptr;
+    }
     return lua_istable(lua, position) && TypeOf<LuaTable>().IsA(type);
 }
 
@@ -64,11 +77,17 @@ bool EntriesFit(lua_State* lua, int table, const Type& type) {
 
 /// A host container fits when its own types could be converted, which its entries then decide.
 bool FitsContainer(lua_State* lua, int position, const Type& type) {
-    if (lua_istable(lua, position)) return EntriesFit(lua, Absolute(lua, position), type);
-    const Ref<Holder> holder = Userdata::At(lua, position) ? ToValue(lua, position).AsObject<Holder>() : nullptr;
-    if (!holder || holder->HeldType().Kind() != type.Kind()) return false;
+    if (lua_istable(lua, position)) {
+        return EntriesFit(lua, Absolute(lua, position), type);
+    }
+    const Ref<Holder> holder =
+        Userdata::At(lua, position) ? ToValue(lua, position).AsObject<Holder>() : nullptr;
+    if (!holder || holder->HeldType().Kind() != type.Kind()) {
+        return false;
+    }
     const auto areAlike = [](const Type* a, const Type* b) {
-        return !a || a->Kind() == TypeKind::Any || b->Kind() == TypeKind::Any || a->IsValueType() == b->IsValueType();
+        return !a || a->Kind() == TypeKind::Any || b->Kind() == TypeKind::Any ||
+               a->IsValueType() == b->IsValueType();
     };
     const TypeShape& held = holder->HeldType().Shape();
     return areAlike(held.key, type.Shape().key) && areAlike(held.element, type.Shape().element);
@@ -82,31 +101,45 @@ bool FitsCallback(lua_State* lua, int position, const Type& type) {
 double ReadNumber(lua_State* lua, int position, const Type& type) {
     int isNumber = 0;
     const double number = lua_tonumberx(lua, position, &isNumber);
-    if (!isNumber) ThrowTypeError(lua, position, type);
+    if (!isNumber) {
+        ThrowTypeError(lua, position, type);
+    }
     return number;
 }
 
 std::string_view ReadText(lua_State* lua, int position, const Type& type) {
-    if (!lua_isstring(lua, position) && !lua_isnoneornil(lua, position)) ThrowTypeError(lua, position, type);
+    if (!lua_isstring(lua, position) && !lua_isnoneornil(lua, position)) {
+        ThrowTypeError(lua, position, type);
+    }
     return ToText(lua, position);
 }
 
 /// The engine's classes give up their state when they are destroyed.
 bool OutlivesDestruction(const Type& type) {
-    return TypeOf<EngineObject>().IsA(type) || !(type.FullName().starts_with("Engine.") || type.FullName().starts_with("Skeletal."));
+    return TypeOf<EngineObject>().IsA(type) ||
+           !(type.FullName().starts_with("Engine.") || type.FullName().starts_with("Skeletal."));
 }
 
 void PushObject(lua_State* lua, Object* object) {
-    if (!object || object->HasBeenDestroyed()) return lua_pushnil(lua);
+    if (!object || object->HasBeenDestroyed()) {
+        return lua_pushnil(lua);
+    }
     const std::type_info* runtimeClass = &typeid(*object);
-    if (runtimeClass == &typeid(LuaTable) || runtimeClass == &typeid(LuaFunction) || runtimeClass == &typeid(LuaRef))
+    if (runtimeClass == &typeid(LuaTable) || runtimeClass == &typeid(LuaFunction) ||
+        runtimeClass == &typeid(LuaRef)) {
         return static_cast<LuaRef*>(object)->Push(lua);
+    }
     ObjectTranslator& translator = LuaState::Of(lua).Translator();
-    if (runtimeClass == &typeid(Box)) translator.PushRecord(lua, object->GetType(), static_cast<Box*>(object)->Address());
-    else translator.PushObject(lua, *object);
+    if (runtimeClass == &typeid(Box)) {
+        translator.PushRecord(lua, object->GetType(), static_cast<Box*>(object)->Address());
+    } else {
+        translator.PushObject(lua, *object);
+    }
 }
 
-void PushText(lua_State* lua, std::string_view text) { lua_pushlstring(lua, text.empty() ? "" : text.data(), text.size()); }
+void PushText(lua_State* lua, std::string_view text) {
+    lua_pushlstring(lua, text.empty() ? "" : text.data(), text.size());
+}
 
 } // namespace
 
@@ -117,12 +150,15 @@ void PushCause(lua_State* lua, const std::exception& cause) {
 
 void PushGuarded(lua_State* lua, lua_CFunction function) {
     lua_pushcfunction(lua, function);
-    const auto run = [](lua_State* lua) { return Protect(lua, [lua] { return lua_tocfunction(lua, lua_upvalueindex(1))(lua); }); };
+    const auto run = [](lua_State* lua) {
+        return Protect(lua, [lua] { return lua_tocfunction(lua, lua_upvalueindex(1))(lua); });
+    };
     lua_pushcclosure(lua, run, 1);
 }
 
 void ThrowTypeError(lua_State* lua, int position, const Type& expected) {
-    throw ArgumentError("bad argument #" + std::to_string(position) + " (" + ExpectedName(expected) + " expected, got " + ActualName(lua, position) + ")");
+    throw ArgumentError("bad argument #" + std::to_string(position) + " (" + ExpectedName(expected) +
+                        " expected, got " + ActualName(lua, position) + ")");
 }
 
 bool Fits(lua_State* lua, int position, const Type& type) {
@@ -175,7 +211,9 @@ void Read(lua_State* lua, int position, const Type& type, void* address, NumberR
     case TypeKind::Enum:
         return type.Shape().assign(address, ReadObject(lua, position, type));
     default:
-        if (!Fits(lua, position, type)) ThrowTypeError(lua, position, type);
+        if (!Fits(lua, position, type)) {
+            ThrowTypeError(lua, position, type);
+        }
         ToValue(lua, position).Store(type, address, rule);
     }
 }
@@ -184,14 +222,22 @@ void* ReadObject(lua_State* lua, int position, const Type& type, bool isSelf) {
     const Userdata* userdata = Userdata::At(lua, position);
     if (!userdata) {
         const Type* named = &type == &TypeOf<Type>() ? ClassTableType(lua, position) : nullptr;
-        if (!named) ThrowTypeError(lua, position, type);
+        if (!named) {
+            ThrowTypeError(lua, position, type);
+        }
         return const_cast<Type*>(named);
     }
-    if (!userdata->data || !userdata->type->IsA(type)) ThrowTypeError(lua, position, type);
-    if (!type.IsObject()) return userdata->data;
+    if (!userdata->data || !userdata->type->IsA(type)) {
+        ThrowTypeError(lua, position, type);
+    }
+    if (!type.IsObject()) {
+        return userdata->data;
+    }
 
     auto* object = static_cast<Object*>(userdata->data);
-    if (object->HasBeenDestroyed() && !(isSelf && OutlivesDestruction(type))) ThrowTypeError(lua, position, type);
+    if (object->HasBeenDestroyed() && !(isSelf && OutlivesDestruction(type))) {
+        ThrowTypeError(lua, position, type);
+    }
     return type.Shape().fromObject(object);
 }
 
@@ -213,8 +259,12 @@ Value ToValue(lua_State* lua, int position) {
         return New<LuaFunction>(lua, position);
     default:
         const Userdata* userdata = Userdata::At(lua, position);
-        if (!userdata) return New<LuaRef>(lua, position);
-        if (userdata->HoldsObject() || !userdata->data) return static_cast<Object*>(userdata->data);
+        if (!userdata) {
+            return New<LuaRef>(lua, position);
+        }
+        if (userdata->HoldsObject() || !userdata->data) {
+            return static_cast<Object*>(userdata->data);
+        }
         return Value::Load(*userdata->type, userdata->data);
     }
 }
@@ -231,7 +281,9 @@ void Push(lua_State* lua, const Type& type, const void* address) {
         return lua_pushboolean(lua, *static_cast<const bool*>(address));
     case TypeKind::Integer: {
         const std::int64_t number = LoadInteger(type, address);
-        return lua_pushnumber(lua, type.Shape().isSigned ? static_cast<double>(number) : static_cast<double>(static_cast<std::uint64_t>(number)));
+        return lua_pushnumber(lua, type.Shape().isSigned
+                                       ? static_cast<double>(number)
+                                       : static_cast<double>(static_cast<std::uint64_t>(number)));
     }
     case TypeKind::Float:
         return lua_pushnumber(lua, *static_cast<const float*>(address));
@@ -250,11 +302,17 @@ void Push(lua_State* lua, const Type& type, const void* address) {
 }
 
 void PushValue(lua_State* lua, const Value& value) {
-    if (value.IsNumber()) lua_pushnumber(lua, value.AsNumber());
-    else if (value.IsBool()) lua_pushboolean(lua, value.AsBool());
-    else if (value.IsString()) PushText(lua, value.AsString());
-    else if (value.IsEnum()) LuaState::Of(lua).Translator().PushEnum(lua, value.AsEnum());
-    else PushObject(lua, value.AsObject().Stored());
+    if (value.IsNumber()) {
+        lua_pushnumber(lua, value.AsNumber());
+    } else if (value.IsBool()) {
+        lua_pushboolean(lua, value.AsBool());
+    } else if (value.IsString()) {
+        PushText(lua, value.AsString());
+    } else if (value.IsEnum()) {
+        LuaState::Of(lua).Translator().PushEnum(lua, value.AsEnum());
+    } else {
+        PushObject(lua, value.AsObject().Stored());
+    }
 }
 
 } // namespace Engine::Lua

@@ -31,8 +31,10 @@ void PushGuarded(lua_State* lua, lua_CFunction function);
 /// a class table a `Type`, and nil everything but a number, boolean, enumeration, record or `T&`.
 bool Fits(lua_State* lua, int position, const Type& type);
 
-/// Assigns to the value of `type` at `address`. Takes what fits, and also numbers as text and text as numbers.
-void Read(lua_State* lua, int position, const Type& type, void* address, NumberRule rule = NumberRule::Truncate);
+/// Assigns to the value of `type` at `address`. Takes what fits, and also numbers as text and text as
+/// numbers.
+void Read(lua_State* lua, int position, const Type& type, void* address,
+          NumberRule rule = NumberRule::Truncate);
 
 /// The address of a living object or a record of `type`. A destroyed object is taken only as the object of a
 /// member that the engine does not declare, since such members can still be used.

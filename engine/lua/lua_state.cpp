@@ -16,7 +16,9 @@ constexpr int SpareSlots = 12;
 
 lua_State* NewVm(LuaState* owner) {
     lua_State* lua = luaL_newstate();
-    if (!lua) throw std::bad_alloc();
+    if (!lua) {
+        throw std::bad_alloc();
+    }
     luaL_openlibs(lua);
     lua_pushlightuserdata(lua, &stateKey);
     lua_pushlightuserdata(lua, owner);
@@ -25,13 +27,17 @@ lua_State* NewVm(LuaState* owner) {
 }
 
 std::string ErrorText(lua_State* lua, int position) {
-    if (lua_isstring(lua, position)) return std::string(Lua::ToText(lua, position));
+    if (lua_isstring(lua, position)) {
+        return std::string(Lua::ToText(lua, position));
+    }
     return std::string("(error object is a ") + luaL_typename(lua, position) + " value)";
 }
 
 /// Bytecode is refused, since the VM does not verify it.
 void PushChunk(lua_State* lua, std::string_view source, const std::string& name) {
-    if (luaL_loadbufferx(lua, source.data(), source.size(), ("@" + name).c_str(), "t") != 0) throw LuaException(ErrorText(lua, -1));
+    if (luaL_loadbufferx(lua, source.data(), source.size(), ("@" + name).c_str(), "t") != 0) {
+        throw LuaException(ErrorText(lua, -1));
+    }
 }
 
 int Print(lua_State* lua) {
@@ -56,7 +62,9 @@ LuaState::LuaState() : _lua(NewVm(this)), _translator(*this), _binder(*this) {
     _binder.ExportBaseClasses();
 }
 
-LuaState::~LuaState() { Close(); }
+LuaState::~LuaState() {
+    Close();
+}
 
 LuaState& LuaState::Of(lua_State* lua) {
     lua_pushlightuserdata(lua, &stateKey);
@@ -75,9 +83,14 @@ void LuaState::InstallHostFunctions() {
 }
 
 void LuaState::Close() {
-    if (!std::exchange(_isOpen, false)) return;
-    if (_callDepth == 0) FreeVm();
-    else _untilFreed = this;
+    if (!std::exchange(_isOpen, false)) {
+        return;
+    }
+    if (_callDepth == 0) {
+        FreeVm();
+    } else {
+        _untilFreed = this;
+    }
 }
 
 void LuaState::FreeVm() {
@@ -92,16 +105,21 @@ void LuaState::FreeVm() {
 }
 
 bool LuaState::PushScript(lua_State* lua, const std::string& name) {
-    const std::string_view stem = std::string_view(name).substr(0, name.ends_with(".lua") ? name.size() - 4 : name.size());
+    const std::string_view stem =
+        std::string_view(name).substr(0, name.ends_with(".lua") ? name.size() - 4 : name.size());
     const std::string path = Replace(stem, ".", "/");
     const std::optional<Bytes> source = Loader ? Loader(path) : std::nullopt;
-    if (source) PushChunk(lua, AsText(*source), path + ".lua");
+    if (source) {
+        PushChunk(lua, AsText(*source), path + ".lua");
+    }
     return source.has_value();
 }
 
 int LuaState::SearchLoader(lua_State* lua) {
     const std::string name(Lua::ToText(lua, 1));
-    if (!Of(lua).PushScript(lua, name)) lua_pushfstring(lua, "\n\tno script '%s'", name.c_str());
+    if (!Of(lua).PushScript(lua, name)) {
+        lua_pushfstring(lua, "\n\tno script '%s'", name.c_str());
+    }
     return 1;
 }
 
@@ -113,7 +131,9 @@ std::vector<Value> LuaState::DoString(std::string_view source, const std::string
 
 std::vector<Value> LuaState::DoFile(const std::string& name) {
     LuaCall call(*this);
-    if (!PushScript(_lua, name)) throw LuaException("cannot open script '" + name + "'");
+    if (!PushScript(_lua, name)) {
+        throw LuaException("cannot open script '" + name + "'");
+    }
     return call.RunForValues();
 }
 
@@ -154,10 +174,14 @@ void LuaState::CollectGarbage() {
     call.Run(0);
 }
 
-int LuaState::MemoryInKilobytes() const { return _isOpen ? lua_gc(_lua, LUA_GCCOUNT, 0) : 0; }
+int LuaState::MemoryInKilobytes() const {
+    return _isOpen ? lua_gc(_lua, LUA_GCCOUNT, 0) : 0;
+}
 
 std::string LuaState::Traceback() {
-    if (!_isOpen || _callDepth == 0) return {};
+    if (!_isOpen || _callDepth == 0) {
+        return {};
+    }
     luaL_traceback(_lua, _lua, nullptr, 0);
     const std::string traceback = ErrorText(_lua, -1);
     lua_pop(_lua, 1);
@@ -172,7 +196,9 @@ void LuaState::RememberCause(const std::exception& cause) {
 
 int LuaState::AddTraceback(lua_State* lua) {
     LuaState& state = Of(lua);
-    if (!lua_isstring(lua, 1) && luaL_callmeta(lua, 1, "__tostring")) lua_replace(lua, 1);
+    if (!lua_isstring(lua, 1) && luaL_callmeta(lua, 1, "__tostring")) {
+        lua_replace(lua, 1);
+    }
     const std::string message = ErrorText(lua, 1);
     // An error that is on its way out through host calls keeps the traceback of the place where it began.
     if (message != state._failureMessage || state._failureTrace.empty()) {
@@ -184,8 +210,12 @@ int LuaState::AddTraceback(lua_State* lua) {
 }
 
 LuaCall::LuaCall(LuaState& state, int argumentCount) : lua(state._lua), _state(state) {
-    if (!lua) throw InvalidOperationError("The Lua VM has been closed.");
-    if (state._callDepth >= LuaState::MaxCallDepth || !lua_checkstack(lua, argumentCount + SpareSlots)) throw LuaException("stack overflow");
+    if (!lua) {
+        throw InvalidOperationError("The Lua VM has been closed.");
+    }
+    if (state._callDepth >= LuaState::MaxCallDepth || !lua_checkstack(lua, argumentCount + SpareSlots)) {
+        throw LuaException("stack overflow");
+    }
     ++state._callDepth;
     _top = lua_gettop(lua);
     lua_rawgeti(lua, LUA_REGISTRYINDEX, state._tracebackHandler);
@@ -193,12 +223,16 @@ LuaCall::LuaCall(LuaState& state, int argumentCount) : lua(state._lua), _state(s
 
 LuaCall::~LuaCall() {
     lua_settop(lua, _top);
-    if (--_state._callDepth == 0 && _state._untilFreed) _state.FreeVm();
+    if (--_state._callDepth == 0 && _state._untilFreed) {
+        _state.FreeVm();
+    }
 }
 
 void LuaCall::Run(int resultCount) {
     const int handler = _top + 1;
-    if (lua_pcall(lua, lua_gettop(lua) - handler - 1, resultCount, handler) == 0) return;
+    if (lua_pcall(lua, lua_gettop(lua) - handler - 1, resultCount, handler) == 0) {
+        return;
+    }
     _state._failureMessage.clear();
     throw LuaException(ErrorText(lua, -1), std::exchange(_state._failureTrace, {}));
 }
@@ -206,7 +240,9 @@ void LuaCall::Run(int resultCount) {
 std::vector<Value> LuaCall::RunForValues() {
     Run(LUA_MULTRET);
     std::vector<Value> results;
-    for (int position = _top + 2; position <= lua_gettop(lua); ++position) results.push_back(Lua::ToValue(lua, position));
+    for (int position = _top + 2; position <= lua_gettop(lua); ++position) {
+        results.push_back(Lua::ToValue(lua, position));
+    }
     return results;
 }
 

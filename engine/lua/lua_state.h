@@ -29,7 +29,8 @@ public:
     /// Turns a Lua function into a callback of a delegate type. Unset, the answer is a plain `LuaDelegate`.
     Delegate<Ref<Callable>(const Type&, const Ref<LuaFunction>&)> CallbackFactory;
 
-    /// Makes every handle inert at once. Inside a call from Lua, the VM itself goes when that call has returned.
+    /// Makes every handle inert at once. Inside a call from Lua, the VM itself goes when that call has
+    /// returned.
     void Close();
     bool IsOpen() const { return _isOpen; }
 

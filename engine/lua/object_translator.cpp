@@ -13,17 +13,23 @@ const char ourMark = 0;
 
 void LetGo(Userdata& userdata) {
     void* data = std::exchange(userdata.data, nullptr);
-    if (!data) return;
+    if (!data) {
+        return;
+    }
     // The collector runs in the middle of any Lua call, which is no place for a host object's destructor.
-    if (userdata.HoldsObject()) MainThread::ReleaseLater(RefBase::Adopt(static_cast<Object*>(data), data));
-    else userdata.type->Shape().destroy(data);
+    if (userdata.HoldsObject()) {
+        MainThread::ReleaseLater(RefBase::Adopt(static_cast<Object*>(data), data));
+    } else {
+        userdata.type->Shape().destroy(data);
+    }
 }
 
 } // namespace
 
 Userdata* Userdata::At(lua_State* lua, int position) {
     auto* userdata = static_cast<Userdata*>(lua_touserdata(lua, position));
-    return userdata && lua_objlen(lua, position) >= sizeof(Userdata) && userdata->mark == &ourMark ? userdata : nullptr;
+    return userdata && lua_objlen(lua, position) >= sizeof(Userdata) && userdata->mark == &ourMark ? userdata
+                                                                                                   : nullptr;
 }
 
 ObjectTranslator::ObjectTranslator(LuaState& state) : _state(state) {
@@ -38,7 +44,8 @@ ObjectTranslator::ObjectTranslator(LuaState& state) : _state(state) {
 
 Userdata& ObjectTranslator::PushUserdata(lua_State* lua, const Type& type, std::size_t extraSize) {
     _state.Binder().PushMemberTable(lua, type);
-    auto* userdata = new (lua_newuserdata(lua, sizeof(Userdata) + extraSize)) Userdata{&ourMark, &type, nullptr};
+    auto* userdata =
+        new (lua_newuserdata(lua, sizeof(Userdata) + extraSize)) Userdata{&ourMark, &type, nullptr};
     lua_insert(lua, -2);
     lua_setmetatable(lua, -2);
     return *userdata;
@@ -85,7 +92,9 @@ std::vector<Ref<Object>> ObjectTranslator::Objects() const {
     lua_rawgeti(scope.lua, LUA_REGISTRYINDEX, _objects);
     for (lua_pushnil(scope.lua); lua_next(scope.lua, -2); lua_pop(scope.lua, 1)) {
         const Userdata* userdata = Userdata::At(scope.lua, -1);
-        if (userdata && userdata->data) objects.emplace_back(static_cast<Object*>(userdata->data));
+        if (userdata && userdata->data) {
+            objects.emplace_back(static_cast<Object*>(userdata->data));
+        }
     }
     return objects;
 }
@@ -95,12 +104,16 @@ void ObjectTranslator::Destroy(const Object& object) {
     lua_rawgeti(scope.lua, LUA_REGISTRYINDEX, _objects);
     lua_pushlightuserdata(scope.lua, const_cast<Object*>(&object));
     lua_rawget(scope.lua, -2);
-    if (Userdata* userdata = Userdata::At(scope.lua, -1)) LetGo(*userdata);
+    if (Userdata* userdata = Userdata::At(scope.lua, -1)) {
+        LetGo(*userdata);
+    }
 }
 
 int ObjectTranslator::Collect(lua_State* lua) {
     Userdata* userdata = Userdata::At(lua, 1);
-    if (userdata && !userdata->type->Shape().isTrivial) LetGo(*userdata);
+    if (userdata && !userdata->type->Shape().isTrivial) {
+        LetGo(*userdata);
+    }
     return 0;
 }
 

@@ -19,7 +19,9 @@ public:
     static float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
     static float Lerp(float from, float to, float t) { return LerpUnclamped(from, to, Clamp01(t)); }
     static float LerpUnclamped(float from, float to, float t) { return from + (to - from) * t; }
-    static float InverseLerp(float from, float to, float value) { return from == to ? 0 : Clamp01((value - from) / (to - from)); }
+    static float InverseLerp(float from, float to, float value) {
+        return from == to ? 0 : Clamp01((value - from) / (to - from));
+    }
     /// 1 for 0.
     static float Sign(float value) { return value >= 0 ? 1.0f : -1.0f; }
 
@@ -40,7 +42,9 @@ public:
 private:
     template <class Number>
     static Number ClampAny(Number value, Number low, Number high) {
-        if (value < low) return low;
+        if (value < low) {
+            return low;
+        }
         return value > high ? high : value;
     }
 };

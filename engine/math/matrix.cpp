@@ -14,7 +14,8 @@ Matrix4 Matrix4::TRS(Vector3 position, Quaternion rotation, Vector3 scale) {
 
 Matrix4 Matrix4::Inverse() const {
     const auto matrix = std::bit_cast<glm::mat4>(*this);
-    return std::bit_cast<Matrix4>(std::isnormal(glm::determinant(matrix)) ? glm::inverse(matrix) : glm::mat4(0));
+    return std::bit_cast<Matrix4>(std::isnormal(glm::determinant(matrix)) ? glm::inverse(matrix)
+                                                                          : glm::mat4(0));
 }
 
 } // namespace Engine

@@ -26,7 +26,9 @@ struct ZQ_CLASS Quaternion {
     /// The identity for (0, 0, 0, 0) and for what is not a number.
     ZQ_PROPERTY Quaternion Normalized() const;
 
-    static Quaternion Inverse(Quaternion rotation) { return {-rotation.x, -rotation.y, -rotation.z, rotation.w}; }
+    static Quaternion Inverse(Quaternion rotation) {
+        return {-rotation.x, -rotation.y, -rotation.z, rotation.w};
+    }
     static float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
     static float Angle(Quaternion a, Quaternion b);
     /// Both take the shorter way and clamp `t`.

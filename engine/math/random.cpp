@@ -20,15 +20,24 @@ std::uint32_t NextBits() {
 
 } // namespace
 
-void Random::InitState(int seed) { TheState().bits = static_cast<std::uint64_t>(seed); }
-Random::State Random::CurrentState() { return TheState(); }
-void Random::SetCurrentState(State state) { TheState() = state; }
+void Random::InitState(int seed) {
+    TheState().bits = static_cast<std::uint64_t>(seed);
+}
+Random::State Random::CurrentState() {
+    return TheState();
+}
+void Random::SetCurrentState(State state) {
+    TheState() = state;
+}
 
-float Random::Fraction() { return static_cast<float>(NextBits() >> 8) * 0x1p-24f; }
+float Random::Fraction() {
+    return static_cast<float>(NextBits() >> 8) * 0x1p-24f;
+}
 
 int Random::RangeInt(int min, int max) {
     const std::int64_t span = std::int64_t{max} - min;
-    const auto offset = static_cast<std::int64_t>(static_cast<std::uint64_t>(std::abs(span)) * NextBits() >> 32);
+    const auto offset =
+        static_cast<std::int64_t>(static_cast<std::uint64_t>(std::abs(span)) * NextBits() >> 32);
     return static_cast<int>(span < 0 ? min - offset : min + offset);
 }
 

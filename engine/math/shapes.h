@@ -23,8 +23,12 @@ struct ZQ_CLASS Rect {
     ZQ_PROPERTY Vector2 Center() const { return Min() + Size() / 2; }
 
     /// The upper and right edges lie outside.
-    bool Contains(Vector2 point) const { return point.x >= x && point.x < XMax() && point.y >= y && point.y < YMax(); }
-    bool Overlaps(Rect other) const { return other.XMax() > x && other.x < XMax() && other.YMax() > y && other.y < YMax(); }
+    bool Contains(Vector2 point) const {
+        return point.x >= x && point.x < XMax() && point.y >= y && point.y < YMax();
+    }
+    bool Overlaps(Rect other) const {
+        return other.XMax() > x && other.x < XMax() && other.YMax() > y && other.y < YMax();
+    }
 
     bool operator==(const Rect&) const = default;
 };
@@ -44,7 +48,9 @@ struct ZQ_CLASS Bounds {
 
     /// Grows to hold the point or box.
     void Encapsulate(Vector3 point) { Encapsulate(Bounds(point, {})); }
-    void Encapsulate(Bounds other) { *this = FromMinMax(Vector3::Min(Min(), other.Min()), Vector3::Max(Max(), other.Max())); }
+    void Encapsulate(Bounds other) {
+        *this = FromMinMax(Vector3::Min(Min(), other.Min()), Vector3::Max(Max(), other.Max()));
+    }
 
     bool operator==(const Bounds&) const = default;
 };

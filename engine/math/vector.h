@@ -68,13 +68,19 @@ struct ZQ_CLASS Vector3 {
     ZQ_PROPERTY Vector3 Normalized() const { return Magnitude() > 1e-5f ? *this / Magnitude() : Zero(); }
 
     static float Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-    static Vector3 Cross(Vector3 a, Vector3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+    static Vector3 Cross(Vector3 a, Vector3 b) {
+        return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+    }
     static float Distance(Vector3 a, Vector3 b) { return (a - b).Magnitude(); }
     /// In degrees, from 0 to 180.
     static float Angle(Vector3 a, Vector3 b);
     static Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
-    static Vector3 Min(Vector3 a, Vector3 b) { return Vector3(Vector2::Min(a.XY(), b.XY()), std::fmin(a.z, b.z)); }
-    static Vector3 Max(Vector3 a, Vector3 b) { return Vector3(Vector2::Max(a.XY(), b.XY()), std::fmax(a.z, b.z)); }
+    static Vector3 Min(Vector3 a, Vector3 b) {
+        return Vector3(Vector2::Min(a.XY(), b.XY()), std::fmin(a.z, b.z));
+    }
+    static Vector3 Max(Vector3 a, Vector3 b) {
+        return Vector3(Vector2::Max(a.XY(), b.XY()), std::fmax(a.z, b.z));
+    }
     static Vector3 Lerp(Vector3 from, Vector3 to, float t) { return from + (to - from) * Mathf::Clamp01(t); }
 
     std::string ToString() const;

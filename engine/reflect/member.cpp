@@ -40,8 +40,12 @@ bool CanTake(const Type& type, const Value& value) {
 
 void* SelfAddress(const Type& type, const Value& value) {
     Object* object = value.AsObject().Stored();
-    if (!object) throw NullReferenceError("An object of " + type.FullName() + " is needed.");
-    if (!object->GetType().IsA(type)) throw InvalidCastError("Cannot use " + object->GetType().FullName() + " as " + type.FullName() + ".");
+    if (!object) {
+        throw NullReferenceError("An object of " + type.FullName() + " is needed.");
+    }
+    if (!object->GetType().IsA(type)) {
+        throw InvalidCastError("Cannot use " + object->GetType().FullName() + " as " + type.FullName() + ".");
+    }
     return type.IsObject() ? type.Shape().fromObject(object) : static_cast<Box*>(object)->Address();
 }
 
@@ -49,30 +53,41 @@ const Method* FindOverload(const Type& type, std::string_view name, const Value&
     const Method* withoutParameters = nullptr;
     for (const Method* method : type.FindMethods(name)) {
         const auto parameters = method->Parameters();
-        if (parameters.size() == 1 && CanTake(*parameters[0].type, argument)) return method;
-        if (parameters.empty()) withoutParameters = method;
+        if (parameters.size() == 1 && CanTake(*parameters[0].type, argument)) {
+            return method;
+        }
+        if (parameters.empty()) {
+            withoutParameters = method;
+        }
     }
     return withoutParameters;
 }
 
 bool CallByName(Object& target, std::string_view name, const Value& argument) {
     const Method* method = FindOverload(target.GetType(), name, argument);
-    if (method) method->Call(target, {&argument, method->Parameters().size()});
+    if (method) {
+        method->Call(target, {&argument, method->Parameters().size()});
+    }
     return method != nullptr;
 }
 
 std::string Method::ToString() const {
     std::vector<std::string> parameters;
-    for (const Parameter& parameter : Parameters()) parameters.push_back(parameter.type->Name());
+    for (const Parameter& parameter : Parameters()) {
+        parameters.push_back(parameter.type->Name());
+    }
     return Result().type->Name() + " " + std::string(_name) + "(" + Join(parameters, ", ") + ")";
 }
 
 bool Method::HasSameParameters(const Method& other) const {
-    return _isStatic == other._isStatic && std::ranges::equal(Parameters(), other.Parameters(), {}, &Parameter::type, &Parameter::type);
+    return _isStatic == other._isStatic &&
+           std::ranges::equal(Parameters(), other.Parameters(), {}, &Parameter::type, &Parameter::type);
 }
 
 Value Method::Call(const Value& target, std::span<const Value> arguments) const {
-    if (arguments.size() != Parameters().size()) throw ArgumentError("Wrong number of arguments for " + ToString() + ".");
+    if (arguments.size() != Parameters().size()) {
+        throw ArgumentError("Wrong number of arguments for " + ToString() + ".");
+    }
     void* self = _isStatic ? nullptr : SelfAddress(DeclaringType(), target);
 
     Slot slots[MaxParameters];
@@ -100,15 +115,24 @@ Value Method::Call(const Value& target, std::span<const Value> arguments) const 
 }
 
 Value Member::GetValue(const Value& target) const {
-    if (_getter) return _getter->Call(target, {});
-    if (!_locate) throw InvalidOperationError(ToString() + " cannot be read.");
+    if (_getter) {
+        return _getter->Call(target, {});
+    }
+    if (!_locate) {
+        throw InvalidOperationError(ToString() + " cannot be read.");
+    }
     return Value::Load(ValueType(), _locate(_isStatic ? nullptr : SelfAddress(DeclaringType(), target)));
 }
 
 void Member::SetValue(const Value& target, const Value& value) const {
-    if (!CanWrite()) throw InvalidOperationError(ToString() + " cannot be written.");
-    if (_setter) _setter->Call(target, {&value, 1});
-    else value.Store(ValueType(), _locate(_isStatic ? nullptr : SelfAddress(DeclaringType(), target)));
+    if (!CanWrite()) {
+        throw InvalidOperationError(ToString() + " cannot be written.");
+    }
+    if (_setter) {
+        _setter->Call(target, {&value, 1});
+    } else {
+        value.Store(ValueType(), _locate(_isStatic ? nullptr : SelfAddress(DeclaringType(), target)));
+    }
 }
 
 } // namespace Engine

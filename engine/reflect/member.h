@@ -37,7 +37,9 @@ public:
     ZQ_NATIVE bool UsesDefaults() const { return _usesDefaults; }
     ZQ_NATIVE bool HasSameParameters(const Method& other) const;
 
-    ZQ_NATIVE void Invoke(void* self, void** arguments, void* result) const { _stub(self, arguments, result); }
+    ZQ_NATIVE void Invoke(void* self, void** arguments, void* result) const {
+        _stub(self, arguments, result);
+    }
 
 private:
     friend class TypeBuilder;
@@ -53,13 +55,8 @@ private:
     bool _usesDefaults = false;
 };
 
-enum class ZQ_ENUM ZQ_NAME("Runtime.Reflection.MemberKind") MemberKind {
-    Constructor = 1,
-    Event = 2,
-    Field = 4,
-    Method = 8,
-    Property = 16,
-    NestedType = 128,
+enum class ZQ_ENUM ZQ_NAME("Runtime.Reflection.MemberKind") MemberKind{
+    Constructor = 1, Event = 2, Field = 4, Method = 8, Property = 16, NestedType = 128,
 };
 
 /// Everything that a type declares under one name.
@@ -116,8 +113,8 @@ private:
 /// The address that members of `type` take as their object. Throws unless `value` is of that type.
 void* SelfAddress(const Type& type, const Value& value);
 
-/// The overload that a call by name with one argument means: the first that can take the argument, else the one
-/// without parameters. Null when there is none.
+/// The overload that a call by name with one argument means: the first that can take the argument, else the
+/// one without parameters. Null when there is none.
 const Method* FindOverload(const Type& type, std::string_view name, const Value& argument);
 
 /// Calls that overload on `target`, and answers whether there was one.

@@ -7,11 +7,14 @@
 
 namespace Engine {
 
-static_assert(std::endian::native == std::endian::little, "Integers of any width are accessed by their low bytes.");
+static_assert(std::endian::native == std::endian::little,
+              "Integers of any width are accessed by their low bytes.");
 
 void* Slot::Emplace(const Type& type) {
     const TypeShape& shape = type.Shape();
-    if (!shape.construct) throw InvalidOperationError("A value of " + type.FullName() + " cannot be made.");
+    if (!shape.construct) {
+        throw InvalidOperationError("A value of " + type.FullName() + " cannot be made.");
+    }
     _address = shape.size <= sizeof _room ? _room : operator new(shape.size);
     shape.construct(_address);
     _type = &type;
@@ -19,8 +22,12 @@ void* Slot::Emplace(const Type& type) {
 }
 
 void Slot::Destroy() {
-    if (!_type->Shape().isTrivial) _type->Shape().destroy(_address);
-    if (_address != _room) operator delete(_address);
+    if (!_type->Shape().isTrivial) {
+        _type->Shape().destroy(_address);
+    }
+    if (_address != _room) {
+        operator delete(_address);
+    }
 }
 
 namespace {
@@ -49,8 +56,11 @@ std::int64_t LoadInteger(const Type& type, const void* address) {
 }
 
 void StoreInteger(const Type& type, void* address, std::int64_t number) {
-    if (type.Shape().size == sizeof(std::int32_t)) std::memcpy(address, &number, sizeof(std::int32_t));
-    else std::memcpy(address, &number, type.Shape().size);
+    if (type.Shape().size == sizeof(std::int32_t)) {
+        std::memcpy(address, &number, sizeof(std::int32_t));
+    } else {
+        std::memcpy(address, &number, type.Shape().size);
+    }
 }
 
 void StoreInteger(const Type& type, void* address, double number, NumberRule rule) {
@@ -58,11 +68,14 @@ void StoreInteger(const Type& type, void* address, double number, NumberRule rul
     if (rule == NumberRule::Round) {
         number = std::nearbyint(number);
         const double limit = std::ldexp(1.0, static_cast<int>(shape.size) * 8 - (shape.isSigned ? 1 : 0));
-        if (!(number >= (shape.isSigned ? -limit : 0.0) && number < limit))
+        if (!(number >= (shape.isSigned ? -limit : 0.0) && number < limit)) {
             throw RangeError("The value is too large or too small for " + type.FullName() + ".");
+        }
     }
     const bool isUnsigned = !shape.isSigned && number > 0;
-    StoreInteger(type, address, isUnsigned ? static_cast<std::int64_t>(TruncateTo<std::uint64_t>(number)) : TruncateTo<std::int64_t>(number));
+    StoreInteger(type, address,
+                 isUnsigned ? static_cast<std::int64_t>(TruncateTo<std::uint64_t>(number))
+                            : TruncateTo<std::int64_t>(number));
 }
 
 Object* LoadReference(const Type& type, const void* address) {
@@ -72,8 +85,11 @@ Object* LoadReference(const Type& type, const void* address) {
 
 void StoreReference(const Type& type, void* address, Object* object) {
     void* typed = object ? type.Element().Shape().fromObject(object) : nullptr;
-    if (type.Kind() == TypeKind::Ref) *static_cast<RefBase*>(address) = RefBase(object, typed);
-    else *static_cast<WeakBase*>(address) = WeakBase(object, typed);
+    if (type.Kind() == TypeKind::Ref) {
+        *static_cast<RefBase*>(address) = RefBase(object, typed);
+    } else {
+        *static_cast<WeakBase*>(address) = WeakBase(object, typed);
+    }
 }
 
 void ResetToDefault(const Type& type, void* address) {
@@ -84,9 +100,12 @@ void ResetToDefault(const Type& type, void* address) {
 void ResetList(const Type& type, void* address, std::size_t count) {
     const ListOperations& list = *type.Shape().list;
     ResetToDefault(type, address);
-    if (!list.insert && list.count(address) != count)
+    if (!list.insert && list.count(address) != count) {
         throw RangeError("The array takes exactly " + std::to_string(list.count(address)) + " elements.");
-    for (std::size_t index = list.count(address); index < count; ++index) list.insert(address, index);
+    }
+    for (std::size_t index = list.count(address); index < count; ++index) {
+        list.insert(address, index);
+    }
 }
 
 bool HaveSameSignature(const Type& a, const Type& b) {

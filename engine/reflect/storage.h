@@ -16,7 +16,9 @@ public:
     Slot(const Slot&) = delete;
     Slot& operator=(const Slot&) = delete;
     ~Slot() {
-        if (_type) Destroy();
+        if (_type) {
+            Destroy();
+        }
     }
 
     /// Makes a default value in an empty slot and answers its address.

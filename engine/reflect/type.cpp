@@ -36,7 +36,9 @@ std::string_view ScopeOf(std::string_view fullName) {
 
 std::string DelegateName(std::span<const Parameter> signature) {
     std::vector<std::string> parameters;
-    for (const Parameter& parameter : signature.subspan(1)) parameters.push_back(parameter.type->FullName());
+    for (const Parameter& parameter : signature.subspan(1)) {
+        parameters.push_back(parameter.type->FullName());
+    }
     return "Delegate<" + signature[0].type->FullName() + "(" + Join(parameters, ", ") + ")>";
 }
 
@@ -74,8 +76,9 @@ void Type::Register(std::string_view fullName, const TypeShape& shape, Describer
     _fullName = fullName;
     _shape = shape;
     _describe = describe;
-    if (!Immortal<Registry>().byName.emplace(_fullName, this).second)
+    if (!Immortal<Registry>().byName.emplace(_fullName, this).second) {
         throw InvalidOperationError("Two types are registered as " + _fullName + ".");
+    }
     Immortal<Registry>().byClass[shape.runtimeClass] = this;
 }
 
@@ -87,30 +90,41 @@ TypeRef Type::Find(std::string_view fullName) {
 
 std::vector<const Type*> Type::All() {
     std::vector<const Type*> types;
-    for (const auto& [name, type] : Immortal<Registry>().byName) types.push_back(type);
+    for (const auto& [name, type] : Immortal<Registry>().byName) {
+        types.push_back(type);
+    }
     return types;
 }
 
 const Type& Type::OfRuntimeClass(const std::type_info& runtimeClass) {
     // Asked on every crossing into a script, so recent answers are kept where no lock is needed.
     thread_local std::array<const Type*, 256> recent = {};
-    const Type*& cached = recent[reinterpret_cast<std::uintptr_t>(&runtimeClass) / sizeof(void*) % recent.size()];
-    if (!cached || cached->_shape.runtimeClass != &runtimeClass) cached = &FindOrMakeClass(runtimeClass);
+    const Type*& cached =
+        recent[reinterpret_cast<std::uintptr_t>(&runtimeClass) / sizeof(void*) % recent.size()];
+    if (!cached || cached->_shape.runtimeClass != &runtimeClass) {
+        cached = &FindOrMakeClass(runtimeClass);
+    }
     return *cached;
 }
 
 const Type& Type::FindOrMakeClass(const std::type_info& runtimeClass) {
     Registry& registry = Immortal<Registry>();
-    if (const Type* known = registry.FindClass(runtimeClass)) return *known;
+    if (const Type* known = registry.FindClass(runtimeClass)) {
+        return *known;
+    }
 
     std::unique_lock lock(registry.mutex);
     const Type*& type = registry.byClass[&runtimeClass];
-    if (!type) type = &Make({.kind = TypeKind::Class, .runtimeClass = &runtimeClass}, Abi::DottedName(runtimeClass));
+    if (!type) {
+        type = &Make({.kind = TypeKind::Class, .runtimeClass = &runtimeClass}, Abi::DottedName(runtimeClass));
+    }
     return *type;
 }
 
 std::string Type::FullName() const {
-    if (!_fullName.empty()) return _fullName;
+    if (!_fullName.empty()) {
+        return _fullName;
+    }
     switch (Kind()) {
     case TypeKind::List:
         return "List<" + Element().FullName() + ">";
@@ -126,7 +140,9 @@ std::string Type::FullName() const {
 }
 
 std::string Type::Name() const {
-    if (Kind() == TypeKind::Ref || Kind() == TypeKind::Weak) return Element().Name();
+    if (Kind() == TypeKind::Ref || Kind() == TypeKind::Weak) {
+        return Element().Name();
+    }
     const std::string_view scope = ScopeOf(_fullName);
     return scope.empty() ? FullName() : _fullName.substr(scope.size() + 1);
 }
@@ -155,23 +171,32 @@ std::vector<TypeRef> Type::GetInterfaces() const {
     ResolveBases();
     std::vector<TypeRef> interfaces;
     for (const Type* ancestor : _ancestors) {
-        if (ancestor->IsInterface()) interfaces.emplace_back(ancestor);
+        if (ancestor->IsInterface()) {
+            interfaces.emplace_back(ancestor);
+        }
     }
     return interfaces;
 }
 
 bool Type::DerivesFrom(const Type& other) const {
-    if (!_hasBases.load(std::memory_order_acquire)) ResolveBases();
+    if (!_hasBases.load(std::memory_order_acquire)) {
+        ResolveBases();
+    }
     for (const Type* ancestor : _ancestors) {
-        if (ancestor == &other) return true;
+        if (ancestor == &other) {
+            return true;
+        }
     }
     return false;
 }
 
 void Type::ResolveBases() const {
     std::call_once(_basesOnce, [this] {
-        if (Kind() == TypeKind::Delegate) _ancestors = {&TypeOf<Callable>(), &TypeOf<Object>()};
-        else if (_shape.runtimeClass) CollectBases(*_shape.runtimeClass);
+        if (Kind() == TypeKind::Delegate) {
+            _ancestors = {&TypeOf<Callable>(), &TypeOf<Object>()};
+        } else if (_shape.runtimeClass) {
+            CollectBases(*_shape.runtimeClass);
+        }
         _hasBases.store(true, std::memory_order_release);
     });
 }
@@ -179,7 +204,9 @@ void Type::ResolveBases() const {
 void Type::CollectBases(const std::type_info& runtimeClass) const {
     for (const std::type_info* base : Abi::DirectBases(runtimeClass)) {
         const Type* type = Immortal<Registry>().FindClass(*base);
-        if (type && type->IsRegistered() && IndexOf(_ancestors, type) < 0) _ancestors.push_back(type);
+        if (type && type->IsRegistered() && IndexOf(_ancestors, type) < 0) {
+            _ancestors.push_back(type);
+        }
         CollectBases(*base);
     }
 }
@@ -190,9 +217,13 @@ void Type::ResolveMembers() const {
             TypeBuilder builder(*this);
             _describe(builder);
         }
-        if (const TypeRef base = BaseType()) _savedFields.assign(base->SavedFields().begin(), base->SavedFields().end());
+        if (const TypeRef base = BaseType()) {
+            _savedFields.assign(base->SavedFields().begin(), base->SavedFields().end());
+        }
         for (const Ref<Member>& member : _members) {
-            if (member->IsStoredPerObject() && IsSaved(member->ValueType())) _savedFields.push_back(member.Get());
+            if (member->IsStoredPerObject() && IsSaved(member->ValueType())) {
+                _savedFields.push_back(member.Get());
+            }
         }
     });
 }
@@ -220,7 +251,9 @@ std::optional<std::int64_t> Type::FindEnumNumber(std::string_view name) const {
 
 const Member* Type::FindMember(std::string_view name) const {
     for (const Ref<Member>& member : Members()) {
-        if (member->Name() == name && member->IsPublic() && member->Kind() != MemberKind::Constructor) return member.Get();
+        if (member->Name() == name && member->IsPublic() && member->Kind() != MemberKind::Constructor) {
+            return member.Get();
+        }
     }
     const TypeRef base = BaseType();
     return base ? base->FindMember(name) : nullptr;
@@ -230,12 +263,16 @@ std::vector<const Method*> Type::FindMethods(std::string_view name) const {
     std::vector<const Method*> methods;
     for (TypeRef type = this; type; type = type->BaseType()) {
         for (const Ref<Member>& member : type->Members()) {
-            if (member->Kind() != MemberKind::Method || member->Name() != name) continue;
+            if (member->Kind() != MemberKind::Method || member->Name() != name) {
+                continue;
+            }
             for (const Ref<Method>& overload : member->Overloads()) {
                 const auto overrides = [&](const Method* nearer) {
                     return &nearer->DeclaringType() != type.Get() && nearer->HasSameParameters(*overload);
                 };
-                if (std::ranges::none_of(methods, overrides)) methods.push_back(overload.Get());
+                if (std::ranges::none_of(methods, overrides)) {
+                    methods.push_back(overload.Get());
+                }
             }
         }
     }
@@ -245,15 +282,21 @@ std::vector<const Method*> Type::FindMethods(std::string_view name) const {
 std::vector<const Method*> Type::Constructors() const {
     std::vector<const Method*> constructors;
     for (const Ref<Member>& member : Members()) {
-        if (member->Kind() != MemberKind::Constructor) continue;
-        for (const Ref<Method>& overload : member->Overloads()) constructors.push_back(overload.Get());
+        if (member->Kind() != MemberKind::Constructor) {
+            continue;
+        }
+        for (const Ref<Method>& overload : member->Overloads()) {
+            constructors.push_back(overload.Get());
+        }
     }
     return constructors;
 }
 
 Ref<Object> Type::CreateInstance() const {
     for (const Method* constructor : Constructors()) {
-        if (constructor->Parameters().empty()) return constructor->Call({}, {}).AsObject();
+        if (constructor->Parameters().empty()) {
+            return constructor->Call({}, {}).AsObject();
+        }
     }
     throw InvalidOperationError(FullName() + " has no registered constructor without parameters.");
 }

@@ -4,7 +4,9 @@ namespace Engine {
 
 Member& TypeBuilder::FindOrAdd(MemberKind kind, std::string_view name, unsigned flags) {
     for (const Ref<Member>& member : _type._members) {
-        if (member->_name == name && member->_kind == kind) return *member;
+        if (member->_name == name && member->_kind == kind) {
+            return *member;
+        }
     }
     Member& member = *_type._members.emplace_back(Own(new Member));
     member._name = name;
@@ -15,7 +17,8 @@ Member& TypeBuilder::FindOrAdd(MemberKind kind, std::string_view name, unsigned 
     return member;
 }
 
-Ref<Method> TypeBuilder::MakeMethod(std::string_view name, unsigned flags, Signature signature, Method::Stub stub) const {
+Ref<Method> TypeBuilder::MakeMethod(std::string_view name, unsigned flags, Signature signature,
+                                    Method::Stub stub) const {
     Ref<Method> method = Own(new Method);
     method->_name = name;
     method->_declaringType = &_type;
@@ -27,7 +30,8 @@ Ref<Method> TypeBuilder::MakeMethod(std::string_view name, unsigned flags, Signa
     return method;
 }
 
-void TypeBuilder::AddOverload(MemberKind kind, std::string_view name, unsigned flags, Signature signature, Method::Stub stub) {
+void TypeBuilder::AddOverload(MemberKind kind, std::string_view name, unsigned flags, Signature signature,
+                              Method::Stub stub) {
     FindOrAdd(kind, name, flags)._overloads.push_back(MakeMethod(name, flags, signature, stub));
 }
 
@@ -35,11 +39,14 @@ void TypeBuilder::AddAccessor(std::string_view name, unsigned flags, Signature s
     Member& property = FindOrAdd(MemberKind::Property, name, flags);
     const bool isGetter = signature.size() == 1;
     (isGetter ? property._getter : property._setter) = MakeMethod(name, flags, signature, stub);
-    if (isGetter || !property._getter) property._valueType = signature.back().type;
+    if (isGetter || !property._getter) {
+        property._valueType = signature.back().type;
+    }
 }
 
 void TypeBuilder::AddField(std::string_view name, unsigned flags, const Type& type, Member::Locator locate) {
-    Member& field = FindOrAdd(type.Kind() == TypeKind::Event ? MemberKind::Event : MemberKind::Field, name, flags);
+    Member& field =
+        FindOrAdd(type.Kind() == TypeKind::Event ? MemberKind::Event : MemberKind::Field, name, flags);
     field._valueType = &type;
     field._locate = locate;
     field._isPublic = !(flags & Private);

@@ -30,10 +30,11 @@ public:
     void AddConstructor(unsigned flags) {
         if constexpr (std::is_constructible_v<T, Parameters...> && !IsStaticClass<T>) {
             using Result = std::conditional_t<std::is_base_of_v<Object, T>, Ref<T>, T>;
-            AddOverload(MemberKind::Constructor, "New", flags | Static, Detail::SignatureOf<Result, Parameters...>(),
-                        [](void*, void** arguments, void* result) {
-                            Construct<T, Parameters...>(arguments, result, std::index_sequence_for<Parameters...>());
-                        });
+            AddOverload(
+                MemberKind::Constructor, "New", flags | Static, Detail::SignatureOf<Result, Parameters...>(),
+                [](void*, void** arguments, void* result) {
+                    Construct<T, Parameters...>(arguments, result, std::index_sequence_for<Parameters...>());
+                });
         }
     }
 
@@ -54,7 +55,8 @@ private:
     template <class T>
     static TypeShape ShapeOf() {
         if constexpr (std::is_enum_v<T>) {
-            return Detail::ValueShape<T>({.kind = TypeKind::Enum, .isSigned = std::is_signed_v<std::underlying_type_t<T>>});
+            return Detail::ValueShape<T>(
+                {.kind = TypeKind::Enum, .isSigned = std::is_signed_v<std::underlying_type_t<T>>});
         } else if constexpr (std::is_base_of_v<Object, T> || std::is_abstract_v<T>) {
             return {.kind = std::is_base_of_v<Object, T> ? TypeKind::Class : TypeKind::Interface,
                     .toObject = [](void* address) { return Detail::ObjectOf(static_cast<T*>(address)); },
@@ -62,7 +64,8 @@ private:
         } else if constexpr (IsStaticClass<T>) {
             return {.kind = TypeKind::Static};
         } else {
-            static_assert(!std::is_polymorphic_v<T>, "A class with virtual methods derives from Engine::Object.");
+            static_assert(!std::is_polymorphic_v<T>,
+                          "A class with virtual methods derives from Engine::Object.");
             static_assert(std::semiregular<T>, "A record is copyable and has a default constructor.");
             return Detail::ValueShape<T>({.kind = TypeKind::Record});
         }
@@ -70,19 +73,27 @@ private:
 
     template <class T>
     static void* FromObject(Object* object) {
-        if constexpr (std::is_base_of_v<Object, T>) return static_cast<T*>(object);
-        else return dynamic_cast<T*>(object);
+        if constexpr (std::is_base_of_v<Object, T>) {
+            return static_cast<T*>(object);
+        } else {
+            return dynamic_cast<T*>(object);
+        }
     }
 
     template <class T, class... Parameters, std::size_t... Index>
     static void Construct([[maybe_unused]] void** arguments, void* result, std::index_sequence<Index...>) {
-        if constexpr (std::is_base_of_v<Object, T>) *static_cast<Ref<T>*>(result) = New<T>(Detail::Argument<Parameters>(arguments[Index])...);
-        else *static_cast<T*>(result) = T(Detail::Argument<Parameters>(arguments[Index])...);
+        if constexpr (std::is_base_of_v<Object, T>) {
+            *static_cast<Ref<T>*>(result) = New<T>(Detail::Argument<Parameters>(arguments[Index])...);
+        } else {
+            *static_cast<T*>(result) = T(Detail::Argument<Parameters>(arguments[Index])...);
+        }
     }
 
     Member& FindOrAdd(MemberKind kind, std::string_view name, unsigned flags);
-    Ref<Method> MakeMethod(std::string_view name, unsigned flags, Signature signature, Method::Stub stub) const;
-    void AddOverload(MemberKind kind, std::string_view name, unsigned flags, Signature signature, Method::Stub stub);
+    Ref<Method> MakeMethod(std::string_view name, unsigned flags, Signature signature,
+                           Method::Stub stub) const;
+    void AddOverload(MemberKind kind, std::string_view name, unsigned flags, Signature signature,
+                     Method::Stub stub);
 
     const Type& _type;
 };
@@ -92,8 +103,11 @@ namespace Detail {
 /// Hands a method's result back in the way that `Method::Stub` describes.
 template <class Result, class Returned>
 void Return(void* result, Returned&& value) {
-    if constexpr (std::is_reference_v<Result>) *static_cast<void**>(result) = AddressOf(std::addressof(value));
-    else *static_cast<std::remove_const_t<Result>*>(result) = std::forward<Returned>(value);
+    if constexpr (std::is_reference_v<Result>) {
+        *static_cast<void**>(result) = AddressOf(std::addressof(value));
+    } else {
+        *static_cast<std::remove_const_t<Result>*>(result) = std::forward<Returned>(value);
+    }
 }
 
 } // namespace Detail

@@ -37,7 +37,8 @@ Type& MakeReferenceType(TypeKind kind, const Type& target) {
     return Type::Make(kind == TypeKind::Ref ? ValueShape<RefBase>(shape) : ValueShape<WeakBase>(shape));
 }
 
-Type& MakeDelegateType(std::span<const Parameter> signature, const Type* untagged, const std::type_info& tagPointer) {
+Type& MakeDelegateType(std::span<const Parameter> signature, const Type* untagged,
+                       const std::type_info& tagPointer) {
     const TypeShape shape = {.kind = TypeKind::Delegate, .element = untagged, .signature = signature};
     return Type::Make(ValueShape<DelegateBase>(shape), untagged ? NameFromTag(tagPointer) : "");
 }

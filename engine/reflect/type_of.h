@@ -40,8 +40,11 @@ template <class T>
 Parameter ParameterOf() {
     using Referent = std::remove_reference_t<T>;
     const Type* type = &TypeOf<std::remove_const_t<Referent>>();
-    if constexpr (!std::is_lvalue_reference_v<T>) return {type, Parameter::ByValue};
-    else return {type, std::is_const_v<Referent> ? Parameter::ByConstReference : Parameter::ByReference};
+    if constexpr (!std::is_lvalue_reference_v<T>) {
+        return {type, Parameter::ByValue};
+    } else {
+        return {type, std::is_const_v<Referent> ? Parameter::ByConstReference : Parameter::ByReference};
+    }
 }
 
 /// The result, then the parameters.
@@ -53,7 +56,8 @@ std::span<const Parameter> SignatureOf() {
 
 Type& MakeNumberType(const TypeShape& shape, bool isCharacter);
 Type& MakeReferenceType(TypeKind kind, const Type& target);
-Type& MakeDelegateType(std::span<const Parameter> signature, const Type* untagged, const std::type_info& tagPointer);
+Type& MakeDelegateType(std::span<const Parameter> signature, const Type* untagged,
+                       const std::type_info& tagPointer);
 Type& MakeEventType(const Type& delegate);
 
 /// Classes, records and enumerations start out blank; their generated registration fills them in.
@@ -66,12 +70,17 @@ template <class T>
     requires std::is_arithmetic_v<T>
 struct TypeMaker<T> {
     static constexpr TypeKind Kind() {
-        if (std::is_same_v<T, bool>) return TypeKind::Bool;
-        if (std::is_integral_v<T>) return TypeKind::Integer;
+        if (std::is_same_v<T, bool>) {
+            return TypeKind::Bool;
+        }
+        if (std::is_integral_v<T>) {
+            return TypeKind::Integer;
+        }
         return std::is_same_v<T, float> ? TypeKind::Float : TypeKind::Double;
     }
     static Type& Make() {
-        return MakeNumberType(ValueShape<T>({.kind = Kind(), .isSigned = std::is_signed_v<T>}), std::is_same_v<T, char16_t>);
+        return MakeNumberType(ValueShape<T>({.kind = Kind(), .isSigned = std::is_signed_v<T>}),
+                              std::is_same_v<T, char16_t>);
     }
 };
 
@@ -111,13 +120,16 @@ template <class T>
 struct TypeMaker<std::optional<T>> {
     static std::optional<T>& Self(void* optional) { return *static_cast<std::optional<T>*>(optional); }
     static constexpr ListOperations Operations = {
-        .count = [](const void* optional) -> std::size_t { return Self(const_cast<void*>(optional)).has_value(); },
+        .count = [](const void* optional) -> std::size_t {
+            return Self(const_cast<void*>(optional)).has_value();
+        },
         .at = [](void* optional, std::size_t) -> void* { return &*Self(optional); },
         .insert = [](void* optional, std::size_t) { Self(optional) = T(); },
         .erase = [](void* optional, std::size_t) { Self(optional).reset(); },
     };
     static Type& Make() {
-        return Type::Make(ValueShape<std::optional<T>>({.kind = TypeKind::Optional, .element = &TypeOf<T>(), .list = &Operations}));
+        return Type::Make(ValueShape<std::optional<T>>(
+            {.kind = TypeKind::Optional, .element = &TypeOf<T>(), .list = &Operations}));
     }
 };
 
@@ -130,15 +142,21 @@ struct ListTypeMaker {
             .at = [](void* list, std::size_t index) -> void* { return &Self(list)[index]; },
         };
         if constexpr (requires(List list) { list.clear(); }) {
-            operations.insert = [](void* list, std::size_t index) { Self(list).emplace(Self(list).begin() + index); };
-            operations.erase = [](void* list, std::size_t index) { Self(list).erase(Self(list).begin() + index); };
+            operations.insert = [](void* list, std::size_t index) {
+                Self(list).emplace(Self(list).begin() + index);
+            };
+            operations.erase = [](void* list, std::size_t index) {
+                Self(list).erase(Self(list).begin() + index);
+            };
         }
         return operations;
     }
     static Type& Make() {
         static const ListOperations operations = MakeOperations();
-        return Type::Make(ValueShape<List>({.kind = TypeKind::List, .isVariadic = IsVariadic,
-                                            .element = &TypeOf<typename List::value_type>(), .list = &operations}));
+        return Type::Make(ValueShape<List>({.kind = TypeKind::List,
+                                            .isVariadic = IsVariadic,
+                                            .element = &TypeOf<typename List::value_type>(),
+                                            .list = &operations}));
     }
 };
 
@@ -148,7 +166,9 @@ struct MapTypeMaker {
     static Map& Self(void* map) { return *static_cast<Map*>(map); }
     static const Key& KeyAt(const void* key) { return *static_cast<const Key*>(key); }
     static void ForEach(void* map, const MapOperations::Visitor& visit) {
-        for (auto& [key, value] : Self(map)) visit(&key, &value);
+        for (auto& [key, value] : Self(map)) {
+            visit(&key, &value);
+        }
     }
     static void* Find(void* map, const void* key) {
         const auto found = Self(map).find(KeyAt(key));
@@ -162,8 +182,10 @@ struct MapTypeMaker {
         .erase = [](void* map, const void* key) { Self(map).erase(KeyAt(key)); },
     };
     static Type& Make() {
-        return Type::Make(ValueShape<Map>({.kind = TypeKind::Map, .element = &TypeOf<typename Map::mapped_type>(),
-                                           .key = &TypeOf<Key>(), .map = &Operations}));
+        return Type::Make(ValueShape<Map>({.kind = TypeKind::Map,
+                                           .element = &TypeOf<typename Map::mapped_type>(),
+                                           .key = &TypeOf<Key>(),
+                                           .map = &Operations}));
     }
 };
 

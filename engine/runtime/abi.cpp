@@ -23,7 +23,9 @@ std::vector<const std::type_info*> DirectBases(const std::type_info& type) {
     } else if (const auto* several = dynamic_cast<const abi::__vmi_class_type_info*>(&type)) {
         const abi::__base_class_type_info* entries = several->__base_info;
         for (unsigned i = 0; i < several->__base_count; ++i) {
-            if (entries[i].__is_public_p()) bases.push_back(entries[i].__base_type);
+            if (entries[i].__is_public_p()) {
+                bases.push_back(entries[i].__base_type);
+            }
         }
     }
     return bases;

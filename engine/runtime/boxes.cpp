@@ -16,39 +16,52 @@ public:
 
 std::vector<Value> FieldValues(const Box& record) {
     std::vector<Value> values;
-    for (const Member* field : record.HeldType().SavedFields())
+    for (const Member* field : record.HeldType().SavedFields()) {
         values.push_back(Value::Load(field->ValueType(), field->AddressIn(record.Address())));
+    }
     return values;
 }
 
 } // namespace
 
 Holder::Holder(const Type& type, const void* original) : _type(type), _copy(type), _address(_copy.Address()) {
-    if (original) type.Shape().assign(_address, original);
+    if (original) {
+        type.Shape().assign(_address, original);
+    }
 }
 
-Holder::Holder(const Type& type, void* field, Ref<Object> owner) : _type(type), _owner(std::move(owner)), _address(field) {}
+Holder::Holder(const Type& type, void* field, Ref<Object> owner)
+    : _type(type), _owner(std::move(owner)), _address(field) {}
 
 bool Holder::TryCopyTo(const Type& type, void* address) const {
-    if (!_type.IsA(type)) return false;
+    if (!_type.IsA(type)) {
+        return false;
+    }
     type.Shape().assign(address, _address);
     return true;
 }
 
 std::string Box::ToString() const {
     for (const Method* method : HeldType().FindMethods("ToString")) {
-        if (method->Parameters().empty()) return method->Call(this, {}).ToString();
+        if (method->Parameters().empty()) {
+            return method->Call(this, {}).ToString();
+        }
     }
     std::vector<std::string> fields;
-    for (const Value& value : FieldValues(*this)) fields.push_back(value.ToString());
+    for (const Value& value : FieldValues(*this)) {
+        fields.push_back(value.ToString());
+    }
     return "(" + Join(fields, ", ") + ")";
 }
 
 bool Box::SameAs(const Object& other) const {
-    if (&other.GetType() != &HeldType()) return false;
+    if (&other.GetType() != &HeldType()) {
+        return false;
+    }
     for (const Method* method : HeldType().FindMethods("__eq")) {
         const Value operands[] = {this, other};
-        return (method->IsStatic() ? method->Call({}, operands) : method->Call(this, {&operands[1], 1})).AsBool();
+        return (method->IsStatic() ? method->Call({}, operands) : method->Call(this, {&operands[1], 1}))
+            .AsBool();
     }
     return FieldValues(*this) == FieldValues(static_cast<const Box&>(other));
 }
@@ -57,7 +70,9 @@ List::List() : Holder(TypeOf<std::vector<Value>>(), nullptr) {}
 
 List::List(const std::vector<Value>& items) : Holder(TypeOf<std::vector<Value>>(), &items) {}
 
-int List::Count() const { return static_cast<int>(Operations().count(Address())); }
+int List::Count() const {
+    return static_cast<int>(Operations().count(Address()));
+}
 
 const Type& List::ElementType() const {
     const Type& element = HeldType().Element();
@@ -70,7 +85,8 @@ Value List::GetItem(int index) const {
 
 void List::SetItem(int index, const Value& item) {
     const Converted element(HeldType().Element(), item);
-    HeldType().Element().Shape().assign(Operations().at(Address(), CheckIndex(index, Count())), element.Address());
+    HeldType().Element().Shape().assign(Operations().at(Address(), CheckIndex(index, Count())),
+                                        element.Address());
 }
 
 void List::Insert(int index, const Value& item) {
@@ -82,7 +98,9 @@ void List::Insert(int index, const Value& item) {
 
 bool List::Remove(const Value& item) {
     const int index = IndexOf(item);
-    if (index >= 0) RemoveAt(index);
+    if (index >= 0) {
+        RemoveAt(index);
+    }
     return index >= 0;
 }
 
@@ -91,41 +109,58 @@ void List::RemoveAt(int index) {
     Operations().erase(Address(), CheckIndex(index, Count()));
 }
 
-void List::Clear() { ResetToDefault(HeldType(), Address()); }
+void List::Clear() {
+    ResetToDefault(HeldType(), Address());
+}
 
-int List::IndexOf(const Value& item) const { return Engine::IndexOf(Items(), item); }
+int List::IndexOf(const Value& item) const {
+    return Engine::IndexOf(Items(), item);
+}
 
 std::vector<Value> List::Items() const {
     std::vector<Value> items;
-    for (int index = 0; index < Count(); ++index) items.push_back(GetItem(index));
+    for (int index = 0; index < Count(); ++index) {
+        items.push_back(GetItem(index));
+    }
     return items;
 }
 
 bool List::TryStore(const Type& type, void* address, NumberRule rule) {
-    if (type.Kind() != TypeKind::List) return false;
-    if (!TryCopyTo(type, address)) StoreItems(type, address, Items(), rule);
+    if (type.Kind() != TypeKind::List) {
+        return false;
+    }
+    if (!TryCopyTo(type, address)) {
+        StoreItems(type, address, Items(), rule);
+    }
     return true;
 }
 
 void List::RequireResizable() const {
-    if (!Operations().insert) throw InvalidOperationError("The array has a fixed length.");
+    if (!Operations().insert) {
+        throw InvalidOperationError("The array has a fixed length.");
+    }
 }
 
 Map::Map() : Holder(TypeOf<OrderedMap<Value, Value>>(), nullptr) {}
 
 Map::Map(const OrderedMap<Value, Value>& entries) : Holder(TypeOf<OrderedMap<Value, Value>>(), &entries) {}
 
-int Map::Count() const { return static_cast<int>(Operations().count(Address())); }
+int Map::Count() const {
+    return static_cast<int>(Operations().count(Address()));
+}
 
 std::vector<Value> Map::Keys() const {
     std::vector<Value> keys;
-    Operations().forEach(Address(), [&](const void* key, void*) { keys.push_back(Value::Load(KeyType(), key)); });
+    Operations().forEach(Address(),
+                         [&](const void* key, void*) { keys.push_back(Value::Load(KeyType(), key)); });
     return keys;
 }
 
 std::vector<Value> Map::Values() const {
     std::vector<Value> values;
-    Operations().forEach(Address(), [&](const void*, void* value) { values.push_back(Value::Load(HeldType().Element(), value)); });
+    Operations().forEach(Address(), [&](const void*, void* value) {
+        values.push_back(Value::Load(HeldType().Element(), value));
+    });
     return values;
 }
 
@@ -141,7 +176,9 @@ void Map::SetItem(const Value& key, const Value& value) {
 }
 
 void Map::Add(const Value& key, const Value& value) {
-    if (ContainsKey(key)) throw ArgumentError("The key " + key.ToString() + " has already been added.");
+    if (ContainsKey(key)) {
+        throw ArgumentError("The key " + key.ToString() + " has already been added.");
+    }
     SetItem(key, value);
 }
 
@@ -151,11 +188,17 @@ bool Map::Remove(const Value& key) {
     return wasThere;
 }
 
-void Map::Clear() { ResetToDefault(HeldType(), Address()); }
+void Map::Clear() {
+    ResetToDefault(HeldType(), Address());
+}
 
 bool Map::TryStore(const Type& type, void* address, NumberRule rule) {
-    if (type.Kind() != TypeKind::Map) return false;
-    if (!TryCopyTo(type, address)) StoreEntries(type, address, Keys(), Values(), rule);
+    if (type.Kind() != TypeKind::Map) {
+        return false;
+    }
+    if (!TryCopyTo(type, address)) {
+        StoreEntries(type, address, Keys(), Values(), rule);
+    }
     return true;
 }
 
@@ -166,16 +209,19 @@ void* Map::Find(const Value& key) const {
 void StoreItems(const Type& listType, void* address, std::span<const Value> items, NumberRule rule) {
     const Slot list(listType);
     ResetList(listType, list.Address(), items.size());
-    for (std::size_t index = 0; index < items.size(); ++index)
+    for (std::size_t index = 0; index < items.size(); ++index) {
         items[index].Store(listType.Element(), listType.Shape().list->at(list.Address(), index), rule);
+    }
     listType.Shape().assign(address, list.Address());
 }
 
-void StoreEntries(const Type& mapType, void* address, std::span<const Value> keys, std::span<const Value> values, NumberRule rule) {
+void StoreEntries(const Type& mapType, void* address, std::span<const Value> keys,
+                  std::span<const Value> values, NumberRule rule) {
     const Slot map(mapType);
     for (std::size_t index = 0; index < keys.size(); ++index) {
         const Converted key(*mapType.Shape().key, keys[index], rule);
-        values[index].Store(mapType.Element(), mapType.Shape().map->findOrAdd(map.Address(), key.Address()), rule);
+        values[index].Store(mapType.Element(), mapType.Shape().map->findOrAdd(map.Address(), key.Address()),
+                            rule);
     }
     mapType.Shape().assign(address, map.Address());
 }

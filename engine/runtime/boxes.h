@@ -47,7 +47,8 @@ public:
     List();
     explicit List(const std::vector<Value>& items);
     ZQ_NATIVE List(const Type& type, const void* original) : Holder(type, original) {}
-    ZQ_NATIVE List(const Type& type, void* field, Ref<Object> owner) : Holder(type, field, std::move(owner)) {}
+    ZQ_NATIVE List(const Type& type, void* field, Ref<Object> owner)
+        : Holder(type, field, std::move(owner)) {}
 
     ZQ_PROPERTY int Count() const;
     ZQ_PROPERTY int Length() const { return Count(); }
@@ -104,6 +105,7 @@ private:
 void StoreItems(const Type& listType, void* address, std::span<const Value> items, NumberRule rule);
 
 /// The same for a map, from keys and values in step.
-void StoreEntries(const Type& mapType, void* address, std::span<const Value> keys, std::span<const Value> values, NumberRule rule);
+void StoreEntries(const Type& mapType, void* address, std::span<const Value> keys,
+                  std::span<const Value> values, NumberRule rule);
 
 } // namespace Engine

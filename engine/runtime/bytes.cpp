@@ -15,8 +15,9 @@ std::uint32_t Crc32(ByteView bytes, std::uint32_t running) {
 
 Bytes Md5(ByteView bytes) {
     Bytes digest(MD5_DIGEST_LENGTH);
-    if (EVP_Digest(bytes.data(), bytes.size(), digest.data(), nullptr, EVP_md5(), nullptr) != 1)
+    if (EVP_Digest(bytes.data(), bytes.size(), digest.data(), nullptr, EVP_md5(), nullptr) != 1) {
         throw InvalidOperationError("MD5 is not available.");
+    }
     return digest;
 }
 

@@ -35,9 +35,12 @@ void Print(LogType type, const std::string& message, const std::string& stackTra
 
 void Raise(LogType type, const std::string& message, const std::string& stackTrace) {
     bool& isRaising = Immortal<ConsoleState>().isRaising;
-    if (isRaising) return;
+    if (isRaising) {
+        return;
+    }
     const ScopedValue raising(isRaising, true);
-    Console::MessageReceived.ForEach([&](const LogCallback& listener) { Guarded([&] { listener(message, stackTrace, type); }); });
+    Console::MessageReceived.ForEach(
+        [&](const LogCallback& listener) { Guarded([&] { listener(message, stackTrace, type); }); });
 }
 
 } // namespace
@@ -63,8 +66,11 @@ void Console::Write(LogType type, const std::string& message, const std::string&
 
 void Console::SetStackTraceEnabled(LogType type, bool enabled) {
     std::set<LogType>& traced = Immortal<ConsoleState>().traced;
-    if (enabled) traced.insert(type);
-    else traced.erase(type);
+    if (enabled) {
+        traced.insert(type);
+    } else {
+        traced.erase(type);
+    }
 }
 
 void Console::SetStackTraceSource(Delegate<std::string()> source) {

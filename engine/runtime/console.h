@@ -25,7 +25,9 @@ public:
     static void LogError(const Value& message) { Write(LogType::Error, message.ToString()); }
     static void LogAssertion(const Value& message) { Write(LogType::Assert, message.ToString()); }
     static void LogException(const ExceptionInfo& exception);
-    ZQ_NATIVE static void LogException(const std::exception& exception) { LogException(ExceptionInfo(exception)); }
+    ZQ_NATIVE static void LogException(const std::exception& exception) {
+        LogException(ExceptionInfo(exception));
+    }
 
     static void Write(LogType type, const std::string& message, const std::string& stackTrace = {});
 

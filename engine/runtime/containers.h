@@ -20,8 +20,10 @@ struct Params : std::vector<T> {
 
 /// Checks an index that may come from a script.
 inline std::size_t CheckIndex(std::int64_t index, std::size_t count) {
-    if (index < 0 || static_cast<std::size_t>(index) >= count)
-        throw RangeError("Index " + std::to_string(index) + " is out of range; the count is " + std::to_string(count) + ".");
+    if (index < 0 || static_cast<std::size_t>(index) >= count) {
+        throw RangeError("Index " + std::to_string(index) + " is out of range; the count is " +
+                         std::to_string(count) + ".");
+    }
     return static_cast<std::size_t>(index);
 }
 
@@ -47,7 +49,9 @@ int IndexOf(const Sequence& sequence, const T& value) {
 template <class Sequence, class T>
 bool RemoveFirst(Sequence& sequence, const T& value) {
     const auto found = std::find(sequence.begin(), sequence.end(), value);
-    if (found == sequence.end()) return false;
+    if (found == sequence.end()) {
+        return false;
+    }
     sequence.erase(found);
     return true;
 }
@@ -64,10 +68,14 @@ public:
 
     OrderedMap() = default;
     OrderedMap(std::initializer_list<value_type> entries) {
-        for (const auto& [key, value] : entries) try_emplace(key, value);
+        for (const auto& [key, value] : entries) {
+            try_emplace(key, value);
+        }
     }
     OrderedMap(const OrderedMap& other) {
-        for (const auto& [key, value] : other) try_emplace(key, value);
+        for (const auto& [key, value] : other) {
+            try_emplace(key, value);
+        }
     }
     OrderedMap(OrderedMap&&) = default;
     OrderedMap& operator=(OrderedMap other) noexcept {
@@ -92,7 +100,9 @@ public:
 
     template <class... Args>
     std::pair<iterator, bool> try_emplace(const Key& key, Args&&... args) {
-        if (const iterator found = find(key); found != end()) return {found, false};
+        if (const iterator found = find(key); found != end()) {
+            return {found, false};
+        }
         const iterator added = _entries.emplace(end(), key, Mapped(std::forward<Args>(args)...));
         _index.emplace(key, added);
         return {added, true};
@@ -105,7 +115,9 @@ public:
     }
     std::size_t erase(const Key& key) {
         const iterator found = find(key);
-        if (found == end()) return 0;
+        if (found == end()) {
+            return 0;
+        }
         erase(found);
         return 1;
     }

@@ -21,7 +21,9 @@ chrono::year_month_day CalendarDate(std::int64_t ticks) {
     return FirstDay + chrono::days(ticks / TimeSpan::TicksPerDay);
 }
 
-bool IsWithin(int number, int first, int last) { return number >= first && number <= last; }
+bool IsWithin(int number, int first, int last) {
+    return number >= first && number <= last;
+}
 
 std::optional<int> PartFor(const DateTime& time, char letter, std::size_t run) {
     switch (letter) {
@@ -47,33 +49,49 @@ std::optional<int> PartFor(const DateTime& time, char letter, std::size_t run) {
 } // namespace
 
 TimeSpan TimeSpan::FromMilliseconds(double milliseconds) {
-    if (!(std::abs(milliseconds) < static_cast<double>(PastLastTick / TicksPerMillisecond))) throw RangeError("The length of time is out of range.");
+    if (!(std::abs(milliseconds) < static_cast<double>(PastLastTick / TicksPerMillisecond))) {
+        throw RangeError("The length of time is out of range.");
+    }
     return {std::llround(milliseconds) * TicksPerMillisecond};
 }
 
 DateTime::DateTime(std::int64_t ticks) : _ticks(ticks) {
-    if (ticks < 0 || ticks >= PastLastTick) throw RangeError("The date is out of range.");
+    if (ticks < 0 || ticks >= PastLastTick) {
+        throw RangeError("The date is out of range.");
+    }
 }
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second) {
     const chrono::year_month_day date = chrono::year(year) / month / day;
-    const bool isDate = IsWithin(year, 1, 9999) && IsWithin(month, 1, 12) && IsWithin(day, 1, 31) && date.ok();
-    if (!isDate || !IsWithin(hour, 0, 23) || !IsWithin(minute, 0, 59) || !IsWithin(second, 0, 59))
+    const bool isDate =
+        IsWithin(year, 1, 9999) && IsWithin(month, 1, 12) && IsWithin(day, 1, 31) && date.ok();
+    if (!isDate || !IsWithin(hour, 0, 23) || !IsWithin(minute, 0, 59) || !IsWithin(second, 0, 59)) {
         throw RangeError("There is no such date and time.");
-    _ticks = (chrono::sys_days(date) - FirstDay).count() * TimeSpan::TicksPerDay + hour * TimeSpan::TicksPerHour +
-             minute * TimeSpan::TicksPerMinute + second * TimeSpan::TicksPerSecond;
+    }
+    _ticks = (chrono::sys_days(date) - FirstDay).count() * TimeSpan::TicksPerDay +
+             hour * TimeSpan::TicksPerHour + minute * TimeSpan::TicksPerMinute +
+             second * TimeSpan::TicksPerSecond;
 }
 
 DateTime DateTime::UtcNow() {
     using TickCount = chrono::duration<std::int64_t, std::ratio<1, TimeSpan::TicksPerSecond>>;
-    return UnixEpoch() + TimeSpan{chrono::floor<TickCount>(chrono::system_clock::now().time_since_epoch()).count()};
+    return UnixEpoch() +
+           TimeSpan{chrono::floor<TickCount>(chrono::system_clock::now().time_since_epoch()).count()};
 }
 
-int DateTime::Year() const { return static_cast<int>(CalendarDate(_ticks).year()); }
-int DateTime::Month() const { return static_cast<int>(static_cast<unsigned>(CalendarDate(_ticks).month())); }
-int DateTime::Day() const { return static_cast<int>(static_cast<unsigned>(CalendarDate(_ticks).day())); }
+int DateTime::Year() const {
+    return static_cast<int>(CalendarDate(_ticks).year());
+}
+int DateTime::Month() const {
+    return static_cast<int>(static_cast<unsigned>(CalendarDate(_ticks).month()));
+}
+int DateTime::Day() const {
+    return static_cast<int>(static_cast<unsigned>(CalendarDate(_ticks).day()));
+}
 
-DateTime DateTime::operator+(TimeSpan span) const { return DateTime(WrapAdd(_ticks, span.Ticks)); }
+DateTime DateTime::operator+(TimeSpan span) const {
+    return DateTime(WrapAdd(_ticks, span.Ticks));
+}
 
 TimeSpan DateTime::ZoneOffset() const {
     const std::time_t seconds = (*this - UnixEpoch()).Ticks / TimeSpan::TicksPerSecond;
@@ -82,7 +100,9 @@ TimeSpan DateTime::ZoneOffset() const {
     return {local.tm_gmtoff * TimeSpan::TicksPerSecond};
 }
 
-DateTime DateTime::ToLocalTime() const { return *this + ZoneOffset(); }
+DateTime DateTime::ToLocalTime() const {
+    return *this + ZoneOffset();
+}
 
 DateTime DateTime::ToUniversalTime() const {
     // The offset belongs to the UTC moment, which the offset at this wall-clock reading only approximates.

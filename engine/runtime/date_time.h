@@ -57,7 +57,9 @@ public:
     ZQ_PROPERTY int Hour() const { return TimeOfDay().Hours(); }
     ZQ_PROPERTY int Minute() const { return TimeOfDay().Minutes(); }
     ZQ_PROPERTY int Second() const { return TimeOfDay().Seconds(); }
-    ZQ_PROPERTY int Millisecond() const { return static_cast<int>(_ticks / TimeSpan::TicksPerMillisecond % 1000); }
+    ZQ_PROPERTY int Millisecond() const {
+        return static_cast<int>(_ticks / TimeSpan::TicksPerMillisecond % 1000);
+    }
 
     DateTime AddMilliseconds(double amount) const { return *this + TimeSpan::FromMilliseconds(amount); }
     DateTime AddSeconds(double amount) const { return *this + TimeSpan::FromSeconds(amount); }
@@ -68,7 +70,8 @@ public:
     /// Takes this as local time.
     DateTime ToUniversalTime() const;
 
-    /// Runs of y, M, d, H, h, m, s and f stand for the parts; anything else, or text in single quotes, is kept.
+    /// Runs of y, M, d, H, h, m, s and f stand for the parts; anything else, or text in single quotes, is
+    /// kept.
     std::string ToString(std::string_view pattern = "yyyy-MM-dd HH:mm:ss") const;
 
     DateTime operator+(TimeSpan span) const;

@@ -98,8 +98,11 @@ public:
 private:
     template <std::size_t... Index>
     void Call([[maybe_unused]] void** arguments, void* result, std::index_sequence<Index...>) {
-        if constexpr (std::is_void_v<Result>) _function(Argument<Parameters>(arguments[Index])...);
-        else *static_cast<Result*>(result) = _function(Argument<Parameters>(arguments[Index])...);
+        if constexpr (std::is_void_v<Result>) {
+            _function(Argument<Parameters>(arguments[Index])...);
+        } else {
+            *static_cast<Result*>(result) = _function(Argument<Parameters>(arguments[Index])...);
+        }
     }
 
     Ref<Object> _target;
@@ -134,7 +137,8 @@ public:
 
     /// A closure or a free function.
     template <class Function>
-        requires(!std::is_base_of_v<DelegateBase, Function> && std::is_invocable_r_v<Result, Function&, Parameters...>)
+        requires(!std::is_base_of_v<DelegateBase, Function> &&
+                 std::is_invocable_r_v<Result, Function&, Parameters...>)
     Delegate(Function function) : DelegateBase(Bind(nullptr, std::move(function))) {}
 
     /// A method of `target`: `{this, &Timer::Fire}`.
@@ -145,20 +149,24 @@ public:
     /// A closure that keeps `target` in memory, so that it may capture `this`: `{this, [this] { ... }}`.
     template <class Function>
         requires(std::is_class_v<Function> && std::is_invocable_r_v<Result, Function&, Parameters...>)
-    Delegate(Ref<Object> target, Function function) : DelegateBase(Bind(std::move(target), std::move(function))) {}
+    Delegate(Ref<Object> target, Function function)
+        : DelegateBase(Bind(std::move(target), std::move(function))) {}
 
     /// Throws when empty. The callback may replace or free this delegate while it runs.
     Result operator()(Parameters... arguments) const { return Call(_callable, arguments...); }
 
     /// Calls it unless it is empty.
     void CallIfSet(Parameters... arguments) const {
-        if (*this) Call(_callable, arguments...);
+        if (*this) {
+            Call(_callable, arguments...);
+        }
     }
 
 private:
     template <class Function>
     static Ref<Callable> Bind(Ref<Object> target, Function function) {
-        return New<Detail::BoundCallable<Function, Result, Parameters...>>(std::move(target), std::move(function));
+        return New<Detail::BoundCallable<Function, Result, Parameters...>>(std::move(target),
+                                                                           std::move(function));
     }
 
     static Result Call(Ref<Callable> callable, Parameters&... arguments) {

@@ -8,7 +8,9 @@ ExceptionInfo::ExceptionInfo(std::string message) : _typeName("Engine.Error"), _
 
 ExceptionInfo::ExceptionInfo(const std::exception& exception)
     : _typeName(Abi::DottedName(typeid(exception))), _message(exception.what()) {
-    if (const auto* error = dynamic_cast<const Error*>(&exception)) _stackTrace = error->StackTrace();
+    if (const auto* error = dynamic_cast<const Error*>(&exception)) {
+        _stackTrace = error->StackTrace();
+    }
 }
 
 std::string ExceptionInfo::ToString() const {

@@ -11,18 +11,24 @@ std::span<const Ref<Callable>> EventBase::Callables() const {
 }
 
 void EventBase::AddCallable(Ref<Callable> callable) {
-    if (!callable) return;
+    if (!callable) {
+        return;
+    }
     Listeners next = _listeners ? *_listeners : Listeners();
     next.push_back(std::move(callable));
     _listeners = std::make_shared<const Listeners>(std::move(next));
 }
 
 void EventBase::RemoveCallable(const Ref<Callable>& callable) {
-    if (!_listeners || !callable) return;
+    if (!_listeners || !callable) {
+        return;
+    }
     Listeners next = *_listeners;
     const auto last = std::find_if(next.rbegin(), next.rend(),
                                    [&](const Ref<Callable>& listed) { return listed->SameAs(*callable); });
-    if (last == next.rend()) return;
+    if (last == next.rend()) {
+        return;
+    }
     next.erase(std::next(last).base());
     _listeners = next.empty() ? nullptr : std::make_shared<const Listeners>(std::move(next));
 }

@@ -52,7 +52,9 @@ public:
     template <class Visitor>
     void ForEach(Visitor visit) const {
         if (const auto snapshot = _listeners) {
-            for (const Ref<Callable>& callable : *snapshot) visit(Listener(callable));
+            for (const Ref<Callable>& callable : *snapshot) {
+                visit(Listener(callable));
+            }
         }
     }
 };

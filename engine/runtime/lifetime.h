@@ -21,7 +21,8 @@ private:
 template <class T>
 class [[nodiscard]] ScopedValue {
 public:
-    ScopedValue(T& variable, std::type_identity_t<T> value) : _variable(variable), _before(std::exchange(variable, std::move(value))) {}
+    ScopedValue(T& variable, std::type_identity_t<T> value)
+        : _variable(variable), _before(std::exchange(variable, std::move(value))) {}
     ScopedValue(const ScopedValue&) = delete;
     ScopedValue& operator=(const ScopedValue&) = delete;
     ~ScopedValue() { _variable = std::move(_before); }

@@ -36,7 +36,9 @@ public:
         const std::lock_guard lock(_mutex);
         _queue.push_back(std::move(job));
         ++_unfinished;
-        if (_workers.size() < std::min(_unfinished, MaxWorkers)) _workers.emplace_back([this](std::stop_token stop) { Work(stop); });
+        if (_workers.size() < std::min(_unfinished, MaxWorkers)) {
+            _workers.emplace_back([this](std::stop_token stop) { Work(stop); });
+        }
         _jobAdded.notify_one();
     }
 
@@ -59,7 +61,9 @@ private:
             Guarded(job.work);
             MainThread::Post([job = std::move(job)] { job.finish(); });
             lock.lock();
-            if (--_unfinished == 0) _idle.notify_all();
+            if (--_unfinished == 0) {
+                _idle.notify_all();
+            }
         }
     }
 
@@ -96,7 +100,9 @@ void MainThread::RunPosted() {
         const std::lock_guard lock(mailbox.mutex);
         tasks.swap(mailbox.tasks);
     }
-    for (const auto& task : tasks) Guarded(task);
+    for (const auto& task : tasks) {
+        Guarded(task);
+    }
 }
 
 void MainThread::ReleaseLater(RefBase object) {
@@ -109,11 +115,21 @@ void MainThread::ReleaseNow() {
         // Taken out first, since its destructor may add more.
         const RefBase last = std::move(objects.back());
         objects.pop_back();
+        Object* object = last.StoredObject();
+        if (object && object->HasBeenDestroyed()) {
+            object->ReleaseHeld();
+        }
     }
 }
 
-void Jobs::Run(std::function<void()> work, std::function<void()> finish) { Workers().Add({std::move(work), std::move(finish)}); }
-void Jobs::WaitUntilIdle() { Workers().WaitUntilIdle(); }
-void Jobs::Stop() { Workers().Stop(); }
+void Jobs::Run(std::function<void()> work, std::function<void()> finish) {
+    Workers().Add({std::move(work), std::move(finish)});
+}
+void Jobs::WaitUntilIdle() {
+    Workers().WaitUntilIdle();
+}
+void Jobs::Stop() {
+    Workers().Stop();
+}
 
 } // namespace Engine

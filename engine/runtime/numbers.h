@@ -15,16 +15,28 @@ namespace Engine {
 template <std::integral Integer = int>
 constexpr Integer TruncateTo(double number) {
     using Limits = std::numeric_limits<Integer>;
-    if (number != number) return 0;
-    if (number <= static_cast<double>(Limits::min())) return Limits::min();
-    if (number >= static_cast<double>(Limits::max())) return Limits::max();
+    if (number != number) {
+        return 0;
+    }
+    if (number <= static_cast<double>(Limits::min())) {
+        return Limits::min();
+    }
+    if (number >= static_cast<double>(Limits::max())) {
+        return Limits::max();
+    }
     return static_cast<Integer>(number);
 }
 
 /// Rounds halves to the even neighbour.
-inline int RoundToInt(double number) { return TruncateTo(std::nearbyint(number)); }
-inline int FloorToInt(double number) { return TruncateTo(std::floor(number)); }
-inline int CeilToInt(double number) { return TruncateTo(std::ceil(number)); }
+inline int RoundToInt(double number) {
+    return TruncateTo(std::nearbyint(number));
+}
+inline int FloorToInt(double number) {
+    return TruncateTo(std::floor(number));
+}
+inline int CeilToInt(double number) {
+    return TruncateTo(std::ceil(number));
+}
 
 template <std::integral Integer>
 constexpr Integer WrapAdd(Integer a, std::type_identity_t<Integer> b) {
@@ -44,7 +56,9 @@ constexpr Integer WrapMultiply(Integer a, std::type_identity_t<Integer> b) {
 /// Throws for a divisor of 0; the lowest number divided by -1 wraps.
 template <std::signed_integral Integer>
 Integer Divide(Integer dividend, std::type_identity_t<Integer> divisor) {
-    if (divisor == 0) throw RangeError("Attempted to divide by zero.");
+    if (divisor == 0) {
+        throw RangeError("Attempted to divide by zero.");
+    }
     return divisor == -1 ? WrapSubtract<Integer>(0, dividend) : dividend / divisor;
 }
 

@@ -13,7 +13,9 @@ namespace {
 class CellLock {
 public:
     explicit CellLock(Detail::WeakCell& cell) : _cell(cell) {
-        while (_cell.busy.test_and_set(std::memory_order_acquire)) std::this_thread::yield();
+        while (_cell.busy.test_and_set(std::memory_order_acquire)) {
+            std::this_thread::yield();
+        }
     }
     ~CellLock() { _cell.busy.clear(std::memory_order_release); }
 
@@ -24,7 +26,9 @@ private:
 } // namespace
 
 void Detail::ReleaseCell(WeakCell* cell) {
-    if (cell->holders.fetch_sub(1, std::memory_order_acq_rel) == 1) delete cell;
+    if (cell->holders.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        delete cell;
+    }
 }
 
 void Detail::ThrowEmptyReference(bool destroyed) {
@@ -51,7 +55,9 @@ std::size_t Object::Hash() const {
 bool Object::TryAddOwner() const {
     int owners = _owners.load(std::memory_order_relaxed);
     while (owners > 0) {
-        if (_owners.compare_exchange_weak(owners, owners + 1, std::memory_order_relaxed)) return true;
+        if (_owners.compare_exchange_weak(owners, owners + 1, std::memory_order_relaxed)) {
+            return true;
+        }
     }
     return false;
 }
@@ -67,8 +73,11 @@ Detail::WeakCell* Object::AcquireCell() const {
     Detail::WeakCell* cell = _cell.load(std::memory_order_acquire);
     if (!cell) {
         auto* fresh = new Detail::WeakCell{.object = const_cast<Object*>(this)};
-        if (_cell.compare_exchange_strong(cell, fresh, std::memory_order_acq_rel)) cell = fresh;
-        else delete fresh;
+        if (_cell.compare_exchange_strong(cell, fresh, std::memory_order_acq_rel)) {
+            cell = fresh;
+        } else {
+            delete fresh;
+        }
     }
     cell->holders.fetch_add(1, std::memory_order_relaxed);
     return cell;
@@ -76,7 +85,9 @@ Detail::WeakCell* Object::AcquireCell() const {
 
 void Object::DetachCell() const {
     Detail::WeakCell* cell = _cell.load(std::memory_order_acquire);
-    if (!cell) return;
+    if (!cell) {
+        return;
+    }
     _cell.store(nullptr, std::memory_order_relaxed);
     {
         CellLock lock(*cell);
@@ -86,7 +97,9 @@ void Object::DetachCell() const {
 }
 
 RefBase WeakBase::LockBase() const {
-    if (!_cell) return {};
+    if (!_cell) {
+        return {};
+    }
     CellLock lock(*_cell);
     Object* object = _cell->object.load(std::memory_order_acquire);
     return object && object->TryAddOwner() ? RefBase::Adopt(object, _address) : RefBase();

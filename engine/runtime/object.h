@@ -47,6 +47,10 @@ public:
 
     ZQ_NATIVE int OwnerCount() const { return _owners.load(std::memory_order_relaxed); }
 
+    /// Once destroyed, lets go of what it holds, so that objects that refer to each other are freed too.
+    /// The main thread calls it at the frame's end, when no code up the stack can be using the fields.
+    ZQ_NATIVE virtual void ReleaseHeld() {}
+
 protected:
     /// A copy is a new object with owners of its own.
     Object(const Object&) {}
@@ -61,7 +65,9 @@ private:
     void AddOwner() const { _owners.fetch_add(1, std::memory_order_relaxed); }
     bool TryAddOwner() const;
     void RemoveOwner() const {
-        if (_owners.fetch_sub(1, std::memory_order_acq_rel) == 1) Free();
+        if (_owners.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+            Free();
+        }
     }
     void Free() const;
     Detail::WeakCell* AcquireCell() const;

@@ -16,8 +16,11 @@ namespace Detail {
 /// The object behind a pointer to a class or to one of its interfaces.
 template <class T>
 Object* ObjectOf(T* pointer) {
-    if constexpr (std::is_base_of_v<Object, T>) return const_cast<std::remove_const_t<T>*>(pointer);
-    else return dynamic_cast<Object*>(const_cast<std::remove_const_t<T>*>(pointer));
+    if constexpr (std::is_base_of_v<Object, T>) {
+        return const_cast<std::remove_const_t<T>*>(pointer);
+    } else {
+        return dynamic_cast<Object*>(const_cast<std::remove_const_t<T>*>(pointer));
+    }
 }
 
 template <class T>
@@ -33,7 +36,9 @@ class RefBase {
 public:
     RefBase() = default;
     RefBase(Object* object, void* address) : _object(object), _address(address) {
-        if (_object) _object->AddOwner();
+        if (_object) {
+            _object->AddOwner();
+        }
     }
     RefBase(const RefBase& other) : RefBase(other._object, other._address) {}
     RefBase(RefBase&& other) noexcept
@@ -44,7 +49,9 @@ public:
         return *this;
     }
     ~RefBase() {
-        if (_object) _object->RemoveOwner();
+        if (_object) {
+            _object->RemoveOwner();
+        }
     }
 
     /// Takes over an ownership that the caller already has.
@@ -108,7 +115,9 @@ public:
     T* Stored() const { return static_cast<T*>(_address); }
 
     T* operator->() const {
-        if (!*this) Detail::ThrowEmptyReference(_object != nullptr);
+        if (!*this) {
+            Detail::ThrowEmptyReference(_object != nullptr);
+        }
         return Stored();
     }
     T& operator*() const { return *operator->(); }
@@ -124,18 +133,24 @@ public:
 class WeakBase {
 public:
     WeakBase() = default;
-    WeakBase(Object* object, void* address) : _cell(object ? object->AcquireCell() : nullptr), _address(address) {}
+    WeakBase(Object* object, void* address)
+        : _cell(object ? object->AcquireCell() : nullptr), _address(address) {}
     WeakBase(const WeakBase& other) : _cell(other._cell), _address(other._address) {
-        if (_cell) _cell->holders.fetch_add(1, std::memory_order_relaxed);
+        if (_cell) {
+            _cell->holders.fetch_add(1, std::memory_order_relaxed);
+        }
     }
-    WeakBase(WeakBase&& other) noexcept : _cell(std::exchange(other._cell, nullptr)), _address(other._address) {}
+    WeakBase(WeakBase&& other) noexcept
+        : _cell(std::exchange(other._cell, nullptr)), _address(other._address) {}
     WeakBase& operator=(WeakBase other) noexcept {
         std::swap(_cell, other._cell);
         std::swap(_address, other._address);
         return *this;
     }
     ~WeakBase() {
-        if (_cell) Detail::ReleaseCell(_cell);
+        if (_cell) {
+            Detail::ReleaseCell(_cell);
+        }
     }
 
     /// False when empty, freed or destroyed.
@@ -194,7 +209,9 @@ public:
     T* Get() const { return *this ? static_cast<T*>(_address) : nullptr; }
 
     T* operator->() const {
-        if (!*this) Detail::ThrowEmptyReference(WasSet());
+        if (!*this) {
+            Detail::ThrowEmptyReference(WasSet());
+        }
         return static_cast<T*>(_address);
     }
     T& operator*() const { return *operator->(); }
@@ -221,7 +238,9 @@ Ref<T> New(Args&&... args) {
 
 template <class T>
 struct std::hash<Engine::Ref<T>> {
-    std::size_t operator()(const Engine::Ref<T>& ref) const { return std::hash<const void*>()(ref.StoredObject()); }
+    std::size_t operator()(const Engine::Ref<T>& ref) const {
+        return std::hash<const void*>()(ref.StoredObject());
+    }
 };
 
 template <class T>

@@ -7,12 +7,17 @@ namespace {
 
 class CoroutineEnumerator final : public Enumerator {
 public:
-    explicit CoroutineEnumerator(std::coroutine_handle<Detail::StepsPromise> coroutine) : _coroutine(coroutine) {}
+    explicit CoroutineEnumerator(std::coroutine_handle<Detail::StepsPromise> coroutine)
+        : _coroutine(coroutine) {}
     ~CoroutineEnumerator() override { Close(); }
 
     bool MoveNext() override {
-        if (_isRunning) throw InvalidOperationError("A routine cannot be advanced from inside its own step.");
-        if (!_coroutine) return false;
+        if (_isRunning) {
+            throw InvalidOperationError("A routine cannot be advanced from inside its own step.");
+        }
+        if (!_coroutine) {
+            return false;
+        }
         const Ref<Enumerator> keepAlive(this);
         Resume();
         return _coroutine != nullptr;
@@ -22,7 +27,9 @@ public:
 
     void Close() override {
         _isClosed = true;
-        if (_coroutine && !_isRunning) std::exchange(_coroutine, nullptr).destroy();
+        if (_coroutine && !_isRunning) {
+            std::exchange(_coroutine, nullptr).destroy();
+        }
     }
 
 private:
@@ -30,7 +37,9 @@ private:
         _isRunning = true;
         const ScopeExit finish([this] {
             _isRunning = false;
-            if (_isClosed || _coroutine.done()) Close();
+            if (_isClosed || _coroutine.done()) {
+                Close();
+            }
         });
         _coroutine.resume();
     }

@@ -54,7 +54,9 @@ public:
         requires std::is_base_of_v<Object, Self>
     StepsPromise(Self& self, Rest&...) : _self(&self) {}
 
-    Steps get_return_object() { return MakeCoroutineEnumerator(std::coroutine_handle<StepsPromise>::from_promise(*this)); }
+    Steps get_return_object() {
+        return MakeCoroutineEnumerator(std::coroutine_handle<StepsPromise>::from_promise(*this));
+    }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
@@ -62,8 +64,11 @@ public:
 
     template <class T>
     std::suspend_always yield_value(T&& value) {
-        if constexpr (std::is_base_of_v<Object, T>) current = New<T>(std::move(value));
-        else current = Value::From(value);
+        if constexpr (std::is_base_of_v<Object, T>) {
+            current = New<T>(std::move(value));
+        } else {
+            current = Value::From(value);
+        }
         return {};
     }
 
@@ -83,5 +88,6 @@ struct std::coroutine_traits<Engine::Steps> {
 
 template <class SelfOrFirst, class... Rest>
 struct std::coroutine_traits<Engine::Steps, SelfOrFirst, Rest...> : std::coroutine_traits<Engine::Steps> {
-    static_assert((!std::is_reference_v<Rest> && ...), "A routine outlives its call: take parameters by value.");
+    static_assert((!std::is_reference_v<Rest> && ...),
+                  "A routine outlives its call: take parameters by value.");
 };

@@ -15,16 +15,24 @@ constexpr char32_t PastSurrogates = 0xE000;
 constexpr char32_t FirstSupplementary = 0x10000;
 constexpr char32_t LastCodePoint = 0x10FFFF;
 
-char LowerOf(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-char UpperOf(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char LowerOf(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+char UpperOf(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 bool IsScalarValue(char32_t codePoint) {
     return codePoint < FirstHighSurrogate || (codePoint >= PastSurrogates && codePoint <= LastCodePoint);
 }
 
 int EncodedLength(char32_t codePoint) {
-    if (codePoint < 0x80) return 1;
-    if (codePoint < 0x800) return 2;
+    if (codePoint < 0x80) {
+        return 1;
+    }
+    if (codePoint < 0x800) {
+        return 2;
+    }
     return codePoint < FirstSupplementary ? 3 : 4;
 }
 
@@ -33,7 +41,9 @@ int EncodedLength(char32_t codePoint) {
 std::string_view Trim(std::string_view text) {
     constexpr std::string_view WhiteSpace = " \t\n\v\f\r";
     const std::size_t first = text.find_first_not_of(WhiteSpace);
-    if (first == std::string_view::npos) return {};
+    if (first == std::string_view::npos) {
+        return {};
+    }
     return text.substr(first, text.find_last_not_of(WhiteSpace) - first + 1);
 }
 
@@ -61,7 +71,9 @@ std::vector<std::string> Split(std::string_view text, std::string_view separator
     std::vector<std::string> parts;
     while (!separator.empty()) {
         const std::size_t end = text.find(separator);
-        if (end == std::string_view::npos) break;
+        if (end == std::string_view::npos) {
+            break;
+        }
         parts.emplace_back(text.substr(0, end));
         text.remove_prefix(end + separator.size());
     }
@@ -72,7 +84,9 @@ std::vector<std::string> Split(std::string_view text, std::string_view separator
 std::string Join(std::span<const std::string> parts, std::string_view separator) {
     std::string joined;
     for (const std::string& part : parts) {
-        if (&part != parts.data()) joined += separator;
+        if (&part != parts.data()) {
+            joined += separator;
+        }
         joined += part;
     }
     return joined;
@@ -81,25 +95,37 @@ std::string Join(std::span<const std::string> parts, std::string_view separator)
 char32_t NextCodePoint(std::string_view text, std::size_t& position) {
     const auto lead = static_cast<unsigned char>(text[position++]);
     const int length = std::countl_one(lead);
-    if (length == 0) return lead;
-    if (length == 1 || length > 4 || position + length - 1 > text.size()) return Replacement;
+    if (length == 0) {
+        return lead;
+    }
+    if (length == 1 || length > 4 || position + length - 1 > text.size()) {
+        return Replacement;
+    }
 
     char32_t codePoint = lead & (0x7F >> length);
     for (const char continuation : text.substr(position, length - 1)) {
-        if ((continuation & 0xC0) != 0x80) return Replacement;
+        if ((continuation & 0xC0) != 0x80) {
+            return Replacement;
+        }
         codePoint = codePoint << 6 | (continuation & 0x3F);
     }
-    if (!IsScalarValue(codePoint) || EncodedLength(codePoint) != length) return Replacement;
+    if (!IsScalarValue(codePoint) || EncodedLength(codePoint) != length) {
+        return Replacement;
+    }
     position += length - 1;
     return codePoint;
 }
 
 void AppendCodePoint(std::string& text, char32_t codePoint) {
-    if (!IsScalarValue(codePoint)) codePoint = Replacement;
+    if (!IsScalarValue(codePoint)) {
+        codePoint = Replacement;
+    }
     const int length = EncodedLength(codePoint);
     const unsigned leadBits = length == 1 ? 0 : 0xFF00 >> length;
     text += static_cast<char>(leadBits | codePoint >> 6 * (length - 1));
-    for (int shift = 6 * (length - 2); shift >= 0; shift -= 6) text += static_cast<char>(0x80 | (codePoint >> shift & 0x3F));
+    for (int shift = 6 * (length - 2); shift >= 0; shift -= 6) {
+        text += static_cast<char>(0x80 | (codePoint >> shift & 0x3F));
+    }
 }
 
 std::u16string Utf16::FromUtf8(std::string_view text) {
@@ -120,9 +146,13 @@ std::string Utf16::ToUtf8(std::u16string_view units) {
     std::string text;
     for (std::size_t i = 0; i < units.size(); ++i) {
         char32_t codePoint = units[i];
-        const bool isPair = codePoint >= FirstHighSurrogate && codePoint < FirstLowSurrogate && i + 1 < units.size() &&
-                            units[i + 1] >= FirstLowSurrogate && units[i + 1] < PastSurrogates;
-        if (isPair) codePoint = FirstSupplementary + ((codePoint - FirstHighSurrogate) << 10) + (units[++i] - FirstLowSurrogate);
+        const bool isPair = codePoint >= FirstHighSurrogate && codePoint < FirstLowSurrogate &&
+                            i + 1 < units.size() && units[i + 1] >= FirstLowSurrogate &&
+                            units[i + 1] < PastSurrogates;
+        if (isPair) {
+            codePoint = FirstSupplementary + ((codePoint - FirstHighSurrogate) << 10) +
+                        (units[++i] - FirstLowSurrogate);
+        }
         AppendCodePoint(text, codePoint);
     }
     return text;
@@ -130,14 +160,17 @@ std::string Utf16::ToUtf8(std::u16string_view units) {
 
 int Utf16::Length(std::string_view text) {
     int length = 0;
-    for (std::size_t position = 0; position < text.size();) length += NextCodePoint(text, position) < FirstSupplementary ? 1 : 2;
+    for (std::size_t position = 0; position < text.size();) {
+        length += NextCodePoint(text, position) < FirstSupplementary ? 1 : 2;
+    }
     return length;
 }
 
 std::string Utf16::Substring(std::string_view text, int start, int length) {
     const std::u16string units = FromUtf8(text);
-    if (start < 0 || length < 0 || std::int64_t{start} + length > std::ssize(units))
+    if (start < 0 || length < 0 || std::int64_t{start} + length > std::ssize(units)) {
         throw RangeError("The start and length must refer to a place within the text.");
+    }
     return ToUtf8(std::u16string_view(units).substr(start, length));
 }
 

@@ -24,7 +24,9 @@ std::string Join(std::span<const std::string> parts, std::string_view separator)
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view text) {
     text = Trim(text);
-    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+    if (text.starts_with('+') && !text.starts_with("+-")) {
+        text.remove_prefix(1);
+    }
     Number number{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;

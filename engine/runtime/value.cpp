@@ -20,7 +20,9 @@ const T& ValueAt(const void* address) {
 
 std::string EnumName(EnumValue value) {
     for (const EnumEntry& entry : value.type->EnumEntries()) {
-        if (entry.number == value.number) return std::string(entry.name);
+        if (entry.number == value.number) {
+            return std::string(entry.name);
+        }
     }
     return std::to_string(value.number);
 }
@@ -28,53 +30,83 @@ std::string EnumName(EnumValue value) {
 } // namespace
 
 void Value::ThrowCannotConvert(const Type& type) const {
-    throw InvalidCastError("Cannot convert " + (IsNil() ? "nil" : GetType().FullName()) + " to " + type.FullName() + ".");
+    throw InvalidCastError("Cannot convert " + (IsNil() ? "nil" : GetType().FullName()) + " to " +
+                           type.FullName() + ".");
 }
 
 bool Value::AsBool() const {
-    if (!IsBool()) ThrowCannotConvert(TypeOf<bool>());
+    if (!IsBool()) {
+        ThrowCannotConvert(TypeOf<bool>());
+    }
     return std::get<bool>(_content);
 }
 
 double Value::AsNumber() const {
-    if (!IsNumber()) ThrowCannotConvert(TypeOf<double>());
-    if (IsInteger()) return static_cast<double>(std::get<std::int64_t>(_content));
+    if (!IsNumber()) {
+        ThrowCannotConvert(TypeOf<double>());
+    }
+    if (IsInteger()) {
+        return static_cast<double>(std::get<std::int64_t>(_content));
+    }
     return IsFloat() ? std::get<float>(_content) : std::get<double>(_content);
 }
 
 const std::string& Value::AsString() const {
-    if (!IsString()) ThrowCannotConvert(TypeOf<std::string>());
+    if (!IsString()) {
+        ThrowCannotConvert(TypeOf<std::string>());
+    }
     return std::get<std::string>(_content);
 }
 
 EnumValue Value::AsEnum() const {
-    if (!IsEnum()) throw InvalidCastError("The value is not of an enumeration.");
+    if (!IsEnum()) {
+        throw InvalidCastError("The value is not of an enumeration.");
+    }
     return std::get<EnumValue>(_content);
 }
 
 const Type& Value::GetType() const {
-    return std::visit([]<class T>(const T& content) -> const Type& {
-        if constexpr (std::is_same_v<T, std::monostate>) return TypeOf<void>();
-        else if constexpr (std::is_same_v<T, EnumValue>) return *content.type;
-        else if constexpr (std::is_same_v<T, Ref<Object>>) return content.Stored()->GetType();
-        else return TypeOf<T>();
-    }, _content);
+    return std::visit(
+        []<class T>(const T& content) -> const Type& {
+            if constexpr (std::is_same_v<T, std::monostate>) {
+                return TypeOf<void>();
+            } else if constexpr (std::is_same_v<T, EnumValue>) {
+                return *content.type;
+            } else if constexpr (std::is_same_v<T, Ref<Object>>) {
+                return content.Stored()->GetType();
+            } else {
+                return TypeOf<T>();
+            }
+        },
+        _content);
 }
 
 std::string Value::ToString() const {
-    return std::visit([]<class T>(const T& content) -> std::string {
-        if constexpr (std::is_same_v<T, std::monostate>) return {};
-        else if constexpr (std::is_same_v<T, bool>) return content ? "True" : "False";
-        else if constexpr (std::is_same_v<T, std::int64_t>) return std::to_string(content);
-        else if constexpr (std::is_same_v<T, std::string>) return content;
-        else if constexpr (std::is_same_v<T, EnumValue>) return EnumName(content);
-        else if constexpr (std::is_same_v<T, Ref<Object>>) return content.Stored()->ToString();
-        else return FormatValue(content, {});
-    }, _content);
+    return std::visit(
+        []<class T>(const T& content) -> std::string {
+            if constexpr (std::is_same_v<T, std::monostate>) {
+                return {};
+            } else if constexpr (std::is_same_v<T, bool>) {
+                return content ? "True" : "False";
+            } else if constexpr (std::is_same_v<T, std::int64_t>) {
+                return std::to_string(content);
+            } else if constexpr (std::is_same_v<T, std::string>) {
+                return content;
+            } else if constexpr (std::is_same_v<T, EnumValue>) {
+                return EnumName(content);
+            } else if constexpr (std::is_same_v<T, Ref<Object>>) {
+                return content.Stored()->ToString();
+            } else {
+                return FormatValue(content, {});
+            }
+        },
+        _content);
 }
 
 bool Value::operator==(const Value& other) const {
-    if (IsNumber() && other.IsNumber() && _content.index() != other._content.index()) return AsNumber() == other.AsNumber();
+    if (IsNumber() && other.IsNumber() && _content.index() != other._content.index()) {
+        return AsNumber() == other.AsNumber();
+    }
     if (IsObject() && other.IsObject()) {
         const Object* mine = std::get<Ref<Object>>(_content).Stored();
         const Object* theirs = std::get<Ref<Object>>(other._content).Stored();
@@ -84,9 +116,15 @@ bool Value::operator==(const Value& other) const {
 }
 
 std::size_t Value::Hash() const {
-    if (IsNumber()) return std::hash<double>()(AsNumber());
-    if (IsString()) return std::hash<std::string>()(AsString());
-    if (IsEnum()) return static_cast<std::size_t>(AsEnum().number);
+    if (IsNumber()) {
+        return std::hash<double>()(AsNumber());
+    }
+    if (IsString()) {
+        return std::hash<std::string>()(AsString());
+    }
+    if (IsEnum()) {
+        return static_cast<std::size_t>(AsEnum().number);
+    }
     return IsObject() ? std::get<Ref<Object>>(_content).Stored()->Hash() : _content.index();
 }
 
@@ -120,7 +158,8 @@ Value Value::Load(const Type& type, const void* address) {
         return LoadReference(type, address);
     case TypeKind::Optional: {
         const ListOperations& optional = *type.Shape().list;
-        return optional.count(address) ? Load(type.Element(), optional.at(const_cast<void*>(address), 0)) : Value();
+        return optional.count(address) ? Load(type.Element(), optional.at(const_cast<void*>(address), 0))
+                                       : Value();
     }
     case TypeKind::List:
         return New<List>(type, address);
@@ -128,7 +167,9 @@ Value Value::Load(const Type& type, const void* address) {
         return New<Map>(type, address);
     case TypeKind::Delegate: {
         const Ref<Callable>& callable = ValueAt<DelegateBase>(address).GetCallable();
-        if (callable) callable->SetDelegateType(type);
+        if (callable) {
+            callable->SetDelegateType(type);
+        }
         return callable;
     }
     case TypeKind::Any:
@@ -139,20 +180,33 @@ Value Value::Load(const Type& type, const void* address) {
 }
 
 double Value::ConvertToNumber(const Type& type) const {
-    if (IsNumber()) return AsNumber();
-    if (IsBool()) return AsBool() ? 1 : 0;
-    if (IsEnum()) return static_cast<double>(AsEnum().number);
-    if (!IsString()) ThrowCannotConvert(type);
-    if (const auto number = ParseNumber<double>(AsString())) return *number;
+    if (IsNumber()) {
+        return AsNumber();
+    }
+    if (IsBool()) {
+        return AsBool() ? 1 : 0;
+    }
+    if (IsEnum()) {
+        return static_cast<double>(AsEnum().number);
+    }
+    if (!IsString()) {
+        ThrowCannotConvert(type);
+    }
+    if (const auto number = ParseNumber<double>(AsString())) {
+        return *number;
+    }
     throw FormatError("\"" + AsString() + "\" is not a number.");
 }
 
 void Value::StoreInteger(const Type& type, void* address, NumberRule rule) const {
     // A double would lose the low digits of a 64-bit number.
     if (type.Shape().size == sizeof(std::int64_t)) {
-        if (IsInteger()) return Engine::StoreInteger(type, address, std::get<std::int64_t>(_content));
-        if (const auto exact = IsString() ? ParseNumber<std::int64_t>(AsString()) : std::nullopt)
+        if (IsInteger()) {
+            return Engine::StoreInteger(type, address, std::get<std::int64_t>(_content));
+        }
+        if (const auto exact = IsString() ? ParseNumber<std::int64_t>(AsString()) : std::nullopt) {
             return Engine::StoreInteger(type, address, *exact);
+        }
     }
     Engine::StoreInteger(type, address, ConvertToNumber(type), rule);
 }
@@ -164,7 +218,8 @@ bool Value::TryStoreObject(const Type& type, void* address, NumberRule rule) con
         StoreReference(type, address, object);
         return true;
     }
-    if (type.Kind() == TypeKind::Delegate && actual.Kind() == TypeKind::Delegate && HaveSameSignature(type, actual)) {
+    if (type.Kind() == TypeKind::Delegate && actual.Kind() == TypeKind::Delegate &&
+        HaveSameSignature(type, actual)) {
         ValueAt<DelegateBase>(address) = DelegateBase(static_cast<Callable*>(object));
         return true;
     }
@@ -173,8 +228,12 @@ bool Value::TryStoreObject(const Type& type, void* address, NumberRule rule) con
 }
 
 void Value::Store(const Type& type, void* address, NumberRule rule) const {
-    if (type.Kind() == TypeKind::Void) return;
-    if (IsNil()) return ResetToDefault(type, address);
+    if (type.Kind() == TypeKind::Void) {
+        return;
+    }
+    if (IsNil()) {
+        return ResetToDefault(type, address);
+    }
 
     switch (type.Kind()) {
     case TypeKind::Any:
@@ -184,7 +243,9 @@ void Value::Store(const Type& type, void* address, NumberRule rule) const {
         ValueAt<bool>(address) = ConvertToNumber(type) != 0;
         return;
     case TypeKind::Enum:
-        if (IsEnum() && AsEnum().type != &type) ThrowCannotConvert(type);
+        if (IsEnum() && AsEnum().type != &type) {
+            ThrowCannotConvert(type);
+        }
         [[fallthrough]];
     case TypeKind::Integer:
         return StoreInteger(type, address, rule);
@@ -195,7 +256,9 @@ void Value::Store(const Type& type, void* address, NumberRule rule) const {
         ValueAt<double>(address) = ConvertToNumber(type);
         return;
     case TypeKind::String:
-        if (IsObject()) ThrowCannotConvert(type);
+        if (IsObject()) {
+            ThrowCannotConvert(type);
+        }
         ValueAt<std::string>(address) = ToString();
         return;
     case TypeKind::StringView:
@@ -208,7 +271,9 @@ void Value::Store(const Type& type, void* address, NumberRule rule) const {
         ResetList(type, address, 1);
         return Store(type.Element(), type.Shape().list->at(address, 0), rule);
     default:
-        if (!IsObject() || !TryStoreObject(type, address, rule)) ThrowCannotConvert(type);
+        if (!IsObject() || !TryStoreObject(type, address, rule)) {
+            ThrowCannotConvert(type);
+        }
     }
 }
 

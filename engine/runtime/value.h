@@ -38,14 +38,19 @@ public:
     Value(const WeakBase& reference) : Value(reference.StoredObject()) {}
     Value(const Object& object) : Value(&object) {}
     Value(const Object* object) {
-        if (object) _content = Ref<Object>(const_cast<Object*>(object));
+        if (object) {
+            _content = Ref<Object>(const_cast<Object*>(object));
+        }
     }
 
     template <class T>
         requires std::is_arithmetic_v<T>
     Value(T number) {
-        if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) _content = static_cast<std::int64_t>(number);
-        else _content = number;
+        if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+            _content = static_cast<std::int64_t>(number);
+        } else {
+            _content = number;
+        }
     }
 
     template <class T>
@@ -55,8 +60,11 @@ public:
     /// Takes any registered type: a record, a container, a delegate, or what the constructors take.
     template <class T>
     static Value From(const T& value) {
-        if constexpr (std::is_convertible_v<const T&, Value>) return value;
-        else return Load(TypeOf<T>(), &value);
+        if constexpr (std::is_convertible_v<const T&, Value>) {
+            return value;
+        } else {
+            return Load(TypeOf<T>(), &value);
+        }
     }
 
     bool IsNil() const { return Holds<std::monostate>(); }
@@ -107,7 +115,8 @@ public:
     /// Copies the value of `type` at `address`.
     static Value Load(const Type& type, const void* address);
 
-    /// Converts to `type` and assigns to the value at `address`. A stored `string_view` points into this value.
+    /// Converts to `type` and assigns to the value at `address`. A stored `string_view` points into this
+    /// value.
     void Store(const Type& type, void* address, NumberRule rule = NumberRule::Round) const;
 
 private:
@@ -121,7 +130,8 @@ private:
     bool TryStoreObject(const Type& type, void* address, NumberRule rule) const;
     [[noreturn]] void ThrowCannotConvert(const Type& type) const;
 
-    std::variant<std::monostate, bool, std::int64_t, float, double, std::string, EnumValue, Ref<Object>> _content;
+    std::variant<std::monostate, bool, std::int64_t, float, double, std::string, EnumValue, Ref<Object>>
+        _content;
 };
 
 /// An object that can stand for values of other types, as a Lua table can for a list.

@@ -7,7 +7,9 @@
 
 namespace Engine {
 
-Behaviour::~Behaviour() { LeavePasses(); }
+Behaviour::~Behaviour() {
+    LeavePasses();
+}
 
 // Defined here so that each has one address to tell an override from.
 void Behaviour::OnFirstFrame() {}
@@ -16,12 +18,16 @@ void Behaviour::Tick() {}
 void Behaviour::LateTick() {}
 
 void Behaviour::SetEnabled(bool enabled) {
-    if (std::exchange(_enabled, enabled) != enabled) Refresh();
+    if (std::exchange(_enabled, enabled) != enabled) {
+        Refresh();
+    }
 }
 
 void Behaviour::Refresh() {
     Component::Refresh();
-    if (_isActivated == (_isCreated && IsActiveAndEnabled())) return;
+    if (_isActivated == (_isCreated && IsActiveAndEnabled())) {
+        return;
+    }
     _isActivated = !_isActivated;
     if (_isActivated) {
         JoinPasses();
@@ -37,14 +43,20 @@ bool Behaviour::Overrides(Pass pass) const {
 }
 
 void Behaviour::JoinPasses() {
-    if (!_hadFirstFrame && Overrides(FirstFramePass)) return World::Get().Pass(FirstFramePass).Add(*this);
+    if (!_hadFirstFrame && Overrides(FirstFramePass)) {
+        return World::Get().Pass(FirstFramePass).Add(*this);
+    }
     for (const Pass pass : {PhysicsPass, TickPass, LatePass}) {
-        if (Overrides(pass)) World::Get().Pass(pass).Add(*this);
+        if (Overrides(pass)) {
+            World::Get().Pass(pass).Add(*this);
+        }
     }
 }
 
 void Behaviour::LeavePasses() {
-    for (int pass = 0; pass < PassCount; ++pass) World::Get().Pass(pass).Remove(*this);
+    for (int pass = 0; pass < PassCount; ++pass) {
+        World::Get().Pass(pass).Remove(*this);
+    }
 }
 
 void Behaviour::RunFirstFrame() {
@@ -55,9 +67,12 @@ void Behaviour::RunFirstFrame() {
 }
 
 RoutineHandle ScriptBehaviour::StartRoutine(Steps steps, std::string name) {
-    if (!steps) throw ArgumentError("There is no routine to start.");
+    if (!steps) {
+        throw ArgumentError("There is no routine to start.");
+    }
     if (!IsOnActiveObject()) {
-        Console::LogError("A routine cannot be started on " + ToString() + " because its object is inactive.");
+        Console::LogError("A routine cannot be started on " + ToString() +
+                          " because its object is inactive.");
         return nullptr;
     }
     const RoutineHandle routine = New<RunningRoutine>(*this, std::move(steps), std::move(name));
@@ -68,21 +83,29 @@ RoutineHandle ScriptBehaviour::StartRoutine(Steps steps, std::string name) {
 }
 
 void ScriptBehaviour::StopRoutine(const RoutineHandle& routine) {
-    if (routine) routine->Stop();
+    if (routine) {
+        routine->Stop();
+    }
 }
 
 void ScriptBehaviour::StopRoutine(std::string_view name) {
     for (const RoutineHandle& routine : std::vector(_routines)) {
-        if (!name.empty() && routine->Name() == name) routine->Stop();
+        if (!name.empty() && routine->Name() == name) {
+            routine->Stop();
+        }
     }
 }
 
 void ScriptBehaviour::StopAllRoutines() {
-    for (const RoutineHandle& routine : std::exchange(_routines, {})) routine->Stop();
+    for (const RoutineHandle& routine : std::exchange(_routines, {})) {
+        routine->Stop();
+    }
 }
 
 void ScriptBehaviour::Refresh() {
-    if (!IsOnActiveObject()) StopAllRoutines();
+    if (!IsOnActiveObject()) {
+        StopAllRoutines();
+    }
     Behaviour::Refresh();
 }
 

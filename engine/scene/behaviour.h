@@ -44,7 +44,8 @@ private:
 
     enum Pass { FirstFramePass, PhysicsPass, TickPass, LatePass, PassCount };
     using Hook = void (Behaviour::*)();
-    static constexpr std::array<Hook, PassCount> Hooks = {&Behaviour::OnFirstFrame, &Behaviour::PhysicsTick, &Behaviour::Tick, &Behaviour::LateTick};
+    static constexpr std::array<Hook, PassCount> Hooks = {&Behaviour::OnFirstFrame, &Behaviour::PhysicsTick,
+                                                          &Behaviour::Tick, &Behaviour::LateTick};
 
     void Refresh() override;
     bool Overrides(Pass pass) const;

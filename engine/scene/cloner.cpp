@@ -8,7 +8,9 @@ namespace Engine {
 
 Ref<SceneObject> Cloner::CopyTree(SceneObject& original) {
     const Ref<SceneObject> copy = CopyStructure(original, nullptr);
-    for (const Ref<Component>& component : original.GetComponentsInChildren<Component>(true)) CopyFields(*component, *CopyOf(*component));
+    for (const Ref<Component>& component : original.GetComponentsInChildren<Component>(true)) {
+        CopyFields(*component, *CopyOf(*component));
+    }
     copy->FinishLoading();
     return copy;
 }
@@ -21,7 +23,9 @@ Ref<EngineObject> Cloner::CopyAsset(EngineObject& original) {
     return copy;
 }
 
-Ref<EngineObject> Cloner::CopyOf(EngineObject& original) const { return static_cast<EngineObject*>(Remap(&original)); }
+Ref<EngineObject> Cloner::CopyOf(EngineObject& original) const {
+    return static_cast<EngineObject*>(Remap(&original));
+}
 
 Ref<SceneObject> Cloner::CopyStructure(const SceneObject& original, SceneObject* parent) {
     const Ref<SceneObject> copy = SceneObject::MakeDetached(original.Name(), parent);
@@ -29,9 +33,13 @@ Ref<SceneObject> Cloner::CopyStructure(const SceneObject& original, SceneObject*
     copy->SetTag(original.Tag());
     copy->SetLayer(original.Layer());
     _copies[&original] = copy;
-    for (const Ref<Component>& component : original.Components())
-        _copies[component.Get()] = copy->AttachForLoading(component->GetType().CreateInstance().As<Component>());
-    for (const Ref<SceneObject>& child : original.Children()) CopyStructure(*child, copy.Get());
+    for (const Ref<Component>& component : original.Components()) {
+        _copies[component.Get()] =
+            copy->AttachForLoading(component->GetType().CreateInstance().As<Component>());
+    }
+    for (const Ref<SceneObject>& child : original.Children()) {
+        CopyStructure(*child, copy.Get());
+    }
     return copy;
 }
 
@@ -44,17 +52,29 @@ void Cloner::CopyFields(Object& from, Object& to) {
 
 void Cloner::CopyValue(const Type& type, void* from, void* to) {
     const TypeShape& shape = type.Shape();
-    if (shape.kind == TypeKind::Event) return CopySavedCalls(*static_cast<EventBase*>(from), *static_cast<EventBase*>(to));
-    if (shape.kind == TypeKind::Ref || shape.kind == TypeKind::Weak) return CopyReference(type, from, to);
+    if (shape.kind == TypeKind::Event) {
+        return CopySavedCalls(*static_cast<EventBase*>(from), *static_cast<EventBase*>(to));
+    }
+    if (shape.kind == TypeKind::Ref || shape.kind == TypeKind::Weak) {
+        return CopyReference(type, from, to);
+    }
 
     shape.assign(to, from);
-    if (shape.isTrivial || (shape.element && shape.element->Shape().isTrivial)) return;
+    if (shape.isTrivial || (shape.element && shape.element->Shape().isTrivial)) {
+        return;
+    }
     if (shape.kind == TypeKind::Record) {
-        for (const Member* field : type.SavedFields()) CopyValue(field->ValueType(), field->AddressIn(from), field->AddressIn(to));
+        for (const Member* field : type.SavedFields()) {
+            CopyValue(field->ValueType(), field->AddressIn(from), field->AddressIn(to));
+        }
     } else if (shape.list) {
-        for (std::size_t i = 0; i < shape.list->count(from); ++i) CopyValue(type.Element(), shape.list->at(from, i), shape.list->at(to, i));
+        for (std::size_t i = 0; i < shape.list->count(from); ++i) {
+            CopyValue(type.Element(), shape.list->at(from, i), shape.list->at(to, i));
+        }
     } else if (shape.map) {
-        shape.map->forEach(from, [&](const void* key, void* value) { CopyValue(type.Element(), value, shape.map->find(to, key)); });
+        shape.map->forEach(from, [&](const void* key, void* value) {
+            CopyValue(type.Element(), value, shape.map->find(to, key));
+        });
     }
 }
 
@@ -70,7 +90,9 @@ void Cloner::CopyReference(const Type& type, void* from, void* to) {
 void Cloner::CopySavedCalls(const EventBase& from, EventBase& to) const {
     to.Clear();
     for (const Ref<Callable>& listener : from.Callables()) {
-        if (const Ref<SavedCall> saved = listener.As<SavedCall>()) to.AddCallable(saved->Remapped([this](Object* object) { return Remap(object); }));
+        if (const Ref<SavedCall> saved = listener.As<SavedCall>()) {
+            to.AddCallable(saved->Remapped([this](Object* object) { return Remap(object); }));
+        }
     }
 }
 

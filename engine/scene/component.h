@@ -35,21 +35,34 @@ public:
     std::vector<Ref<Component>> GetComponentsInParent(const Type& type, bool includeInactive = false) const;
 
     template <class T>
-    Ref<T> GetComponent() const { return First<T>(SearchScope::Self, true); }
+    Ref<T> GetComponent() const {
+        return First<T>(SearchScope::Self, true);
+    }
     template <class T>
-    Ref<T> GetComponentInChildren(bool includeInactive = false) const { return First<T>(SearchScope::Children, includeInactive); }
+    Ref<T> GetComponentInChildren(bool includeInactive = false) const {
+        return First<T>(SearchScope::Children, includeInactive);
+    }
     template <class T>
-    Ref<T> GetComponentInParent(bool includeInactive = false) const { return First<T>(SearchScope::Parents, includeInactive); }
+    Ref<T> GetComponentInParent(bool includeInactive = false) const {
+        return First<T>(SearchScope::Parents, includeInactive);
+    }
     template <class T>
-    std::vector<Ref<T>> GetComponents() const { return All<T>(SearchScope::Self, true); }
+    std::vector<Ref<T>> GetComponents() const {
+        return All<T>(SearchScope::Self, true);
+    }
     template <class T>
-    std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const { return All<T>(SearchScope::Children, includeInactive); }
+    std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const {
+        return All<T>(SearchScope::Children, includeInactive);
+    }
     template <class T>
-    std::vector<Ref<T>> GetComponentsInParent(bool includeInactive = false) const { return All<T>(SearchScope::Parents, includeInactive); }
+    std::vector<Ref<T>> GetComponentsInParent(bool includeInactive = false) const {
+        return All<T>(SearchScope::Parents, includeInactive);
+    }
 
-    /// Calls the registered method of this name on every component of the active objects in scope that has one,
-    /// with the argument if the method takes it. Answers whether any had.
-    bool SendMessage(std::string_view method, const Value& argument = {}, SearchScope scope = SearchScope::Self) const;
+    /// Calls the registered method of this name on every component of the active objects in scope that has
+    /// one, with the argument if the method takes it. Answers whether any had.
+    bool SendMessage(std::string_view method, const Value& argument = {},
+                     SearchScope scope = SearchScope::Self) const;
 
 private:
     /// Answers true to end the search.
@@ -57,7 +70,9 @@ private:
 
     template <class Function>
     void Search(SearchScope scope, bool includeInactive, Function visit) const {
-        const auto call = [](Component& component, void* context) { return (*static_cast<Function*>(context))(component); };
+        const auto call = [](Component& component, void* context) {
+            return (*static_cast<Function*>(context))(component);
+        };
         Search(scope, includeInactive, call, &visit);
     }
     bool Search(SearchScope scope, bool includeInactive, Visitor visit, void* context) const;
@@ -65,7 +80,8 @@ private:
     template <class T>
     Ref<T> First(SearchScope scope, bool includeInactive) const {
         T* found = nullptr;
-        Search(scope, includeInactive, [&](auto& component) { return (found = dynamic_cast<T*>(&component)) != nullptr; });
+        Search(scope, includeInactive,
+               [&](auto& component) { return (found = dynamic_cast<T*>(&component)) != nullptr; });
         return found;
     }
 
@@ -73,7 +89,9 @@ private:
     std::vector<Ref<T>> All(SearchScope scope, bool includeInactive) const {
         std::vector<Ref<T>> found;
         Search(scope, includeInactive, [&](auto& component) {
-            if (T* match = dynamic_cast<T*>(&component)) found.emplace_back(match);
+            if (T* match = dynamic_cast<T*>(&component)) {
+                found.emplace_back(match);
+            }
             return false;
         });
         return found;
@@ -87,7 +105,9 @@ private:
 class ZQ_CLASS Component : public SceneMember {
 public:
     ZQ_NATIVE SceneObject& sceneObject() const final {
-        if (!_owner) Detail::ThrowEmptyReference(IsDestroyed());
+        if (!_owner) {
+            Detail::ThrowEmptyReference(IsDestroyed());
+        }
         return *_owner;
     }
 

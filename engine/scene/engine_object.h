@@ -17,11 +17,14 @@ public:
     ZQ_PROPERTY int InstanceId() const { return _instanceId; }
     ZQ_PROPERTY bool IsDestroyed() const { return HasBeenDestroyed(); }
 
+    /// Puts the fields that templates fill back to their defaults.
+    ZQ_NATIVE void ReleaseHeld() override;
+
     /// "name (full type name)".
     std::string ToString() const override;
 
-    /// Destroys it at the frame's end, or at the end of the frame in which `delay` scaled seconds have passed.
-    /// Like the others here, it takes an empty reference calmly.
+    /// Destroys it at the frame's end, or at the end of the frame in which `delay` scaled seconds have
+    /// passed. Like the others here, it takes an empty reference calmly.
     static void Destroy(const Ref<EngineObject>& object, float delay = 0);
     static void DestroyImmediate(const Ref<EngineObject>& object);
 
@@ -30,7 +33,8 @@ public:
 
     /// Copies an asset, or a scene object with everything below it. References inside the copied tree point
     /// into the copy. For a component, its scene object is copied and the component's copy answered.
-    static Ref<EngineObject> Instantiate(EngineObject& original, const Ref<Transform>& parent = nullptr, bool keepWorldPose = false);
+    static Ref<EngineObject> Instantiate(EngineObject& original, const Ref<Transform>& parent = nullptr,
+                                         bool keepWorldPose = false);
 
 protected:
     EngineObject();
@@ -43,8 +47,12 @@ private:
     int _instanceId;
 };
 
-inline void Destroy(const Ref<EngineObject>& object, float delay = 0) { EngineObject::Destroy(object, delay); }
-inline void DestroyImmediate(const Ref<EngineObject>& object) { EngineObject::DestroyImmediate(object); }
+inline void Destroy(const Ref<EngineObject>& object, float delay = 0) {
+    EngineObject::Destroy(object, delay);
+}
+inline void DestroyImmediate(const Ref<EngineObject>& object) {
+    EngineObject::DestroyImmediate(object);
+}
 
 /// `EngineObject::Instantiate` with the original's type.
 template <class T>

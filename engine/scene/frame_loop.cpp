@@ -20,19 +20,25 @@ bool isInFrame = false;
 
 } // namespace
 
-Event<void()>& FrameLoop::On(FramePhase phase) { return Immortal<Phases>().events[static_cast<int>(phase)]; }
+Event<void()>& FrameLoop::On(FramePhase phase) {
+    return Immortal<Phases>().events[static_cast<int>(phase)];
+}
 
 void FrameLoop::RunPhase(FramePhase phase) {
     On(phase).ForEach([](const Action& listener) { Guarded(listener); });
 }
 
 void FrameLoop::RunFrame() {
-    if (isInFrame) throw InvalidOperationError("A frame cannot be run from inside a frame.");
+    if (isInFrame) {
+        throw InvalidOperationError("A frame cannot be run from inside a frame.");
+    }
     const ScopedValue inFrame(isInFrame, true);
     World& world = World::Get();
 
     Time::BeginFrame();
-    if (Time::FrameStep() > 0) Jobs::WaitUntilIdle();
+    if (Time::FrameStep() > 0) {
+        Jobs::WaitUntilIdle();
+    }
     MainThread::RunPosted();
     RunPhase(FramePhase::Begin);
     RunFirstFrames();
@@ -59,13 +65,16 @@ void FrameLoop::RunFirstFrames() {
     // What a first frame creates gets its own at once, but an endless chain must not hold up the frame.
     constexpr int MaxRounds = 16;
     TickList& pending = World::Get().Pass(Behaviour::FirstFramePass);
-    for (int round = 0; round < MaxRounds && !pending.IsEmpty(); ++round)
+    for (int round = 0; round < MaxRounds && !pending.IsEmpty(); ++round) {
         pending.ForEach([](Behaviour& behaviour) { behaviour.RunFirstFrame(); });
+    }
 }
 
 void FrameLoop::RunPhysicsSteps() {
     while (Time::NextPhysicsStep()) {
-        World::Get().Pass(Behaviour::PhysicsPass).ForEach([](Behaviour& behaviour) { behaviour.PhysicsTick(); });
+        World::Get().Pass(Behaviour::PhysicsPass).ForEach([](Behaviour& behaviour) {
+            behaviour.PhysicsTick();
+        });
         RunPhase(FramePhase::Physics);
         World::Get().ResumeRoutines(Moment::AfterPhysicsStep);
     }
@@ -90,7 +99,9 @@ void FrameLoop::TellFocusChanged(bool hasFocus) {
 
 void FrameLoop::TellPauseChanged(bool isPaused) {
     TellAll([=](Behaviour& behaviour) { behaviour.OnPauseChanged(isPaused); });
-    if (isPaused) KeyValueStore::Save();
+    if (isPaused) {
+        KeyValueStore::Save();
+    }
 }
 
 void FrameLoop::TellSceneLoaded() {
@@ -99,7 +110,9 @@ void FrameLoop::TellSceneLoaded() {
 
 void FrameLoop::TellAll(const std::function<void(Behaviour&)>& tell) {
     for (const Ref<Component>& component : SceneObject::FindComponents(TypeOf<Behaviour>())) {
-        if (component) Guarded([&] { tell(static_cast<Behaviour&>(*component)); });
+        if (component) {
+            Guarded([&] { tell(static_cast<Behaviour&>(*component)); });
+        }
     }
 }
 

@@ -15,7 +15,9 @@ constexpr double TimeTolerance = 1e-6;
 } // namespace
 
 void AsyncOperation::Complete() {
-    if (std::exchange(_isDone, true)) return;
+    if (std::exchange(_isDone, true)) {
+        return;
+    }
     const Ref<AsyncOperation> keepAlive(this);
     std::exchange(Completed, {}).ForEach([](const Action& listener) { Guarded(listener); });
 }
@@ -24,30 +26,42 @@ RunningRoutine::RunningRoutine(ScriptBehaviour& host, Steps steps, std::string n
     : _host(host), _name(std::move(name)), _stack{std::move(steps)} {}
 
 void RunningRoutine::ResumeIfDue(Moment moment) {
-    const bool isDue = moment == _wait.moment && Time::FrameCount() >= _wait.frame && Time::ExactNow() >= _wait.scaledTime &&
-                       Time::ExactUnscaledNow() >= _wait.realTime && (!_wait.operation || _wait.operation->IsDone());
-    if (isDue) Resume();
+    const bool isDue = moment == _wait.moment && Time::FrameCount() >= _wait.frame &&
+                       Time::ExactNow() >= _wait.scaledTime && Time::ExactUnscaledNow() >= _wait.realTime &&
+                       (!_wait.operation || _wait.operation->IsDone());
+    if (isDue) {
+        Resume();
+    }
 }
 
 void RunningRoutine::Resume() {
     const RoutineHandle keepAlive(this);
     _wait = {.frame = std::numeric_limits<int>::max()};
-    if (!Guarded([this] { RunUntilItWaits(); }) || _stack.empty()) Stop();
+    if (!Guarded([this] { RunUntilItWaits(); }) || _stack.empty()) {
+        Stop();
+    }
 }
 
 void RunningRoutine::RunUntilItWaits() {
     while (!_stack.empty()) {
         const Steps top = _stack.back();
         const bool hasYielded = top->MoveNext();
-        if (_stack.empty()) return;
-        if (!hasYielded) _stack.pop_back();
-        else if (BeginWait(top->Current())) return;
+        if (_stack.empty()) {
+            return;
+        }
+        if (!hasYielded) {
+            _stack.pop_back();
+        } else if (BeginWait(top->Current())) {
+            return;
+        }
     }
 }
 
 bool RunningRoutine::BeginWait(const Value& yielded) {
     if (Ref<Enumerator> nested = yielded.AsObject<Enumerator>()) {
-        if (_stack.size() >= MaxNesting) throw InvalidOperationError("Routines are nested too deeply.");
+        if (_stack.size() >= MaxNesting) {
+            throw InvalidOperationError("Routines are nested too deeply.");
+        }
         _stack.emplace_back(std::move(nested));
         return false;
     }
@@ -62,7 +76,9 @@ bool RunningRoutine::BeginWait(const Value& yielded) {
     } else if (yielded.AsObject<WaitPhysicsStep>()) {
         wait = {.moment = Moment::AfterPhysicsStep};
     } else if (const auto operation = yielded.AsObject<AsyncOperation>()) {
-        if (!operation->IsDone()) wait = {.operation = operation};
+        if (!operation->IsDone()) {
+            wait = {.operation = operation};
+        }
     }
     _wait = std::move(wait);
     return true;
@@ -70,9 +86,13 @@ bool RunningRoutine::BeginWait(const Value& yielded) {
 
 void RunningRoutine::Stop() {
     const RoutineHandle keepAlive(this);
-    for (std::vector<Steps> stack = std::exchange(_stack, {}); !stack.empty(); stack.pop_back()) stack.back()->Close();
+    for (std::vector<Steps> stack = std::exchange(_stack, {}); !stack.empty(); stack.pop_back()) {
+        stack.back()->Close();
+    }
     _wait = {};
-    if (const Ref<ScriptBehaviour> host = _host.Lock()) RemoveFirst(host->_routines, keepAlive);
+    if (const Ref<ScriptBehaviour> host = _host.Lock()) {
+        RemoveFirst(host->_routines, keepAlive);
+    }
     Complete();
 }
 

@@ -17,7 +17,9 @@ struct LoadedScenes {
 
 Ref<Bundle> FindSceneOrComplain(std::string_view name) {
     const Ref<Bundle> bundle = Resources::FindBundleWithScene(name);
-    if (!bundle) Console::LogError("The scene '" + std::string(name) + "' is neither built in nor in an open bundle.");
+    if (!bundle) {
+        Console::LogError("The scene '" + std::string(name) + "' is neither built in nor in an open bundle.");
+    }
     return bundle;
 }
 
@@ -30,23 +32,31 @@ Event<void(Scene, Scene)> SceneManager::ActiveSceneChanged;
 bool SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
     const Ref<Bundle> bundle = FindSceneOrComplain(name);
     const Ref<SceneObject> contents = bundle ? bundle->ReadScene(name) : nullptr;
-    if (!contents) return false;
+    if (!contents) {
+        return false;
+    }
 
     LoadedScenes& loaded = Immortal<LoadedScenes>();
     const Scene previous = GetActiveScene();
     const Scene scene = {++loaded.lastHandle, contents->Name()};
-    if (mode == LoadSceneMode::Single) UnloadScenes();
+    if (mode == LoadSceneMode::Single) {
+        UnloadScenes();
+    }
     loaded.scenes.push_back(scene);
     contents->ReleaseChildrenIntoScene();
 
-    if (mode == LoadSceneMode::Single) Guarded([&] { ActiveSceneChanged(previous, scene); });
+    if (mode == LoadSceneMode::Single) {
+        Guarded([&] { ActiveSceneChanged(previous, scene); });
+    }
     Guarded([&] { SceneLoaded(scene, mode); });
     FrameLoop::TellSceneLoaded();
     return true;
 }
 
 Ref<AsyncOperation> SceneManager::LoadSceneAsync(std::string name, LoadSceneMode mode) {
-    if (!FindSceneOrComplain(name)) return nullptr;
+    if (!FindSceneOrComplain(name)) {
+        return nullptr;
+    }
     const Ref<AsyncOperation> operation = New<AsyncOperation>();
     MainThread::Post([=] {
         LoadScene(name, mode);
@@ -60,13 +70,19 @@ Scene SceneManager::GetActiveScene() {
     return scenes.empty() ? Scene() : scenes.front();
 }
 
-std::vector<Ref<SceneObject>> SceneManager::GetRootObjects() { return World::Get().roots; }
+std::vector<Ref<SceneObject>> SceneManager::GetRootObjects() {
+    return World::Get().roots;
+}
 
 void SceneManager::UnloadScenes() {
     for (const Ref<SceneObject>& root : GetRootObjects()) {
-        if (root && !root->_survivesLoads && !root->ParentObject()) DestroyImmediate(root);
+        if (root && !root->_survivesLoads && !root->ParentObject()) {
+            DestroyImmediate(root);
+        }
     }
-    for (const Scene& scene : std::exchange(Immortal<LoadedScenes>().scenes, {})) Guarded([&] { SceneUnloaded(scene); });
+    for (const Scene& scene : std::exchange(Immortal<LoadedScenes>().scenes, {})) {
+        Guarded([&] { SceneUnloaded(scene); });
+    }
 }
 
 } // namespace Engine

@@ -25,8 +25,8 @@ public:
     /// Gets the old scene and the new.
     static Event<void(Scene, Scene)> ActiveSceneChanged;
 
-    /// A single load first destroys every root object that is not marked to survive. A scene that is missing or
-    /// damaged is logged by name, changes nothing and makes the answer false.
+    /// A single load first destroys every root object that is not marked to survive. A scene that is missing
+    /// or damaged is logged by name, changes nothing and makes the answer false.
     static bool LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
 
     /// Loads at the start of the next frame. A missing scene is logged by name and answers none.

@@ -13,7 +13,9 @@ namespace {
 constexpr int MaxDepth = 256;
 
 void RequireLiving(bool isLiving) {
-    if (!isLiving) throw InvalidOperationError("The scene object is being destroyed.");
+    if (!isLiving) {
+        throw InvalidOperationError("The scene object is being destroyed.");
+    }
 }
 
 } // namespace
@@ -26,7 +28,9 @@ SceneObject::SceneObject(Detached, std::string name) {
     _components.push_back(transform);
 }
 
-SceneObject::SceneObject(std::string name) : SceneObject(Detached(), std::move(name)) { EnterScene(nullptr); }
+SceneObject::SceneObject(std::string name) : SceneObject(Detached(), std::move(name)) {
+    EnterScene(nullptr);
+}
 
 SceneObject::SceneObject(std::string name, Transform& parent) : SceneObject(Detached(), std::move(name)) {
     _layer = parent.sceneObject().Layer();
@@ -34,8 +38,12 @@ SceneObject::SceneObject(std::string name, Transform& parent) : SceneObject(Deta
 }
 
 SceneObject::~SceneObject() {
-    for (const Ref<Component>& component : _components) component.Stored()->Orphan();
-    for (const Ref<SceneObject>& child : _children) child.Stored()->_parent = nullptr;
+    for (const Ref<Component>& component : _components) {
+        component.Stored()->Orphan();
+    }
+    for (const Ref<SceneObject>& child : _children) {
+        child.Stored()->_parent = nullptr;
+    }
 }
 
 Ref<SceneObject> SceneObject::MakeDetached(std::string name, SceneObject* parent) {
@@ -57,7 +65,9 @@ Ref<SceneObject> SceneObject::Find(std::string_view path) {
     const std::string_view rest = path.substr(std::min(first.size() + 1, path.size()));
     for (const Ref<SceneObject>& start : startsAtRoot ? World::Get().roots : World::Get().AllObjects()) {
         const Ref<Transform> found = start->Name() == first ? start->transform().Find(rest) : nullptr;
-        if (found && found->sceneObject().ActiveInHierarchy()) return found->sceneObject();
+        if (found && found->sceneObject().ActiveInHierarchy()) {
+            return found->sceneObject();
+        }
     }
     return nullptr;
 }
@@ -69,20 +79,27 @@ Ref<SceneObject> SceneObject::FindWithTag(std::string_view tag) {
 
 std::vector<Ref<SceneObject>> SceneObject::FindAllWithTag(std::string_view tag) {
     std::vector<Ref<SceneObject>> objects = World::Get().AllObjects();
-    std::erase_if(objects, [&](const Ref<SceneObject>& object) { return !object->ActiveInHierarchy() || object->Tag() != tag; });
+    std::erase_if(objects, [&](const Ref<SceneObject>& object) {
+        return !object->ActiveInHierarchy() || object->Tag() != tag;
+    });
     return objects;
 }
 
 std::vector<Ref<Component>> SceneObject::FindComponents(const Type& type, bool includeInactive) {
     std::vector<Ref<Component>> found;
     for (const Ref<SceneObject>& root : World::Get().roots) {
-        if (includeInactive || root->ActiveSelf()) std::ranges::move(root->GetComponentsInChildren(type, includeInactive), std::back_inserter(found));
+        if (includeInactive || root->ActiveSelf()) {
+            std::ranges::move(root->GetComponentsInChildren(type, includeInactive),
+                              std::back_inserter(found));
+        }
     }
     return found;
 }
 
 SceneObject& SceneObject::sceneObject() const {
-    if (IsDestroyed()) Detail::ThrowEmptyReference(true);
+    if (IsDestroyed()) {
+        Detail::ThrowEmptyReference(true);
+    }
     return const_cast<SceneObject&>(*this);
 }
 
@@ -90,14 +107,18 @@ std::vector<Ref<SceneObject>> SceneObject::Subtree() {
     std::vector<Ref<SceneObject>> objects;
     const auto collect = [&](const auto& self, SceneObject& object) -> void {
         objects.emplace_back(object);
-        for (const Ref<SceneObject>& child : object._children) self(self, *child);
+        for (const Ref<SceneObject>& child : object._children) {
+            self(self, *child);
+        }
     };
     collect(collect, *this);
     return objects;
 }
 
 Ref<Component> SceneObject::AddComponent(const Type& type) {
-    if (!type.IsA(TypeOf<Component>())) throw ArgumentError(type.FullName() + " is not a component.");
+    if (!type.IsA(TypeOf<Component>())) {
+        throw ArgumentError(type.FullName() + " is not a component.");
+    }
     return Attach(type.CreateInstance().As<Component>());
 }
 
@@ -112,14 +133,18 @@ Ref<Component> SceneObject::Attach(Ref<Component> fresh) {
 
 Ref<Component> SceneObject::AttachForLoading(Ref<Component> component) {
     RequireLiving(!_isDying);
-    if (Ref<Transform> transform = component.As<Transform>()) return ReplaceTransform(std::move(transform));
+    if (Ref<Transform> transform = component.As<Transform>()) {
+        return ReplaceTransform(std::move(transform));
+    }
     component->_owner = this;
     return _components.emplace_back(std::move(component));
 }
 
 Ref<Component> SceneObject::ReplaceTransform(Ref<Transform> replacement) {
     Transform& old = *_transform;
-    if (old.GetType().IsA(replacement->GetType())) return old;
+    if (old.GetType().IsA(replacement->GetType())) {
+        return old;
+    }
 
     const Vector3 position = old.LocalPosition();
     old.InvalidateWorld();
@@ -137,7 +162,9 @@ void SceneObject::FinishLoading() {
     const std::vector<Ref<Component>> components = GetComponentsInChildren<Component>(true);
     for (const auto hook : {&Component::OnAttach, &Component::OnFieldsLoaded}) {
         for (const Ref<Component>& component : components) {
-            if (component) (component.Get()->*hook)();
+            if (component) {
+                (component.Get()->*hook)();
+            }
         }
     }
 }
@@ -145,48 +172,71 @@ void SceneObject::FinishLoading() {
 void SceneObject::EnterScene(const Ref<Transform>& parent, const Transform* poseSource) {
     SceneObject* parentObject = parent ? &parent->sceneObject() : nullptr;
     CheckCanBecomeChildOf(parentObject);
-    for (const Ref<SceneObject>& object : Subtree()) object->_isInScene = !parentObject || parentObject->_isInScene;
+    for (const Ref<SceneObject>& object : Subtree()) {
+        object->_isInScene = !parentObject || parentObject->_isInScene;
+    }
     Link(parentObject);
-    if (poseSource) _transform->RestoreWorldPose(poseSource->LocalPosition(), poseSource->ParentTransform());
+    if (poseSource) {
+        _transform->RestoreWorldPose(poseSource->LocalPosition(), poseSource->ParentTransform());
+    }
     Tell(&Component::OnParentChanged, SearchScope::Children);
     RefreshActivity();
-    if (parent) parentObject->Tell(&Component::OnChildrenChanged, SearchScope::Self);
+    if (parent) {
+        parentObject->Tell(&Component::OnChildrenChanged, SearchScope::Self);
+    }
 }
 
 void SceneObject::ReleaseChildrenIntoScene() {
     std::vector<Ref<Component>> affected;
     for (const Ref<SceneObject>& root : std::exchange(_children, {})) {
-        for (const Ref<SceneObject>& object : root->Subtree()) object->_isInScene = true;
+        for (const Ref<SceneObject>& object : root->Subtree()) {
+            object->_isInScene = true;
+        }
         root->Link(nullptr);
         root->UpdateActivity(affected);
     }
-    for (const Ref<Component>& component : affected) component.Stored()->Refresh();
+    for (const Ref<Component>& component : affected) {
+        component.Stored()->Refresh();
+    }
 }
 
 void SceneObject::SetActive(bool active) {
-    if (std::exchange(_activeSelf, active) != active) RefreshActivity();
+    if (std::exchange(_activeSelf, active) != active) {
+        RefreshActivity();
+    }
 }
 
 void SceneObject::RefreshActivity() {
     // All flags are settled before the first hook runs, so hooks may change them again.
     std::vector<Ref<Component>> affected;
     UpdateActivity(affected);
-    for (const Ref<Component>& component : affected) component.Stored()->Refresh();
+    for (const Ref<Component>& component : affected) {
+        component.Stored()->Refresh();
+    }
 }
 
 void SceneObject::UpdateActivity(std::vector<Ref<Component>>& affected) {
     const bool active = _activeSelf && _isInScene && !_isDying && (!_parent || _parent->_activeInHierarchy);
-    if (std::exchange(_activeInHierarchy, active) == active) return;
+    if (std::exchange(_activeInHierarchy, active) == active) {
+        return;
+    }
     affected.insert(affected.end(), _components.begin(), _components.end());
-    for (const Ref<SceneObject>& child : _children) child->UpdateActivity(affected);
+    for (const Ref<SceneObject>& child : _children) {
+        child->UpdateActivity(affected);
+    }
 }
 
 void SceneObject::Tell(void (Component::*hook)(), SearchScope scope) {
-    if (IsDestroyed()) return;
+    if (IsDestroyed()) {
+        return;
+    }
     const bool isDeep = scope == SearchScope::Children;
     for (const Ref<Component>& component : isDeep ? GetComponentsInChildren<Component>(true) : _components) {
-        const bool listens = component && (component->_isCreated || component.Get() == component->_owner->_transform);
-        if (listens && !component->_isDying) Guarded([&] { (component.Get()->*hook)(); });
+        const bool listens =
+            component && (component->_isCreated || component.Get() == component->_owner->_transform);
+        if (listens && !component->_isDying) {
+            Guarded([&] { (component.Get()->*hook)(); });
+        }
     }
 }
 
@@ -194,20 +244,31 @@ void SceneObject::CheckCanBecomeChildOf(const SceneObject* parent) const {
     RequireLiving(!_isDying && !(parent && parent->_isDying));
     int depth = parent ? Height() : 0;
     for (const SceneObject* ancestor = parent; ancestor; ancestor = ancestor->_parent) {
-        if (ancestor == this) throw ArgumentError(Name() + " cannot become a child of itself.");
-        if (++depth > MaxDepth) throw RangeError("Scene objects are nested too deeply.");
+        if (ancestor == this) {
+            throw ArgumentError(Name() + " cannot become a child of itself.");
+        }
+        if (++depth > MaxDepth) {
+            throw RangeError("Scene objects are nested too deeply.");
+        }
     }
 }
 
 int SceneObject::Height() const {
     int below = 0;
-    for (const Ref<SceneObject>& child : _children) below = std::max(below, child->Height());
+    for (const Ref<SceneObject>& child : _children) {
+        below = std::max(below, child->Height());
+    }
     return below + 1;
 }
 
 void SceneObject::Reparent(SceneObject* parent, bool keepWorldPose) {
-    if (parent == _parent || _isDying) return;
-    if (parent && parent->_isInScene != _isInScene) throw ArgumentError("A template and an object in the scene cannot be joined; instantiate the template.");
+    if (parent == _parent || _isDying) {
+        return;
+    }
+    if (parent && parent->_isInScene != _isInScene) {
+        throw ArgumentError(
+            "A template and an object in the scene cannot be joined; instantiate the template.");
+    }
     const Ref<SceneObject> keepAlive(this);
     CheckCanBecomeChildOf(parent);
     Tell(&Component::OnBeforeParentChanged, SearchScope::Children);
@@ -217,17 +278,23 @@ void SceneObject::Reparent(SceneObject* parent, bool keepWorldPose) {
     const Vector3 position = _transform->LocalPosition();
     Unlink();
     Link(parent);
-    if (keepWorldPose) _transform->RestoreWorldPose(position, oldParent ? oldParent->_transform : nullptr);
+    if (keepWorldPose) {
+        _transform->RestoreWorldPose(position, oldParent ? oldParent->_transform : nullptr);
+    }
     Tell(&Component::OnParentChanged, SearchScope::Children);
     RefreshActivity();
     for (const Ref<SceneObject>& changed : {oldParent, Ref<SceneObject>(parent)}) {
-        if (changed) changed->Tell(&Component::OnChildrenChanged, SearchScope::Self);
+        if (changed) {
+            changed->Tell(&Component::OnChildrenChanged, SearchScope::Self);
+        }
     }
 }
 
 void SceneObject::Link(SceneObject* parent) {
     _parent = parent;
-    if (auto* siblings = Siblings()) siblings->emplace_back(this);
+    if (auto* siblings = Siblings()) {
+        siblings->emplace_back(this);
+    }
     _transform->InvalidateWorld();
 }
 
@@ -240,7 +307,9 @@ void SceneObject::Unlink() {
 }
 
 std::vector<Ref<SceneObject>>* SceneObject::Siblings() const {
-    if (_parent) return &_parent->_children;
+    if (_parent) {
+        return &_parent->_children;
+    }
     return _isInScene ? &World::Get().roots : nullptr;
 }
 
@@ -251,29 +320,51 @@ int SceneObject::SiblingIndex() const {
 
 void SceneObject::MoveAmongSiblings(int index) {
     auto* siblings = Siblings();
-    if (!siblings) return;
+    if (!siblings) {
+        return;
+    }
     const auto from = siblings->begin() + SiblingIndex();
-    const auto to = index < 0 || index >= CountOf(*siblings) ? siblings->end() - 1 : siblings->begin() + index;
-    if (from == to) return;
-    if (from < to) std::rotate(from, from + 1, to + 1);
-    else std::rotate(to, from, from + 1);
-    if (_parent) _parent->Tell(&Component::OnChildrenChanged, SearchScope::Self);
+    const auto to =
+        index < 0 || index >= CountOf(*siblings) ? siblings->end() - 1 : siblings->begin() + index;
+    if (from == to) {
+        return;
+    }
+    if (from < to) {
+        std::rotate(from, from + 1, to + 1);
+    } else {
+        std::rotate(to, from, from + 1);
+    }
+    if (_parent) {
+        _parent->Tell(&Component::OnChildrenChanged, SearchScope::Self);
+    }
 }
 
 void SceneObject::DestroyNow() {
-    if (_isDying) return;
+    if (_isDying) {
+        return;
+    }
     const std::vector<Ref<SceneObject>> objects = Subtree();
     const std::vector<Ref<Component>> components = GetComponentsInChildren<Component>(true);
-    for (const Ref<SceneObject>& object : objects) object->_isDying = true;
+    for (const Ref<SceneObject>& object : objects) {
+        object->_isDying = true;
+    }
     RefreshActivity();
-    for (const Ref<Component>& component : components) component.Stored()->TearDown();
+    for (const Ref<Component>& component : components) {
+        component.Stored()->TearDown();
+    }
 
     // A hook may have destroyed an ancestor, and this tree with it.
-    if (IsDestroyed()) return;
+    if (IsDestroyed()) {
+        return;
+    }
     const Ref<SceneObject> oldParent(_parent);
     Unlink();
-    for (const Ref<SceneObject>& object : objects) object.Stored()->Dismantle();
-    if (oldParent) oldParent->Tell(&Component::OnChildrenChanged, SearchScope::Self);
+    for (const Ref<SceneObject>& object : objects) {
+        object.Stored()->Dismantle();
+    }
+    if (oldParent) {
+        oldParent->Tell(&Component::OnChildrenChanged, SearchScope::Self);
+    }
 }
 
 void SceneObject::Dismantle() {

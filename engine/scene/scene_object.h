@@ -8,8 +8,8 @@
 
 namespace Engine {
 
-/// A node of the scene: a name, a transform, components and children. The scene owns it until it is destroyed.
-/// One that is in no scene is a template: it is never active and its components get no hooks.
+/// A node of the scene: a name, a transform, components and children. The scene owns it until it is
+/// destroyed. One that is in no scene is a template: it is never active and its components get no hooks.
 class ZQ_CLASS SceneObject final : public SceneMember {
 public:
     static constexpr int LayerCount = 32;
@@ -45,8 +45,8 @@ public:
     ZQ_PROPERTY int Layer() const { return _layer; }
     ZQ_PROPERTY void SetLayer(int layer) { _layer = static_cast<int>(CheckIndex(layer, LayerCount)); }
 
-    /// On an active object, runs `OnCreate` and `OnActivate` inside the call. A kind of transform replaces the
-    /// object's own and takes over its pose, unless that is of the kind already.
+    /// On an active object, runs `OnCreate` and `OnActivate` inside the call. A kind of transform replaces
+    /// the object's own and takes over its pose, unless that is of the kind already.
     Ref<Component> AddComponent(const Type& type);
 
     template <class T>
@@ -72,8 +72,8 @@ public:
     ZQ_NATIVE Ref<Component> AttachForLoading(Ref<Component> component);
     ZQ_NATIVE void FinishLoading();
 
-    /// Brings a detached root to life, under `parent` or as a root of the scene. A copy can be given the world
-    /// pose of the transform that it was copied from.
+    /// Brings a detached root to life, under `parent` or as a root of the scene. A copy can be given the
+    /// world pose of the transform that it was copied from.
     ZQ_NATIVE void EnterScene(const Ref<Transform>& parent, const Transform* poseSource = nullptr);
 
 private:

@@ -35,19 +35,43 @@ double WallSeconds() {
 
 } // namespace
 
-float Time::DeltaTime() { return clocks.isInPhysicsStep ? clocks.fixedDeltaTime : clocks.deltaTime; }
-float Time::UnscaledDeltaTime() { return clocks.unscaledDeltaTime; }
-float Time::RealtimeSinceStartup() { return static_cast<float>(frameStep > 0 ? unscaledNow.load() : WallSeconds()); }
-int Time::FrameCount() { return frameCount; }
-float Time::TimeScale() { return clocks.timeScale; }
-void Time::SetTimeScale(float scale) { clocks.timeScale = std::fmin(std::fmax(scale, 0.0f), MaxTimeScale); }
-float Time::FixedDeltaTime() { return clocks.fixedDeltaTime; }
-void Time::SetFixedDeltaTime(float seconds) { clocks.fixedDeltaTime = std::fmax(seconds, MinFixedDeltaTime); }
-double Time::ExactNow() { return clocks.isInPhysicsStep ? clocks.physicsNow : clocks.now; }
-double Time::ExactUnscaledNow() { return unscaledNow; }
+float Time::DeltaTime() {
+    return clocks.isInPhysicsStep ? clocks.fixedDeltaTime : clocks.deltaTime;
+}
+float Time::UnscaledDeltaTime() {
+    return clocks.unscaledDeltaTime;
+}
+float Time::RealtimeSinceStartup() {
+    return static_cast<float>(frameStep > 0 ? unscaledNow.load() : WallSeconds());
+}
+int Time::FrameCount() {
+    return frameCount;
+}
+float Time::TimeScale() {
+    return clocks.timeScale;
+}
+void Time::SetTimeScale(float scale) {
+    clocks.timeScale = std::fmin(std::fmax(scale, 0.0f), MaxTimeScale);
+}
+float Time::FixedDeltaTime() {
+    return clocks.fixedDeltaTime;
+}
+void Time::SetFixedDeltaTime(float seconds) {
+    clocks.fixedDeltaTime = std::fmax(seconds, MinFixedDeltaTime);
+}
+double Time::ExactNow() {
+    return clocks.isInPhysicsStep ? clocks.physicsNow : clocks.now;
+}
+double Time::ExactUnscaledNow() {
+    return unscaledNow;
+}
 
-float Time::FrameStep() { return frameStep; }
-void Time::SetFrameStep(float seconds) { frameStep = seconds; }
+float Time::FrameStep() {
+    return frameStep;
+}
+void Time::SetFrameStep(float seconds) {
+    frameStep = seconds;
+}
 
 void Time::BeginFrame() {
     const bool isStepped = frameStep > 0;
@@ -62,7 +86,9 @@ void Time::BeginFrame() {
 
 bool Time::NextPhysicsStep() {
     clocks.isInPhysicsStep = clocks.physicsNow + clocks.fixedDeltaTime <= clocks.now + StepTolerance;
-    if (clocks.isInPhysicsStep) clocks.physicsNow += clocks.fixedDeltaTime;
+    if (clocks.isInPhysicsStep) {
+        clocks.physicsNow += clocks.fixedDeltaTime;
+    }
     return clocks.isInPhysicsStep;
 }
 

@@ -13,16 +13,22 @@ Vector3 Reciprocal(Vector3 scale) {
 } // namespace
 
 void Transform::SetLocalPosition(Vector3 position) {
-    if (std::exchange(_localPosition, position) != position) InvalidateWorld();
+    if (std::exchange(_localPosition, position) != position) {
+        InvalidateWorld();
+    }
 }
 
 void Transform::SetLocalRotation(Quaternion rotation) {
     rotation = rotation.Normalized();
-    if (std::exchange(_localRotation, rotation) != rotation) InvalidateWorld();
+    if (std::exchange(_localRotation, rotation) != rotation) {
+        InvalidateWorld();
+    }
 }
 
 void Transform::SetLocalScale(Vector3 scale) {
-    if (std::exchange(_localScale, scale) != scale) InvalidateWorld();
+    if (std::exchange(_localScale, scale) != scale) {
+        InvalidateWorld();
+    }
 }
 
 void Transform::SetPosition(Vector3 position) {
@@ -58,9 +64,13 @@ const Matrix4& Transform::LocalToWorld() const {
 
 void Transform::InvalidateWorld() {
     // A matrix is only ever computed after those above it, so everything below a stale one is stale already.
-    if (std::exchange(_isWorldStale, true) || IsDestroyed()) return;
+    if (std::exchange(_isWorldStale, true) || IsDestroyed()) {
+        return;
+    }
     OnWorldInvalidated();
-    for (const Ref<SceneObject>& child : sceneObject().Children()) child->transform().InvalidateWorld();
+    for (const Ref<SceneObject>& child : sceneObject().Children()) {
+        child->transform().InvalidateWorld();
+    }
 }
 
 void Transform::OnFieldsLoaded() {
@@ -73,7 +83,9 @@ Transform* Transform::ParentTransform() const {
     return parent ? &parent->transform() : nullptr;
 }
 
-Ref<Transform> Transform::Parent() const { return ParentTransform(); }
+Ref<Transform> Transform::Parent() const {
+    return ParentTransform();
+}
 
 void Transform::SetParent(const Ref<Transform>& parent, bool keepWorldPose) {
     sceneObject().Reparent(parent ? &parent->sceneObject() : nullptr, keepWorldPose);
@@ -94,27 +106,43 @@ Transform& Transform::Root() const {
 
 bool Transform::IsChildOf(const Transform& ancestor) const {
     const Transform* step = this;
-    while (step && step != &ancestor) step = step->ParentTransform();
+    while (step && step != &ancestor) {
+        step = step->ParentTransform();
+    }
     return step != nullptr;
 }
 
-int Transform::ChildCount() const { return CountOf(sceneObject().Children()); }
+int Transform::ChildCount() const {
+    return CountOf(sceneObject().Children());
+}
 
-Transform& Transform::GetChild(int index) const { return At(sceneObject().Children(), index)->transform(); }
+Transform& Transform::GetChild(int index) const {
+    return At(sceneObject().Children(), index)->transform();
+}
 
 Ref<Transform> Transform::Find(std::string_view path) const {
-    if (path.empty()) return transform();
+    if (path.empty()) {
+        return transform();
+    }
     const std::size_t slash = path.find('/');
     const std::string_view rest = slash == std::string_view::npos ? "" : path.substr(slash + 1);
     for (const Ref<SceneObject>& child : sceneObject().Children()) {
-        if (child->Name() != path.substr(0, slash)) continue;
-        if (Ref<Transform> found = child->transform().Find(rest)) return found;
+        if (child->Name() != path.substr(0, slash)) {
+            continue;
+        }
+        if (Ref<Transform> found = child->transform().Find(rest)) {
+            return found;
+        }
     }
     return nullptr;
 }
 
-int Transform::GetSiblingIndex() const { return sceneObject().SiblingIndex(); }
+int Transform::GetSiblingIndex() const {
+    return sceneObject().SiblingIndex();
+}
 
-void Transform::SetSiblingIndex(int index) { sceneObject().MoveAmongSiblings(index); }
+void Transform::SetSiblingIndex(int index) {
+    sceneObject().MoveAmongSiblings(index);
+}
 
 } // namespace Engine

@@ -36,12 +36,16 @@ public:
     Vector3 TransformPoint(Vector3 point) const { return LocalToWorld().MultiplyPoint(point); }
     Vector3 InverseTransformPoint(Vector3 point) const { return WorldToLocal().MultiplyPoint(point); }
     Vector3 TransformDirection(Vector3 direction) const { return Rotation() * direction; }
-    Vector3 InverseTransformDirection(Vector3 direction) const { return Quaternion::Inverse(Rotation()) * direction; }
+    Vector3 InverseTransformDirection(Vector3 direction) const {
+        return Quaternion::Inverse(Rotation()) * direction;
+    }
 
     /// Both along its own axes.
     void Translate(Vector3 offset) { SetPosition(Position() + TransformDirection(offset)); }
     void Rotate(Vector3 angles) { SetLocalRotation(_localRotation * Quaternion::Euler(angles)); }
-    void LookAt(Vector3 target, Vector3 up = Vector3::Up()) { SetRotation(Quaternion::LookRotation(target - Position(), up)); }
+    void LookAt(Vector3 target, Vector3 up = Vector3::Up()) {
+        SetRotation(Quaternion::LookRotation(target - Position(), up));
+    }
 
     ZQ_PROPERTY Ref<Transform> Parent() const;
     /// Keeps the world pose.

@@ -12,29 +12,41 @@ void TickList::Add(Behaviour& behaviour) {
 
 void TickList::Remove(Behaviour& behaviour) {
     const int place = std::exchange(behaviour._places[_pass], -1);
-    if (place < 0) return;
+    if (place < 0) {
+        return;
+    }
     _entries[place] = nullptr;
     ++_gaps;
 }
 
 void TickList::CloseGaps() {
-    if (std::exchange(_gaps, 0) == 0) return;
+    if (std::exchange(_gaps, 0) == 0) {
+        return;
+    }
     std::erase(_entries, nullptr);
-    for (int place = 0; place < CountOf(_entries); ++place) _entries[place]->_places[_pass] = place;
+    for (int place = 0; place < CountOf(_entries); ++place) {
+        _entries[place]->_places[_pass] = place;
+    }
 }
 
-World& World::Get() { return Immortal<World>(); }
+World& World::Get() {
+    return Immortal<World>();
+}
 
 std::vector<Ref<SceneObject>> World::AllObjects() const {
     std::vector<Ref<SceneObject>> objects;
-    for (const Ref<SceneObject>& root : roots) std::ranges::move(root->Subtree(), std::back_inserter(objects));
+    for (const Ref<SceneObject>& root : roots) {
+        std::ranges::move(root->Subtree(), std::back_inserter(objects));
+    }
     return objects;
 }
 
 void World::ResumeRoutines(RunningRoutine::Moment moment) {
     // A routine that is started during the walk has had its step.
     const std::size_t count = _routines.size();
-    for (std::size_t i = 0; i < count; ++i) _routines[i]->ResumeIfDue(moment);
+    for (std::size_t i = 0; i < count; ++i) {
+        _routines[i]->ResumeIfDue(moment);
+    }
     std::erase_if(_routines, [](const RoutineHandle& routine) { return routine->IsDone(); });
 }
 
@@ -45,7 +57,9 @@ void World::ScheduleDestruction(EngineObject& object, float delay) {
 void World::DestroyWhatIsDue() {
     // A teardown may doom more objects, which then go in this same frame.
     for (std::size_t i = 0; i < _doomed.size(); ++i) {
-        if (_doomed[i].time <= Time::ExactNow()) DestroyImmediate(std::exchange(_doomed[i].object, nullptr));
+        if (_doomed[i].time <= Time::ExactNow()) {
+            DestroyImmediate(std::exchange(_doomed[i].object, nullptr));
+        }
     }
     std::erase_if(_doomed, [](const Doomed& doomed) { return !doomed.object; });
 }
@@ -54,7 +68,9 @@ void World::Clear() {
     // Bounded, in case a teardown makes an object whose teardown makes another.
     constexpr int MaxRounds = 8;
     for (int round = 0; round < MaxRounds && !roots.empty(); ++round) {
-        for (std::vector<Ref<SceneObject>> left = roots; !left.empty(); left.pop_back()) DestroyImmediate(left.back());
+        for (std::vector<Ref<SceneObject>> left = roots; !left.empty(); left.pop_back()) {
+            DestroyImmediate(left.back());
+        }
     }
     _routines.clear();
     _doomed.clear();

@@ -24,7 +24,9 @@ public:
         CloseGaps();
         const std::size_t count = _entries.size();
         for (std::size_t i = 0; i < count; ++i) {
-            if (Behaviour* behaviour = _entries[i]) Guarded([&] { visit(*behaviour); });
+            if (Behaviour* behaviour = _entries[i]) {
+                Guarded([&] { visit(*behaviour); });
+            }
         }
     }
 

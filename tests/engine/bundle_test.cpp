@@ -38,7 +38,8 @@ TEST_F(BundleTest, ATemplateLoadsEveryKindOfFieldAndItsClonePointsIntoItself) {
     const Ref<Gadget> clone = Clone(*original);
     const Ref<Transform> arm = clone->transform().Find("Arm");
     EXPECT_EQ(clone->Name(), "Robot(Clone)");
-    EXPECT_EQ(std::tuple(clone->Count, clone->Temper, clone->Speed(), clone->Scratch), std::tuple(2, Gadget::Mood::Angry, 1.5f, 0));
+    EXPECT_EQ(std::tuple(clone->Count, clone->Temper, clone->Speed(), clone->Scratch),
+              std::tuple(2, Gadget::Mood::Angry, 1.5f, 0));
     EXPECT_EQ(Color32(clone->Tint), Color32(255, 0, 0, 128));
     EXPECT_EQ(clone->Curve.Evaluate(0.5f), 5);
     EXPECT_EQ(clone->Weights["arm"], 2);
@@ -79,7 +80,8 @@ TEST_F(BundleTest, AnAssetIsUnloadedOnlyWhenNothingHoldsAnyPartOfIt) {
 TEST_F(BundleTest, LoadsOnAWorkerAndChecksTheCrc) {
     Pack(Workshop);
     const std::uint32_t crc = Crc32(AsBytes(ReadFile(BundlePath("paper"))));
-    const std::string address = "jar:file://" + (scratch / "package").string() + "!assets/AssetBundles/Android/paper";
+    const std::string address =
+        "jar:file://" + (scratch / "package").string() + "!assets/AssetBundles/Android/paper";
     const auto wrong = Bundle::LoadFromFileAsync(address, crc + 1);
     const auto right = Bundle::LoadFromFileAsync(address, crc);
     RunFrames();
@@ -96,9 +98,12 @@ TEST_F(BundleTest, LoadsOnAWorkerAndChecksTheCrc) {
 TEST_F(BundleTest, ThePackerListsDependenciesAndRepeatsItselfExactly) {
     Pack(Workshop, {}, 300010);
     const std::string database = ReadFile(BundlePath("AssetDatabase.manifest"));
-    EXPECT_THAT(database, testing::MatchesRegex("ResourceVersion=300010\n\npaper\\|[0-9]+\\|[0-9a-f]{32}\nManual,13\n.*"));
-    EXPECT_EQ(ReadFile(scratch / "package/assets/Resource.ini"), "ResourceVersionName=0.30.0.10\nBaseVersionName=1.0.0\n");
-    const auto manifest = Bundle::LoadFromFile(BundlePath("Android"))->Load<BundleManifest>("AssetBundleManifest");
+    EXPECT_THAT(database, testing::MatchesRegex(
+                              "ResourceVersion=300010\n\npaper\\|[0-9]+\\|[0-9a-f]{32}\nManual,13\n.*"));
+    EXPECT_EQ(ReadFile(scratch / "package/assets/Resource.ini"),
+              "ResourceVersionName=0.30.0.10\nBaseVersionName=1.0.0\n");
+    const auto manifest =
+        Bundle::LoadFromFile(BundlePath("Android"))->Load<BundleManifest>("AssetBundleManifest");
     EXPECT_THAT(manifest->GetAllDependencies("shop"), ElementsAre("paper", "toys/wind_up"));
 
     Pack(Workshop, {}, 300010);
@@ -107,17 +112,25 @@ TEST_F(BundleTest, ThePackerListsDependenciesAndRepeatsItselfExactly) {
 
 TEST_F(BundleTest, ThePackerNamesTheFileAndPlaceOfAFault) {
     const std::pair<Files, std::string> cases[] = {
-        {{{"bundles/b/A.template", R"({"components": {"Gizmo": {}}})"}}, "b/A.template: (root) > Gizmo: unknown component"},
-        {{{"bundles/b/A.template", R"({"children": [{"name": "C", "components": {"Gadget": {"Cont": 1}}}]})"}}, "C > Gadget > Cont: Testing.Gadget has no such field"},
-        {{{"bundles/b/A.template", R"({"components": {"Gadget": {"Partner": "Leg"}}})"}}, "Partner: there is no object at \"Leg\""},
-        {{{"bundles/b/A.template", R"({"components": {"Gadget": {"Manual": "c|M"}}})"}}, "there is no TextAsset at \"c|M\""},
-        {{{"bundles/b/A.template", R"({"components": {"Gadget": {"Partner": "|A"}}})"}}, "refers back to itself"},
+        {{{"bundles/b/A.template", R"({"components": {"Gizmo": {}}})"}},
+         "b/A.template: (root) > Gizmo: unknown component"},
+        {{{"bundles/b/A.template",
+           R"({"children": [{"name": "C", "components": {"Gadget": {"Cont": 1}}}]})"}},
+         "C > Gadget > Cont: Testing.Gadget has no such field"},
+        {{{"bundles/b/A.template", R"({"components": {"Gadget": {"Partner": "Leg"}}})"}},
+         "Partner: there is no object at \"Leg\""},
+        {{{"bundles/b/A.template", R"({"components": {"Gadget": {"Manual": "c|M"}}})"}},
+         "there is no TextAsset at \"c|M\""},
+        {{{"bundles/b/A.template", R"({"components": {"Gadget": {"Partner": "|A"}}})"}},
+         "refers back to itself"},
         {{{"bundles/b/A.template", "{\n  oops"}}, "b/A.template: parse error at line 2"},
         {{{"bundles/b/A.template", std::string(100'000, '[')}}, "less deeply nested"},
         {{{"bundles/b/A.lua", "\nlocal = 1"}}, "b/A.lua:2:"},
         {{{"bundles/b/A.lua", ""}, {"bundles/b/ui/A.lua", ""}}, "a script of the same name"},
     };
-    for (const auto& [content, complaint] : cases) EXPECT_THAT([&] { Pack(content); }, testing::ThrowsMessage<FormatError>(HasSubstr(complaint)));
+    for (const auto& [content, complaint] : cases) {
+        EXPECT_THAT([&] { Pack(content); }, testing::ThrowsMessage<FormatError>(HasSubstr(complaint)));
+    }
 }
 
 TEST_F(BundleTest, ADamagedBundleGivesAnErrorOrTheRightContent) {
@@ -128,7 +141,9 @@ TEST_F(BundleTest, ADamagedBundleGivesAnErrorOrTheRightContent) {
         flipped[position] ^= 0xFF;
         for (const Bytes& damaged : {flipped, Bytes(whole.begin(), whole.begin() + position)}) {
             const Ref<Bundle> bundle = Bundle::LoadFromMemory(damaged);
-            if (const Ref<TextAsset> manual = bundle ? bundle->Load<TextAsset>("Manual") : nullptr) EXPECT_EQ(manual->Text(), "Turn the key.");
+            if (const Ref<TextAsset> manual = bundle ? bundle->Load<TextAsset>("Manual") : nullptr) {
+                EXPECT_EQ(manual->Text(), "Turn the key.");
+            }
         }
     }
     EXPECT_GE(TakeErrors().size(), whole.size());

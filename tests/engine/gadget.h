@@ -56,7 +56,9 @@ public:
         return number % 2 == 0;
     }
 
-    static int CountArguments(const Engine::Params<Engine::Value>& arguments) { return Engine::CountOf(arguments); }
+    static int CountArguments(const Engine::Params<Engine::Value>& arguments) {
+        return Engine::CountOf(arguments);
+    }
 
     ZQ_NAME("register") void Register() { throw Engine::InvalidOperationError("no room"); }
 

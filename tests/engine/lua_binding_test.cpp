@@ -15,7 +15,10 @@ using testing::HasSubstr;
 class LuaBindingTest : public EngineTest {
 protected:
     LuaBindingTest() {
-        for (const Type* type : {&TypeOf<Gadget>(), &TypeOf<SceneObject>(), &TypeOf<Vector3>(), &TypeOf<Quaternion>()}) lua->Binder().Export(*type);
+        for (const Type* type :
+             {&TypeOf<Gadget>(), &TypeOf<SceneObject>(), &TypeOf<Vector3>(), &TypeOf<Quaternion>()}) {
+            lua->Binder().Export(*type);
+        }
         lua->Globals()->Set("gadget", gadget);
     }
     ~LuaBindingTest() override { lua->Close(); }
@@ -57,7 +60,8 @@ TEST_F(LuaBindingTest, AMarkedClassIsUsableWithNoOtherCode) {
         function Gadget:Twice() return self.Count * 2 end
         assert(gadget:Twice() == 4 and rung == 3)
     )lua");
-    EXPECT_EQ(std::tuple(Gadget::Motto, gadget->Speed(), gadget->Temper), std::tuple("onward", 2.5f, Gadget::Mood::Angry));
+    EXPECT_EQ(std::tuple(Gadget::Motto, gadget->Speed(), gadget->Temper),
+              std::tuple("onward", 2.5f, Gadget::Mood::Angry));
     EXPECT_EQ(gadget->Apply(3), 6);
 }
 
@@ -102,12 +106,16 @@ TEST_F(LuaBindingTest, MisuseIsALuaErrorThatSaysWhatIsWrong) {
         {"gadget:register()", "no room"},
         {"local function again() gadget:Run(again) end; again()", "stack overflow"},
     };
-    for (const auto& [source, complaint] : cases) EXPECT_THAT(ErrorOf(source), HasSubstr(complaint)) << source;
+    for (const auto& [source, complaint] : cases) {
+        EXPECT_THAT(ErrorOf(source), HasSubstr(complaint)) << source;
+    }
 }
 
 TEST_F(LuaBindingTest, ALuaErrorKeepsItsPlaceOnTheWayThroughTheHost) {
     lua->Loader = [](const std::string& name) {
-        return name == "ui/menu" ? std::optional(ToBytes("local function deep()\nerror('boom') end\ngadget:Run(deep)")) : std::nullopt;
+        return name == "ui/menu"
+                   ? std::optional(ToBytes("local function deep()\nerror('boom') end\ngadget:Run(deep)"))
+                   : std::nullopt;
     };
     try {
         lua->Require("ui.menu");
@@ -120,7 +128,8 @@ TEST_F(LuaBindingTest, ALuaErrorKeepsItsPlaceOnTheWayThroughTheHost) {
 
 TEST_F(LuaBindingTest, ADestroyedObjectPushesAsNilAndLuaLetsGoOfWhatItDrops) {
     const Weak<Gadget> watched = gadget;
-    lua->DoString("owner = gadget.sceneObject; gadget.Partner = gadget; Engine.EngineObject.DestroyImmediate(owner)");
+    lua->DoString(
+        "owner = gadget.sceneObject; gadget.Partner = gadget; Engine.EngineObject.DestroyImmediate(owner)");
     EXPECT_EQ(Evaluate("gadget.IsDestroyed and gadget.Count == 0 and gadget.Partner == nil"), true);
     EXPECT_THAT(ErrorOf("owner:SetActive(true)"), HasSubstr("destroyed Engine.SceneObject"));
 
@@ -158,7 +167,8 @@ TEST_F(LuaBindingThreads, ACallbackFromAWorkerRunsAndIsReleasedOnTheMainThread) 
 }
 
 TEST_F(LuaBindingTest, CallsAndPropertyReadsAllocateNothing) {
-    const auto work = Evaluate("function() for i = 1, 20 do gadget:Add(gadget.Speed + 1) end end").AsObject<LuaFunction>();
+    const auto work =
+        Evaluate("function() for i = 1, 20 do gadget:Add(gadget.Speed + 1) end end").AsObject<LuaFunction>();
     lua->DoString("jit.off()");
     work->Call();
     EXPECT_EQ(CountAllocations([&] { work->Call(); }), 0);

@@ -67,18 +67,35 @@ TEST(ReferenceThreads, LockingRacesSafelyWithTheLastRelease) {
 
 TEST(Formatter, ReadsPlacesAndPatterns) {
     const std::tuple<std::string_view, Value, std::string_view> cases[] = {
-        {"{0:#0.00}", 3.14159f, "3.14"},  {"{0:#.000}", 0.25, ".250"},    {"{0:00}", 7, "07"},
-        {"{0:00.00}", 2.345f, "02.35"},   {"{0:0.##}", 1.5, "1.5"},       {"{0:0.0}", 9.96, "10.0"},
-        {"{0:F1}", -0.04, "0.0"},         {"{0:F0}", 0.5, "1"},           {"{0:N0}", -1234567, "-1,234,567"},
-        {"{0:X8}", -2, "FFFFFFFE"},       {"{0:x2}", 10, "0a"},           {"{0:D3}", -5, "-005"},
-        {"{0:0.0%}", 0.256, "25.6%"},     {"{0}", 0.1f, "0.1"},           {"{0}", 300010.0, "300010"},
-        {"{{{0,4}}}", true, "{True}"},    {"{0,-3}|", "骰", "骰  |"},     {"[{0}]", nullptr, "[]"},
-        {"{0}", LogType::Warning, "Warning"}, {"{0:yyyy_MM_dd H:mm}", Value::From(DateTime(2024, 2, 29, 7, 5)), "2024_02_29 7:05"},
+        {"{0:#0.00}", 3.14159f, "3.14"},
+        {"{0:#.000}", 0.25, ".250"},
+        {"{0:00}", 7, "07"},
+        {"{0:00.00}", 2.345f, "02.35"},
+        {"{0:0.##}", 1.5, "1.5"},
+        {"{0:0.0}", 9.96, "10.0"},
+        {"{0:F1}", -0.04, "0.0"},
+        {"{0:F0}", 0.5, "1"},
+        {"{0:N0}", -1234567, "-1,234,567"},
+        {"{0:X8}", -2, "FFFFFFFE"},
+        {"{0:x2}", 10, "0a"},
+        {"{0:D3}", -5, "-005"},
+        {"{0:0.0%}", 0.256, "25.6%"},
+        {"{0}", 0.1f, "0.1"},
+        {"{0}", 300010.0, "300010"},
+        {"{{{0,4}}}", true, "{True}"},
+        {"{0,-3}|", "骰", "骰  |"},
+        {"[{0}]", nullptr, "[]"},
+        {"{0}", LogType::Warning, "Warning"},
+        {"{0:yyyy_MM_dd H:mm}", Value::From(DateTime(2024, 2, 29, 7, 5)), "2024_02_29 7:05"},
     };
-    for (const auto& [format, value, expected] : cases) EXPECT_EQ(FormatValues(format, {&value, 1}), expected) << format;
+    for (const auto& [format, value, expected] : cases) {
+        EXPECT_EQ(FormatValues(format, {&value, 1}), expected) << format;
+    }
 
     const Value one = 1;
-    for (const char* malformed : {"{1}", "{", "}", "{x}", "{0,999999999}"}) EXPECT_THROW(FormatValues(malformed, {&one, 1}), FormatError) << malformed;
+    for (const char* malformed : {"{1}", "{", "}", "{x}", "{0,999999999}"}) {
+        EXPECT_THROW(FormatValues(malformed, {&one, 1}), FormatError) << malformed;
+    }
 }
 
 TEST(Text, CountsAndCutsInUtf16Units) {
@@ -131,7 +148,9 @@ TEST(RegistryGenerator, RefusesAMemberThatScriptsCannotUseWithItsFileAndLine) {
                                 "    ZQ_NATIVE int* Fine();\n"
                                 "    int* Broken();\n"
                                 "};\n");
-    const CommandResult result = RunCommand(Format("{0}/bin/zqreflect {1} bad.h {1}/bad.cpp -I{2}/engine", BuildFolder().string(), folder.Path().string(), SourceFolder().string()));
+    const CommandResult result =
+        RunCommand(Format("{0}/bin/zqreflect {1} bad.h {1}/bad.cpp -I{2}/engine", BuildFolder().string(),
+                          folder.Path().string(), SourceFolder().string()));
     EXPECT_NE(result.exitCode, 0);
     EXPECT_THAT(result.output, testing::HasSubstr("bad.h:4: error: 'Broken' cannot be registered"));
     EXPECT_THAT(result.output, testing::Not(testing::HasSubstr("Fine")));

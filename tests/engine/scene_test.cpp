@@ -20,7 +20,9 @@ struct Probe : ScriptBehaviour {
 
     void Note(const std::string& hook) {
         trace.push_back(hook);
-        if (on.contains(hook)) on[hook]();
+        if (on.contains(hook)) {
+            on[hook]();
+        }
     }
     void OnCreate() override { Note("create"); }
     void OnActivate() override { Note("activate"); }
@@ -46,7 +48,8 @@ Steps NoteAfter(Value wait, std::string note) {
 }
 
 void ExpectNear(Vector3 actual, Vector3 expected) {
-    EXPECT_LT(Vector3::Distance(actual, expected), 1e-3f) << actual.ToString() << " is not " << expected.ToString();
+    EXPECT_LT(Vector3::Distance(actual, expected), 1e-3f)
+        << actual.ToString() << " is not " << expected.ToString();
 }
 
 TEST_F(SceneTest, AFrameRunsItsStepsInOrderAndDestroysLast) {
@@ -58,7 +61,8 @@ TEST_F(SceneTest, AFrameRunsItsStepsInOrderAndDestroysLast) {
     Destroy(probe->sceneObject());
     EXPECT_TRUE(probe);
     RunFrames();
-    EXPECT_THAT(TakeTrace(), ElementsAre("first", "physics", "tick", "routine", "routine cleaned", "late", "end", "end cleaned", "deactivate", "teardown"));
+    EXPECT_THAT(TakeTrace(), ElementsAre("first", "physics", "tick", "routine", "routine cleaned", "late",
+                                         "end", "end cleaned", "deactivate", "teardown"));
     EXPECT_FALSE(probe);
     EXPECT_THROW(probe->Enabled(), NullReferenceError);
 }
@@ -82,11 +86,16 @@ TEST_F(SceneTest, AnyHookMayDestroyItsOwnTree) {
     for (const char* hook : {"activate", "first", "physics", "tick", "late", "deactivate", "teardown"}) {
         const Weak<SceneObject> root = New<SceneObject>("Root");
         root->SetActive(false);
-        for (int child = 0; child < 2; ++child)
-            New<SceneObject>("Child", root->transform())->AddComponent<Probe>()->on[hook] = [root] { DestroyImmediate(root); };
+        for (int child = 0; child < 2; ++child) {
+            New<SceneObject>("Child", root->transform())->AddComponent<Probe>()->on[hook] = [root] {
+                DestroyImmediate(root);
+            };
+        }
         root->SetActive(true);
         RunFrames();
-        if (root) DestroyImmediate(root->transform().GetChild(0).sceneObject());
+        if (root) {
+            DestroyImmediate(root->transform().GetChild(0).sceneObject());
+        }
         RunFrames();
         EXPECT_EQ(root.StoredObject(), nullptr) << hook;
         EXPECT_EQ(std::ranges::count(trace, "create"), std::ranges::count(trace, "teardown")) << hook;
@@ -116,7 +125,8 @@ TEST_F(SceneTest, RoutinesNestAndAreCleanedUpHoweverTheyStop) {
     const RoutineHandle inner = host->StartRoutine(NoteAfter(NoteAfter(NextFrame, "inner"), "outer"));
     host->StartRoutine(NoteAfter(inner, "waiter"));
     RunFrames();
-    EXPECT_THAT(TakeTrace(), ElementsAre("inner", "inner cleaned", "outer", "outer cleaned", "waiter", "waiter cleaned"));
+    EXPECT_THAT(TakeTrace(),
+                ElementsAre("inner", "inner cleaned", "outer", "outer cleaned", "waiter", "waiter cleaned"));
 
     host->StartRoutine(NoteAfter(NextFrame, "named"), "name");
     host->StartRoutine(NoteAfter(NextFrame, "hidden"));

@@ -17,7 +17,9 @@ EngineTest::EngineTest() {
     Time::SetFrameStep(FrameLength);
     _listener = [this](const std::string& message, const std::string&, LogType type) {
         messages.push_back(message);
-        if (type != LogType::Log && type != LogType::Warning) _errors.push_back(message);
+        if (type != LogType::Log && type != LogType::Warning) {
+            _errors.push_back(message);
+        }
     };
     Console::MessageReceived += _listener;
 }
@@ -29,29 +31,40 @@ EngineTest::~EngineTest() {
 }
 
 void EngineTest::RunFrames(int count) {
-    for (int frame = 0; frame < count; ++frame) FrameLoop::RunFrame();
+    for (int frame = 0; frame < count; ++frame) {
+        FrameLoop::RunFrame();
+    }
 }
 
 bool EngineTest::RunUntil(const std::function<bool()>& condition, int seconds) {
     constexpr int FastFrames = 300;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     for (int frame = 0; !condition(); ++frame) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
         FrameLoop::RunFrame();
-        if (frame > FastFrames) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (frame > FastFrames) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
     return true;
 }
 
-void EngineTest::Pack(const Files& content, std::vector<std::filesystem::path> baseFolders, int resourceVersion) {
+void EngineTest::Pack(const Files& content, std::vector<std::filesystem::path> baseFolders,
+                      int resourceVersion) {
     const ScratchFolder folder;
     WriteFiles(folder.Path(), content);
     baseFolders.push_back(folder.Path());
     Pack::WritePackage({baseFolders, scratch / "package", resourceVersion});
 }
 
-std::filesystem::path EngineTest::BundlePath(const std::string& name) const { return scratch / "package/assets/AssetBundles/Android" / name; }
+std::filesystem::path EngineTest::BundlePath(const std::string& name) const {
+    return scratch / "package/assets/AssetBundles/Android" / name;
+}
 
-std::vector<std::string> EngineTest::TakeErrors() { return std::exchange(_errors, {}); }
+std::vector<std::string> EngineTest::TakeErrors() {
+    return std::exchange(_errors, {});
+}
 
 } // namespace Testing

@@ -28,7 +28,8 @@ protected:
     [[nodiscard]] static bool RunUntil(const std::function<bool()>& condition, int seconds = 30);
 
     /// Packs content, laid over the given folders, as the running package.
-    void Pack(const Files& content, std::vector<std::filesystem::path> baseFolders = {}, int resourceVersion = 1'000'000);
+    void Pack(const Files& content, std::vector<std::filesystem::path> baseFolders = {},
+              int resourceVersion = 1'000'000);
     std::filesystem::path BundlePath(const std::string& name) const;
 
     /// The console's errors, assertions and exceptions since the last call.

@@ -12,13 +12,19 @@ namespace Testing {
 
 namespace fs = std::filesystem;
 
-fs::path SourceFolder() { return SOURCE_FOLDER; }
+fs::path SourceFolder() {
+    return SOURCE_FOLDER;
+}
 
-fs::path BuildFolder() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path(); }
+fs::path BuildFolder() {
+    return fs::read_symlink("/proc/self/exe").parent_path().parent_path();
+}
 
 ScratchFolder::ScratchFolder() {
     std::string pattern = fs::temp_directory_path() / "pelindra-XXXXXX";
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("There is no room for a scratch folder.");
+    if (!mkdtemp(pattern.data())) {
+        throw std::runtime_error("There is no room for a scratch folder.");
+    }
     _path = pattern;
 }
 
@@ -34,15 +40,21 @@ void WriteFile(const fs::path& path, std::string_view content) {
 
 void WriteFiles(const fs::path& folder, const Files& files) {
     fs::create_directories(folder);
-    for (const auto& [path, content] : files) WriteFile(folder / path, content);
+    for (const auto& [path, content] : files) {
+        WriteFile(folder / path, content);
+    }
 }
 
-std::string ReadFile(const fs::path& path) { return std::string(Engine::AsText(Engine::Files::Read(path))); }
+std::string ReadFile(const fs::path& path) {
+    return std::string(Engine::AsText(Engine::Files::Read(path)));
+}
 
 CommandResult RunCommand(const std::string& command) {
     std::FILE* pipe = popen(("exec 2>&1; " + command).c_str(), "re");
     std::string output;
-    for (int character; (character = std::fgetc(pipe)) != EOF;) output += static_cast<char>(character);
+    for (int character; (character = std::fgetc(pipe)) != EOF;) {
+        output += static_cast<char>(character);
+    }
     const int status = pclose(pipe);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
 }

@@ -38,10 +38,13 @@ struct PackedBundle {
 class ScriptChecker {
 public:
     void Check(const fs::path& source, ByteView text) {
-        if (const auto [first, isNew] = _byName.emplace(source.filename(), source); !isNew)
-            throw FormatError(source.string() + ": " + first->second.string() + " is a script of the same name");
-        if (luaL_loadbufferx(_lua.get(), AsText(text).data(), text.size(), "=", "t") != 0)
+        if (const auto [first, isNew] = _byName.emplace(source.filename(), source); !isNew) {
+            throw FormatError(source.string() + ": " + first->second.string() +
+                              " is a script of the same name");
+        }
+        if (luaL_loadbufferx(_lua.get(), AsText(text).data(), text.size(), "=", "t") != 0) {
             throw FormatError(source.string() + lua_tostring(_lua.get(), -1));
+        }
         lua_settop(_lua.get(), 0);
     }
 
@@ -60,10 +63,14 @@ PackedBundle PackBundle(const std::string& name, const FileSet& files) {
     FileContents entries;
     ScriptChecker scripts;
     for (const auto& [path, source] : files) {
-        if ((name + path).find_first_of("|,#\n") != std::string::npos) throw FormatError(source.string() + ": a name cannot hold '|', ',' or '#'");
+        if ((name + path).find_first_of("|,#\n") != std::string::npos) {
+            throw FormatError(source.string() + ": a name cannot hold '|', ',' or '#'");
+        }
         Bytes content = Files::Read(source);
         const bool isScript = path.ends_with(".lua");
-        if (isScript) scripts.Check(source, content);
+        if (isScript) {
+            scripts.Check(source, content);
+        }
         const fs::path entry = isScript ? path + ".bytes" : path;
         packed.assets.push_back(Format("{0},{1}", entry.stem().string(), content.size()));
         entries[entry] = std::move(content);
@@ -76,18 +83,26 @@ PackedBundle PackBundle(const std::string& name, const FileSet& files) {
 Dependencies Verify(const std::map<std::string, PackedBundle>& bundles) {
     std::vector<Ref<Bundle>> opened;
     const ScopeExit close([&] {
-        for (const Ref<Bundle>& bundle : opened) bundle->Unload(true);
+        for (const Ref<Bundle>& bundle : opened) {
+            bundle->Unload(true);
+        }
     });
-    for (const auto& [name, packed] : bundles) opened.push_back(Bundle::LoadFromMemory(packed.file));
+    for (const auto& [name, packed] : bundles) {
+        opened.push_back(Bundle::LoadFromMemory(packed.file));
+    }
 
     Dependencies dependencies;
-    for (const Ref<Bundle>& bundle : opened) dependencies[bundle->Name()] = bundle->Verify();
+    for (const Ref<Bundle>& bundle : opened) {
+        dependencies[bundle->Name()] = bundle->Verify();
+    }
     for (auto& [name, needed] : dependencies) {
         std::erase(needed, Resources::BundleName);
         std::ranges::sort(needed);
     }
     const auto builtIn = dependencies.extract(std::string(Resources::BundleName));
-    if (!builtIn.mapped().empty()) throw FormatError("resources: a built-in asset refers to the bundle " + builtIn.mapped().front());
+    if (!builtIn.mapped().empty()) {
+        throw FormatError("resources: a built-in asset refers to the bundle " + builtIn.mapped().front());
+    }
     return dependencies;
 }
 
@@ -98,15 +113,19 @@ Bytes MakeManifestBundle(const Dependencies& dependencies) {
 
 std::string MakeAssetDatabase(const std::map<std::string, PackedBundle>& bundles, int resourceVersion) {
     std::string text = Format("ResourceVersion={0}\n\n", resourceVersion);
-    for (const auto& [name, packed] : bundles)
-        text += Format("{0}|{1}|{2}\n{3}\n", name, Crc32(packed.file), ToHex(Md5(packed.file)), Join(packed.assets, "|"));
+    for (const auto& [name, packed] : bundles) {
+        text += Format("{0}|{1}|{2}\n{3}\n", name, Crc32(packed.file), ToHex(Md5(packed.file)),
+                       Join(packed.assets, "|"));
+    }
     return text;
 }
 
 std::string PackageVersionIn(std::string_view versionFile) {
     for (const std::string& line : Split(versionFile, "\n")) {
         const std::size_t equals = line.find('=');
-        if (equals != std::string::npos && Trim(line.substr(0, equals)) == "PackageVersionName") return std::string(Trim(line.substr(equals + 1)));
+        if (equals != std::string::npos && Trim(line.substr(0, equals)) == "PackageVersionName") {
+            return std::string(Trim(line.substr(equals + 1)));
+        }
     }
     throw FormatError("streaming/Version.ini: PackageVersionName is missing");
 }
@@ -114,17 +133,25 @@ std::string PackageVersionIn(std::string_view versionFile) {
 /// The content may bring its own "Version.ini". Downloads are wiped at every start unless the resources name
 /// the package's version as their base.
 void AddVersionFiles(FileContents& package, int version) {
-    const std::string defaults = Format("PackageVersionName={0}\nAssemblyVersionName={0}\nChannelType=Desktop\nIsPreview=false\n", DefaultPackageVersion);
-    const Bytes& versionFile = package.try_emplace(StreamingFolder + "Version.ini", ToBytes(defaults)).first->second;
-    package[StreamingFolder + "Resource.ini"] =
-        ToBytes(Format("ResourceVersionName={0}.{1}.{2}.{3}\nBaseVersionName={4}\n", version / 1'000'000, version / 10'000 % 100,
-                       version / 100 % 100, version % 100, PackageVersionIn(AsText(versionFile))));
+    const std::string defaults =
+        Format("PackageVersionName={0}\nAssemblyVersionName={0}\nChannelType=Desktop\nIsPreview=false\n",
+               DefaultPackageVersion);
+    const Bytes& versionFile =
+        package.try_emplace(StreamingFolder + "Version.ini", ToBytes(defaults)).first->second;
+    package[StreamingFolder + "Resource.ini"] = ToBytes(Format(
+        "ResourceVersionName={0}.{1}.{2}.{3}\nBaseVersionName={4}\n", version / 1'000'000,
+        version / 10'000 % 100, version / 100 % 100, version % 100, PackageVersionIn(AsText(versionFile))));
 }
 
 void ReplacePackage(const fs::path& folder, const FileContents& package) {
-    if (fs::exists(folder / Resources::FileName)) fs::remove_all(folder / StreamingFolder);
-    else if (fs::exists(folder / StreamingFolder)) throw IoError(folder.string() + ": the folder holds files that are not a package");
-    for (const auto& [path, content] : package | std::views::reverse) Files::WriteAtomically(folder / path, content);
+    if (fs::exists(folder / Resources::FileName)) {
+        fs::remove_all(folder / StreamingFolder);
+    } else if (fs::exists(folder / StreamingFolder)) {
+        throw IoError(folder.string() + ": the folder holds files that are not a package");
+    }
+    for (const auto& [path, content] : package | std::views::reverse) {
+        Files::WriteAtomically(folder / path, content);
+    }
 }
 
 } // namespace
@@ -137,16 +164,23 @@ void WritePackage(const Options& options) {
     const std::string builtInName(Resources::BundleName);
     std::map<std::string, PackedBundle> bundles = {{builtInName, PackBundle(builtInName, content.resources)}};
     for (const auto& [name, files] : content.bundles) {
-        if (name == builtInName || name == PlatformFolder) throw FormatError("bundles/" + name + ": the name is reserved");
+        if (name == builtInName || name == PlatformFolder) {
+            throw FormatError("bundles/" + name + ": the name is reserved");
+        }
         bundles[name] = PackBundle(name, files);
     }
 
     FileContents package;
     package[BundleFolder + PlatformFolder] = MakeManifestBundle(Verify(bundles));
     package[std::string(Resources::FileName)] = bundles.extract(builtInName).mapped().file;
-    package[BundleFolder + "AssetDatabase.manifest"] = ToBytes(MakeAssetDatabase(bundles, options.resourceVersion));
-    for (auto& [name, packed] : bundles) package[BundleFolder + name] = std::move(packed.file);
-    for (const auto& [path, source] : content.streaming) package[StreamingFolder + path] = Files::Read(source);
+    package[BundleFolder + "AssetDatabase.manifest"] =
+        ToBytes(MakeAssetDatabase(bundles, options.resourceVersion));
+    for (auto& [name, packed] : bundles) {
+        package[BundleFolder + name] = std::move(packed.file);
+    }
+    for (const auto& [path, source] : content.streaming) {
+        package[StreamingFolder + path] = Files::Read(source);
+    }
     AddVersionFiles(package, options.resourceVersion);
     ReplacePackage(options.package, package);
 }

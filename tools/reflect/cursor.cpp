@@ -7,9 +7,13 @@ namespace {
 
 std::vector<std::string> MarkersOf(CXCursor cursor) {
     std::vector<std::string> markers;
-    if (!clang_Cursor_hasAttrs(cursor)) return markers;
+    if (!clang_Cursor_hasAttrs(cursor)) {
+        return markers;
+    }
     for (const CXCursor child : ChildrenOf(cursor)) {
-        if (child.kind == CXCursor_AnnotateAttr) markers.push_back(NameOf(child));
+        if (child.kind == CXCursor_AnnotateAttr) {
+            markers.push_back(NameOf(child));
+        }
     }
     return markers;
 }
@@ -55,7 +59,9 @@ bool HasMarker(CXCursor cursor, std::string_view marker) {
 std::optional<std::string> GivenName(CXCursor cursor) {
     constexpr std::string_view Prefix = "name:";
     for (const std::string& marker : MarkersOf(cursor)) {
-        if (marker.starts_with(Prefix)) return marker.substr(Prefix.size());
+        if (marker.starts_with(Prefix)) {
+            return marker.substr(Prefix.size());
+        }
     }
     return std::nullopt;
 }

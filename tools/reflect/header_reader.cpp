@@ -26,9 +26,12 @@ bool IsOperator(const std::string& name) {
 }
 
 std::string ScriptNameOfType(CXCursor declaration) {
-    if (const auto given = GivenName(declaration)) return *given;
+    if (const auto given = GivenName(declaration)) {
+        return *given;
+    }
     const CXCursor scope = clang_getCursorSemanticParent(declaration);
-    return scope.kind == CXCursor_TranslationUnit ? NameOf(declaration) : ScriptNameOfType(scope) + "." + NameOf(declaration);
+    return scope.kind == CXCursor_TranslationUnit ? NameOf(declaration)
+                                                  : ScriptNameOfType(scope) + "." + NameOf(declaration);
 }
 
 /// An expression among a parameter's children may also be part of its type, as the 4 of `array<int, 4>`.
@@ -47,15 +50,20 @@ bool HasDefaultArgument(CXCursor parameter) {
 /// Gives the setter `SetFoo` the name of the getter `foo` when that starts in lower case.
 void PairAccessors(TypeModel& type) {
     for (MemberModel& setter : type.members) {
-        if (setter.kind != MemberModel::Accessor || setter.parameters.empty()) continue;
+        if (setter.kind != MemberModel::Accessor || setter.parameters.empty()) {
+            continue;
+        }
         std::string lowered = setter.scriptName;
         lowered[0] = static_cast<char>(std::tolower(lowered[0]));
         const auto hasGetter = [&](const std::string& name) {
             return std::ranges::any_of(type.members, [&](const MemberModel& member) {
-                return member.kind == MemberModel::Accessor && member.parameters.empty() && member.scriptName == name;
+                return member.kind == MemberModel::Accessor && member.parameters.empty() &&
+                       member.scriptName == name;
             });
         };
-        if (!hasGetter(setter.scriptName) && hasGetter(lowered)) setter.scriptName = lowered;
+        if (!hasGetter(setter.scriptName) && hasGetter(lowered)) {
+            setter.scriptName = lowered;
+        }
     }
 }
 
@@ -65,9 +73,14 @@ public:
 
     void ReadScope(CXCursor scope) {
         for (const CXCursor child : ChildrenOf(scope)) {
-            if (!IsInHeader(child)) continue;
-            if (child.kind == CXCursor_Namespace) ReadScope(child);
-            else if (IsTypeDefinition(child)) ReadType(child);
+            if (!IsInHeader(child)) {
+                continue;
+            }
+            if (child.kind == CXCursor_Namespace) {
+                ReadScope(child);
+            } else if (IsTypeDefinition(child)) {
+                ReadType(child);
+            }
         }
     }
 
@@ -85,15 +98,25 @@ private:
     }
 
     void ReadType(CXCursor definition) {
-        if (IsClass(definition)) ReadScope(definition);
-        if (!IsRegisteredType(definition)) return;
+        if (IsClass(definition)) {
+            ReadScope(definition);
+        }
+        if (!IsRegisteredType(definition)) {
+            return;
+        }
 
-        TypeModel type = {ScriptNameOfType(definition), SpellingOf(clang_getCursorType(definition)), HasMarker(definition, "data"), {}};
+        TypeModel type = {ScriptNameOfType(definition),
+                          SpellingOf(clang_getCursorType(definition)),
+                          HasMarker(definition, "data"),
+                          {}};
         const std::vector<CXCursor> children = ChildrenOf(definition);
-        if (IsClass(definition) && std::ranges::count(children, CXCursor_Constructor, &CXCursor::kind) == 0)
+        if (IsClass(definition) && std::ranges::count(children, CXCursor_Constructor, &CXCursor::kind) == 0) {
             type.members.push_back({.kind = MemberModel::Constructor});
+        }
         for (const CXCursor child : children) {
-            if (!HasMarker(child, "native")) ReadMember(child, type);
+            if (!HasMarker(child, "native")) {
+                ReadMember(child, type);
+            }
         }
         PairAccessors(type);
         _header.types.push_back(std::move(type));
@@ -110,11 +133,15 @@ private:
     }
 
     void ReadDeclaration(CXCursor member, TypeModel& type) {
-        if (member.kind == CXCursor_Constructor) ReadConstructor(member, type);
-        else if (member.kind == CXCursor_CXXMethod) ReadMethod(member, type);
-        else if (member.kind == CXCursor_FieldDecl || member.kind == CXCursor_VarDecl) ReadField(member, type);
-        else if (member.kind == CXCursor_UsingDeclaration) ReadUsing(member, type);
-        else if (IsTypeDefinition(member) && IsRegisteredType(member)) {
+        if (member.kind == CXCursor_Constructor) {
+            ReadConstructor(member, type);
+        } else if (member.kind == CXCursor_CXXMethod) {
+            ReadMethod(member, type);
+        } else if (member.kind == CXCursor_FieldDecl || member.kind == CXCursor_VarDecl) {
+            ReadField(member, type);
+        } else if (member.kind == CXCursor_UsingDeclaration) {
+            ReadUsing(member, type);
+        } else if (IsTypeDefinition(member) && IsRegisteredType(member)) {
             MemberModel& nested = type.members.emplace_back(Named(MemberModel::NestedType, member));
             nested.scriptName = nested.scriptName.substr(nested.scriptName.rfind('.') + 1);
             nested.type = SpellingOf(clang_getCursorType(member));
@@ -125,38 +152,59 @@ private:
     void ReadUsing(CXCursor declaration, TypeModel& type) {
         const CXCursor overloads = clang_getCursorReferenced(declaration);
         std::vector<CXCursor> targets;
-        for (unsigned i = 0; i < clang_getNumOverloadedDecls(overloads); ++i) targets.push_back(clang_getOverloadedDecl(overloads, i));
-        std::ranges::stable_sort(targets, {}, [](CXCursor target) { return clang_getCursorLocation(target).int_data; });
+        for (unsigned i = 0; i < clang_getNumOverloadedDecls(overloads); ++i) {
+            targets.push_back(clang_getOverloadedDecl(overloads, i));
+        }
+        std::ranges::stable_sort(targets, {},
+                                 [](CXCursor target) { return clang_getCursorLocation(target).int_data; });
         for (const CXCursor target : targets) {
             const bool isHiddenConstructor = target.kind == CXCursor_Constructor && !IsPublic(target);
-            if (!HasMarker(target, "native") && !isHiddenConstructor) ReadDeclaration(target, type);
+            if (!HasMarker(target, "native") && !isHiddenConstructor) {
+                ReadDeclaration(target, type);
+            }
         }
     }
 
     void ReadConstructor(CXCursor constructor, TypeModel& type) {
-        if (clang_CXXConstructor_isCopyConstructor(constructor) || clang_CXXConstructor_isMoveConstructor(constructor)) return;
+        if (clang_CXXConstructor_isCopyConstructor(constructor) ||
+            clang_CXXConstructor_isMoveConstructor(constructor)) {
+            return;
+        }
         AddFunction(constructor, {.kind = MemberModel::Constructor}, type);
     }
 
     void ReadMethod(CXCursor method, TypeModel& type) {
         MemberModel model = Named(MemberModel::Method, method);
-        if (clang_CXXMethod_isStatic(method)) model.flags.insert("Static");
-        if (IsOperator(model.cppName)) return AddOperator(method, std::move(model), 1, type);
-        if (HasMarker(method, "property")) NameAccessor(method, model);
+        if (clang_CXXMethod_isStatic(method)) {
+            model.flags.insert("Static");
+        }
+        if (IsOperator(model.cppName)) {
+            return AddOperator(method, std::move(model), 1, type);
+        }
+        if (HasMarker(method, "property")) {
+            NameAccessor(method, model);
+        }
         AddFunction(method, std::move(model), type);
     }
 
     void NameAccessor(CXCursor method, MemberModel& model) {
         model.kind = MemberModel::Accessor;
         const int count = clang_Cursor_getNumArguments(method);
-        if (count == 0 || (count == 1 && GivenName(method))) return;
-        if (count == 1 && model.cppName.starts_with("Set")) model.scriptName = model.cppName.substr(3);
-        else Fail(method, "a property is a getter Name() or a setter SetName(value)");
+        if (count == 0 || (count == 1 && GivenName(method))) {
+            return;
+        }
+        if (count == 1 && model.cppName.starts_with("Set")) {
+            model.scriptName = model.cppName.substr(3);
+        } else {
+            Fail(method, "a property is a getter Name() or a setter SetName(value)");
+        }
     }
 
     void ReadFriend(CXCursor declaration, TypeModel& type) {
         for (const CXCursor function : ChildrenOf(declaration)) {
-            if (function.kind != CXCursor_FunctionDecl || HasMarker(function, "native")) continue;
+            if (function.kind != CXCursor_FunctionDecl || HasMarker(function, "native")) {
+                continue;
+            }
             MemberModel model = Named(MemberModel::FriendOperator, function);
             model.flags.insert("Static");
             AddOperator(function, std::move(model), 0, type);
@@ -164,20 +212,28 @@ private:
     }
 
     void AddOperator(CXCursor function, MemberModel model, int implicitOperands, TypeModel& type) {
-        const auto found = Metamethods.find({model.cppName, clang_Cursor_getNumArguments(function) + implicitOperands});
-        if (found == Metamethods.end()) return;
+        const auto found =
+            Metamethods.find({model.cppName, clang_Cursor_getNumArguments(function) + implicitOperands});
+        if (found == Metamethods.end()) {
+            return;
+        }
         model.scriptName = found->second;
         AddFunction(function, std::move(model), type);
     }
 
     /// Adds the full form, then one shorter form for each default argument.
     void AddFunction(CXCursor function, MemberModel model, TypeModel& type) {
-        if (clang_getCursorAvailability(function) == CXAvailability_NotAvailable) return;
+        if (clang_getCursorAvailability(function) == CXAvailability_NotAvailable) {
+            return;
+        }
         model.type = CheckedSpelling(function, clang_getCursorResultType(function));
         const CXType signature = clang_getCanonicalType(clang_getCursorType(function));
-        for (int i = 0; i < clang_getNumArgTypes(signature); ++i)
+        for (int i = 0; i < clang_getNumArgTypes(signature); ++i) {
             model.parameters.push_back(CheckedSpelling(function, clang_getArgType(signature, i)));
-        if (model.parameters.size() > MaxParameters) Fail(function, "it has too many parameters");
+        }
+        if (model.parameters.size() > MaxParameters) {
+            Fail(function, "it has too many parameters");
+        }
 
         type.members.push_back(model);
         model.flags.insert("UsesDefaults");
@@ -192,26 +248,42 @@ private:
         const CXType fieldType = clang_getCanonicalType(clang_getCursorType(field));
         MemberModel model = Named(MemberModel::Field, field);
         model.type = CheckedSpelling(field, clang_getUnqualifiedType(fieldType));
-        if (field.kind == CXCursor_VarDecl) model.flags.insert("Static");
-        if (clang_isConstQualifiedType(fieldType)) model.flags.insert("Const");
-        else if (model.type == "std::basic_string_view<char>") Fail(field, "a view that a script sets would dangle");
-        if (fieldType.kind == CXType_LValueReference) Fail(field, "it is a reference");
-        if (!IsPublic(field) && HasMarker(field, "field")) model.flags.insert("Private");
-        if (HasMarker(field, "transient")) model.flags.insert("Transient");
+        if (field.kind == CXCursor_VarDecl) {
+            model.flags.insert("Static");
+        }
+        if (clang_isConstQualifiedType(fieldType)) {
+            model.flags.insert("Const");
+        } else if (model.type == "std::basic_string_view<char>") {
+            Fail(field, "a view that a script sets would dangle");
+        }
+        if (fieldType.kind == CXType_LValueReference) {
+            Fail(field, "it is a reference");
+        }
+        if (!IsPublic(field) && HasMarker(field, "field")) {
+            model.flags.insert("Private");
+        }
+        if (HasMarker(field, "transient")) {
+            model.flags.insert("Transient");
+        }
         type.members.push_back(std::move(model));
     }
 
     static MemberModel Named(MemberModel::Kind kind, CXCursor member) {
-        return {.kind = kind, .scriptName = GivenName(member).value_or(NameOf(member)), .cppName = NameOf(member)};
+        return {.kind = kind,
+                .scriptName = GivenName(member).value_or(NameOf(member)),
+                .cppName = NameOf(member)};
     }
 
     std::string CheckedSpelling(CXCursor member, CXType type) {
-        if (const std::string fault = FindFault(type, _header.declaredOnly); !fault.empty()) Fail(member, fault);
+        if (const std::string fault = FindFault(type, _header.declaredOnly); !fault.empty()) {
+            Fail(member, fault);
+        }
         return SpellingOf(type);
     }
 
     void Fail(CXCursor member, const std::string& reason) {
-        _header.errors.push_back(PlaceOf(member) + ": error: '" + NameOf(member) + "' cannot be registered: " + reason +
+        _header.errors.push_back(PlaceOf(member) + ": error: '" + NameOf(member) +
+                                 "' cannot be registered: " + reason +
                                  " (ZQ_NATIVE keeps a member from scripts)");
     }
 
@@ -221,8 +293,10 @@ private:
 void CollectCompilerErrors(CXTranslationUnit unit, std::vector<std::string>& errors) {
     for (unsigned i = 0; i < clang_getNumDiagnostics(unit); ++i) {
         const CXDiagnostic diagnostic = clang_getDiagnostic(unit, i);
-        if (clang_getDiagnosticSeverity(diagnostic) >= CXDiagnostic_Error)
-            errors.push_back(TakeString(clang_formatDiagnostic(diagnostic, clang_defaultDiagnosticDisplayOptions())));
+        if (clang_getDiagnosticSeverity(diagnostic) >= CXDiagnostic_Error) {
+            errors.push_back(
+                TakeString(clang_formatDiagnostic(diagnostic, clang_defaultDiagnosticDisplayOptions())));
+        }
         clang_disposeDiagnostic(diagnostic);
     }
 }
@@ -233,9 +307,11 @@ HeaderModel ReadHeader(const std::string& path, std::span<const char* const> com
     std::vector<const char*> flags = {"-xc++-header", "-DZQ_GENERATING", "-w"};
     flags.insert(flags.end(), compilerFlags.begin(), compilerFlags.end());
 
-    const std::unique_ptr<void, decltype(&clang_disposeIndex)> index(clang_createIndex(1, 0), clang_disposeIndex);
+    const std::unique_ptr<void, decltype(&clang_disposeIndex)> index(clang_createIndex(1, 0),
+                                                                     clang_disposeIndex);
     const std::unique_ptr<CXTranslationUnitImpl, decltype(&clang_disposeTranslationUnit)> unit(
-        clang_parseTranslationUnit(index.get(), path.c_str(), flags.data(), static_cast<int>(flags.size()), nullptr, 0,
+        clang_parseTranslationUnit(index.get(), path.c_str(), flags.data(), static_cast<int>(flags.size()),
+                                   nullptr, 0,
                                    CXTranslationUnit_SkipFunctionBodies | CXTranslationUnit_Incomplete),
         clang_disposeTranslationUnit);
 
@@ -245,7 +321,9 @@ HeaderModel ReadHeader(const std::string& path, std::span<const char* const> com
         return header;
     }
     CollectCompilerErrors(unit.get(), header.errors);
-    if (header.errors.empty()) Reader(header).ReadScope(clang_getTranslationUnitCursor(unit.get()));
+    if (header.errors.empty()) {
+        Reader(header).ReadScope(clang_getTranslationUnitCursor(unit.get()));
+    }
     return header;
 }
 

@@ -32,9 +32,15 @@ int main(int count, char** arguments) {
     const std::filesystem::path output = arguments[3];
 
     Reflect::HeaderModel model;
-    if (MentionsMarker(header)) model = Reflect::ReadHeader(header, {arguments + FirstCompilerFlag, arguments + count});
-    for (const std::string& error : model.errors) std::cerr << error << '\n';
-    if (!model.errors.empty()) return 1;
+    if (MentionsMarker(header)) {
+        model = Reflect::ReadHeader(header, {arguments + FirstCompilerFlag, arguments + count});
+    }
+    for (const std::string& error : model.errors) {
+        std::cerr << error << '\n';
+    }
+    if (!model.errors.empty()) {
+        return 1;
+    }
 
     std::filesystem::create_directories(output.parent_path());
     std::ofstream file(output);

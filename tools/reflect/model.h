@@ -29,7 +29,8 @@ struct TypeModel {
 
 struct HeaderModel {
     std::vector<TypeModel> types;
-    /// Classes that members use but that the header only declares. The linker checks that they are registered.
+    /// Classes that members use but that the header only declares. The linker checks that they are
+    /// registered.
     std::set<std::string> declaredOnly;
     std::vector<std::string> errors;
 };

@@ -22,16 +22,21 @@ std::string TypeList(const std::string& first, const std::vector<std::string>& r
 }
 
 std::string Access(const MemberModel& member) {
-    if (member.kind == MemberModel::FriendOperator) return member.cppName;
+    if (member.kind == MemberModel::FriendOperator) {
+        return member.cppName;
+    }
     return (member.flags.contains("Static") ? "T::" : "static_cast<T*>(self)->") + member.cppName;
 }
 
 std::string Stub(const MemberModel& member) {
     std::vector<std::string> arguments;
-    for (const std::string& parameter : member.parameters)
+    for (const std::string& parameter : member.parameters) {
         arguments.push_back(fmt::format("D::Argument<{}>(arguments[{}])", parameter, arguments.size()));
+    }
     std::string call = fmt::format("{}({})", Access(member), fmt::join(arguments, ", "));
-    if (member.type != "void") call = fmt::format("D::Return<{}>(result, {})", member.type, call);
+    if (member.type != "void") {
+        call = fmt::format("D::Return<{}>(result, {})", member.type, call);
+    }
     return fmt::format("[](void* self, void** arguments, void* result) {{ {}; }}", call);
 }
 
@@ -40,23 +45,31 @@ std::string WriteMember(const MemberModel& member) {
     case MemberModel::Constructor:
         return fmt::format("type.AddConstructor<{}>({});", TypeList("T", member.parameters), FlagsOf(member));
     case MemberModel::Field:
-        return fmt::format("type.AddField(\"{}\", {}, Engine::TypeOf<{}>(), [](void* self) {{ return D::AddressOf(&{}); }});",
+        return fmt::format("type.AddField(\"{}\", {}, Engine::TypeOf<{}>(), [](void* self) {{ return "
+                           "D::AddressOf(&{}); }});",
                            member.scriptName, FlagsOf(member), member.type, Access(member));
     case MemberModel::NestedType:
-        return fmt::format("type.AddNestedType(\"{}\", Engine::TypeOf<{}>());", member.scriptName, member.type);
+        return fmt::format("type.AddNestedType(\"{}\", Engine::TypeOf<{}>());", member.scriptName,
+                           member.type);
     case MemberModel::EnumEntry:
-        return fmt::format("{{\"{}\", static_cast<std::int64_t>(T::{})}},", member.scriptName, member.cppName);
+        return fmt::format("{{\"{}\", static_cast<std::int64_t>(T::{})}},", member.scriptName,
+                           member.cppName);
     default:
         return fmt::format("type.{}(\"{}\", {}, D::SignatureOf<{}>(), {});",
-                           member.kind == MemberModel::Accessor ? "AddAccessor" : "AddMethod", member.scriptName,
-                           FlagsOf(member), TypeList(member.type, member.parameters), Stub(member));
+                           member.kind == MemberModel::Accessor ? "AddAccessor" : "AddMethod",
+                           member.scriptName, FlagsOf(member), TypeList(member.type, member.parameters),
+                           Stub(member));
     }
 }
 
 std::string WriteType(const TypeModel& type) {
     std::string body;
-    for (const MemberModel& member : type.members) body += "    " + WriteMember(member) + "\n";
-    if (!type.members.empty() && type.members[0].kind == MemberModel::EnumEntry) body = "    type.SetEnumEntries({\n" + body + "    });\n";
+    for (const MemberModel& member : type.members) {
+        body += "    " + WriteMember(member) + "\n";
+    }
+    if (!type.members.empty() && type.members[0].kind == MemberModel::EnumEntry) {
+        body = "    type.SetEnumEntries({\n" + body + "    });\n";
+    }
 
     return fmt::format("\nextern const bool {0} = B::Register<{1}>(\"{2}\", {3}, [](B& type) {{\n"
                        "    using T [[maybe_unused]] = {1};\n"
@@ -68,7 +81,9 @@ std::string WriteType(const TypeModel& type) {
 
 std::string WriteRegistration(const std::string& includePath, const HeaderModel& header) {
     std::string source = fmt::format("// Generated from {}.\n", includePath);
-    if (header.types.empty()) return source;
+    if (header.types.empty()) {
+        return source;
+    }
 
     source += fmt::format("#include \"{}\"\n"
                           "#include \"reflect/type_builder.h\"\n\n"
@@ -76,9 +91,14 @@ std::string WriteRegistration(const std::string& includePath, const HeaderModel&
                           "using B = Engine::TypeBuilder;\n"
                           "namespace D = Engine::Detail;\n",
                           includePath);
-    for (const TypeModel& type : header.types) source += WriteType(type);
-    for (const std::string& name : header.declaredOnly)
-        source += fmt::format("\nextern const bool {0};\n[[gnu::used]] static const bool* const needs_{0} = &{0};\n", ProofSymbol(name));
+    for (const TypeModel& type : header.types) {
+        source += WriteType(type);
+    }
+    for (const std::string& name : header.declaredOnly) {
+        source += fmt::format(
+            "\nextern const bool {0};\n[[gnu::used]] static const bool* const needs_{0} = &{0};\n",
+            ProofSymbol(name));
+    }
     return source;
 }
 
