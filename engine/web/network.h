@@ -4,7 +4,11 @@
 
 namespace Engine {
 
-enum class ZQ_ENUM NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+enum class ZQ_ENUM NetworkReachability {
+    NotReachable,
+    ReachableViaCarrierDataNetwork,
+    ReachableViaLocalAreaNetwork
+};
 
 /// What the device says of its network. The desktop is on a local network unless a test says otherwise.
 class ZQ_CLASS Network {

@@ -14,9 +14,9 @@ constexpr int InsertedKeyLength = 16;
 
 std::string Crypto::encodeBase64(const std::string& text) {
     std::string encoded(4 * ((text.size() + 2) / 3), '\0');
-    const int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(encoded.data()),
-                                       reinterpret_cast<const unsigned char*>(text.data()),
-                                       static_cast<int>(text.size()));
+    const int length =
+        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(encoded.data()),
+                        reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
     encoded.resize(length);
     return encoded;
 }
@@ -31,9 +31,9 @@ std::string Crypto::decodeBase64(const std::string& text) {
         throw Engine::FormatError("The input is not a valid Base-64 string.");
     }
     std::string decoded(text.size() / 4 * 3, '\0');
-    const int length = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(decoded.data()),
-                                       reinterpret_cast<const unsigned char*>(text.data()),
-                                       static_cast<int>(text.size()));
+    const int length =
+        EVP_DecodeBlock(reinterpret_cast<unsigned char*>(decoded.data()),
+                        reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
     if (length < 0) {
         throw Engine::FormatError("The input is not a valid Base-64 string.");
     }

@@ -40,7 +40,8 @@ std::optional<std::string> Detail::SchemeAndHostDomain::Of(const std::string& ur
 
 template <class Domain>
 bool ProxyTable<Domain>::isProxyable(const std::string& Url) {
-    return std::ranges::any_of(ProxyPathList, [&](const std::string& part) { return Url.find(part) != std::string::npos; });
+    return std::ranges::any_of(ProxyPathList,
+                               [&](const std::string& part) { return Url.find(part) != std::string::npos; });
 }
 
 template <class Domain>

@@ -1,5 +1,6 @@
 #include "net/http/http_request_service.h"
 
+#include "core/log/log.h"
 #include "net/http/http_proxy_config.h"
 #include "net/http/http_request_service_mono.h"
 #include "net/http/pooled_http_wrapper.h"
@@ -109,10 +110,10 @@ Engine::Steps HttpRequestService::GetRequestBytes(std::string url, BytesCallback
                                  .proxyIndex = proxyIndex});
 }
 
-Engine::Steps HttpRequestService::PostRequest(std::string url, Ref<Engine::WebForm> form, TextCallback callback,
-                                              int retryTimes, TextCallback errorcall, int TimeOut,
-                                              WebRequestCallback webRequestCallBack, int proxyIndex,
-                                              bool /*forceUseOvaneWebReq*/) {
+Engine::Steps HttpRequestService::PostRequest(std::string url, Ref<Engine::WebForm> form,
+                                              TextCallback callback, int retryTimes, TextCallback errorcall,
+                                              int TimeOut, WebRequestCallback webRequestCallBack,
+                                              int proxyIndex, bool /*forceUseOvaneWebReq*/) {
     return Attempt(Kind::Post, {.url = std::move(url),
                                 .text = std::move(callback),
                                 .retryTimes = retryTimes,
@@ -123,9 +124,10 @@ Engine::Steps HttpRequestService::PostRequest(std::string url, Ref<Engine::WebFo
                                 .form = std::move(form)});
 }
 
-Engine::Steps HttpRequestService::GetRequestAssetBundle(std::string url, BundleCallback callback, int retryTimes,
-                                                        TextCallback errorcall, int TimeOut,
-                                                        WebRequestCallback webRequestCallBack, int proxyIndex) {
+Engine::Steps HttpRequestService::GetRequestAssetBundle(std::string url, BundleCallback callback,
+                                                        int retryTimes, TextCallback errorcall, int TimeOut,
+                                                        WebRequestCallback webRequestCallBack,
+                                                        int proxyIndex) {
     return Attempt(Kind::Bundle, {.url = std::move(url),
                                   .bundle = std::move(callback),
                                   .retryTimes = retryTimes,
@@ -139,7 +141,8 @@ Engine::Steps HttpRequestService::Attempt(Kind kind, Arguments arguments) {
     static constexpr std::string_view Labels[] = {"GetRequest", "GetRequestBytes", "PostRequest",
                                                   "GetRequestAssetBundle"};
     const bool isPost = kind == Kind::Post;
-    if (isPost ? HttpPostProxyConfig::isProxyable(arguments.url) : HttpProxyConfig::isProxyable(arguments.url)) {
+    if (isPost ? HttpPostProxyConfig::isProxyable(arguments.url)
+               : HttpProxyConfig::isProxyable(arguments.url)) {
         arguments.url = isPost ? HttpPostProxyConfig::GetProxyUrl(arguments.url, arguments.proxyIndex)
                                : HttpProxyConfig::GetProxyUrl(arguments.url, arguments.proxyIndex);
     }
@@ -147,8 +150,8 @@ Engine::Steps HttpRequestService::Attempt(Kind kind, Arguments arguments) {
     const int id = RequestID++;
     InFlightSlot slot(kind != Kind::Bundle);
 
-    std::string line = Engine::Format("[Http Send #{0}] {1} url:{2}", id, Labels[static_cast<int>(kind)],
-                                      arguments.url);
+    std::string line =
+        Engine::Format("[Http Send #{0}] {1} url:{2}", id, Labels[static_cast<int>(kind)], arguments.url);
     Ref<WebRequest> request;
     if (isPost) {
         // Bodies carry logins and tokens, and the log is uploaded: only their size is written.
@@ -200,14 +203,15 @@ Engine::Steps HttpRequestService::Attempt(Kind kind, Arguments arguments) {
     CallGuarded([&] { arguments.errorcall.CallIfSet(request->Error()); });
 }
 
-void HttpRequestService::Deliver(Kind kind, const Arguments& arguments, const Ref<WebRequest>& request, int id) {
+void HttpRequestService::Deliver(Kind kind, const Arguments& arguments, const Ref<WebRequest>& request,
+                                 int id) {
     const long code = request->ResponseCode();
     switch (kind) {
     case Kind::Text:
     case Kind::Post: {
         const std::string text = request->DownloadedText();
-        const std::string length =
-            kind == Kind::Post ? getMaxPrintTextInfo(arguments.url, text) : std::to_string(Engine::Utf16::Length(text));
+        const std::string length = kind == Kind::Post ? getMaxPrintTextInfo(arguments.url, text)
+                                                      : std::to_string(Engine::Utf16::Length(text));
         Write(Engine::Format("[Http Receive #{0}] Length:{1} <Response:{2}> url:{3}", id, length, code,
                              arguments.url));
         CallGuarded([&] { arguments.webRequestCallBack.CallIfSet(request); });
@@ -233,9 +237,10 @@ void HttpRequestService::Deliver(Kind kind, const Arguments& arguments, const Re
 }
 
 void HttpRequestService::HttpGetRequest(std::string url, TextCallback callback, int retryTimes,
-                                        TextCallback errorcall, Ref<Engine::ScriptBehaviour> behaviour, int TimeOut,
-                                        WebRequestCallback webRequestCallBack) {
-    const auto entry = Engine::New<ReqQueueObj>(std::move(url), retryTimes, TimeOut, std::move(webRequestCallBack));
+                                        TextCallback errorcall, Ref<Engine::ScriptBehaviour> behaviour,
+                                        int TimeOut, WebRequestCallback webRequestCallBack) {
+    const auto entry =
+        Engine::New<ReqQueueObj>(std::move(url), retryTimes, TimeOut, std::move(webRequestCallBack));
     entry->type = ReqType::HttpGetRequest;
     entry->stringCB = std::move(callback);
     entry->errorCB = std::move(errorcall);
@@ -246,7 +251,8 @@ void HttpRequestService::HttpGetRequest(std::string url, TextCallback callback, 
 void HttpRequestService::HttpGetRequestBytes(std::string url, BytesCallback callback, int retryTimes,
                                              TextCallback errorcall, Ref<Engine::ScriptBehaviour> behaviour,
                                              int TimeOut, WebRequestCallback webRequestCallBack) {
-    const auto entry = Engine::New<ReqQueueObj>(std::move(url), retryTimes, TimeOut, std::move(webRequestCallBack));
+    const auto entry =
+        Engine::New<ReqQueueObj>(std::move(url), retryTimes, TimeOut, std::move(webRequestCallBack));
     entry->type = ReqType::HttpGetRequestBytes;
     entry->bytesCB = std::move(callback);
     entry->errorCB = std::move(errorcall);
@@ -258,7 +264,8 @@ void HttpRequestService::HttpPostRequest(std::string url, Ref<Engine::WebForm> f
                                          int retryTimes, TextCallback errorcall,
                                          Ref<Engine::ScriptBehaviour> behaviour, int TimeOut,
                                          WebRequestCallback webRequestCallBack) {
-    const auto entry = Engine::New<ReqQueueObj>(std::move(url), retryTimes, TimeOut, std::move(webRequestCallBack));
+    const auto entry =
+        Engine::New<ReqQueueObj>(std::move(url), retryTimes, TimeOut, std::move(webRequestCallBack));
     entry->type = ReqType::HttpPostRequest;
     entry->stringCB = std::move(callback);
     entry->errorCB = std::move(errorcall);
@@ -268,11 +275,13 @@ void HttpRequestService::HttpPostRequest(std::string url, Ref<Engine::WebForm> f
 }
 
 void HttpRequestService::HttpGetRequestAssetBundle(std::string url, BundleCallback callback, int retryTimes,
-                                                   TextCallback errorcall, Ref<Engine::ScriptBehaviour> behaviour,
-                                                   int TimeOut, WebRequestCallback webRequestCallBack) {
+                                                   TextCallback errorcall,
+                                                   Ref<Engine::ScriptBehaviour> behaviour, int TimeOut,
+                                                   WebRequestCallback webRequestCallBack) {
     Engine::ScriptBehaviour& runner = behaviour ? *behaviour : DefaultRunner();
     runner.StartRoutine(GetRequestAssetBundle(std::move(url), std::move(callback), retryTimes,
-                                              std::move(errorcall), TimeOut, std::move(webRequestCallBack), 0));
+                                              std::move(errorcall), TimeOut, std::move(webRequestCallBack),
+                                              0));
 }
 
 void HttpRequestService::Enqueue(Ref<ReqQueueObj> entry) {
@@ -298,7 +307,8 @@ std::string HttpRequestService::getErrorInfo(const WebRequest& request) {
                           NameOf(request.GetResult()));
 }
 
-std::string HttpRequestService::getMaxPrintTextInfo(const std::string& url, const std::optional<std::string>& text) {
+std::string HttpRequestService::getMaxPrintTextInfo(const std::string& url,
+                                                    const std::optional<std::string>& text) {
     if (!text) {
         return "0";
     }
@@ -374,7 +384,7 @@ void HttpRequestService::CheckQueue() {
 }
 
 void HttpRequestService::Write(const std::string& line) {
-    Engine::Console::Log(line);
+    Log::LogFile(line, LogColor::Fuchsia);
 }
 
 } // namespace ZqFrame

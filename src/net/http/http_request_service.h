@@ -27,24 +27,26 @@ public:
     static inline int LocalPrintLen = 64;
     static inline int MaxReqCount = 25;
 
-    static Engine::Steps GetRequest(std::string url, TextCallback callback, int retryTimes, TextCallback errorcall,
-                                    int TimeOut = DefaultTimeOut, WebRequestCallback webRequestCallBack = {},
-                                    int proxyIndex = 0);
+    static Engine::Steps GetRequest(std::string url, TextCallback callback, int retryTimes,
+                                    TextCallback errorcall, int TimeOut = DefaultTimeOut,
+                                    WebRequestCallback webRequestCallBack = {}, int proxyIndex = 0);
     static Engine::Steps GetRequestBytes(std::string url, BytesCallback callback, int retryTimes,
                                          TextCallback errorcall, int TimeOut = DefaultTimeOut,
                                          WebRequestCallback webRequestCallBack = {}, int proxyIndex = 0);
     /// The trailing flag is accepted and has no effect.
-    static Engine::Steps PostRequest(std::string url, Engine::Ref<Engine::WebForm> form, TextCallback callback,
-                                     int retryTimes, TextCallback errorcall, int TimeOut = DefaultTimeOut,
-                                     WebRequestCallback webRequestCallBack = {}, int proxyIndex = 0,
-                                     bool forceUseOvaneWebReq = false);
+    static Engine::Steps PostRequest(std::string url, Engine::Ref<Engine::WebForm> form,
+                                     TextCallback callback, int retryTimes, TextCallback errorcall,
+                                     int TimeOut = DefaultTimeOut, WebRequestCallback webRequestCallBack = {},
+                                     int proxyIndex = 0, bool forceUseOvaneWebReq = false);
     /// Not counted in flight.
     static Engine::Steps GetRequestAssetBundle(std::string url, BundleCallback callback, int retryTimes,
                                                TextCallback errorcall, int TimeOut = DefaultTimeOut,
-                                               WebRequestCallback webRequestCallBack = {}, int proxyIndex = 0);
+                                               WebRequestCallback webRequestCallBack = {},
+                                               int proxyIndex = 0);
 
     static void HttpGetRequest(std::string url, TextCallback callback, int retryTimes = 2,
-                               TextCallback errorcall = {}, Engine::Ref<Engine::ScriptBehaviour> behaviour = nullptr,
+                               TextCallback errorcall = {},
+                               Engine::Ref<Engine::ScriptBehaviour> behaviour = nullptr,
                                int TimeOut = DefaultTimeOut, WebRequestCallback webRequestCallBack = {});
     static void HttpGetRequestBytes(std::string url, BytesCallback callback, int retryTimes = 2,
                                     TextCallback errorcall = {},
@@ -58,7 +60,8 @@ public:
     static void HttpGetRequestAssetBundle(std::string url, BundleCallback callback, int retryTimes = 2,
                                           TextCallback errorcall = {},
                                           Engine::Ref<Engine::ScriptBehaviour> behaviour = nullptr,
-                                          int TimeOut = DefaultTimeOut, WebRequestCallback webRequestCallBack = {});
+                                          int TimeOut = DefaultTimeOut,
+                                          WebRequestCallback webRequestCallBack = {});
 
     static void Enqueue(Engine::Ref<ReqQueueObj> entry);
     /// No bounds: 0 holds every queued request back.

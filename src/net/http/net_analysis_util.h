@@ -45,7 +45,8 @@ public:
     static inline std::vector<PairsSocket> socketMsgLs;
 
     static void HttpRequest(int /*index*/, const std::string& /*url*/, const std::string& /*sendData*/) {}
-    static void HttpRequestData(int /*index*/, const std::string& /*url*/, const Engine::Bytes& /*sendData*/) {}
+    static void HttpRequestData(int /*index*/, const std::string& /*url*/,
+                                const Engine::Bytes& /*sendData*/) {}
     static void HttpResponse(int /*index*/, const std::string& /*url*/, int /*retryTimes*/,
                              const std::string& /*error*/, const std::string& /*receiveData*/) {}
     static void GameSocketRequest(std::int64_t /*cmd*/, const std::string& /*data*/) {}

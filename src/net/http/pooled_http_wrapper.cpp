@@ -83,9 +83,10 @@ Ref<PHReqQueueObj> PooledHttpWrapper::PHGetRequest(std::string url, TextCallback
     return Queue(entry, ReqType::PH_HttpGetRequest);
 }
 
-Ref<PHReqQueueObj> PooledHttpWrapper::PHGetRequestBytes(std::string url, BytesCallback callback, int retryTimes,
-                                                        Ref<Engine::ScriptBehaviour> /*behaviour*/, int TimeOut,
-                                                        ClientRequestCallback cb) {
+Ref<PHReqQueueObj> PooledHttpWrapper::PHGetRequestBytes(std::string url, BytesCallback callback,
+                                                        int retryTimes,
+                                                        Ref<Engine::ScriptBehaviour> /*behaviour*/,
+                                                        int TimeOut, ClientRequestCallback cb) {
     const auto entry = Engine::New<PHReqQueueObj>(std::move(url), retryTimes, TimeOut, std::move(cb));
     entry->bytesCB = std::move(callback);
     return Queue(entry, ReqType::PH_HttpGetRequestBytes);
@@ -127,14 +128,16 @@ Engine::Steps PooledHttpWrapper::Post(int proxyIndex, int retryTimes, Ref<PHReqQ
     return Attempt(true, proxyIndex, retryTimes, std::move(reqObj));
 }
 
-Engine::Steps PooledHttpWrapper::Attempt(bool isPost, int proxyIndex, int retryTimes, Ref<PHReqQueueObj> reqObj) {
+Engine::Steps PooledHttpWrapper::Attempt(bool isPost, int proxyIndex, int retryTimes,
+                                         Ref<PHReqQueueObj> reqObj) {
     Initialize();
     const std::optional<Fields> fields = isPost ? AddField(reqObj->form) : std::nullopt;
     std::string url = reqObj->url;
     if (HttpProxyConfig::isProxyable(url)) {
         url = HttpProxyConfig::GetProxyUrl(url, proxyIndex);
     }
-    const Ref<HttpClientRequest> request = isPost ? HttpClientRequest::Post(url) : HttpClientRequest::Get(url);
+    const Ref<HttpClientRequest> request =
+        isPost ? HttpClientRequest::Post(url) : HttpClientRequest::Get(url);
     for (const auto& [name, value] : fields.value_or(Fields{})) {
         request->AddField(name, value);
     }
@@ -168,10 +171,12 @@ Engine::Steps PooledHttpWrapper::Attempt(bool isPost, int proxyIndex, int retryT
     }
     if (state == State::Finished) {
         const std::string code = std::to_string(request->StatusCode());
-        reqObj->errorCB.CallIfSet((isPost ? "Http Post Response ERROR State:" : "Http Request Response ERROR State:") +
-                                  code + "  ");
+        reqObj->errorCB.CallIfSet(
+            (isPost ? "Http Post Response ERROR State:" : "Http Request Response ERROR State:") + code +
+            "  ");
     } else {
-        reqObj->errorCB.CallIfSet((isPost ? "Http  ERROR State:" : "Http ERROR State:") + NameOf(state) + "  ");
+        reqObj->errorCB.CallIfSet((isPost ? "Http  ERROR State:" : "Http ERROR State:") + NameOf(state) +
+                                  "  ");
     }
     reqObj->phCB.CallIfSet(request);
 }
@@ -193,7 +198,8 @@ std::optional<PooledHttpWrapper::Fields> PooledHttpWrapper::AddField(const Ref<E
     for (const std::string& piece : Engine::Split(text, "&")) {
         const std::vector<std::string> parts = Engine::Split(piece, "=");
         if (parts.size() == 2) {
-            fields.emplace_back(Engine::WebRequest::UnEscapeURL(parts[0]), Engine::WebRequest::UnEscapeURL(parts[1]));
+            fields.emplace_back(Engine::WebRequest::UnEscapeURL(parts[0]),
+                                Engine::WebRequest::UnEscapeURL(parts[1]));
         }
     }
     return fields;
@@ -208,7 +214,8 @@ Ref<CookieReqQueueObj> CookieHttpWrapper::CKGetRequest(std::string url, TextCall
 }
 
 Ref<CookieReqQueueObj> CookieHttpWrapper::CKGetRequestBytes(std::string url, BytesCallback callback,
-                                                            int retryTimes, Ref<Engine::ScriptBehaviour> /*runner*/,
+                                                            int retryTimes,
+                                                            Ref<Engine::ScriptBehaviour> /*runner*/,
                                                             int TimeOut, ClientRequestCallback cb) {
     const auto entry = Engine::New<CookieReqQueueObj>(std::move(url), retryTimes, TimeOut, std::move(cb));
     entry->bytesCB = std::move(callback);

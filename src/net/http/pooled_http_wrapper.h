@@ -16,15 +16,17 @@ public:
     /// `behaviour` is accepted and not used.
     static Engine::Ref<PHReqQueueObj> PHGetRequest(std::string url, TextCallback callback, int retryTimes,
                                                    Engine::Ref<Engine::ScriptBehaviour> behaviour = nullptr,
-                                                   int TimeOut = DefaultTimeOut, ClientRequestCallback cb = {});
-    static Engine::Ref<PHReqQueueObj> PHGetRequestBytes(std::string url, BytesCallback callback, int retryTimes,
-                                                        Engine::Ref<Engine::ScriptBehaviour> behaviour = nullptr,
-                                                        int TimeOut = DefaultTimeOut,
-                                                        ClientRequestCallback cb = {});
+                                                   int TimeOut = DefaultTimeOut,
+                                                   ClientRequestCallback cb = {});
+    static Engine::Ref<PHReqQueueObj>
+    PHGetRequestBytes(std::string url, BytesCallback callback, int retryTimes,
+                      Engine::Ref<Engine::ScriptBehaviour> behaviour = nullptr, int TimeOut = DefaultTimeOut,
+                      ClientRequestCallback cb = {});
     static Engine::Ref<PHReqQueueObj> PHPostRequest(std::string url, Engine::Ref<Engine::WebForm> form,
                                                     TextCallback callback, int retryTimes,
                                                     Engine::Ref<Engine::ScriptBehaviour> behaviour = nullptr,
-                                                    int TimeOut = DefaultTimeOut, ClientRequestCallback cb = {});
+                                                    int TimeOut = DefaultTimeOut,
+                                                    ClientRequestCallback cb = {});
 
     /// Starts a queued entry of the pooled kinds on `behaviour`.
     static void CheckQueue(const Engine::Ref<ReqQueueObj>& obj, Engine::ScriptBehaviour& behaviour);
@@ -39,7 +41,8 @@ private:
 
     template <class Entry>
     static Engine::Ref<Entry> Queue(Engine::Ref<Entry> entry, ReqType type);
-    static Engine::Steps Attempt(bool isPost, int proxyIndex, int retryTimes, Engine::Ref<PHReqQueueObj> reqObj);
+    static Engine::Steps Attempt(bool isPost, int proxyIndex, int retryTimes,
+                                 Engine::Ref<PHReqQueueObj> reqObj);
     using Fields = std::vector<std::pair<std::string, std::string>>;
 
     /// The fields of a URL-encoded form, decoded; none for another kind of form.
@@ -54,11 +57,10 @@ public:
                                                        Engine::Ref<Engine::ScriptBehaviour> runner = nullptr,
                                                        int TimeOut = PooledHttpWrapper::DefaultTimeOut,
                                                        ClientRequestCallback cb = {});
-    static Engine::Ref<CookieReqQueueObj> CKGetRequestBytes(std::string url, BytesCallback callback,
-                                                            int retryTimes,
-                                                            Engine::Ref<Engine::ScriptBehaviour> runner = nullptr,
-                                                            int TimeOut = PooledHttpWrapper::DefaultTimeOut,
-                                                            ClientRequestCallback cb = {});
+    static Engine::Ref<CookieReqQueueObj>
+    CKGetRequestBytes(std::string url, BytesCallback callback, int retryTimes,
+                      Engine::Ref<Engine::ScriptBehaviour> runner = nullptr,
+                      int TimeOut = PooledHttpWrapper::DefaultTimeOut, ClientRequestCallback cb = {});
     static Engine::Ref<CookieReqQueueObj> CKPostRequest(std::string url, Engine::Ref<Engine::WebForm> form,
                                                         TextCallback callback, int retryTimes,
                                                         Engine::Ref<Engine::ScriptBehaviour> runner = nullptr,

@@ -5,7 +5,10 @@
 namespace ZqFrame {
 
 ReqQueueObj::ReqQueueObj(std::string url, int retryTimes, int timeOut, WebRequestCallback webRequestCallBack)
-    : url(std::move(url)), retryTimes(retryTimes), timeOut(timeOut), webRequestCallBack(std::move(webRequestCallBack)) {
+    : url(std::move(url)),
+      retryTimes(retryTimes),
+      timeOut(timeOut),
+      webRequestCallBack(std::move(webRequestCallBack)) {
     HttpRequestServiceMono::TryInit();
 }
 
