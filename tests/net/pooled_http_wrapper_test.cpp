@@ -53,7 +53,8 @@ TEST_F(PooledHttpWrapperTest, CallsBackInOrderOnSuccessAndTellsAFailedStatus) {
     std::vector<std::string> badCalls;
     const Ref<PHReqQueueObj> good = PooledHttpWrapper::PHGetRequest(
         picky.server.Url("/good"), [&](std::string text) { goodCalls.push_back("text " + text); }, 0, nullptr,
-        12, [&](Ref<HttpClientRequest> request) {
+        12,
+        [&](Ref<HttpClientRequest> request) {
             goodCalls.push_back("client " + std::to_string(request->StatusCode()));
         });
     good->bytesCB = [&](Bytes bytes) { goodCalls.push_back("bytes " + std::to_string(bytes.size())); };
