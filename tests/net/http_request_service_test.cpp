@@ -218,6 +218,8 @@ TEST_F(HttpRequestServiceTest, APostSendsItsFormAndLogsOnlyTheBodySize) {
 
     const std::lock_guard lock(mutex);
     ASSERT_EQ(received.size(), 2u);
+    // The two requests run at once, so they may arrive in either order.
+    std::ranges::sort(received, {}, &ReceivedRequest::path);
     EXPECT_EQ(received[0].body, "password=hunter2");
     EXPECT_EQ(received[0].headers["accept-encoding"], "gzip");
     EXPECT_FALSE(received[1].headers.contains("accept-encoding"));

@@ -14,6 +14,7 @@ using namespace Engine;
 using namespace ZqFrame;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::UnorderedElementsAre;
 
 using PooledHttpWrapperTest = NetTest;
 
@@ -106,7 +107,8 @@ TEST_F(PooledHttpWrapperTest, APostResendsTheFieldsOfAUrlEncodedFormAndNoOtherBo
     multipart->AddBinaryData("file", ToBytes("data"));
     PooledHttpWrapper::PHPostRequest(picky.server.Url("/post"), multipart, onText, 0);
     ASSERT_TRUE(RunUntil([&] { return texts.size() == 2; }));
-    EXPECT_THAT(texts, ElementsAre("body:name=a+b&odd=b%3Dc", "body:"));
+    // The two requests run at once.
+    EXPECT_THAT(texts, UnorderedElementsAre("body:name=a+b&odd=b%3Dc", "body:"));
 }
 
 TEST(HttpParams, BuildsBodiesFromTheFirstValueOfEachKey) {
