@@ -276,6 +276,10 @@ void Diagnostic::ResetCurLogDirectory() {
     State().currentFilePath = folder + day + "/" + Engine::DateTime::Now().ToString("HH_mm_ss");
 }
 
+std::recursive_mutex& Diagnostic::writeLock() {
+    return State().writeLock;
+}
+
 void Diagnostic::CloseLogFile() {
     const std::lock_guard lock(State().writeLock);
     CloseLogFileStream();
