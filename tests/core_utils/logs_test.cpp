@@ -1,8 +1,11 @@
 #include "bundle/zip_archive.h"
 #include "core/log/diagnostic.h"
+#include "core/routines/routine.h"
 #include "core/utils/files/file_utils.h"
+#include "core/utils/logs/log_report_mgr.h"
 #include "core/utils/logs/zip_helper.h"
 #include "core/utils/logs/zip_writer.h"
+#include "host/application.h"
 #include "runtime/text.h"
 #include "support/engine_test.h"
 
@@ -123,6 +126,60 @@ TEST_F(ZipHelperTest, EachFolderStopsOnceTheArchiveReachesItsCap) {
 
     ZipHelper::ZipLogFolder(zip, 2, 0, "2024_03_08");
     EXPECT_EQ(UnzipNames(zip).size(), 4u);
+}
+
+/// The archive that the steps build, with the number of frames that they took.
+std::pair<Engine::Bytes, int> Build(Engine::Steps steps, const Engine::Ref<LogArchive>& archive) {
+    const auto routine = Routine::StartRoutine(std::move(steps));
+    int frames = 0;
+    while (!routine->IsFinished()) {
+        routine->Run();
+        ++frames;
+    }
+    return {archive->Content(), frames};
+}
+
+TEST_F(ZipHelperTest, AReportTakesTheNewestFilesOneAFrameWithinItsSizeLimit) {
+    MakeDay("2024_03_08", 2,
+            {{"a", std::string(8'000'000, 'a')},
+             {"b", std::string(8'000'000, 'b')},
+             {"c", std::string(6'000'000, 'c')},
+             {"d", "small"}});
+    const fs::path day = LogFolder() / "2024_03_08";
+    const std::vector<std::string> files = {(day / "a").string(), (day / "missing").string(),
+                                            (day / "b").string(), (day / "c").string(), (day / "d").string()};
+    fs::last_write_time(day / "a", fs::file_time_type::clock::now() - std::chrono::hours(24 * 400));
+    const auto manager = LogReportMgr::instance();
+    const auto archive = Engine::New<LogArchive>();
+    auto [content, frames] = Build(manager->GetUploadLogFileBytes(files, archive), archive);
+    archive->Writer().Finish();
+    WriteFile(scratch / "report.zip", Engine::AsText(archive->Content()));
+    EXPECT_THAT(UnzipNames(scratch / "report.zip"), ElementsAre("2024_03_08/a", "2024_03_08/b"));
+    EXPECT_EQ(frames, 4);
+    EXPECT_THAT(ReadFile(Diagnostic::CurrentFilePath()), HasSubstr("log file not Exists" + files[1]));
+    const std::string oldDate = Engine::DateTime::Now().AddDays(-400).ToString("yyyy-MM-dd");
+    EXPECT_THAT(Shell("unzip -l '" + (scratch / "report.zip").string() + "'"), HasSubstr(oldDate));
+}
+
+TEST_F(ZipHelperTest, AReportOfTheCurrentFileClosesItFirst) {
+    Diagnostic::Log("the line to report", true);
+    const std::string current = Diagnostic::CurrentFilePath();
+    const auto archive = Engine::New<LogArchive>();
+    Build(LogReportMgr::instance()->ZipLogFile(archive), archive);
+    const Engine::ZipArchive zip(archive->Content());
+    ASSERT_EQ(zip.EntryNames().size(), 1u);
+    EXPECT_EQ(zip.EntryNames()[0], current.substr(LogFolder().string().size()));
+    EXPECT_THAT(Engine::AsText(zip.Read(0)), HasSubstr("the line to report"));
+    EXPECT_THAT(Engine::AsText(zip.Read(0)), HasSubstr("close log file"));
+
+    Diagnostic::Log("the next line", true);
+    EXPECT_THAT(ReadFile(Diagnostic::CurrentFilePath()), HasSubstr("the next line"));
+    EXPECT_EQ(fs::path(Diagnostic::CurrentFilePath()).parent_path(), fs::path(current).parent_path());
+
+    EXPECT_EQ(LogReportMgr::GenerateUploadName("pelindra_error", "1001", "abc"), "pelindra_error_1001_abc");
+    EXPECT_EQ(LogReportMgr::Combine({1}, {2, 3}), (Engine::Bytes{1, 2, 3}));
+    EXPECT_EQ(LogReportMgr::instance()->tempZipFile,
+              Engine::Application::TemporaryCachePath() + "/ZippedLogFolder.zip");
 }
 
 } // namespace
