@@ -1,11 +1,14 @@
 #include "client/client_application.h"
 #include "core/callbacks/event_manager.h"
+#include "core/config/build.h"
 #include "core/log/diagnostic.h"
 #include "core/routines/custom_time_manager.h"
 #include "core/services/scene_load.h"
 #include "core/services/services.h"
 #include "core/system/system_manager.h"
 #include "host/application.h"
+#include "host/screen.h"
+#include "input/input.h"
 #include "runtime/date_time.h"
 #include "runtime/text.h"
 #include "support/engine_test.h"
@@ -26,6 +29,8 @@ using testing::HasSubstr;
 class SystemTest : public EngineTest {
 protected:
     SystemTest() {
+        Pack({{"streaming/Version.ini", "PackageVersionName=2.1.0\nChannelType=GooglePlay\n"}}, {},
+             2'010'003);
         EXPECT_EQ(ZqApplication::realtimeSinceStartup(), 0);
         application = Spawn<ClientApplication>("System");
         system = SystemManager::getInstance();
@@ -58,12 +63,20 @@ TEST_F(SystemTest, TheStartUpChainStartsEveryServiceInOrder) {
     system->StartDelayAction(0, 0, [&] { hasEntered = true; });
     EXPECT_TRUE(hasEntered);
 
-    const std::regex mainForm(
-        R"(\[\d\d:\d\d:\d\d\]\(\d+\.\d\d\)\d+#: SystemManager: Initialize (Service|end))");
-    const std::vector<std::string> lines = LogLines();
-    ASSERT_GE(lines.size(), 2u);
-    EXPECT_TRUE(std::regex_match(lines[0], mainForm)) << lines[0];
-    EXPECT_TRUE(std::regex_match(lines[1], mainForm)) << lines[1];
+    EXPECT_EQ(Build::packageVersionName(), "2.1.0");
+    EXPECT_EQ(Build::resourceVersionCode(), 2'010'003);
+    EXPECT_EQ(Build::currentChannelType(), "GooglePlay");
+
+    const std::regex mainForm(R"(\[\d\d:\d\d:\d\d\]\(\d+\.\d\d\)\d+#: SystemManager: Initialize (\w+))");
+    std::vector<std::string> steps;
+    for (const std::string& line : LogLines()) {
+        std::smatch match;
+        if (std::regex_match(line, match, mainForm)) {
+            steps.push_back(match[1]);
+        }
+    }
+    EXPECT_THAT(steps, ElementsAre("Service", "end"));
+    EXPECT_THAT(LogLines(), Contains(HasSubstr("Raw Resolution: ")));
 }
 
 using SystemThreads = SystemTest;
@@ -183,6 +196,49 @@ TEST_F(SystemTest, QuitHandsTheCodeToItsHandler) {
     EXPECT_THAT(LogLines(), Contains(HasSubstr("ZqApplication.ForceExit:10001")));
     ZqApplication::OnApplicationExitCB = nullptr;
     ZqApplication::QuitHandle = nullptr;
+}
+
+TEST_F(SystemTest, TheKeyActionsShareOneDebounce) {
+    std::vector<std::string> pressed;
+    system->KeyEvent_Esc_Action = [&] { pressed.push_back("Esc"); };
+    system->KeyEvent_F1_Action = [&] { pressed.push_back("F1"); };
+    system->KeyEvent_F2_Action = [&] { pressed.push_back("F2"); };
+    const auto press = [](KeyCode key) {
+        Input::FeedKey(key, true);
+        RunFrames(1);
+        Input::FeedKey(key, false);
+    };
+    RunFrames(40);
+    press(KeyCode::Escape);
+    RunFrames(14);
+    press(KeyCode::F1);
+    RunFrames(20);
+    press(KeyCode::F1);
+    RunFrames(40);
+    press(KeyCode::F2);
+    EXPECT_THAT(pressed, ElementsAre("Esc", "F1", "F2"));
+}
+
+TEST_F(SystemTest, ALowerResolutionKeepsTheRecordedAspect) {
+    Screen::SignalSize(1080, 2340);
+    ASSERT_TRUE(RunUntil([&] { return system->initialized(); }));
+    struct Case {
+        int width;
+        int expectedWidth;
+        int expectedHeight;
+    };
+    for (const Case& c :
+         {Case{720, 720, 1560}, Case{1030, 1080, 2340}, Case{600, 600, 1300}, Case{1200, 1080, 2340}}) {
+        system->SetResolution(c.width);
+        RunFrames(3);
+        EXPECT_EQ(Screen::Width(), c.expectedWidth) << c.width;
+        EXPECT_EQ(Screen::Height(), c.expectedHeight) << c.width;
+    }
+    system->SetResolution(700);
+    RunFrames(3);
+    system->SetRawResolution();
+    RunFrames(3);
+    EXPECT_EQ(Screen::Width(), 1080);
 }
 
 TEST_F(SystemTest, TheProfilerSwitchShowsTheDebugOverlay) {

@@ -8,8 +8,14 @@
 #include "core/services/scene_loader.h"
 #include "core/system/zq_application.h"
 #include "host/application.h"
+#include "host/screen.h"
+#include "input/input.h"
+#include "net/version/version_info.h"
+#include "render/camera.h"
 #include "runtime/date_time.h"
+#include "runtime/format.h"
 #include "scene/scene_object.h"
+#include "scene/time.h"
 
 namespace ZqFrame {
 namespace {
@@ -19,6 +25,7 @@ using Engine::Ref;
 
 constexpr int MaxTaskErrorLength = 200;
 constexpr int StageShownFrames = 5;
+constexpr int ResolutionMargin = 100;
 
 Engine::Weak<SystemManager>& Instance() {
     static Engine::Weak<SystemManager> instance;
@@ -54,6 +61,7 @@ void SystemManager::OnFirstFrame() {
 
 Engine::Steps SystemManager::InitSystem() {
     co_yield Engine::NextFrame;
+    co_yield ZqPlugins::VersionInfo::Initialize();
     co_yield Initialize();
     _initialized = true;
 }
@@ -63,6 +71,7 @@ Engine::Steps SystemManager::Initialize() {
     co_yield AddService<SceneLoader>();
     co_yield AddService<EventManager>();
     co_yield AddService<CustomTimeManager>();
+    InitRawResolution();
     Diagnostic::Log("SystemManager: Initialize end", true);
 }
 
@@ -126,6 +135,27 @@ void SystemManager::RunMainThreadBatch() {
 
 void SystemManager::Tick() {
     RunMainThreadBatch();
+    RunKeyActions();
+}
+
+void SystemManager::RunKeyActions() {
+    using Engine::KeyCode;
+    const std::pair<KeyCode, const Action*> keys[] = {
+        {KeyCode::Escape, &KeyEvent_Esc_Action},
+        {KeyCode::F1, &KeyEvent_F1_Action},
+        {KeyCode::F2, &KeyEvent_F2_Action},
+    };
+    for (const auto& [key, action] : keys) {
+        if (!*action || !Engine::Input::GetKeyDown(key)) {
+            continue;
+        }
+        const float now = Engine::Time::RealtimeSinceStartup();
+        if (now - _lastTimeResposeKeyEvent > IntervalTimeKeyEvent) {
+            _lastTimeResposeKeyEvent = now;
+            const Action run = *action;
+            run();
+        }
+    }
 }
 
 void SystemManager::LateTick() {
@@ -202,6 +232,53 @@ double SystemManager::GetCurrentServerTime() const {
         return 0;
     }
     return _syncServerSeconds + (GetCurrentClientTime() - _syncClientSeconds);
+}
+
+void SystemManager::InitRawResolution() {
+    if (_raw_width != 0) {
+        return;
+    }
+    _raw_width = Engine::Screen::Width();
+    _raw_height = Engine::Screen::Height();
+    Diagnostic::Log(Engine::Format("Raw Resolution: {0}x{1}", _raw_width, _raw_height), true);
+}
+
+void SystemManager::SetResolution(int width) {
+    if (width != Engine::Screen::Width()) {
+        StartRoutine(DoSetResolution(width));
+    }
+}
+
+Engine::Steps SystemManager::DoSetResolution(int width) {
+    if (Engine::Application::IsEditor()) {
+        co_return;
+    }
+    InitRawResolution();
+    if (_raw_width * _raw_height == 0) {
+        co_return;
+    }
+    int height = _raw_height;
+    if (width + ResolutionMargin < _raw_width) {
+        height = static_cast<int>(static_cast<float>(_raw_height) / static_cast<float>(_raw_width) *
+                                  static_cast<float>(width));
+    } else {
+        width = _raw_width;
+    }
+    Diagnostic::Log(Engine::Format("SetResolution: {0}x{1} currentResolution:{2}x{3}", width, height,
+                                   Engine::Screen::Width(), Engine::Screen::Height()),
+                    true);
+    co_yield Engine::WaitEndOfFrame();
+    const std::vector<Ref<Engine::Camera>> cameras = Engine::Camera::AllCameras();
+    for (const Ref<Engine::Camera>& camera : cameras) {
+        camera->SetEnabled(false);
+    }
+    Engine::Screen::SetResolution(width, height, true);
+    co_yield Engine::WaitEndOfFrame();
+    for (const Ref<Engine::Camera>& camera : cameras) {
+        if (camera) {
+            camera->SetEnabled(true);
+        }
+    }
 }
 
 void SystemManager::EnableProfiler(bool enabl) {

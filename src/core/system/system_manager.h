@@ -23,6 +23,12 @@ public:
 
     /// Set by scripts; run in the main-thread batch after a low-memory signal.
     Engine::Action OnLowMemoryAction;
+    /// Set by scripts; run when the key goes down, at most once in `IntervalTimeKeyEvent` seconds for the
+    /// three together.
+    Engine::Action KeyEvent_Esc_Action;
+    Engine::Action KeyEvent_F1_Action;
+    Engine::Action KeyEvent_F2_Action;
+    float IntervalTimeKeyEvent = 1.0f;
 
     /// From any thread: runs the task on the main thread in the next batch, after those added before it. A
     /// task that throws is logged and the rest of its batch is dropped.
@@ -35,7 +41,7 @@ public:
 
     /// Starts `EnterFirstStage`. The splash calls it.
     virtual void EnterGame();
-    /// The main-thread batch.
+    /// The main-thread batch, then the key actions.
     void Tick() override;
     /// The deferred tasks.
     void LateTick() override;
@@ -61,6 +67,13 @@ public:
     /// 0 before the first synchronisation.
     double GetCurrentServerTime() const;
 
+    /// Records the screen's resolution, once.
+    void InitRawResolution();
+    /// Lowers the resolution to that width, keeping the recorded aspect; a width within 100 pixels of the
+    /// recorded one, or above it, restores the recorded resolution.
+    void SetResolution(int width);
+    void SetRawResolution() { SetResolution(_raw_width); }
+
     /// Shows or hides the debug overlay, the child "DebugCanvas" of the system object.
     void EnableProfiler(bool enabl);
 
@@ -84,7 +97,9 @@ private:
 
     Engine::Steps StartDelayActionImp(int delayFrame, float delayTime, Engine::Action action);
     Engine::Steps StageShownImp();
+    Engine::Steps DoSetResolution(int width);
     void RunMainThreadBatch();
+    void RunKeyActions();
 
     bool _initialized = false;
     TaskQueue _taskQueue;
@@ -96,6 +111,9 @@ private:
 
     double _syncServerSeconds = -1.0;
     double _syncClientSeconds = 0;
+    float _lastTimeResposeKeyEvent = 0;
+    int _raw_width = 0;
+    int _raw_height = 0;
 };
 
 } // namespace ZqFrame

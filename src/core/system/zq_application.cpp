@@ -5,6 +5,7 @@
 #include "reflect/type.h"
 #include "runtime/date_time.h"
 #include "scene/time.h"
+#include "web/http_client.h"
 
 #include <unistd.h>
 
@@ -14,6 +15,7 @@ namespace ZqFrame {
 namespace {
 
 constexpr int TargetFrameRate = 30;
+constexpr int MaxConnectionsPerHost = 128;
 
 std::atomic<int> mainThreadId = 0;
 std::atomic<std::int64_t> startupTime = 0;
@@ -70,6 +72,8 @@ void ZqApplication::OnCreate() {
     startupTime = UtcMilliseconds() - static_cast<std::int64_t>(engineSeconds * 1000.0f);
     mainThreadId = CurrentThreadId();
     Engine::Application::SetTargetFrameRate(TargetFrameRate);
+    // Certificates are checked by the transfer layer itself; zip entry names are UTF-8 throughout.
+    Engine::HttpClientRequest::SetMaxConnectionsPerHost(MaxConnectionsPerHost);
 }
 
 void ZqApplication::OnTeardown() {
