@@ -2,6 +2,7 @@
 #include "core/callbacks/event_manager.h"
 #include "core/config/build.h"
 #include "core/log/diagnostic.h"
+#include "core/routines/auto_frame_rate.h"
 #include "core/routines/custom_time_manager.h"
 #include "core/services/scene_load.h"
 #include "core/services/services.h"
@@ -239,6 +240,32 @@ TEST_F(SystemTest, ALowerResolutionKeepsTheRecordedAspect) {
     system->SetRawResolution();
     RunFrames(3);
     EXPECT_EQ(Screen::Width(), 1080);
+}
+
+TEST_F(SystemTest, TheFrameRateStaysHighForAWhileAfterATouch) {
+    const Ref<AutoFrameRate> rate = AutoFrameRate::GetInstance();
+    EXPECT_EQ(AutoFrameRate::GetInstance(), rate);
+    rate->SetAutoFrameRate(30, 60, 5);
+    RunFrames(1);
+    EXPECT_EQ(Application::TargetFrameRate(), 60);
+    RunFrames(150);
+    EXPECT_EQ(Application::TargetFrameRate(), 30);
+    Input::FeedMouseButton(0, true);
+    RunFrames(1);
+    Input::FeedMouseButton(0, false);
+    EXPECT_EQ(Application::TargetFrameRate(), 60);
+
+    rate->StopAndSetDefault();
+    EXPECT_EQ(Application::TargetFrameRate(), 30);
+    Input::FeedMouseButton(0, true);
+    RunFrames(1);
+    EXPECT_EQ(Application::TargetFrameRate(), 30);
+    rate->StartUpdate(false);
+    RunFrames(1);
+    EXPECT_EQ(Application::TargetFrameRate(), 60);
+    EXPECT_THAT(LogLines(),
+                Contains(HasSubstr("[AutoFrameRate] SetAutoFrameRate frameRateDefault:30 frameRateHigh:60 "
+                                   "highDurationOfTouch:5 InputMousePresent:True")));
 }
 
 TEST_F(SystemTest, TheProfilerSwitchShowsTheDebugOverlay) {
