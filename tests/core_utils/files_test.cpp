@@ -1,5 +1,7 @@
 #include "bundle/zip_archive.h"
+#include "client/client_application.h"
 #include "core/log/diagnostic.h"
+#include "core/system/zq_application.h"
 #include "core/utils/files/crc.h"
 #include "core/utils/files/date_compare_file_info.h"
 #include "core/utils/files/file_utils.h"
@@ -332,6 +334,48 @@ TEST_F(FileUtilsTest, BinaryFieldsRoundTripAndFailuresAreLogged) {
     FileUtils::BwWrite(closed, 1);
     EXPECT_THAT(LogText(), HasSubstr("FileUtil BwWriteInt32:"));
     EXPECT_EQ(ReadFile(path), expected);
+}
+
+/// With the system object, whose main-thread batch the workers call back through.
+class BackgroundFileThreads : public FileUtilsTest {
+protected:
+    BackgroundFileThreads() { Spawn<ClientApplication>("System"); }
+};
+
+TEST_F(BackgroundFileThreads, JsonParsedOnAWorkerArrivesOnTheMainThread) {
+    std::vector<Engine::Value> answers;
+    const auto record = [&](const Engine::Value& value) {
+        EXPECT_TRUE(ZqApplication::IsMainThread());
+        answers.push_back(value);
+    };
+    FileUtils::LoadJsonFromFileAnsyn(Write("good.json", R"({"faces": 6})"), record);
+    ASSERT_TRUE(RunUntil([&] { return answers.size() == 1; }));
+    FileUtils::LoadJsonFromFileAnsyn(Write("bad.json", "{"), record);
+    ASSERT_TRUE(RunUntil([&] { return answers.size() == 2; }));
+    EXPECT_EQ(answers[0].AsObject<Engine::Map>()->GetItem("faces"), 6);
+    EXPECT_TRUE(answers[1].IsNil());
+    EXPECT_THAT(LogText(),
+                HasSubstr("LoadJsonFromFileAnsyn GetJsonFromFile: filePath:" + PathOf("bad.json") + "  "));
+}
+
+TEST_F(BackgroundFileThreads, AnExtractionOnAWorkerAlwaysAnswersAndSaysWhetherItFailed) {
+    const Engine::Bytes good = Engine::ZipArchive::Write({{"a/b.txt", Engine::ToBytes("inside")}});
+    Engine::Bytes damaged = Engine::ZipArchive::Write({{"c.txt", Engine::Bytes(4000, 'c')}});
+    damaged[damaged.size() / 2] ^= 0x55;
+    std::map<std::string, int> answers;
+    for (const auto& [name, archive] : {std::pair{"good", good}, std::pair{"damaged", damaged}}) {
+        const std::string path = Write(std::string(name) + ".zip", Engine::AsText(archive));
+        FileUtils::ExtractZipFileInThread(path, PathOf(name), "",
+                                          [&, name](int result) { answers[name] = result; });
+    }
+    FileUtils::ExtractZipFileInThread(PathOf("missing.zip"), PathOf("missing"), "",
+                                      [&](int result) { answers["missing"] = result; });
+    ASSERT_TRUE(RunUntil([&] { return answers.size() == 3; }));
+    EXPECT_EQ(answers["good"], 0);
+    EXPECT_EQ(ReadFile(scratch / "good/a/b.txt"), "inside");
+    EXPECT_EQ(answers["damaged"], -1);
+    EXPECT_EQ(answers["missing"], -1);
+    EXPECT_THAT(LogText(), HasSubstr("[FileUtils] ExtractZipFile:"));
 }
 
 TEST_F(FileUtilsTest, OrdersEntriesByWhenTheyWereMade) {

@@ -16,6 +16,9 @@ namespace ZqFrame {
 /// a neutral value (none, 0, -1, false); those that throw say so. Text is UTF-8.
 class ZQ_CLASS FileUtils {
 public:
+    using JsonCallback = Engine::Delegate<void(const Engine::Value&)>;
+    using ExtractCallback = Engine::Delegate<void(int)>;
+
     // Files and folders.
 
     /// Does nothing for a missing file; a failure to delete throws `IoError`.
@@ -87,6 +90,8 @@ public:
 
     /// Skips a byte-order mark. A missing file or bad JSON throws.
     static Engine::Value GetJsonFromFile(const std::string& filePath);
+    /// Parses on a worker; calls back on the main thread with the value, or none when it failed.
+    static void LoadJsonFromFileAnsyn(const std::string& filePath, const JsonCallback& callback);
 
     /// Writes the file entries below `outFolder`, skipping any that would land outside it. A missing or
     /// unreadable archive throws; a failure later is logged and keeps what was written.
@@ -95,6 +100,10 @@ public:
     /// The same for an archive held in memory.
     static void ExtractZipFile(const Engine::Bytes& s, const std::string& outFolder,
                                const std::string& password);
+    /// Extracts on a worker, then calls back on the main thread with 0, or -1 when anything failed, the
+    /// archive missing among it.
+    static void ExtractZipFileInThread(const std::string& archiveFileName, const std::string& outFolder,
+                                       const std::string& password, const ExtractCallback& callback);
     /// The sum of the recorded sizes of the file entries. Throws for a missing or broken archive.
     static std::int64_t GetExtractedZipSize(const std::string& filePath, const std::string& password);
 };
