@@ -362,15 +362,17 @@ TEST_F(BackgroundFileThreads, AnExtractionOnAWorkerAlwaysAnswersAndSaysWhetherIt
     const Engine::Bytes good = Engine::ZipArchive::Write({{"a/b.txt", Engine::ToBytes("inside")}});
     Engine::Bytes damaged = Engine::ZipArchive::Write({{"c.txt", Engine::Bytes(4000, 'c')}});
     damaged[damaged.size() / 2] ^= 0x55;
+    // One at a time: glibc's time-zone lock, which libzip's date conversion takes, is unseen by the thread
+    // sanitizer.
     std::map<std::string, int> answers;
-    for (const auto& [name, archive] : {std::pair{"good", good}, std::pair{"damaged", damaged}}) {
-        const std::string path = Write(std::string(name) + ".zip", Engine::AsText(archive));
+    const auto extract = [&](const std::string& name, const std::string& path) {
         FileUtils::ExtractZipFileInThread(path, PathOf(name), "",
                                           [&, name](int result) { answers[name] = result; });
-    }
-    FileUtils::ExtractZipFileInThread(PathOf("missing.zip"), PathOf("missing"), "",
-                                      [&](int result) { answers["missing"] = result; });
-    ASSERT_TRUE(RunUntil([&] { return answers.size() == 3; }));
+        return RunUntil([&] { return answers.contains(name); });
+    };
+    ASSERT_TRUE(extract("good", Write("good.zip", Engine::AsText(good))));
+    ASSERT_TRUE(extract("damaged", Write("damaged.zip", Engine::AsText(damaged))));
+    ASSERT_TRUE(extract("missing", PathOf("missing.zip")));
     EXPECT_EQ(answers["good"], 0);
     EXPECT_EQ(ReadFile(scratch / "good/a/b.txt"), "inside");
     EXPECT_EQ(answers["damaged"], -1);
