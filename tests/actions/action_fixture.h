@@ -47,6 +47,11 @@ public:
     void Stop() override;
     void Update(float time) override;
 
+protected:
+    Engine::Ref<ZqAction::CCAction> CopyInto(const Engine::Ref<ZqAction::CCAction>& zone) const override {
+        return CopyAs(*this, zone);
+    }
+
 private:
     std::string _name;
 };

@@ -5,6 +5,7 @@
 #include "actions/instant/cc_call_func.h"
 #include "actions/interval/cc_move.h"
 #include "scene/time.h"
+#include "support/allocations.h"
 
 namespace Testing {
 namespace {
@@ -170,6 +171,21 @@ TEST_F(ActionManagerTest, ANodeLivesWhileItRunsAndIsFreedAfterDisposingItselfInI
     EXPECT_TRUE(watched.StoredObject());
     RunFrames(10);
     EXPECT_FALSE(watched.StoredObject());
+}
+
+TEST_F(ActionManagerTest, RunningMovesAndTimersAllocateNothingPerFrame) {
+    std::vector<Ref<CCNode>> nodes;
+    int fired = 0;
+    for (int i = 0; i < 100; ++i) {
+        nodes.push_back(New<CCNode>());
+        nodes.back()->CombineGameObject(New<SceneObject>("Dice"));
+        nodes.back()->RunAction(New<CCEaseSineInOut>(New<CCMoveBy>(100, CCPoint(100, 0))));
+        nodes.back()->Schedule([&](float) { ++fired; }, 0);
+        nodes.back()->ScheduleUpdate();
+    }
+    RunFrames(2);
+    EXPECT_EQ(CountAllocations([] { RunFrames(10); }), 0);
+    EXPECT_EQ(fired, 1100);
 }
 
 } // namespace

@@ -10,15 +10,15 @@ class CCNode;
 /// The root of the action tree. An action is started on a node, stepped once a frame by the action manager
 /// while it is not done, and then stopped.
 ///
-/// An action refers to its nodes weakly: the action manager keeps a node alive while it has actions, and an
-/// action that is kept after it ended does not keep its node.
+/// An action holds its node while it runs. Stopping it, or taking it off the action manager, lets the node
+/// go, so that an action kept after it ended does not keep its node, nor the node it.
 class ZQ_CLASS CCAction : public Engine::Object, public ICCCopyable {
 public:
     static constexpr int kInvalidTag = -1;
 
     CCAction() = default;
 
-    ZQ_PROPERTY Engine::Ref<CCNode> Target() const { return _target.Lock(); }
+    ZQ_PROPERTY const Engine::Ref<CCNode>& Target() const { return _target; }
     ZQ_PROPERTY void SetTarget(const Engine::Ref<CCNode>& target) { _target = target; }
     ZQ_PROPERTY Engine::Ref<CCNode> OriginalTarget() const { return _originalTarget.Lock(); }
     ZQ_PROPERTY int Tag() const { return m_nTag; }
@@ -37,7 +37,14 @@ public:
     virtual void Update(float /*time*/) {}
 
     /// The node being acted on, while the action runs. Null otherwise.
-    ZQ_NATIVE CCNode* TargetNode() const { return _target.Get(); }
+    ZQ_NATIVE CCNode* TargetNode() const { return _target.Stored(); }
+
+    /// Asks the processor for what the next step will read, for the action manager's pass over many nodes.
+    ZQ_NATIVE virtual void Prefetch() const {}
+
+    /// Lets go of the node without stopping, for an action that is taken off before it ends. Actions that
+    /// hold others pass it on.
+    ZQ_NATIVE virtual void ReleaseTarget() { _target = nullptr; }
 
 protected:
     /// The copy into `zone`, or a new one when `zone` is empty. Each class that has settings overrides it.
@@ -73,7 +80,7 @@ protected:
 
 private:
     Engine::Weak<CCNode> _originalTarget;
-    Engine::Weak<CCNode> _target;
+    Engine::Ref<CCNode> _target;
 };
 
 /// An action with a duration in seconds.
@@ -139,6 +146,18 @@ protected:
         return CopyAs(*this, zone);
     }
 };
+
+namespace Detail {
+
+/// Asks the processor for the cache lines of an object that a pass is about to read.
+template <std::size_t Bytes>
+void PrefetchLines(const void* object) {
+    for (std::size_t offset = 0; offset < Bytes; offset += 64) {
+        __builtin_prefetch(static_cast<const char*>(object) + offset);
+    }
+}
+
+} // namespace Detail
 
 /// The action as a `T`, for copies and reverses of a known class.
 template <class T>

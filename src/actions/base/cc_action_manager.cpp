@@ -165,11 +165,16 @@ void CCActionManager::Update(float dt) {
     const Engine::ScopedValue updating(_isUpdating, true);
     const Engine::ScopeExit cleanUp([this] {
         _currentTarget = nullptr;
+        _isUpdating = false;
+        for (const Ref<CCAction>& action : _dropped) {
+            ReleaseIfUnlisted(*action);
+        }
         _deleted.clear();
         _dropped.clear();
     });
     const std::size_t count = _elements.size();
     for (std::size_t i = 0; i < count; ++i) {
+        Prefetch(i, count);
         HashElement* element = _elements[i].get();
         if (!element) {
             continue;
@@ -188,6 +193,34 @@ void CCActionManager::Update(float dt) {
         }
         if (_currentTargetSalvaged && element->Actions.empty()) {
             DeleteElement(*element);
+        }
+    }
+}
+
+void CCActionManager::Prefetch(std::size_t index, std::size_t count) const {
+    // Three stages ahead of the pass, each reading what the stage before brought in.
+    constexpr std::size_t ElementAhead = 24;
+    constexpr std::size_t ListAhead = 16;
+    constexpr std::size_t PartsAhead = 10;
+    if (index + ElementAhead < count) {
+        __builtin_prefetch(_elements[index + ElementAhead].get());
+    }
+    if (index + ListAhead < count) {
+        if (const HashElement* element = _elements[index + ListAhead].get()) {
+            __builtin_prefetch(element->Actions.data());
+            Detail::PrefetchLines<TargetObject::CacheBytes>(element->Target.Stored());
+        }
+    }
+    if (index + PartsAhead < count) {
+        if (const HashElement* element = _elements[index + PartsAhead].get();
+            element && !element->Actions.empty()) {
+            Detail::PrefetchLines<128>(element->Actions.front().Stored());
+            element->Target->Prefetch();
+        }
+    }
+    if (index + 5 < count) {
+        if (const HashElement* element = _elements[index + 5].get(); element && !element->Actions.empty()) {
+            element->Actions.front()->Prefetch();
         }
     }
 }
@@ -239,8 +272,23 @@ void CCActionManager::RemoveAt(HashElement& element, std::size_t index) {
 }
 
 void CCActionManager::Drop(Ref<CCAction> action) {
-    if (_isUpdating && action) {
+    if (!action) {
+        return;
+    }
+    if (_isUpdating) {
         _dropped.push_back(std::move(action));
+    } else {
+        ReleaseIfUnlisted(*action);
+    }
+}
+
+void CCActionManager::ReleaseIfUnlisted(CCAction& action) const {
+    const HashElement* element = Find(action.TargetNode());
+    const bool listed =
+        element && std::any_of(element->Actions.begin(), element->Actions.end(),
+                               [&](const Ref<CCAction>& entry) { return entry.Stored() == &action; });
+    if (!listed) {
+        action.ReleaseTarget();
     }
 }
 

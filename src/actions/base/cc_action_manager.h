@@ -50,9 +50,12 @@ private:
 
     HashElement* Find(const Engine::Object* target) const;
     void StepElement(HashElement& element, float dt);
+    void Prefetch(std::size_t index, std::size_t count) const;
     void RemoveAt(HashElement& element, std::size_t index);
     /// Lets go of a removed action, after the pass when one is running.
     void Drop(Engine::Ref<CCAction> action);
+    /// A removed action that is not listed again lets go of its node.
+    void ReleaseIfUnlisted(CCAction& action) const;
     void DeleteElement(HashElement& element);
     void Compact();
 

@@ -121,4 +121,14 @@ Ref<CCAction> CCRepeatForever::CopyInto(const Ref<CCAction>& zone) const {
     return copy;
 }
 
+void CCRepeat::ReleaseTarget() {
+    CCActionInterval::ReleaseTarget();
+    m_pInnerAction->ReleaseTarget();
+}
+
+void CCRepeatForever::ReleaseTarget() {
+    CCActionInterval::ReleaseTarget();
+    m_pInnerAction->ReleaseTarget();
+}
+
 } // namespace ZqAction

@@ -28,6 +28,8 @@ public:
     void Update(float time) override;
     Engine::Ref<CCFiniteTimeAction> Reverse() override;
 
+    void ReleaseTarget() override;
+
 protected:
     Engine::Ref<CCAction> CopyInto(const Engine::Ref<CCAction>& zone) const override;
 
@@ -64,6 +66,8 @@ public:
     void StartWithTarget(const Engine::Ref<CCNode>& target) override;
     void Step(float dt) override;
     Engine::Ref<CCFiniteTimeAction> Reverse() override;
+
+    void ReleaseTarget() override;
 
 protected:
     Engine::Ref<CCAction> CopyInto(const Engine::Ref<CCAction>& zone) const override;

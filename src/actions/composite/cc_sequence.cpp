@@ -227,4 +227,23 @@ Ref<CCAction> CCParallel::CopyInto(const Ref<CCAction>& zone) const {
     return copy;
 }
 
+void CCSequence::ReleaseTarget() {
+    CCActionInterval::ReleaseTarget();
+    m_pActions[0]->ReleaseTarget();
+    m_pActions[1]->ReleaseTarget();
+}
+
+void CCSpawn::ReleaseTarget() {
+    CCActionInterval::ReleaseTarget();
+    m_pOne->ReleaseTarget();
+    m_pTwo->ReleaseTarget();
+}
+
+void CCParallel::ReleaseTarget() {
+    CCActionInterval::ReleaseTarget();
+    for (const Action& action : m_pActions) {
+        action->ReleaseTarget();
+    }
+}
+
 } // namespace ZqAction

@@ -30,6 +30,8 @@ public:
     /// The reverses of both, the second first.
     Engine::Ref<CCFiniteTimeAction> Reverse() override;
 
+    void ReleaseTarget() override;
+
 protected:
     Engine::Ref<CCAction> CopyInto(const Engine::Ref<CCAction>& zone) const override;
 
@@ -56,6 +58,8 @@ public:
     void Update(float time) override;
     Engine::Ref<CCFiniteTimeAction> Reverse() override;
 
+    void ReleaseTarget() override;
+
 protected:
     Engine::Ref<CCAction> CopyInto(const Engine::Ref<CCAction>& zone) const override;
 
@@ -77,6 +81,8 @@ public:
     void Stop() override;
     void Update(float time) override;
     Engine::Ref<CCFiniteTimeAction> Reverse() override;
+
+    void ReleaseTarget() override;
 
 protected:
     Engine::Ref<CCAction> CopyInto(const Engine::Ref<CCAction>& zone) const override;

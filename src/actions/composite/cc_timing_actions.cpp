@@ -71,4 +71,19 @@ Ref<CCAction> CCTargetedAction::CopyInto(const Ref<CCAction>& zone) const {
     return copy;
 }
 
+void CCSpeed::ReleaseTarget() {
+    CCAction::ReleaseTarget();
+    m_pInnerAction->ReleaseTarget();
+}
+
+void CCReverseTime::ReleaseTarget() {
+    CCActionInterval::ReleaseTarget();
+    m_pOther->ReleaseTarget();
+}
+
+void CCTargetedAction::ReleaseTarget() {
+    CCActionInterval::ReleaseTarget();
+    m_pAction->ReleaseTarget();
+}
+
 } // namespace ZqAction

@@ -39,6 +39,8 @@ public:
     void Step(float dt) override { m_pInnerAction->Step(dt * m_fSpeed); }
     virtual Engine::Ref<CCAction> Reverse();
 
+    void ReleaseTarget() override;
+
 protected:
     Engine::Ref<CCAction> CopyInto(const Engine::Ref<CCAction>& zone) const override;
 
@@ -57,6 +59,8 @@ public:
     void Update(float time) override;
     /// A copy of the action it reverses.
     Engine::Ref<CCFiniteTimeAction> Reverse() override;
+
+    void ReleaseTarget() override;
 
 protected:
     Engine::Ref<CCAction> CopyInto(const Engine::Ref<CCAction>& zone) const override {
@@ -83,6 +87,8 @@ public:
     void Stop() override { m_pAction->Stop(); }
     void Update(float time) override { m_pAction->Update(time); }
     Engine::Ref<CCFiniteTimeAction> Reverse() override;
+
+    void ReleaseTarget() override;
 
 protected:
     Engine::Ref<CCAction> CopyInto(const Engine::Ref<CCAction>& zone) const override;

@@ -168,4 +168,9 @@ Ref<CCAction> CCEaseCustom::CopyInto(const Ref<CCAction>& zone) const {
     return CopyEase<CCActionEase>(CopyAs(*this, zone), m_pInner);
 }
 
+void CCActionEase::ReleaseTarget() {
+    CCActionInterval::ReleaseTarget();
+    m_pInner->ReleaseTarget();
+}
+
 } // namespace ZqAction

@@ -22,6 +22,8 @@ public:
     void Update(float time) override { m_pInner->Update(time); }
     Engine::Ref<CCFiniteTimeAction> Reverse() override;
 
+    void ReleaseTarget() override;
+
 protected:
     Engine::Ref<CCAction> CopyInto(const Engine::Ref<CCAction>& zone) const override;
     /// The inner action's reverse, which must be an interval action.

@@ -34,6 +34,12 @@ public:
             m_pOther->Update(time);
         }
     }
+    void ReleaseTarget() override {
+        CCActionInterval::ReleaseTarget();
+        if (m_pOther) {
+            m_pOther->ReleaseTarget();
+        }
+    }
     /// The same wrapper over the inner action's reverse.
     Engine::Ref<CCFiniteTimeAction> Reverse() override {
         return Engine::New<Curve>(m_pOther->Reverse(), m_fDuration);

@@ -7,6 +7,7 @@ using Engine::Vector3;
 
 void TargetObject::CombineGameObject(const Ref<Engine::SceneObject>& obj) {
     m_gameObject = obj;
+    _boundTransform = obj ? Ref<Engine::Transform>(&obj->transform()) : nullptr;
     if (!obj) {
         m_bVisible = true;
         m_fRotationX = m_fRotationY = m_fRotationZ = 0;
@@ -37,9 +38,10 @@ Ref<Engine::Transform> TargetObject::transform() const {
     return LiveTransform();
 }
 
-Engine::Transform* TargetObject::LiveTransform() const {
+Engine::Transform* TargetObject::RefreshTransform() const {
     Engine::SceneObject* object = m_gameObject.Get();
-    return object ? &object->transform() : nullptr;
+    _boundTransform = object ? Ref<Engine::Transform>(&object->transform()) : nullptr;
+    return _boundTransform.Stored();
 }
 
 void TargetObject::SetPosition(const CCPoint& position) {

@@ -77,9 +77,18 @@ public:
     ZQ_PROPERTY Engine::Ref<Engine::SceneObject> gameObject() const { return m_gameObject.Lock(); }
     ZQ_PROPERTY Engine::Ref<Engine::Transform> transform() const;
 
+    /// Asks the processor for the bound transform, which the next write will need.
+    ZQ_NATIVE void Prefetch() const { __builtin_prefetch(_boundTransform.Stored()); }
+
+    /// Where the cached position and the bound transform lie, for the prefetch of a node.
+    static constexpr std::size_t CacheBytes = 256;
+
 protected:
     /// The bound object's transform, or null.
-    Engine::Transform* LiveTransform() const;
+    Engine::Transform* LiveTransform() const {
+        Engine::Transform* transform = _boundTransform.Stored();
+        return transform && !transform->HasBeenDestroyed() ? transform : RefreshTransform();
+    }
 
     Engine::Weak<Engine::SceneObject> m_gameObject;
     bool m_bVisible = false;
@@ -95,6 +104,13 @@ protected:
     float m_fSkewY = 0;
     CCPoint m_obPosition;
     Engine::Vector3 m_obPosition3D;
+
+private:
+    /// Takes the transform that the object has now, as when its kind of transform was replaced.
+    Engine::Transform* RefreshTransform() const;
+
+    /// The transform of the bound object, kept so that the writes of every frame go straight to it.
+    mutable Engine::Ref<Engine::Transform> _boundTransform;
 };
 
 } // namespace ZqAction
