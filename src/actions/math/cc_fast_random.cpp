@@ -54,7 +54,8 @@ int CCFastRandom::Next(int lowerBound, int upperBound) {
         return lowerBound + static_cast<int>(REAL_UNIT_INT * static_cast<int>(bits & 0x7FFFFFFF) * range);
     }
     const auto wide = static_cast<std::int64_t>(upperBound) - lowerBound;
-    return lowerBound + static_cast<int>(REAL_UNIT_UINT * bits * static_cast<double>(wide));
+    const auto offset = static_cast<std::int64_t>(REAL_UNIT_UINT * bits * static_cast<double>(wide));
+    return static_cast<int>(lowerBound + offset);
 }
 
 void CCFastRandom::NextBytes(std::vector<std::uint8_t>& buffer) {
