@@ -1,4 +1,6 @@
+#include "core/log/diagnostic.h"
 #include "core/objects/common_pool.h"
+#include "core/objects/singleton.h"
 #include "core/objects/weak_reference.h"
 #include "core/objects/zq_behaviour.h"
 #include "core/objects/zq_object.h"
@@ -56,7 +58,9 @@ TEST_F(ObjectsTest, ObjectsCountTheirHoldersAndDisposeAtExactlyZero) {
     EXPECT_EQ(unheld->disposals, 0);
 }
 
-TEST_F(ObjectsTest, IdsAreUniqueAcrossThreads) {
+using ObjectThreads = EngineTest;
+
+TEST_F(ObjectThreads, IdsAreUniqueAcrossThreads) {
     const std::int64_t before = ZqObject::InstanceCount();
     std::vector<std::int64_t> ids(800);
     std::vector<std::thread> threads;
@@ -200,6 +204,18 @@ TEST_F(ObjectsTest, AWeakReferenceLetsItsTargetGo) {
     weak.SetTarget(foo);
     foo = nullptr;
     EXPECT_EQ(weak.Target(), nullptr);
+}
+
+struct Registry : Singleton<Registry> {
+    int entries = 0;
+};
+
+TEST_F(ObjectsTest, ASecondSingletonIsLoggedAndNotKept) {
+    Registry::Instance().entries = 3;
+    const Registry stray;
+    EXPECT_EQ(Registry::Instance().entries, 3);
+    EXPECT_EQ(Diagnostic::MaxErrorCount(), 999);
+    EXPECT_THAT(ReadFile(Diagnostic::CurrentFilePath()), testing::HasSubstr("must be singleton: Testing."));
 }
 
 } // namespace
