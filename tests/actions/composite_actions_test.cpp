@@ -8,6 +8,7 @@
 #include "actions/instant/cc_place.h"
 #include "actions/instant/cc_visibility_actions.h"
 #include "actions/interval/cc_move.h"
+#include "core/log/diagnostic.h"
 
 namespace Testing {
 namespace {
@@ -178,7 +179,8 @@ TEST_F(CompositeActionsTest, InstantActionsActWhenStartedOrUpdated) {
         New<CCSequence>(New<CCCallFunc>([] { throw InvalidOperationError("oops"); }), Call(after)));
     RunFrames(2);
     EXPECT_EQ(after, 1);
-    EXPECT_THAT(TakeErrors(), ElementsAre("CCCallFunc Error:oops"));
+    EXPECT_THAT(ReadFile(ZqFrame::Diagnostic::CurrentFilePath()),
+                testing::HasSubstr(": CCCallFunc Error:oops"));
 }
 
 TEST_F(CompositeActionsTest, FollowKeepsTheFollowedNodeInTheMiddle) {

@@ -132,7 +132,8 @@ TEST_F(IntervalActionsTest, CopiesOfTweensCarryTheirSettings) {
         });
     Play(tween->Copy(), {0.5f});
     Play(tween->Reverse(), {0.25f});
-    const Ref<CCActionFloat> floating = New<CCActionFloat>(2, 1, 3, [&](float value) { values.push_back(value); });
+    const Ref<CCActionFloat> floating =
+        New<CCActionFloat>(2, 1, 3, [&](float value) { values.push_back(value); });
     Play(floating->Copy(), {0.5f});
     Play(New<CCAccelAmplitude>(floating, 2)->Copy(), {1});
     EXPECT_EQ(values, (std::vector<float>{5, 7.5f, 2, 3}));

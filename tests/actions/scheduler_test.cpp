@@ -1,4 +1,5 @@
 #include "actions/action_fixture.h"
+#include "core/log/diagnostic.h"
 
 namespace Testing {
 namespace {
@@ -141,7 +142,8 @@ TEST_F(SchedulerTest, ThrowingSelectorsAreLoggedAndEndTheirTimer) {
     });
     RunFrames(4);
     EXPECT_EQ(calls, 1);
-    EXPECT_THAT(TakeErrors(), ElementsAre(testing::StartsWith("ExecuteSelector error:")));
+    EXPECT_THAT(ReadFile(ZqFrame::Diagnostic::CurrentFilePath()),
+                testing::HasSubstr(": ExecuteSelector error:Engine.InvalidOperationError: no dice stack:"));
 }
 
 TEST_F(SchedulerTest, UpdateExceptionsGoToTheHookWhenItHasListeners) {

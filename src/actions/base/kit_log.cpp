@@ -1,15 +1,11 @@
 #include "actions/base/kit_log.h"
 
-#include "runtime/console.h"
+#include "core/log/diagnostic.h"
 
 namespace ZqAction::Detail {
 
 void LogKitError(const std::string& text) {
-    Engine::Console::LogError(text);
-}
-
-std::string DescribeWithStack(const std::exception& exception) {
-    return Engine::Describe(exception);
+    ZqFrame::Diagnostic::Error(text, true);
 }
 
 } // namespace ZqAction::Detail

@@ -1,7 +1,7 @@
 #include "actions/instant/cc_call_func.h"
 
-#include "actions/base/kit_log.h"
 #include "actions/nodes/cc_node.h"
+#include "core/log/log.h"
 
 namespace ZqAction {
 
@@ -16,7 +16,7 @@ void CCCallFunc::Execute() {
     try {
         m_pCallFunc();
     } catch (const std::exception& exception) {
-        Detail::LogKitError(std::string("CCCallFunc Error:") + exception.what());
+        ZqFrame::Log::Error(std::string("CCCallFunc Error:") + exception.what());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "actions/base/kit_log.h"
 #include "actions/scheduling/cc_scheduler.h"
+#include "core/log/diagnostic.h"
 #include "runtime/errors.h"
 
 namespace ZqAction {
