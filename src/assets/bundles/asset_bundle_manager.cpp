@@ -199,6 +199,7 @@ bool AssetBundleManager::LoadAssetBundleInternal(const std::string& assetBundleN
     const std::uint32_t crc =
         isLoadingAssetBundleManifest ? 0 : Database().GetAssetBundleCRC(assetBundleName, location);
     m_DownloadingWWWs[assetBundleName] = Engine::Bundle::LoadFromFileAsync(path, crc);
+    m_ReadLocations[assetBundleName] = location;
     m_DownloadingWWWsReqCount[assetBundleName] = 1;
     return false;
 }
@@ -218,7 +219,11 @@ AssetBundleManager::GetAssetBundleDependencies(const std::string& assetBundleNam
         return std::nullopt;
     }
     BundleLocation location = BundleLocation::Auto;
-    GetAssetBundleUrl(assetBundleName, location);
+    if (const auto read = m_ReadLocations.find(assetBundleName); read != m_ReadLocations.end()) {
+        location = read->second;
+    } else {
+        GetAssetBundleUrl(assetBundleName, location);
+    }
     if (location == BundleLocation::Additional) {
         return std::vector<std::string>{};
     }
@@ -266,6 +271,7 @@ bool AssetBundleManager::LoadAssetBundleInternalSync(const std::string& assetBun
         count = m_DownloadingWWWsReqCount[assetBundleName] + 1;
         m_DownloadingWWWs.erase(pending);
         m_DownloadingWWWsReqCount.erase(assetBundleName);
+        m_ReadLocations.erase(assetBundleName);
     }
     m_DownloadingErrors.erase(assetBundleName);
     const Engine::Ref<Engine::Bundle> bundle = ReadNow(assetBundleName);
@@ -371,6 +377,7 @@ void AssetBundleManager::Tick() {
     for (const std::string& name : m_keysToRemove) {
         m_DownloadingWWWs.erase(name);
         m_DownloadingWWWsReqCount.erase(name);
+        m_ReadLocations.erase(name);
     }
     for (std::size_t index = 0; index < m_InProgressOperations.size();) {
         const Engine::Ref<AssetBundleLoadOperation> operation = m_InProgressOperations[index];
@@ -426,6 +433,7 @@ void AssetBundleManager::ClearLoadedState(const std::vector<std::string>& bundle
         m_Dependencies.erase(name);
         m_DownloadingWWWs.erase(name);
         m_DownloadingWWWsReqCount.erase(name);
+        m_ReadLocations.erase(name);
     }
 }
 
@@ -471,8 +479,12 @@ void AssetBundleManager::RepairLostBundle() {
 Engine::Ref<AssetBundleLoadAssetOperation>
 AssetBundleManager::LoadAssetAsync(const std::string& assetBundleName, const std::string& assetName,
                                    const Engine::Type& type) {
-    BundleLocation location = BundleLocation::Auto;
-    GetAssetBundleUrl(assetBundleName, location);
+    if (!m_LoadedAssetBundles.contains(assetBundleName) && !m_DownloadingWWWs.contains(assetBundleName)) {
+        // Attaches a cloud bundle on its first ask and reports a missing download; a bundle that is loaded or
+        // being read has been through it already.
+        BundleLocation location = BundleLocation::Auto;
+        GetAssetBundleUrl(assetBundleName, location);
+    }
     const std::string name = LoadAssetBundle(assetBundleName);
     const auto operation = Engine::New<AssetBundleLoadAssetOperationFull>(name, assetName, type);
     AddOperation(operation);
@@ -534,6 +546,7 @@ void AssetBundleManager::Reset() {
     m_LoadedAssetBundles.clear();
     m_DownloadingWWWs.clear();
     m_DownloadingWWWsReqCount.clear();
+    m_ReadLocations.clear();
     m_DownloadingErrors.clear();
     m_InProgressOperations.clear();
     m_Dependencies.clear();

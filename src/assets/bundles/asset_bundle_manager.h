@@ -159,6 +159,8 @@ private:
     static inline std::map<std::string, Engine::Ref<LoadedAssetBundle>> m_LoadedAssetBundles;
     static inline std::map<std::string, Engine::Ref<Engine::BundleRequest>> m_DownloadingWWWs;
     static inline std::map<std::string, int> m_DownloadingWWWsReqCount;
+    /// Where each pending read was started from.
+    static inline std::map<std::string, BundleLocation> m_ReadLocations;
     static inline std::map<std::string, std::string> m_DownloadingErrors;
     static inline std::vector<Engine::Ref<AssetBundleLoadOperation>> m_InProgressOperations;
     static inline std::map<std::string, std::vector<std::string>> m_Dependencies;

@@ -90,20 +90,29 @@ void AssetService::Attach(const Ref<AssetLoadRequest>& request, const Engine::Ty
     request->AddCallback(callback, type);
 }
 
+std::string AssetService::AddressOf(const std::string& bundlePath, const std::string& assetName) {
+    return bundlePath + '\n' + assetName;
+}
+
 Ref<AssetLoadRequest> AssetService::FindPending(const std::string& bundlePath,
                                                 const std::string& assetName) const {
-    Ref<AssetLoadRequest> found;
-    for (const auto& request : _LoadingQueue) {
-        if (Matches(request, bundlePath, assetName)) {
-            found = request;
-        }
+    const auto found = _pendingByAddress.find(AddressOf(bundlePath, assetName));
+    return found == _pendingByAddress.end() ? nullptr : found->second;
+}
+
+void AssetService::Enqueue(const Ref<AssetLoadRequest>& request) {
+    _LoadingQueue.push_back(request);
+    _pendingByAddress[AddressOf(request->AssetBundlePath, request->AssetName)] = request;
+}
+
+Ref<AssetLoadRequest> AssetService::FreeChannel(Ref<AssetLoadRequest>& slot) {
+    Ref<AssetLoadRequest> request = std::move(slot);
+    slot = nullptr;
+    const auto found = _pendingByAddress.find(AddressOf(request->AssetBundlePath, request->AssetName));
+    if (found != _pendingByAddress.end() && found->second == request) {
+        _pendingByAddress.erase(found);
     }
-    for (const auto& request : _channelConcurrency) {
-        if (Matches(request, bundlePath, assetName)) {
-            found = request;
-        }
-    }
-    return found;
+    return request;
 }
 
 Ref<LoadedAsset> AssetService::LoadAsset(const std::string& bundlePath, const std::string& assetName,
@@ -132,15 +141,15 @@ Ref<LoadedAsset> AssetService::LoadAsset(const std::string& bundlePath, const st
         const Ref<AssetLoadRequest> request = *low;
         _lowPriorityLoadingLst.erase(low);
         Attach(request, type, callback, " load asset type error.... ");
-        _LoadingQueue.push_back(request);
+        Enqueue(request);
         return handle;
     }
     if (handle->LoadRequest) {
         Attach(handle->LoadRequest, type, callback, " load asset type error....  ");
-        _LoadingQueue.push_back(handle->LoadRequest);
+        Enqueue(handle->LoadRequest);
         return handle;
     }
-    _LoadingQueue.push_back(RequestOf(handle, type, callback));
+    Enqueue(RequestOf(handle, type, callback));
     return handle;
 }
 
@@ -225,7 +234,7 @@ Ref<AssetBundleLoadRequest> AssetService::LoadAssetBundle(const std::string& bun
     if (callback) {
         request->AddCB(callback);
     }
-    _LoadingQueue.push_back(request);
+    Enqueue(request);
     return request;
 }
 
@@ -379,6 +388,12 @@ void AssetService::UnloadAll() {
 void AssetService::UnloadAssetService() {
     _lowPriorityLoadingLst.clear();
     _LoadingQueue.clear();
+    _pendingByAddress.clear();
+    for (const auto& request : _channelConcurrency) {
+        if (request) {
+            _pendingByAddress[AddressOf(request->AssetBundlePath, request->AssetName)] = request;
+        }
+    }
     _callbackDelyEexList.clear();
     _callbackDelyEexCopyList.clear();
 }
@@ -463,18 +478,14 @@ void AssetService::Pump() {
         }
         if (slot->mLoadOperation) {
             if (slot->mLoadOperation->IsDone()) {
-                const Ref<AssetLoadRequest> request = std::move(slot);
-                slot = nullptr;
-                request->OnLoadSuccessful();
+                FreeChannel(slot)->OnLoadSuccessful();
             }
             continue;
         }
         if (Ref<AssetBundleLoadOperation> operation = slot->RequestLoad()) {
             slot->mLoadOperation = std::move(operation);
         } else {
-            const Ref<AssetLoadRequest> request = std::move(slot);
-            slot = nullptr;
-            request->OnLoadFailed();
+            FreeChannel(slot)->OnLoadFailed();
         }
     }
 }
@@ -497,9 +508,7 @@ bool AssetService::FinishDoneChannels() {
             continue;
         }
         if (slot->mLoadOperation->IsDone()) {
-            const Ref<AssetLoadRequest> request = std::move(slot);
-            slot = nullptr;
-            request->OnLoadSuccessful();
+            FreeChannel(slot)->OnLoadSuccessful();
         } else {
             isRunning = true;
         }

@@ -11,6 +11,7 @@
 #include <deque>
 #include <list>
 #include <map>
+#include <unordered_map>
 
 namespace ZqFrame {
 
@@ -127,8 +128,12 @@ private:
                           const AssetLoadCallback& callback);
     void Attach(const Engine::Ref<AssetLoadRequest>& request, const Engine::Type& type,
                 const AssetLoadCallback& callback, std::string_view mismatch);
+    static std::string AddressOf(const std::string& bundlePath, const std::string& assetName);
+    /// The request of the address in the normal queue or in a channel.
     Engine::Ref<AssetLoadRequest> FindPending(const std::string& bundlePath,
                                               const std::string& assetName) const;
+    void Enqueue(const Engine::Ref<AssetLoadRequest>& request);
+    Engine::Ref<AssetLoadRequest> FreeChannel(Engine::Ref<AssetLoadRequest>& slot);
     Engine::Ref<AssetLoadRequest> RequestOf(const Engine::Ref<LoadedAsset>& handle, const Engine::Type& type,
                                             const AssetLoadCallback& callback);
     void Pump();
@@ -143,6 +148,7 @@ private:
     static inline ContainerMap _BundleAssetContainerDict;
     std::list<Engine::Ref<AssetLoadRequest>> _lowPriorityLoadingLst;
     std::deque<Engine::Ref<AssetLoadRequest>> _LoadingQueue;
+    std::unordered_map<std::string, Engine::Ref<AssetLoadRequest>> _pendingByAddress;
     std::vector<Engine::Ref<LoadedAsset>> _callbackDelyEexList;
     std::vector<Engine::Ref<LoadedAsset>> _callbackDelyEexCopyList;
     State _CurentUpdate = State::None;
