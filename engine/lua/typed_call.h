@@ -4,8 +4,6 @@
 #include "reflect/member.h"
 #include "reflect/storage.h"
 
-#include <tuple>
-
 /// Typed calls of registered methods from the Lua stack. The generated registration gives one to every method
 /// whose parameters are numbers, booleans, enumerations, text, registered objects, records or references to
 /// objects; its result goes through `Push` as any other.
@@ -98,26 +96,22 @@ using ParameterForm = typename decltype(FormOf<Parameter>())::type;
 template <class Result>
 using ResultForm = typename decltype(ResultFormOf<Result>())::type;
 
-/// How a parameter of one form is taken from the stack into `Held`, and handed to the method's stub.
+/// How a parameter of one form is taken from the stack into `Held`. `Take` answers the address that the
+/// method's stub gets, or null to decline.
 template <class Form>
 struct Taker;
 
-template <class Held>
-struct HeldInPlace {
-    static void* Address(Held& held) { return &held; }
-};
-
 template <class T>
     requires std::is_arithmetic_v<T>
-struct Taker<T> : HeldInPlace<T> {
+struct Taker<T> {
     using Held = T;
-    static bool Take(lua_State* lua, int position, const Type&, T& held) {
+    static void* Take(lua_State* lua, int position, const Type&, T& held) {
         if constexpr (std::is_same_v<T, bool>) {
             if (lua_type(lua, position) != LUA_TBOOLEAN) {
-                return false;
+                return nullptr;
             }
             held = lua_toboolean(lua, position) != 0;
-            return true;
+            return &held;
         } else {
             // Text that reads as a number is one, as on the general path.
             int isNumber = 0;
@@ -127,7 +121,7 @@ struct Taker<T> : HeldInPlace<T> {
             } else {
                 held = static_cast<T>(number);
             }
-            return isNumber != 0;
+            return isNumber ? &held : nullptr;
         }
     }
 };
@@ -135,69 +129,82 @@ struct Taker<T> : HeldInPlace<T> {
 /// Nil is empty text, as on the general path; numbers are left to it.
 template <class Text>
     requires std::is_same_v<Text, std::string> || std::is_same_v<Text, std::string_view>
-struct Taker<Text> : HeldInPlace<Text> {
+struct Taker<Text> {
     using Held = Text;
-    static bool Take(lua_State* lua, int position, const Type&, Text& held) {
+    static void* Take(lua_State* lua, int position, const Type&, Text& held) {
         const int kind = lua_type(lua, position);
         if (kind != LUA_TSTRING && kind != LUA_TNIL) {
-            return false;
+            return nullptr;
         }
         held = ToText(lua, position);
-        return true;
-    }
-};
-
-struct HeldInRoom {
-    struct Held {
-        void* address = nullptr;
-        Slot room;
-    };
-    static void* Address(Held& held) { return held.address; }
-};
-
-template <>
-struct Taker<AClass> : HeldInRoom {
-    static bool Take(lua_State* lua, int position, const Type& type, Held& held) {
-        held.address = TakeClass(lua, position, type, &held.room);
-        return held.address != nullptr;
+        return &held;
     }
 };
 
 template <>
-struct Taker<AnObject> : HeldInRoom {
-    static bool Take(lua_State* lua, int position, const Type& type, Held& held) {
-        held.address = TakeClass(lua, position, type, nullptr);
-        return held.address != nullptr;
+struct Taker<AClass> {
+    using Held = Slot;
+    static void* Take(lua_State* lua, int position, const Type& type, Slot& room) {
+        return TakeClass(lua, position, type, &room);
     }
 };
 
 template <>
-struct Taker<AReference> : HeldInRoom {
-    static bool Take(lua_State* lua, int position, const Type& type, Held& held) {
-        held.address = TakeReference(lua, position, type, held.room);
-        return held.address != nullptr;
+struct Taker<AnObject> {
+    using Held = Slot;
+    static void* Take(lua_State* lua, int position, const Type& type, Slot&) {
+        return TakeClass(lua, position, type, nullptr);
+    }
+};
+
+template <>
+struct Taker<AReference> {
+    using Held = Slot;
+    static void* Take(lua_State* lua, int position, const Type& type, Slot& room) {
+        return TakeReference(lua, position, type, room);
+    }
+};
+
+template <std::size_t Index, class Form>
+struct Argument {
+    typename Taker<Form>::Held held;
+};
+
+template <class Indices, class... Forms>
+struct Arguments;
+
+/// What a typed call holds of its arguments, one value for each parameter.
+template <std::size_t... Index, class... Forms>
+struct Arguments<std::index_sequence<Index...>, Forms...> : Argument<Index, Forms>... {
+    /// Fills in the addresses for the stub, or answers false to decline.
+    bool Take(lua_State* lua, int position, std::span<const Parameter> parameters, void** addresses) {
+        return (
+            (addresses[Index] = Taker<Forms>::Take(lua, position + static_cast<int>(Index),
+                                                   *parameters[Index].type, Argument<Index, Forms>::held)) &&
+            ...);
     }
 };
 
 /// Calls the stub in the way that `Method::Stub` describes, and pushes the result.
-template <class Result, class Invoke>
-int CallAndPush(lua_State* lua, const Type& type, Invoke invoke) {
+template <class Result>
+int CallAndPush(lua_State* lua, const Method& method, void* self, void** arguments) {
+    const Type& type = *method.Result().type;
     if constexpr (std::is_void_v<Result>) {
-        invoke(nullptr);
+        method.Invoke(self, arguments, nullptr);
         return 0;
     } else if constexpr (std::is_same_v<Result, AnAddress>) {
         void* address = nullptr;
-        invoke(&address);
+        method.Invoke(self, arguments, &address);
         Push(lua, type, address);
         return 1;
     } else if constexpr (std::is_same_v<Result, AValue>) {
         Slot value;
-        invoke(value.Emplace(type));
+        method.Invoke(self, arguments, value.Emplace(type));
         Push(lua, type, value.Address());
         return 1;
     } else {
         Result value{};
-        invoke(&value);
+        method.Invoke(self, arguments, &value);
         if constexpr (std::is_same_v<Result, bool>) {
             lua_pushboolean(lua, value);
         } else {
@@ -207,30 +214,16 @@ int CallAndPush(lua_State* lua, const Type& type, Invoke invoke) {
     }
 }
 
-template <class Result, class... Parameters, std::size_t... Index>
-int CallWithArguments(lua_State* lua, const Method& method, void* self, int position,
-                      std::index_sequence<Index...>) {
-    [[maybe_unused]] const std::span<const Parameter> parameters = method.Parameters();
-    [[maybe_unused]] std::tuple<typename Taker<Parameters>::Held...> held;
-    if (!(Taker<Parameters>::Take(lua, position + static_cast<int>(Index), *parameters[Index].type,
-                                  std::get<Index>(held)) &&
-          ...)) {
-        return Declined;
-    }
-    void* arguments[] = {Taker<Parameters>::Address(std::get<Index>(held))..., nullptr};
-    return CallAndPush<Result>(lua, *method.Result().type,
-                               [&](void* result) { method.Invoke(self, arguments, result); });
-}
-
-template <class Result, class... Parameters>
+template <class Result, class... Forms>
 int Call(lua_State* lua, const Method& method, int first) {
     void* self = nullptr;
-    const int position = TakeCallee(lua, method, first, sizeof...(Parameters), self);
-    if (position == 0) {
+    const int position = TakeCallee(lua, method, first, sizeof...(Forms), self);
+    Arguments<std::index_sequence_for<Forms...>, Forms...> arguments;
+    void* addresses[sizeof...(Forms) + 1];
+    if (position == 0 || !arguments.Take(lua, position, method.Parameters(), addresses)) {
         return Declined;
     }
-    return CallWithArguments<Result, Parameters...>(lua, method, self, position,
-                                                    std::index_sequence_for<Parameters...>());
+    return CallAndPush<Result>(lua, method, self, addresses);
 }
 
 } // namespace Typed
