@@ -3,6 +3,7 @@
 #include "bundle/asset.h"
 #include "bundle/bundle.h"
 #include "script_interop/delegates/delegate_factory.h"
+#include "script_interop/reflection/reflection_register.h"
 
 namespace Testing {
 
@@ -39,6 +40,8 @@ ScriptTest::ScriptTest(std::vector<std::string> scriptFolders) {
         return script ? std::optional(script->Content()) : std::nullopt;
     };
     lua->CallbackFactory = &DelegateFactory::CreateDelegate;
+    ReflectionRegister::Register(*lua);
+    lua->Require("dynamic_api_binding");
 }
 
 ScriptTest::~ScriptTest() {
