@@ -84,7 +84,9 @@ TEST_F(LogTest, OnlyTheWritingCallsReachTheFile) {
     EXPECT_THROW(Log::Info("{1}", {1}), FormatError);
 }
 
-TEST_F(LogTest, EightThreadsLoggingAtOnceGiveWholeLines) {
+using LogThreads = LogTest;
+
+TEST_F(LogThreads, EightThreadsLoggingAtOnceGiveWholeLines) {
     constexpr int Threads = 8;
     constexpr int Lines = 400;
     std::vector<std::thread> threads;

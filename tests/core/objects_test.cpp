@@ -58,7 +58,9 @@ TEST_F(ObjectsTest, ObjectsCountTheirHoldersAndDisposeAtExactlyZero) {
     EXPECT_EQ(unheld->disposals, 0);
 }
 
-TEST_F(ObjectsTest, IdsAreUniqueAcrossThreads) {
+using ObjectThreads = EngineTest;
+
+TEST_F(ObjectThreads, IdsAreUniqueAcrossThreads) {
     const std::int64_t before = ZqObject::InstanceCount();
     std::vector<std::int64_t> ids(800);
     std::vector<std::thread> threads;
