@@ -2,6 +2,7 @@
 
 #include "bundle/asset.h"
 #include "bundle/bundle.h"
+#include "script_interop/binding/client_lua_binder.h"
 #include "script_interop/delegates/delegate_factory.h"
 #include "script_interop/reflection/reflection_register.h"
 
@@ -41,6 +42,7 @@ ScriptTest::ScriptTest(std::vector<std::string> scriptFolders) {
     };
     lua->CallbackFactory = &DelegateFactory::CreateDelegate;
     ReflectionRegister::Register(*lua);
+    ZqPlugins::ClientLuaBinder::Bind(*lua);
     lua->Require("dynamic_api_binding");
 }
 
