@@ -1,3 +1,4 @@
+#include "core/log/diagnostic.h"
 #include "script_interop/reflection/reflection_register.h"
 #include "script_interop/reflection_probe.h"
 #include "script_interop/script_test.h"
@@ -15,7 +16,7 @@ TEST_F(ReflectionTest, ScriptsUseUnexportedTypesByReflectionAlone) {
     RunCases("reflection_cases");
     const std::vector<std::string> errors = TakeErrors();
     EXPECT_THAT(errors, Contains(HasSubstr("error call:String Fragile(Int32)")));
-    EXPECT_THAT(errors, Contains(HasSubstr("readFile Exception condition=")));
+    EXPECT_THAT(ReadFile(ZqFrame::Diagnostic::CurrentFilePath()), HasSubstr("readFile Exception condition="));
 }
 
 TEST_F(ReflectionTest, AFillerThatFailsOrIsMissingLeavesNoScopeOpen) {

@@ -1,10 +1,10 @@
 #include "script_interop/delegates/dynamic_delegate_factory.h"
 
+#include "core/log/diagnostic.h"
 #include "lua/lua_exception.h"
 #include "math/color.h"
 #include "math/shapes.h"
 #include "math/vector.h"
-#include "runtime/console.h"
 #include "runtime/date_time.h"
 #include "runtime/main_thread.h"
 #include "scene/component.h"
@@ -37,9 +37,8 @@ Ref<Callable> DynamicDelegateCreator::Create(const Ref<LuaFunction>& func, const
     try {
         return New<DynamicLuaDelegate>(wantedType, func);
     } catch (const std::exception& exception) {
-        const ExceptionInfo info(exception);
-        Console::LogError(info.Message());
-        Console::LogError("StackTrace:" + info.StackTrace());
+        ZqFrame::Diagnostic::Error(exception, true);
+        ZqFrame::Diagnostic::Error("StackTrace:" + ExceptionInfo(exception).StackTrace(), true);
         return nullptr;
     }
 }

@@ -1,5 +1,6 @@
 #include "script_interop/reflection/reflection_register.h"
 
+#include "core/log/diagnostic.h"
 #include "lua/lua_members.h"
 #include "lua/lua_stack.h"
 #include "reflect/storage.h"
@@ -36,14 +37,14 @@ const Member& MemberAt(lua_State* lua, int position) {
 
 void LogConversionFailure(const std::exception& exception) {
     const ExceptionInfo info(exception);
-    Console::LogError(
-        Format("readFile Exception condition={0} \n stackTrace={1}", info.Message(), info.StackTrace()));
+    ZqFrame::Diagnostic::Level_Error("readFile Exception condition={0} \n stackTrace={1}",
+                                     {Value(info.Message()), Value(info.StackTrace())});
 }
 
 void LogChoiceFailure(const std::string& method, const std::exception& exception) {
     const ExceptionInfo info(exception);
-    Console::LogError(Format("dynamicCallMember Exception method:{0} condition={1} \n stackTrace={2}", method,
-                             info.Message(), info.StackTrace()));
+    ZqFrame::Diagnostic::Level_Error("dynamicCallMember Exception method:{0} condition={1} \n stackTrace={2}",
+                                     {Value(method), Value(info.Message()), Value(info.StackTrace())});
 }
 
 bool IsOut(const Parameter& parameter) {
@@ -112,7 +113,8 @@ void ReflectionRegister::BindUnboundType(LuaState& state, const Type& type) {
     if (state.Binder().IsBound(type) || !WarnedTypes()[&state].insert(&type).second) {
         return;
     }
-    Console::LogWarning(Format("Type {0} not wrap to lua, the warning is only raised once", type.Name()));
+    ZqFrame::Diagnostic::Level_Warn("Type {0} not wrap to lua, the warning is only raised once",
+                                    {Value(type.Name())});
 }
 
 Ref<LuaTable> ReflectionRegister::DynamicRegister(LuaState& state, const Type& type) {
