@@ -7,6 +7,7 @@
 #include "core/services/services.h"
 #include "core/utils/text/string_util.h"
 #include "host/application.h"
+#include "lua_host/behaviour/lua_class_func.h"
 #include "math/animation_curve.h"
 #include "math/random.h"
 #include "math/shapes.h"
@@ -71,6 +72,10 @@ std::span<const ApiEntry> ScriptApi() {
         Class<ZqFrame::ZqObject>(),
         Class<ZqFrame::ServiceBehaviour>(),
         Class<ZqFrame::ZqBehaviour>(),
+        End(),
+
+        Module("LuaFramework"),
+        Enumeration<LuaFramework::LuaClassFunc>(),
         End(),
     };
     return entries;
