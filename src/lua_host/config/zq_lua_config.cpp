@@ -2,6 +2,7 @@
 
 #include "core/log/log.h"
 #include "host/application.h"
+#include "lua_host/behaviour/lua_behaviour_proxy.h"
 #include "runtime/text.h"
 
 namespace LuaFramework {
@@ -12,6 +13,7 @@ Ref<ZqLuaConfig> ZqLuaConfig::Instance() {
     return ZqFrame::ConfigBindings<ZqLuaConfig>::Instance([] {
         const Ref<ZqLuaConfig> made = bindConfig(ZqFrame::Priority5());
         ZqFrame::Log::Info("ZqLuaConfig init");
+        ZqPlugins::ScriptBinding::ScriptBehaviourBinder::proxyCreator = &LuaBehaviourProxy::CreateInstance;
         return made;
     });
 }

@@ -7,7 +7,10 @@
 #include "core/services/services.h"
 #include "core/utils/text/string_util.h"
 #include "host/application.h"
+#include "lua_host/behaviour/lua_behaviour_class_tool.h"
+#include "lua_host/behaviour/lua_behaviour_proxy.h"
 #include "lua_host/behaviour/lua_class_func.h"
+#include "lua_host/events/event_center.h"
 #include "math/animation_curve.h"
 #include "math/random.h"
 #include "math/shapes.h"
@@ -38,6 +41,7 @@ std::span<const ApiEntry> ScriptApi() {
         Callback<ActionLuaTable>("Action_Engine_LuaTable"),
         Callback<ActionFloat>("Action_float"),
         Callback<ActionException>("Action_Runtime_Exception"),
+        Callback<ActionBinder>("Action_ZqPlugins_ScriptBinding_ScriptBehaviourBinder"),
         Module("Collections"),
         Class<Map>(),
         Class<List>(),
@@ -74,8 +78,22 @@ std::span<const ApiEntry> ScriptApi() {
         Class<ZqFrame::ZqBehaviour>(),
         End(),
 
+        Module("ZqPlugins"),
+        Module("ScriptBinding"),
+        Class<ZqPlugins::ScriptBinding::ScriptBehaviourBinder>(),
+        End(),
+        End(),
+
         Module("LuaFramework"),
+        Class<LuaFramework::LuaBehaviourProxy>(),
         Enumeration<LuaFramework::LuaClassFunc>(),
+        Library<LuaFramework::LuaBehaviourClassTool>(),
+        End(),
+
+        Module("ZqLua"),
+        Class<ZqLua::EventCenter>(),
+        Class<ZqLua::EventListArgs>(),
+        Callback<ZqLua::EventNotifyCallback>("EventNotifyCallback"),
         End(),
     };
     return entries;

@@ -2,6 +2,7 @@
 
 #include "host/application.h"
 #include "lua/lua_handles.h"
+#include "lua_host/behaviour/script_behaviour_binder.h"
 #include "runtime/console.h"
 #include "scene/scene_manager.h"
 
@@ -27,6 +28,7 @@ using ActionTwoStrings = Action<const std::string&, const std::string&>;
 using ActionLuaTable = Action<const Engine::Ref<Engine::LuaTable>&>;
 using ActionFloat = Action<float>;
 using ActionException = Action<const Engine::Ref<Engine::ExceptionInfo>&>;
+using ActionBinder = Action<const Engine::Ref<ZqPlugins::ScriptBinding::ScriptBehaviourBinder>&>;
 
 /// The system's own families for five to eight parameters.
 template <class... Parameters>

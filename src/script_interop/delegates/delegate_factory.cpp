@@ -1,5 +1,7 @@
 #include "script_interop/delegates/delegate_factory.h"
 
+#include "lua_host/behaviour/script_behaviour_binder.h"
+#include "lua_host/events/event_list_args.h"
 #include "script_interop/delegates/callback_types.h"
 #include "script_interop/delegates/dynamic_delegate_factory.h"
 #include "script_interop/delegates/lua_callback.h"
@@ -28,11 +30,23 @@ Row Listed(ResultRead read = ResultRead::Converted) {
 std::vector<Row> MakeRows() {
     using namespace ZqLua;
     return {
-        Listed<ActionObjectString>(), Listed<LowMemoryCallback>(), Listed<LogCallback>(),
-        Listed<ActionBool>(),         Listed<ActionString>(),      Listed<FuncBool>(ResultRead::Boolean),
-        Listed<Engine::Action>(),     Listed<ActionSceneMode>(),   Listed<ActionScene>(),
-        Listed<ActionTwoScenes>(),    Listed<ActionTwoStrings>(),  Listed<ActionLuaTable>(),
-        Listed<ActionFloat>(),        Listed<ActionException>(),
+        Listed<ActionObjectString>(),
+        Listed<LowMemoryCallback>(),
+        Listed<LogCallback>(),
+        Listed<ActionBool>(),
+        Listed<ActionString>(),
+        Listed<FuncBool>(ResultRead::Boolean),
+        Listed<Engine::Action>(),
+        Listed<ActionSceneMode>(),
+        Listed<ActionScene>(),
+        Listed<ActionTwoScenes>(),
+        Listed<ActionTwoStrings>(),
+        Listed<ActionLuaTable>(),
+        Listed<ActionFloat>(),
+        Listed<ActionException>(),
+        Listed<ZqPlugins::ScriptBinding::ScriptBehaviourBinder::ProxyCreator>(ResultRead::Object),
+        Listed<ZqLua::EventNotifyCallback>(),
+        Listed<ActionBinder>(),
     };
 }
 
