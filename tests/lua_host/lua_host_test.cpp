@@ -1,5 +1,6 @@
 #include "lua_host/lua_host_test.h"
 
+#include "bundle/bundle.h"
 #include "scene/behaviour.h"
 
 namespace Testing {
@@ -10,9 +11,11 @@ namespace {
 
 void AddScripts(Files& files, const std::filesystem::path& folder) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        if (entry.path().extension() == ".lua") {
-            files["bundles/luascript/" + entry.path().filename().string()] = ReadFile(entry.path());
+        if (!entry.is_regular_file()) {
+            continue;
         }
+        const std::string bundle = entry.path().extension() == ".lua" ? "luascript" : "tests";
+        files["bundles/" + bundle + "/" + entry.path().filename().string()] = ReadFile(entry.path());
     }
 }
 
@@ -35,6 +38,12 @@ LuaHostTest::~LuaHostTest() {
 bool LuaHostTest::Boot() {
     const RoutineHandle boot = runner->StartRoutine(host->Initialize());
     return RunUntil([&] { return boot->IsDone(); }) && host->available();
+}
+
+Ref<SceneObject> LuaHostTest::Instantiate(const std::string& name) {
+    const Ref<Bundle> bundle = Bundle::LoadFromFile(BundlePath("tests").string());
+    const Ref<SceneObject> original = bundle->Load<SceneObject>(name);
+    return EngineObject::Instantiate(*original).As<SceneObject>();
 }
 
 Value LuaHostTest::Evaluate(const std::string& expression) {

@@ -40,6 +40,21 @@ Ref<Transform> RootOf(const Ref<ScriptBehaviourBinder>& binder, const LuaBinding
     return desc.self() ? Ref<Transform>(&own) : FindChildRecu(own, desc.name);
 }
 
+/// A type object, or the class table of one.
+TypeRef TypeIn(const Value& value) {
+    if (const TypeRef type = value.AsObject<Type>()) {
+        return type;
+    }
+    if (!value.AsObject<LuaTable>()) {
+        return nullptr;
+    }
+    try {
+        return value.As<TypeRef>();
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
 bool Fits(const Ref<EngineObject>& object, const Type& type) {
     return !object || object->GetType().IsA(type);
 }
@@ -52,7 +67,7 @@ LuaBindingDesc::LuaBindingDesc(const Ref<LuaTable>& entry) {
     }
     attrName = TextOr(entry->Get(1));
     const Value kind = entry->Get(2);
-    if (const TypeRef type = kind.AsObject<Type>()) {
+    if (const TypeRef type = TypeIn(kind)) {
         csType = type;
     } else if (kind.IsString()) {
         csType = &TypeOf<ScriptBehaviourBinder>();

@@ -10,12 +10,14 @@ namespace LuaFramework {
 using namespace Engine;
 
 Ref<ZqLuaConfig> ZqLuaConfig::Instance() {
-    return ZqFrame::ConfigBindings<ZqLuaConfig>::Instance([] {
-        const Ref<ZqLuaConfig> made = bindConfig(ZqFrame::Priority5());
+    const Ref<ZqLuaConfig> config =
+        ZqFrame::ConfigBindings<ZqLuaConfig>::Instance([] { return bindConfig(ZqFrame::Priority5()); });
+    static std::once_flag once;
+    std::call_once(once, [] {
         ZqFrame::Log::Info("ZqLuaConfig init");
         ZqPlugins::ScriptBinding::ScriptBehaviourBinder::proxyCreator = &LuaBehaviourProxy::CreateInstance;
-        return made;
     });
+    return config;
 }
 
 Ref<ZqLuaConfig> ZqLuaConfig::bindConfig(ZqFrame::PriorityBase) {
