@@ -290,6 +290,50 @@ TEST_F(FileUtilsTest, ReadsJsonIntoValues) {
     EXPECT_THROW(FileUtils::GetJsonFromFile(PathOf("missing.json")), Engine::IoError);
 }
 
+TEST_F(FileUtilsTest, BinaryFieldsRoundTripAndFailuresAreLogged) {
+    const std::string path = PathOf("fields.bin");
+    const auto writer =
+        FileUtils::CreateBinaryWriter(FileUtils::FileOpen(path, FileMode::Create, FileAccess::Write));
+    FileUtils::BwWrite(writer, -2);
+    FileUtils::BwWrite(writer, std::string(200, 'x'));
+    FileUtils::BwWrite(writer, "骰");
+    FileUtils::BinaryWriterClose(writer);
+    const std::string expected = "\xFE\xFF\xFF\xFF\xC8\x01" + std::string(200, 'x') + "\x03骰";
+    EXPECT_EQ(ReadFile(path), expected);
+
+    const auto reader =
+        FileUtils::CreateBinaryReader(FileUtils::FileOpen(path, FileMode::Open, FileAccess::Read));
+    EXPECT_EQ(FileUtils::BrReadInt32(reader), -2);
+    EXPECT_EQ(FileUtils::BrReadString(reader), std::string(200, 'x'));
+    EXPECT_EQ(FileUtils::BrReadString(reader), "骰");
+    EXPECT_EQ(FileUtils::BrReadInt32(reader), -1);
+    EXPECT_THAT(LogText(), HasSubstr("FileUtil BrReadInt32:"));
+    FileUtils::BinaryReaderClose(reader);
+    FileUtils::BinaryReaderClose(nullptr);
+
+    // A length prefix that claims more than the file holds.
+    Write("damaged.bin", "\xFF\xFF\xFF\x7F!");
+    const auto damaged = FileUtils::CreateBinaryReader(
+        FileUtils::FileOpen(PathOf("damaged.bin"), FileMode::Open, FileAccess::Read));
+    EXPECT_FALSE(FileUtils::BrReadString(damaged));
+    EXPECT_THAT(LogText(), HasSubstr("FileUtil BrReadString:"));
+
+    EXPECT_FALSE(FileUtils::FileOpen(PathOf("missing"), FileMode::Open, FileAccess::Read));
+    EXPECT_THAT(LogText(), HasSubstr("FileUtil FileOpen:"));
+    EXPECT_FALSE(FileUtils::FileOpen(path, FileMode::CreateNew, FileAccess::Write));
+    EXPECT_FALSE(FileUtils::CreateBinaryWriter(nullptr));
+    EXPECT_THAT(LogText(), HasSubstr("FileUtil CreateBinaryWriter fStream is null"));
+    EXPECT_FALSE(FileUtils::CreateBinaryReader(nullptr));
+    EXPECT_THAT(LogText(), HasSubstr("FileUtil CreateBinaryReader fStream is null"));
+
+    const auto closed =
+        FileUtils::CreateBinaryWriter(FileUtils::FileOpen(path, FileMode::Append, FileAccess::Write));
+    FileUtils::BinaryWriterClose(closed);
+    FileUtils::BwWrite(closed, 1);
+    EXPECT_THAT(LogText(), HasSubstr("FileUtil BwWriteInt32:"));
+    EXPECT_EQ(ReadFile(path), expected);
+}
+
 TEST_F(FileUtilsTest, OrdersEntriesByWhenTheyWereMade) {
     const std::string older = Write("older", "");
     std::this_thread::sleep_for(std::chrono::milliseconds(20));

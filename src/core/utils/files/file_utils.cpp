@@ -379,6 +379,84 @@ std::optional<std::string> FileUtils::convertByteArrayToString(const std::option
     return CodingUtils::ConvertToUTF8(Engine::AsText(*intput));
 }
 
+Engine::Ref<FileStream> FileUtils::FileOpen(const std::string& path, FileMode fileMode,
+                                            FileAccess fileAccess) {
+    try {
+        return Engine::New<FileStream>(path, fileMode, fileAccess);
+    } catch (const std::exception& exception) {
+        Diagnostic::Error("FileUtil FileOpen:" + Engine::Describe(exception), true);
+        return nullptr;
+    }
+}
+
+void FileUtils::FileStreamClose(const Engine::Ref<FileStream>& fStream) {
+    if (fStream) {
+        fStream->Close();
+    }
+}
+
+void FileUtils::BinaryWriterClose(const Engine::Ref<BinaryWriter>& bw) {
+    if (bw) {
+        bw->Close();
+    }
+}
+
+void FileUtils::BinaryReaderClose(const Engine::Ref<BinaryReader>& br) {
+    if (br) {
+        br->Close();
+    }
+}
+
+Engine::Ref<BinaryWriter> FileUtils::CreateBinaryWriter(const Engine::Ref<FileStream>& fStream) {
+    if (!fStream) {
+        Diagnostic::Error("FileUtil CreateBinaryWriter fStream is null", true);
+        return nullptr;
+    }
+    return Engine::New<BinaryWriter>(fStream);
+}
+
+Engine::Ref<BinaryReader> FileUtils::CreateBinaryReader(const Engine::Ref<FileStream>& fStream) {
+    if (!fStream) {
+        Diagnostic::Error("FileUtil CreateBinaryReader fStream is null", true);
+        return nullptr;
+    }
+    return Engine::New<BinaryReader>(fStream);
+}
+
+void FileUtils::BwWrite(const Engine::Ref<BinaryWriter>& bw, int value) {
+    try {
+        bw->Write(value);
+    } catch (const std::exception& exception) {
+        Diagnostic::Error("FileUtil BwWriteInt32:" + Engine::Describe(exception), true);
+    }
+}
+
+void FileUtils::BwWrite(const Engine::Ref<BinaryWriter>& bw, const std::string& value) {
+    try {
+        bw->Write(value);
+    } catch (const std::exception& exception) {
+        Diagnostic::Error("FileUtil BwWriteString:" + Engine::Describe(exception), true);
+    }
+}
+
+int FileUtils::BrReadInt32(const Engine::Ref<BinaryReader>& br) {
+    try {
+        return br->ReadInt32();
+    } catch (const std::exception& exception) {
+        Diagnostic::Error("FileUtil BrReadInt32:" + Engine::Describe(exception), true);
+        return -1;
+    }
+}
+
+std::optional<std::string> FileUtils::BrReadString(const Engine::Ref<BinaryReader>& br) {
+    try {
+        return br->ReadString();
+    } catch (const std::exception& exception) {
+        Diagnostic::Error("FileUtil BrReadString:" + Engine::Describe(exception), true);
+        return std::nullopt;
+    }
+}
+
 Engine::Value FileUtils::GetJsonFromFile(const std::string& filePath) {
     const std::optional<Engine::Bytes> bytes = getDataFromFile(filePath);
     if (!bytes) {

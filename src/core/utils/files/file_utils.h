@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/utils/files/file_stream.h"
 #include "runtime/bytes.h"
 #include "runtime/delegate.h"
 #include "runtime/value.h"
@@ -66,6 +67,21 @@ public:
     static std::vector<std::string> readStringsFromFile(const std::string& path);
     /// Malformed UTF-8 reads as U+FFFD.
     static std::optional<std::string> convertByteArrayToString(const std::optional<Engine::Bytes>& intput);
+
+    // Streams and binary fields. Failures are logged and answered with none, or -1 for a number.
+
+    static Engine::Ref<FileStream> FileOpen(const std::string& path, FileMode fileMode,
+                                            FileAccess fileAccess);
+    /// These do nothing for none.
+    static void FileStreamClose(const Engine::Ref<FileStream>& fStream);
+    static void BinaryWriterClose(const Engine::Ref<BinaryWriter>& bw);
+    static void BinaryReaderClose(const Engine::Ref<BinaryReader>& br);
+    static Engine::Ref<BinaryWriter> CreateBinaryWriter(const Engine::Ref<FileStream>& fStream);
+    static Engine::Ref<BinaryReader> CreateBinaryReader(const Engine::Ref<FileStream>& fStream);
+    static void BwWrite(const Engine::Ref<BinaryWriter>& bw, int value);
+    static void BwWrite(const Engine::Ref<BinaryWriter>& bw, const std::string& value);
+    static int BrReadInt32(const Engine::Ref<BinaryReader>& br);
+    static std::optional<std::string> BrReadString(const Engine::Ref<BinaryReader>& br);
 
     // JSON and zip archives.
 
