@@ -14,7 +14,6 @@ using namespace Engine;
 using namespace ZqFrame;
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::UnorderedElementsAre;
 
 using PooledHttpWrapperTest = NetTest;
 
