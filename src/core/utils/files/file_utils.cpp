@@ -121,7 +121,7 @@ std::vector<std::string> ReadLines(std::istream& file) {
     return lines;
 }
 
-/// Whether `inner`, a relative name, stays inside the folder once joined to it.
+/// Whether `name`, a relative path, stays inside the folder once joined to it.
 bool StaysInside(const fs::path& name) {
     if (name.is_absolute() || name.has_root_name()) {
         return false;
