@@ -482,6 +482,10 @@ void Canvas::OnActivate() {
     if (IsRootCanvas()) {
         Place();
     }
+    // Graphics that were there before it now belong to it.
+    for (const Ref<Graphic>& graphic : GetComponentsInChildren<Graphic>()) {
+        graphic->OnCanvasHierarchyChanged();
+    }
 }
 
 void Canvas::OnDeactivate() {
