@@ -1,5 +1,6 @@
 #include "animation/skeletal/skeleton_graphic.h"
 #include "bundle/bundle.h"
+#include "render/drawing_fixture.h"
 #include "runtime/format.h"
 #include "support/engine_test.h"
 
@@ -98,6 +99,30 @@ TEST_F(SkeletalTest, ATrackLoopsQueuesAndBlendsIntoTheNextAnimation) {
                                    "complete grow"));
     EXPECT_EQ(graphic->Skeleton()->RootBone()->ScaleX, 2);
     EXPECT_THROW(state->SetAnimation(0, "jump", false), ArgumentError);
+}
+
+class SkeletonDrawingTest : public DrawingTest {};
+
+TEST_F(SkeletonDrawingTest, TheGraphicDrawsItsSlotsWhereTheBonesHaveThemOnTheCanvas) {
+    Pack({{"bundles/figures/Dot.skeleton", R"({
+        "Bones": [{"name": "root", "x": 100, "y": 100}, {"name": "arm", "parent": "root", "x": 40}],
+        "Slots": [{"name": "dot", "bone": "arm", "width": 20, "height": 20, "color": "#ff0000"}],
+        "Animations": [{"name": "turn", "tracks": [{"bone": "root", "kind": "Rotate", "keys": [{"x": 90}]}]}]
+    })"}});
+    const Ref<Canvas> canvas = MakeOverlay();
+    const auto object = New<SceneObject>("Figure", canvas->transform());
+    const Ref<RectTransform> rect = object->AddComponent<RectTransform>();
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({0, 0});
+    rect->SetPivot({0, 0});
+    rect->SetAnchoredPosition({0, 0});
+    const Ref<SkeletonGraphic> graphic = object->AddComponent<SkeletonGraphic>();
+    graphic->SetStartingAnimation("turn");
+    graphic->SetData(Bundle::LoadFromFile(BundlePath("figures"))->Load<SkeletonData>("Dot"));
+
+    const Ref<Texture2D> shot = DrawFrame();
+    EXPECT_THAT(PixelAt(*shot, 100, 140), IsColor({255, 0, 0}));
+    EXPECT_THAT(PixelAt(*shot, 140, 100), IsColor({0, 0, 0}));
 }
 
 } // namespace
