@@ -153,7 +153,11 @@ Ref<Camera> Canvas::EventCamera() const {
     return root->_worldCamera.Lock();
 }
 
-std::vector<Graphic*> Canvas::DrawnGraphics() const {
+std::vector<Graphic*> Canvas::DrawnGraphics() {
+    if (_isOrderDirty && IsActiveAndEnabled()) {
+        RootCanvas()->Place();
+        Update();
+    }
     std::vector<Graphic*> graphics;
     for (const Entry& entry : _entries) {
         if (entry.graphic && entry.stencil != Stencil::Erase) {
@@ -473,6 +477,9 @@ void Canvas::OnActivate() {
     State().active.push_back(this);
     JoinDrawing();
     _isOrderDirty = true;
+    if (IsRootCanvas()) {
+        Place();
+    }
 }
 
 void Canvas::OnDeactivate() {

@@ -59,8 +59,8 @@ public:
     ZQ_PROPERTY Ref<Camera> EventCamera() const;
     /// Draw calls in its last batching.
     ZQ_PROPERTY int DrawCallCount() const { return static_cast<int>(_runs.size()); }
-    /// The graphics that it draws, in order, as of its last batching.
-    ZQ_NATIVE std::vector<Graphic*> DrawnGraphics() const;
+    /// The graphics that it draws, in order, brought up to date first.
+    ZQ_NATIVE std::vector<Graphic*> DrawnGraphics();
 
     ZQ_NATIVE bool Gather(const Camera& camera, DrawOrder& order) override;
     ZQ_NATIVE void Draw(const Camera& camera) override;

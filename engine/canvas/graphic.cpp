@@ -5,10 +5,40 @@
 #include "canvas/rect_transform.h"
 #include "render/camera.h"
 #include "render/texture_2d.h"
+#include "runtime/lifetime.h"
+#include "scene/frame_loop.h"
 #include "scene/scene_object.h"
 #include "scene/time.h"
 
+#include <algorithm>
+
 namespace Engine {
+
+/// The graphics whose colour is fading, stepped once a frame, so that the others cost nothing.
+class ColorFades {
+public:
+    ColorFades() {
+        FrameLoop::On(FramePhase::Animation) += [this] { Step(); };
+        FrameLoop::On(FramePhase::Shutdown) += [this] { _fading.clear(); };
+    }
+
+    void Add(Graphic& graphic) {
+        if (std::ranges::none_of(_fading,
+                                 [&](const Weak<Graphic>& known) { return known.Get() == &graphic; })) {
+            _fading.emplace_back(&graphic);
+        }
+    }
+
+private:
+    void Step() {
+        std::erase_if(_fading, [](const Weak<Graphic>& known) {
+            const Ref<Graphic> graphic = known.Lock();
+            return !graphic || !graphic->StepFade();
+        });
+    }
+
+    std::vector<Weak<Graphic>> _fading;
+};
 
 const Ref<Material>& Graphic::DefaultGraphicMaterial() {
     static const Ref<Material>& material = *new Ref<Material>(New<Material>(Shader::Find("UI/Default")));
@@ -106,15 +136,16 @@ void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale,
     _fadeDuration = duration;
     _fadeTime = 0;
     _fadeIgnoresTimeScale = ignoreTimeScale;
+    Immortal<ColorFades>().Add(*this);
 }
 
 void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
     CrossFadeColor(_fadeColor.WithAlpha(alpha), duration, ignoreTimeScale, true);
 }
 
-void Graphic::Tick() {
+bool Graphic::StepFade() {
     if (_fadeTime < 0) {
-        return;
+        return false;
     }
     _fadeTime += _fadeIgnoresTimeScale ? Time::UnscaledDeltaTime() : Time::DeltaTime();
     const float progress = _fadeTime >= _fadeDuration ? 1 : _fadeTime / _fadeDuration;
@@ -123,6 +154,7 @@ void Graphic::Tick() {
         _fadeTime = -1;
     }
     Canvas::MarkMoved(sceneObject());
+    return _fadeTime >= 0;
 }
 
 void Graphic::OnActivate() {

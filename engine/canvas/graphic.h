@@ -59,7 +59,6 @@ protected:
     void OnDeactivate() override;
     void OnRectTransformDimensionsChange() override;
     void OnCanvasHierarchyChanged() override;
-    void Tick() override;
 
     ZQ_FIELD Color _color = Color::White();
     ZQ_FIELD Ref<Material> _material;
@@ -67,6 +66,10 @@ protected:
 
 private:
     friend class Canvas;
+    friend class ColorFades;
+
+    /// Answers false once the fade has ended.
+    bool StepFade();
 
     VertexHelper _helper;
     Weak<Canvas> _canvas;

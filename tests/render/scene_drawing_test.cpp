@@ -3,6 +3,8 @@
 #include "render/image_codec.h"
 #include "render/light.h"
 #include "render/mesh_renderer.h"
+#include "render/sorting_layer.h"
+#include "render/sprite_renderer.h"
 
 namespace Testing {
 namespace {
@@ -62,6 +64,43 @@ TEST_F(SceneDrawingTest, LitCubeDrawsBetweenTwoCameraCanvases) {
     light->transform().SetRotation(Quaternion::Euler({0, 60, 0}));
     const Color32 slanted = PixelAt(*DrawFrame(), 86, 100);
     EXPECT_THAT(slanted, IsColor({153, 153, 153}));
+}
+
+TEST_F(SceneDrawingTest, SortingLayersAndOrdersInterleaveSpritesWithCanvases) {
+    const Ref<Camera> camera = MakeCamera({0, 0, -10});
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(1);
+    const auto sprite = [](Color32 color) {
+        auto texture = New<Texture2D>(100, 100);
+        texture->SetPixels32(std::vector<Color32>(100 * 100, color));
+        return Sprite::Create(texture, {0, 0, 100, 100});
+    };
+    const auto place = [&](Color32 color, Vector3 position, int order) {
+        auto renderer = New<SceneObject>("Sprite")->AddComponent<SpriteRenderer>();
+        renderer->SetSprite(sprite(color));
+        renderer->transform().SetPosition(position);
+        renderer->SetSortingOrder(order);
+        return renderer;
+    };
+    const Ref<Canvas> canvas = MakeCameraCanvas(camera, 5, 1);
+    MakeImage(canvas->transform(), {0, 0}, {Size, Size}, Color::Blue());
+    const Ref<SpriteRenderer> red = place(Red, {0, 0, 0}, 2);
+    place({0, 255, 0}, {0.9f, 0, 5}, 3);
+
+    Ref<Texture2D> shot = DrawFrame();
+    EXPECT_THAT(PixelAt(*shot, 100, 100), IsColor(Red));
+    EXPECT_THAT(PixelAt(*shot, 160, 100), IsColor({0, 255, 0}));
+    EXPECT_THAT(PixelAt(*shot, 10, 10), IsColor(Blue));
+
+    canvas->SetSortingLayerID(SortingLayer::Add("Front"));
+    canvas->SetSortingOrder(-100);
+    shot = DrawFrame();
+    EXPECT_THAT(PixelAt(*shot, 100, 100), IsColor(Blue));
+    EXPECT_THAT(PixelAt(*shot, 160, 100), IsColor(Blue));
+
+    red->SetSortingLayerName("Front");
+    red->SetFlipX(true);
+    EXPECT_THAT(PixelAt(*DrawFrame(), 100, 100), IsColor(Red));
 }
 
 TEST_F(SceneDrawingTest, CamerasDrawInDepthOrderWithinTheirViewportsAndMasks) {
