@@ -87,10 +87,12 @@ Collider* PartAt(const std::vector<Collider*>& parts, int child) {
     return parts[static_cast<std::size_t>(std::clamp(child, 0, static_cast<int>(parts.size()) - 1))];
 }
 
-/// Two colliders in a fixed order.
 using Pair = std::pair<Collider*, Collider*>;
 
-struct Touch {
+} // namespace
+
+/// Two colliders that touch, and how.
+struct PhysicsScene::Touching {
     Ref<Collider> first;
     Ref<Collider> second;
     /// As the first sees them.
@@ -98,15 +100,13 @@ struct Touch {
     Vector3 impulse;
 };
 
-} // namespace
-
 struct PhysicsScene::Library {
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
-    std::map<Pair, Touch> touching;
+    std::map<Pair, Touching> touching;
 };
 
 /// One object of the library: a rigid body with its colliders, or a collider that stands on its own.
@@ -360,8 +360,45 @@ void PhysicsScene::PullPoses() {
     }
 }
 
-void PhysicsScene::ReportContacts() {
-    std::map<Pair, Touch> touching;
+namespace {
+
+Vector3 VelocityOf(const Collider& collider) {
+    const Ref<Rigidbody> body = collider.AttachedRigidbody();
+    return body ? body->Velocity() : Vector3::Zero();
+}
+
+} // namespace
+
+void PhysicsScene::Tell(Phase phase, Collider& self, Collider& other, const Touching& touch, bool isFirst) {
+    if (self.IsTrigger() || other.IsTrigger()) {
+        for (const auto& [component, receiver] : ReceiversOf(self)) {
+            Guarded([&] {
+                phase == Phase::Enter  ? receiver->OnTriggerEnter(other)
+                : phase == Phase::Stay ? receiver->OnTriggerStay(other)
+                                       : receiver->OnTriggerExit(other);
+            });
+        }
+        return;
+    }
+    Collision collision{&other, other.AttachedRigidbody(), VelocityOf(other) - VelocityOf(self),
+                        isFirst ? touch.impulse : -touch.impulse, touch.contacts};
+    if (!isFirst) {
+        for (ContactPoint& contact : collision.contacts) {
+            contact.normal = -contact.normal;
+            std::swap(contact.thisCollider, contact.otherCollider);
+        }
+    }
+    for (const auto& [component, receiver] : ReceiversOf(self)) {
+        Guarded([&] {
+            phase == Phase::Enter  ? receiver->OnCollisionEnter(collision)
+            : phase == Phase::Stay ? receiver->OnCollisionStay(collision)
+                                   : receiver->OnCollisionExit(collision);
+        });
+    }
+}
+
+std::map<std::pair<Collider*, Collider*>, PhysicsScene::Touching> PhysicsScene::GatherTouches() const {
+    std::map<Pair, Touching> touching;
     btDispatcher& dispatcher = *_library->world.getDispatcher();
     for (int index = 0; index < dispatcher.getNumManifolds(); ++index) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(index);
@@ -380,7 +417,7 @@ void PhysicsScene::ReportContacts() {
                 std::swap(a, b);
                 normal = -normal;
             }
-            Touch& touch = touching[{a, b}];
+            Touching& touch = touching[{a, b}];
             touch.first = a;
             touch.second = b;
             const Vector3 where =
@@ -389,9 +426,12 @@ void PhysicsScene::ReportContacts() {
             touch.impulse += normal * contact.getAppliedImpulse();
         }
     }
+    return touching;
+}
 
-    enum class Phase { Enter, Stay, Exit };
-    std::vector<std::pair<Phase, Touch>> reports;
+void PhysicsScene::ReportContacts() {
+    std::map<Pair, Touching> touching = GatherTouches();
+    std::vector<std::pair<Phase, Touching>> reports;
     for (const auto& [pair, touch] : touching) {
         reports.emplace_back(_library->touching.contains(pair) ? Phase::Stay : Phase::Enter, touch);
     }
@@ -402,39 +442,13 @@ void PhysicsScene::ReportContacts() {
     }
     _library->touching = std::move(touching);
 
-    const auto velocityOf = [](const Collider& collider) {
-        const Ref<Rigidbody> body = collider.AttachedRigidbody();
-        return body ? body->Velocity() : Vector3::Zero();
-    };
     for (const auto& [phase, touch] : reports) {
-        for (const bool firstHears : {true, false}) {
-            Collider& self = firstHears ? *touch.first : *touch.second;
-            Collider& other = firstHears ? *touch.second : *touch.first;
-            if (!touch.first || !touch.second) {
-                break;
-            }
-            const bool isTrigger = self.IsTrigger() || other.IsTrigger();
-            Collision collision{&other, other.AttachedRigidbody(), velocityOf(other) - velocityOf(self),
-                                firstHears ? touch.impulse : -touch.impulse, touch.contacts};
-            for (ContactPoint& contact : collision.contacts) {
-                if (!firstHears) {
-                    contact.normal = -contact.normal;
-                    std::swap(contact.thisCollider, contact.otherCollider);
-                }
-            }
-            for (const auto& [component, receiver] : ReceiversOf(self)) {
-                Guarded([&] {
-                    if (isTrigger) {
-                        phase == Phase::Enter  ? receiver->OnTriggerEnter(other)
-                        : phase == Phase::Stay ? receiver->OnTriggerStay(other)
-                                               : receiver->OnTriggerExit(other);
-                    } else {
-                        phase == Phase::Enter  ? receiver->OnCollisionEnter(collision)
-                        : phase == Phase::Stay ? receiver->OnCollisionStay(collision)
-                                               : receiver->OnCollisionExit(collision);
-                    }
-                });
-            }
+        // A receiver may destroy either before the other hears.
+        if (touch.first && touch.second) {
+            Tell(phase, *touch.first, *touch.second, touch, true);
+        }
+        if (touch.first && touch.second) {
+            Tell(phase, *touch.second, *touch.first, touch, false);
         }
     }
 }
