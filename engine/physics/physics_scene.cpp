@@ -89,6 +89,11 @@ Collider* PartAt(const std::vector<Collider*>& parts, int child) {
 
 using Pair = std::pair<Collider*, Collider*>;
 
+/// Of a kind that the library is given a shape for.
+bool IsShaped(const Collider& collider) {
+    return dynamic_cast<const BoxCollider*>(&collider) || dynamic_cast<const SphereCollider*>(&collider);
+}
+
 } // namespace
 
 /// Two colliders that touch, and how.
@@ -196,21 +201,22 @@ void PhysicsScene::Rebuild() {
         _library->world.removeRigidBody(actor->object.get());
     }
     _actors.clear();
+    std::map<Rigidbody*, Actor*> actorOfBody;
     for (Rigidbody* body : _bodies) {
-        auto actor = std::make_unique<Actor>();
+        auto& actor = _actors.emplace_back(std::make_unique<Actor>());
         actor->body = body;
-        for (Collider* collider : _colliders) {
-            if (!collider->IsTrigger() && collider->AttachedRigidbody().Get() == body) {
-                actor->parts.push_back(collider);
-            }
-        }
-        _actors.push_back(std::move(actor));
+        actorOfBody[body] = actor.get();
     }
     for (Collider* collider : _colliders) {
-        if (collider->IsTrigger() || !collider->AttachedRigidbody()) {
-            auto actor = std::make_unique<Actor>();
-            actor->parts.push_back(collider);
-            _actors.push_back(std::move(actor));
+        if (!IsShaped(*collider)) {
+            continue;
+        }
+        const Ref<Rigidbody> body = collider->IsTrigger() ? nullptr : collider->AttachedRigidbody();
+        const auto owner = body ? actorOfBody.find(body.Get()) : actorOfBody.end();
+        if (owner != actorOfBody.end()) {
+            owner->second->parts.push_back(collider);
+        } else {
+            _actors.emplace_back(std::make_unique<Actor>())->parts.push_back(collider);
         }
     }
     for (const auto& actor : _actors) {
@@ -223,6 +229,8 @@ void PhysicsScene::BuildActor(Actor& actor, Transform& frame) {
     actor.position = frame.Position();
     actor.rotation = frame.Rotation();
     const Quaternion toFrame = Quaternion::Inverse(actor.rotation);
+    // The parts stay in the order of the shape's children, which contacts and rays name them by.
+    std::vector<Collider*> shaped;
     for (Collider* part : actor.parts) {
         const Vector3 scale = Absolute(part->transform().LossyScale());
         std::unique_ptr<btCollisionShape> shape;
@@ -242,7 +250,10 @@ void PhysicsScene::BuildActor(Actor& actor, Transform& frame) {
         actor.compound.addChildShape(btTransform(ToBullet(turn), ToBullet(offset)), shape.get());
         actor.shapes.push_back(std::move(shape));
         actor.partScales.push_back(scale);
+        shaped.push_back(part);
     }
+    const bool wasTrigger = !actor.body && actor.parts.front()->IsTrigger();
+    actor.parts = std::move(shaped);
     const bool hasShape = actor.compound.getNumChildShapes() > 0;
     btCollisionShape* shape = hasShape ? static_cast<btCollisionShape*>(&actor.compound) : &actor.empty;
 
@@ -266,8 +277,7 @@ void PhysicsScene::BuildActor(Actor& actor, Transform& frame) {
     object.setUserPointer(&actor.parts);
 
     int flags = object.getCollisionFlags();
-    const bool isTrigger = !actor.body && actor.parts.front()->IsTrigger();
-    if (isTrigger || !hasShape) {
+    if (wasTrigger || !hasShape) {
         flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     }
     if (actor.body && actor.body->IsKinematic()) {
