@@ -1,5 +1,6 @@
 #include "animation/skeletal/skeleton_graphic.h"
 #include "bundle/bundle.h"
+#include "lua/lua_state.h"
 #include "render/drawing_fixture.h"
 #include "runtime/format.h"
 #include "support/engine_test.h"
@@ -99,6 +100,22 @@ TEST_F(SkeletalTest, ATrackLoopsQueuesAndBlendsIntoTheNextAnimation) {
                                    "complete grow"));
     EXPECT_EQ(graphic->Skeleton()->RootBone()->ScaleX, 2);
     EXPECT_THROW(state->SetAnimation(0, "jump", false), ArgumentError);
+}
+
+TEST_F(SkeletalTest, AScriptPlaysAnAnimationAndHearsItComplete) {
+    const auto lua = New<LuaState>();
+    lua->Binder().Export(TypeOf<SkeletonGraphic>());
+    lua->Globals()->Set("graphic", graphic);
+    lua->DoString(R"lua(
+        local state = graphic.AnimationState
+        local entry = state:SetAnimation(0, "grow", false)
+        assert(not entry.Loop and entry.Animation.name == "grow")
+        state.Complete = state.Complete + function(done) completed = done.Animation.name end
+    )lua");
+    RunFrames(20);
+    EXPECT_EQ(lua->DoString("return completed").at(0).ToString(), "grow");
+    EXPECT_EQ(graphic->Skeleton()->RootBone()->ScaleX, 2);
+    lua->Close();
 }
 
 class SkeletonDrawingTest : public DrawingTest {};
