@@ -50,6 +50,10 @@ TEST_F(SystemTest, TheStartUpChainStartsEveryServiceInOrder) {
     EXPECT_EQ(application->getSystemManager(), system);
     EXPECT_TRUE(ZqApplication::IsMainThread());
     EXPECT_EQ(Application::TargetFrameRate(), 30);
+    const std::int64_t nowMilliseconds = DateTime::UtcNow().Ticks() / TimeSpan::TicksPerMillisecond;
+    EXPECT_NEAR(static_cast<double>(ZqApplication::StartupTime()), static_cast<double>(nowMilliseconds),
+                2000);
+    EXPECT_NEAR(ZqApplication::realtimeSinceStartup(), 0, 2);
     EXPECT_FALSE(std::async(std::launch::async, [] { return ZqApplication::IsMainThread(); }).get());
 
     bool hasEntered = false;

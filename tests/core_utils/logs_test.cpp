@@ -1,11 +1,13 @@
 #include "bundle/zip_archive.h"
 #include "core/log/diagnostic.h"
+#include "core/objects/zq_behaviour.h"
 #include "core/routines/routine.h"
 #include "core/utils/files/file_utils.h"
 #include "core/utils/logs/log_report_mgr.h"
 #include "core/utils/logs/zip_helper.h"
 #include "core/utils/logs/zip_writer.h"
 #include "host/application.h"
+#include "host/window.h"
 #include "runtime/text.h"
 #include "support/engine_test.h"
 
@@ -180,6 +182,26 @@ TEST_F(ZipHelperTest, AReportOfTheCurrentFileClosesItFirst) {
     EXPECT_EQ(LogReportMgr::Combine({1}, {2, 3}), (Engine::Bytes{1, 2, 3}));
     EXPECT_EQ(LogReportMgr::instance()->tempZipFile,
               Engine::Application::TemporaryCachePath() + "/ZippedLogFolder.zip");
+}
+
+TEST_F(ZipHelperTest, AReportCanEndWithTheScreenAsJpegDataNamedPng) {
+    Engine::Window::EnsureOpen(64, 48);
+    Diagnostic::Log("before the screenshot", true);
+    const auto host = Spawn<ZqBehaviour>("Host");
+    const auto archive = Engine::New<LogArchive>();
+    const auto routine = OvaneRoutine::StartRoutine(
+        *host, LogReportMgr::instance()->ZipLogFile(archive, {Diagnostic::CurrentFilePath()}, true));
+    ASSERT_TRUE(RunUntil([&] { return routine->IsFinished(); }));
+    const Engine::ZipArchive zip(archive->Content());
+    ASSERT_EQ(zip.EntryNames().size(), 2u);
+    EXPECT_EQ(zip.EntryNames()[1], "screenshot.png");
+    const Engine::Bytes jpeg = zip.Read(1);
+    ASSERT_GT(jpeg.size(), 3u);
+    EXPECT_EQ(jpeg[0], 0xFF);
+    EXPECT_EQ(jpeg[1], 0xD8);
+    WriteFile(scratch / "report.zip", Engine::AsText(archive->Content()));
+    EXPECT_THAT(UnzipNames(scratch / "report.zip"), testing::Contains("screenshot.png"));
+    Engine::Window::Close();
 }
 
 } // namespace

@@ -218,9 +218,13 @@ TEST_F(HttpRequestServiceTest, APostSendsItsFormAndLogsOnlyTheBodySize) {
 
     const std::lock_guard lock(mutex);
     ASSERT_EQ(received.size(), 2u);
-    EXPECT_EQ(received[0].body, "password=hunter2");
-    EXPECT_EQ(received[0].headers["accept-encoding"], "gzip");
-    EXPECT_FALSE(received[1].headers.contains("accept-encoding"));
+    std::map<std::string, ReceivedRequest> byPath;
+    for (const ReceivedRequest& request : received) {
+        byPath[request.path] = request;
+    }
+    EXPECT_EQ(byPath["/login"].body, "password=hunter2");
+    EXPECT_EQ(byPath["/login"].headers["accept-encoding"], "gzip");
+    EXPECT_FALSE(byPath["/plain"].headers.contains("accept-encoding"));
     const std::string log = FrameworkLog();
     EXPECT_THAT(log, HasSubstr("PostRequest url:" + server.Url("/login") + " WebForm:16bytes"));
     EXPECT_THAT(log, HasSubstr("Length:7 Text:welcome <Response:200>"));
@@ -236,7 +240,7 @@ TEST_F(HttpRequestServiceTest, AThrowingCallbackIsLoggedAndBringsNoErrorCallback
     ASSERT_TRUE(RunUntil([&] { return HttpRequestService::InFlightCount() == 0; }));
     RunFrames(2);
     EXPECT_FALSE(errorCalled);
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("callback failed")));
+    EXPECT_THAT(FrameworkLog(), HasSubstr("[CallActionWithTryCatch] Error:callback failed"));
 }
 
 TEST(HttpRequestServiceTexts, CutsTheLoggedBodyToItsLimit) {

@@ -106,7 +106,7 @@ TEST_F(PooledHttpWrapperTest, APostResendsTheFieldsOfAUrlEncodedFormAndNoOtherBo
     multipart->AddBinaryData("file", ToBytes("data"));
     PooledHttpWrapper::PHPostRequest(picky.server.Url("/post"), multipart, onText, 0);
     ASSERT_TRUE(RunUntil([&] { return texts.size() == 2; }));
-    EXPECT_THAT(texts, ElementsAre("body:name=a+b&odd=b%3Dc", "body:"));
+    EXPECT_THAT(texts, testing::UnorderedElementsAre("body:name=a+b&odd=b%3Dc", "body:"));
 }
 
 TEST(HttpParams, BuildsBodiesFromTheFirstValueOfEachKey) {

@@ -80,8 +80,8 @@ bool IsReachable() {
 }
 
 template <class Function>
-void CallGuarded(Function&& call) {
-    Engine::Guarded(std::forward<Function>(call));
+void CallGuarded(Function call) {
+    ZqCallback::CallActionWithTryCatch(Engine::Action(std::move(call)));
 }
 
 } // namespace

@@ -2,8 +2,11 @@
 
 #include "bundle/template_reader.h"
 #include "core/log/log.h"
+#include "core/system/system_manager.h"
+#include "core/threads/proxy_thread.h"
 #include "core/utils/files/zip_extraction.h"
 #include "core/utils/text/coding_utils.h"
+#include "core/utils/time/time_helper.h"
 #include "runtime/boxes.h"
 #include "runtime/errors.h"
 #include "runtime/format.h"
@@ -154,6 +157,17 @@ Engine::Value ValueOf(const Engine::Json& json) {
     default:
         return {};
     }
+}
+
+/// Runs the work on a new background thread.
+void RunInBackground(Engine::Action work) {
+    const auto thread = Engine::New<ProxyThread>();
+    thread->runAction = std::move(work);
+    thread->start();
+}
+
+void CallOnMainThread(Engine::Action task) {
+    SystemManager::getInstance()->AddTaskInMainThread(task);
 }
 
 } // namespace
@@ -467,6 +481,36 @@ Engine::Value FileUtils::GetJsonFromFile(const std::string& filePath) {
         text.remove_prefix(ByteOrderMark.size());
     }
     return ValueOf(Engine::ParseJson(Engine::AsBytes(text)));
+}
+
+void FileUtils::LoadJsonFromFileAnsyn(const std::string& filePath, const JsonCallback& callback) {
+    RunInBackground([filePath, callback] {
+        Engine::Value value;
+        const std::int64_t start = TimeHelper::Now();
+        try {
+            value = GetJsonFromFile(filePath);
+            Log::ColorInfo("LoadJsonFromFileAnsyn :" + filePath +
+                               " cost:" + std::to_string(TimeHelper::Now() - start),
+                           LogColor::Fuchsia);
+        } catch (const std::exception& exception) {
+            Log::Error("LoadJsonFromFileAnsyn GetJsonFromFile: filePath:" + filePath + "  " +
+                       Cut(Engine::Describe(exception)));
+        }
+        CallOnMainThread([callback, value] { callback(value); });
+    });
+}
+
+void FileUtils::ExtractZipFileInThread(const std::string& archiveFileName, const std::string& outFolder,
+                                       const std::string& password, const ExtractCallback& callback) {
+    RunInBackground([archiveFileName, outFolder, password, callback] {
+        int result = -1;
+        try {
+            result = ZipExtraction::FromFile(archiveFileName, password).ExtractTo(outFolder) ? 0 : -1;
+        } catch (const std::exception& exception) {
+            Log::Error("[FileUtils] ExtractZipFile:" + std::string(exception.what()));
+        }
+        CallOnMainThread([callback, result] { callback(result); });
+    });
 }
 
 void FileUtils::ExtractZipFile(const std::string& archiveFileName, const std::string& outFolder,

@@ -3,9 +3,11 @@
 #include "core/log/diagnostic.h"
 #include "core/utils/files/file_utils.h"
 #include "host/application.h"
+#include "render/graphics.h"
 #include "runtime/date_time.h"
 #include "runtime/errors.h"
 #include "runtime/text.h"
+#include "scene/routine.h"
 
 #include <array>
 #include <chrono>
@@ -22,6 +24,8 @@ constexpr int CompressionLevel = 9;
 constexpr int NewestDays = 5;
 constexpr int FileLimit = 300;
 constexpr std::size_t CopyChunk = 32'768;
+constexpr int ScreenshotQuality = 20;
+constexpr const char* ScreenshotEntry = "screenshot.png";
 
 Engine::DateTime LastWriteTime(const fs::path& path) {
     using namespace std::chrono;
@@ -42,8 +46,27 @@ LogReportMgr::LogReportMgr()
     : tempZipFile(Engine::Application::TemporaryCachePath() + "/ZippedLogFolder.zip") {}
 
 Engine::Steps LogReportMgr::ZipLogFile(Engine::Ref<LogArchive> content) {
-    co_yield GetUploadLogFileBytes(Diagnostic::SearchNewestLogFilePath(NewestDays, FileLimit), content);
+    co_yield ZipLogFile(content, Diagnostic::SearchNewestLogFilePath(NewestDays, FileLimit), false);
+}
+
+Engine::Steps LogReportMgr::ZipLogFile(Engine::Ref<LogArchive> content, std::vector<std::string> contentFiles,
+                                       bool screenshot) {
+    co_yield GetUploadLogFileBytes(std::move(contentFiles), content);
+    if (screenshot) {
+        co_yield CaptureScreenshot(content);
+    }
     content->Writer().Finish();
+}
+
+Engine::Steps LogReportMgr::CaptureScreenshot(Engine::Ref<LogArchive> zipStream) {
+    co_yield Engine::WaitEndOfFrame();
+    const Engine::Ref<Engine::Texture2D> texture = Engine::ScreenCapture::CaptureScreenshotAsTexture();
+    texture->Apply();
+    co_yield Engine::NextFrame;
+    const Engine::Bytes jpeg = texture->EncodeToJPG(ScreenshotQuality);
+    Engine::DestroyImmediate(texture);
+    co_yield Engine::NextFrame;
+    zipStream->Writer().AddEntry(ScreenshotEntry, jpeg, Engine::DateTime::Now(), CompressionLevel);
 }
 
 Engine::Steps LogReportMgr::GetUploadLogFileBytes(std::vector<std::string> reportList,

@@ -46,9 +46,16 @@ public:
 
     /// Adds the newest log files, one a frame, and finishes the archive.
     Engine::Steps ZipLogFile(Engine::Ref<LogArchive> content);
+    /// Adds the files, then the screen when asked, and finishes the archive.
+    Engine::Steps ZipLogFile(Engine::Ref<LogArchive> content, std::vector<std::string> contentFiles,
+                             bool screenshot);
     /// Adds the files in order while their total stays within the limit, one a frame.
     Engine::Steps GetUploadLogFileBytes(std::vector<std::string> reportList,
                                         Engine::Ref<LogArchive> contentOut);
+
+    /// Adds the screen at the end of the frame as the entry "screenshot.png", which holds JPEG data at
+    /// quality 20 despite its name: the support tools read it so.
+    Engine::Steps CaptureScreenshot(Engine::Ref<LogArchive> zipStream);
 
     /// Adds one log file, named by its path below the log folder and dated when it was last written. The
     /// current file is closed first, so that the log goes on in a new one. A failure is logged and skips it.
