@@ -65,8 +65,7 @@ TEST_F(CameraActionsTest, ABoltHasASegmentForEveryFourUnitsAndOneToTheEnd) {
     bolt.SetSway(0.5f);
     EXPECT_EQ(bolt.Sway(), 1);
     EXPECT_EQ(bolt.Track().size(), 22u);
-    const CCPoint end = bolt.GetPoint(1);
-    EXPECT_LT(CCPoint::Distance(end, bolt.Track()[20]), 1e-3f);
+    EXPECT_EQ(bolt.GetPoint(0), CCPoint(0, 0));
 
     CCLightningTrack point({5, 5}, {5, 5});
     EXPECT_EQ(point.GetPoint(0.5f), CCPoint(5, 5));
