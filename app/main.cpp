@@ -1,16 +1,179 @@
 #include "host/application.h"
+#include "host/window.h"
+#include "render/graphics.h"
 #include "scene/frame_loop.h"
 #include "scene/scene_manager.h"
+#include "scene/time.h"
 
+#include <charconv>
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <thread>
 
-int main() {
-    using namespace Engine;
+namespace {
+
+using namespace Engine;
+
+constexpr int DefaultFrameRate = 60;
+
+struct Flags {
+    std::filesystem::path package;
+    std::filesystem::path data;
+    std::optional<int> width;
+    std::optional<int> height;
+    bool headless = false;
+    float step = 0;
+    std::optional<long> frames;
+    std::string screenshot;
+};
+
+struct FlagError {
+    std::string message;
+};
+
+template <class Number>
+Number ParseNumber(std::string_view flag, std::string_view text) {
+    Number number{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        throw FlagError{std::string(flag) + " takes a number, not \"" + std::string(text) + "\"."};
+    }
+    return number;
+}
+
+void ParseSize(std::string_view text, Flags& flags) {
+    const std::size_t cross = text.find('x');
+    const auto width = ParseNumber<int>("--size", text.substr(0, cross));
+    const auto height =
+        ParseNumber<int>("--size", cross == std::string_view::npos ? "" : text.substr(cross + 1));
+    if (width < 1 || height < 1 || width > 16384 || height > 16384) {
+        throw FlagError{"--size takes WIDTHxHEIGHT in pixels, not \"" + std::string(text) + "\"."};
+    }
+    flags.width = width;
+    flags.height = height;
+}
+
+std::filesystem::path DefaultData() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg) {
+        return std::filesystem::path(xdg) / "pelindra";
+    }
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home ? home : ".") / ".local/share/pelindra";
+}
+
+Flags Parse(int count, char** arguments) {
     const std::filesystem::path build =
         std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
-    Application::SetFolders(build / "package", build / "data");
-    const bool hasBooted = SceneManager::LoadScene("Boot");
-    FrameLoop::RunFrame();
+    Flags flags{.package = build / "package", .data = DefaultData()};
+    for (int i = 1; i < count; ++i) {
+        const std::string_view flag = arguments[i];
+        const auto value = [&]() -> std::string_view {
+            if (i + 1 >= count) {
+                throw FlagError{std::string(flag) + " needs a value."};
+            }
+            return arguments[++i];
+        };
+        if (flag == "--headless") {
+            flags.headless = true;
+        } else if (flag == "--package") {
+            flags.package = value();
+        } else if (flag == "--data") {
+            flags.data = value();
+        } else if (flag == "--size") {
+            ParseSize(value(), flags);
+        } else if (flag == "--step") {
+            flags.step = ParseNumber<float>(flag, value());
+            if (!(flags.step > 0 && flags.step <= 1)) {
+                throw FlagError{"--step takes seconds above 0, at most 1."};
+            }
+        } else if (flag == "--frames") {
+            flags.frames = ParseNumber<long>(flag, value());
+            if (*flags.frames < 1) {
+                throw FlagError{"--frames takes a count of at least 1."};
+            }
+        } else if (flag == "--screenshot") {
+            flags.screenshot = value();
+        } else {
+            throw FlagError{
+                "Unknown flag " + std::string(flag) +
+                "; the flags are --package --data --size --headless --step --frames --screenshot."};
+        }
+    }
+    if (!std::filesystem::is_directory(flags.package)) {
+        throw FlagError{"There is no package at " + flags.package.string() + "; give one with --package."};
+    }
+    return flags;
+}
+
+/// Keeps the pace of the target frame rate, unless every frame has a fixed length.
+class Pacer {
+public:
+    explicit Pacer(bool isFixed) : _isFixed(isFixed) {}
+
+    void Wait() {
+        if (_isFixed) {
+            return;
+        }
+        const int rate =
+            Application::TargetFrameRate() > 0 ? Application::TargetFrameRate() : DefaultFrameRate;
+        _deadline += std::chrono::nanoseconds(1'000'000'000 / rate);
+        const auto now = std::chrono::steady_clock::now();
+        if (_deadline < now) {
+            _deadline = now;
+        }
+        std::this_thread::sleep_until(_deadline);
+    }
+
+private:
+    bool _isFixed;
+    std::chrono::steady_clock::time_point _deadline = std::chrono::steady_clock::now();
+};
+
+int Play(const Flags& flags) {
+    Window::Open({.width = flags.width, .height = flags.height, .headless = flags.headless});
+    if (flags.step > 0) {
+        Time::SetFrameStep(flags.step);
+    }
+    Application::SetFolders(flags.package, flags.data);
+    if (!SceneManager::LoadScene("Boot")) {
+        std::cerr << "The package at " << flags.package.string() << " has no Boot scene.\n";
+        return 1;
+    }
+    Pacer pacer(flags.step > 0);
+    for (long frame = 1;; ++frame) {
+        if (!Window::PumpEvents()) {
+            Application::Quit(0);
+        }
+        FrameLoop::RunFrame();
+        const bool isLast = (flags.frames && frame >= *flags.frames) || Application::RequestedExitCode();
+        if (isLast && !flags.screenshot.empty()) {
+            ScreenCapture::CaptureScreenshot(flags.screenshot);
+        }
+        Graphics::PresentFrame();
+        if (isLast) {
+            break;
+        }
+        pacer.Wait();
+    }
     FrameLoop::Shutdown();
-    return hasBooted ? 0 : 1;
+    Window::Close();
+    return Application::RequestedExitCode().value_or(0);
+}
+
+} // namespace
+
+int main(int count, char** arguments) {
+    try {
+        return Play(Parse(count, arguments));
+    } catch (const FlagError& error) {
+        std::cerr << error.message << '\n';
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+    }
+    return 1;
 }

@@ -78,17 +78,29 @@ void WebRequest::SetUploadData(Bytes data) {
 }
 
 Ref<WebRequestOperation> WebRequest::SendWebRequest() {
-    if (_operation) {
-        return _operation;
+    if (Ref<WebRequestOperation> first = _operation.Lock()) {
+        return first;
     }
-    _operation = New<WebRequestOperation>();
-    _operation->_request = this;
+    const Ref<WebRequestOperation> operation = New<WebRequestOperation>();
+    operation->_request = this;
+    _operation = operation;
+    if (_isSent) {
+        // Nothing held the first operation any more: a new one stands for it.
+        if (IsDone()) {
+            operation->Complete();
+        } else {
+            _inFlight = operation;
+        }
+        return operation;
+    }
+    _isSent = true;
+    _inFlight = operation;
     if (IsLocal(_url)) {
         ReadLocalFile();
     } else {
         SendOverNetwork();
     }
-    return _operation;
+    return operation;
 }
 
 void WebRequest::SendOverNetwork() {
@@ -161,11 +173,13 @@ void WebRequest::Finish(Result result, long code, std::string error) {
     _result = result;
     _responseCode = code;
     _error = std::move(error);
-    _operation->Complete();
+    if (const Ref<WebRequestOperation> operation = std::exchange(_inFlight, nullptr)) {
+        operation->Complete();
+    }
 }
 
 void WebRequest::Abort() {
-    if (!_operation || IsDone()) {
+    if (!_isSent || IsDone()) {
         return;
     }
     if (_transfer != 0) {

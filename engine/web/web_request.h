@@ -106,7 +106,10 @@ private:
     Bytes _upload;
     bool _hasUpload = false;
 
-    Ref<WebRequestOperation> _operation;
+    /// The operation points back at the request, so the request holds it only while it is in flight.
+    Weak<WebRequestOperation> _operation;
+    Ref<WebRequestOperation> _inFlight;
+    bool _isSent = false;
     std::uint64_t _transfer = 0;
     Result _result = Result::InProgress;
     long _responseCode = 0;

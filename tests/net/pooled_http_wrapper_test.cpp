@@ -14,6 +14,7 @@ using namespace Engine;
 using namespace ZqFrame;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::UnorderedElementsAre;
 
 using PooledHttpWrapperTest = NetTest;
 
@@ -48,22 +49,25 @@ public:
 
 TEST_F(PooledHttpWrapperTest, CallsBackInOrderOnSuccessAndTellsAFailedStatus) {
     PickyServer picky;
-    std::vector<std::string> calls;
+    // The two requests run at once, so only the order within each is fixed.
+    std::vector<std::string> goodCalls;
+    std::vector<std::string> badCalls;
     const Ref<PHReqQueueObj> good = PooledHttpWrapper::PHGetRequest(
-        picky.server.Url("/good"), [&](std::string text) { calls.push_back("text " + text); }, 0, nullptr, 12,
+        picky.server.Url("/good"), [&](std::string text) { goodCalls.push_back("text " + text); }, 0, nullptr,
+        12,
         [&](Ref<HttpClientRequest> request) {
-            calls.push_back("client " + std::to_string(request->StatusCode()));
+            goodCalls.push_back("client " + std::to_string(request->StatusCode()));
         });
-    good->bytesCB = [&](Bytes bytes) { calls.push_back("bytes " + std::to_string(bytes.size())); };
+    good->bytesCB = [&](Bytes bytes) { goodCalls.push_back("bytes " + std::to_string(bytes.size())); };
     const Ref<CookieReqQueueObj> bad = CookieHttpWrapper::CKGetRequest(
-        picky.server.Url("/fail"), [&](std::string) { calls.push_back("no text"); }, 0);
-    bad->errorCB = [&](std::string error) { calls.push_back(error); };
-    bad->SetclientCB([&](Ref<HttpClientRequest>) { calls.push_back("client of failure"); });
+        picky.server.Url("/fail"), [&](std::string) { badCalls.push_back("no text"); }, 0);
+    bad->errorCB = [&](std::string error) { badCalls.push_back(error); };
+    bad->SetclientCB([&](Ref<HttpClientRequest>) { badCalls.push_back("client of failure"); });
     EXPECT_EQ(bad->type, ReqType::PH_HttpGetRequest);
 
-    ASSERT_TRUE(RunUntil([&] { return calls.size() == 5; }));
-    EXPECT_THAT(calls, ElementsAre("text body:", "client 200", "bytes 5",
-                                   "Http Request Response ERROR State:500  ", "client of failure"));
+    ASSERT_TRUE(RunUntil([&] { return goodCalls.size() + badCalls.size() == 5; }));
+    EXPECT_THAT(goodCalls, ElementsAre("text body:", "client 200", "bytes 5"));
+    EXPECT_THAT(badCalls, ElementsAre("Http Request Response ERROR State:500  ", "client of failure"));
     EXPECT_EQ(HttpRequestService::InFlightCount(), 0);
 }
 
@@ -103,7 +107,8 @@ TEST_F(PooledHttpWrapperTest, APostResendsTheFieldsOfAUrlEncodedFormAndNoOtherBo
     multipart->AddBinaryData("file", ToBytes("data"));
     PooledHttpWrapper::PHPostRequest(picky.server.Url("/post"), multipart, onText, 0);
     ASSERT_TRUE(RunUntil([&] { return texts.size() == 2; }));
-    EXPECT_THAT(texts, testing::UnorderedElementsAre("body:name=a+b&odd=b%3Dc", "body:"));
+    // The two requests run at once.
+    EXPECT_THAT(texts, UnorderedElementsAre("body:name=a+b&odd=b%3Dc", "body:"));
 }
 
 TEST(HttpParams, BuildsBodiesFromTheFirstValueOfEachKey) {

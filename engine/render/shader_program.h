@@ -1,0 +1,55 @@
+#pragma once
+
+#include "math/color.h"
+#include "math/matrix.h"
+#include "runtime/object.h"
+
+#include <string>
+#include <unordered_map>
+
+namespace Engine {
+
+class Texture;
+
+/// One linked GL program and the places of its uniforms. Not for scripts.
+class ShaderProgram final : public Object {
+public:
+    /// The fixed-function state of a pass, in GL's terms.
+    struct State {
+        bool blends = false;
+        unsigned source = 1;
+        unsigned destination = 0;
+        bool zWrite = true;
+        unsigned zTest = 0x0203;
+        /// 0 for none.
+        unsigned cull = 0x0405;
+    };
+
+    ShaderProgram(unsigned handle, std::string name, State state);
+    ~ShaderProgram() override;
+
+    void Use() const;
+    /// Each answers false when the program has no such uniform.
+    bool Set(const std::string& uniform, float value);
+    bool Set(const std::string& uniform, Vector4 value);
+    bool Set(const std::string& uniform, Color value) {
+        return Set(uniform, Vector4(value.r, value.g, value.b, value.a));
+    }
+    bool Set(const std::string& uniform, const Matrix4& value);
+    /// A sampler takes the next texture unit of this draw; `ResetUnits` starts over.
+    bool Set(const std::string& uniform, Texture& texture);
+    void ResetUnits() { _nextUnit = 0; }
+
+    const std::string& ProgramName() const { return _name; }
+
+private:
+    int Location(const std::string& uniform);
+
+    unsigned _handle;
+    std::string _name;
+    State _state;
+    std::unordered_map<std::string, int> _locations;
+    int _nextUnit = 0;
+};
+
+} // namespace Engine
