@@ -24,7 +24,7 @@ public:
     TextCallback stringCB;
     BytesCallback bytesCB;
     TextCallback errorCB;
-    Engine::Delegate<void(Engine::Ref<Engine::Object>)> textureCB;
+    TextureCallback textureCB;
     Engine::Ref<Engine::WebForm> form;
 };
 
