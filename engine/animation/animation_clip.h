@@ -9,14 +9,14 @@ namespace Engine {
 /// What a player does when it reaches the end of a clip.
 enum class ZQ_ENUM WrapMode {
     /// The clip's own mode, for a player; `Once`, for a clip.
-    Default = 0,
+    Default,
     /// Stops at the end.
-    Once = 1,
-    Loop = 2,
+    Once,
+    Loop,
     /// Back and forth.
-    PingPong = 4,
+    PingPong,
     /// Holds the last pose and goes on playing.
-    ClampForever = 8,
+    ClampForever,
 };
 
 /// One animated value: a registered property or field of a component, or one number of it

@@ -5,7 +5,7 @@
 
 namespace Engine {
 
-enum class ZQ_ENUM AnimatorControllerParameterType { Float = 1, Int = 3, Bool = 4, Trigger = 9 };
+enum class ZQ_ENUM AnimatorControllerParameterType { Float, Int, Bool, Trigger };
 
 /// A named value of an animator that its transitions test. A trigger is a flag that a transition clears.
 class ZQ_DATA AnimatorControllerParameter : public Object {
@@ -17,14 +17,7 @@ public:
     bool defaultBool = false;
 };
 
-enum class ZQ_ENUM AnimatorConditionMode {
-    If = 1,
-    IfNot = 2,
-    Greater = 3,
-    Less = 4,
-    Equals = 6,
-    NotEqual = 7
-};
+enum class ZQ_ENUM AnimatorConditionMode { If, IfNot, Greater, Less, Equals, NotEqual };
 
 /// `If` and `IfNot` test a flag; the others compare a number with the threshold.
 class ZQ_DATA AnimatorCondition : public Object {

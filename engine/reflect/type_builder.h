@@ -38,12 +38,14 @@ public:
         }
     }
 
-    void AddMethod(std::string_view name, unsigned flags, Signature signature, Method::Stub stub) {
-        AddOverload(MemberKind::Method, name, flags, signature, stub);
+    void AddMethod(std::string_view name, unsigned flags, Signature signature, Method::Stub stub,
+                   Method::LuaEntry luaEntry = nullptr) {
+        AddOverload(MemberKind::Method, name, flags, signature, stub, luaEntry);
     }
 
     /// A getter when the signature has no parameter, else a setter.
-    void AddAccessor(std::string_view name, unsigned flags, Signature signature, Method::Stub stub);
+    void AddAccessor(std::string_view name, unsigned flags, Signature signature, Method::Stub stub,
+                     Method::LuaEntry luaEntry = nullptr);
     void AddField(std::string_view name, unsigned flags, const Type& type, Member::Locator locate);
     void AddNestedType(std::string_view name, const Type& type);
     void SetEnumEntries(std::initializer_list<EnumEntry> entries);
@@ -90,10 +92,10 @@ private:
     }
 
     Member& FindOrAdd(MemberKind kind, std::string_view name, unsigned flags);
-    Ref<Method> MakeMethod(std::string_view name, unsigned flags, Signature signature,
-                           Method::Stub stub) const;
+    Ref<Method> MakeMethod(std::string_view name, unsigned flags, Signature signature, Method::Stub stub,
+                           Method::LuaEntry luaEntry = nullptr) const;
     void AddOverload(MemberKind kind, std::string_view name, unsigned flags, Signature signature,
-                     Method::Stub stub);
+                     Method::Stub stub, Method::LuaEntry luaEntry = nullptr);
 
     const Type& _type;
 };

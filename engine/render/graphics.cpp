@@ -15,7 +15,7 @@ Matrix4 UnitSquareToClip() {
     Matrix4 matrix;
     matrix.columns[0] = {2, 0, 0, 0};
     matrix.columns[1] = {0, 2, 0, 0};
-    matrix.columns[3] = {0, 0, 0, 1};
+    matrix.columns[3] = {-1, -1, 0, 1};
     return matrix * Matrix4::TRS({0.5f, 0.5f, 0}, {}, Vector3::One());
 }
 

@@ -123,10 +123,8 @@ Ref<Mesh> Mesh::FromObj(const std::string& text, const std::string& name) {
     if (vertices.empty()) {
         RefuseObj(name, "it has no faces");
     }
-    // Mirroring x turns the file's right-handed space into ours, so each triangle turns the other way.
-    for (std::size_t first = 0; first + 2 < triangles.size(); first += 3) {
-        std::swap(triangles[first + 1], triangles[first + 2]);
-    }
+    // Mirroring x turns the file's right-handed space into ours, and its anticlockwise faces into the
+    // clockwise ones that face us.
     auto mesh = New<Mesh>();
     mesh->SetName(name);
     const bool hasNormals = !attributes.normals.empty();

@@ -31,6 +31,8 @@ void ShaderProgram::Use() const {
         glDepthFunc(_state.zTest);
     }
     if (_state.cull) {
+        // Faces whose corners run clockwise on the screen face the viewer.
+        glFrontFace(GL_CW);
         glEnable(GL_CULL_FACE);
         glCullFace(_state.cull);
     } else {

@@ -1,4 +1,7 @@
+#include "animation/animator.h"
+#include "bundle/bundle.h"
 #include "core/callbacks/event_manager.h"
+#include "core/callbacks/visual_fsm_handler.h"
 #include "core/callbacks/zq_callback.h"
 #include "core/log/diagnostic.h"
 #include "core/services/services.h"
@@ -81,6 +84,32 @@ TEST_F(CallbacksTest, TheEventManagerRelaysEventsInOrder) {
     service->AddEventRaise(
         [](Ref<Object>, Ref<EventRaiseEventArgs>) { throw InvalidOperationError("listener"); });
     EXPECT_THROW(service->Notify(event), InvalidOperationError);
+}
+
+TEST_F(CallbacksTest, AStateHandlerRaisesTheStatesItIsToldOf) {
+    const auto handler = New<VisualFSMHandler>();
+    AnimatorStateInfo entered;
+    entered.shortNameHash = 7;
+    // Without handlers it does not ask the animator, which has no layer to answer from.
+    handler->OnStateEnter(*Spawn<Animator>("Bare"), entered, 0);
+
+    Pack({{"bundles/dice/Dice.controller",
+           R"({"Layers": [{"defaultState": "idle", "states": [{"name": "idle"}]}]})"},
+          {"bundles/dice/Dice.template", R"({"components": {"Animator": {"Controller": "|Dice"}}})"}});
+    const Ref<Animator> animator = Clone(*Bundle::LoadFromFile(BundlePath("dice"))->Load<Animator>("Dice"));
+    RunFrames(1);
+
+    std::vector<std::string> heard;
+    handler->AddEventRaise([&](Ref<Object> sender, Ref<EventRaiseEventArgs> args) {
+        EXPECT_EQ(sender, handler);
+        const auto& parameters = args->RaisedEvent->Parameters;
+        ASSERT_EQ(parameters.size(), 2u);
+        heard.push_back(args->RaisedEvent->EventName + " " +
+                        std::to_string(parameters[0].As<AnimatorStateInfo>().shortNameHash));
+    });
+    handler->OnStateEnter(*animator, entered, 0);
+    handler->OnStateExit(*animator, entered, 0);
+    EXPECT_THAT(heard, ElementsAre("OnStateEnter 7", "OnStateExit 7"));
 }
 
 } // namespace

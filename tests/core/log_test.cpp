@@ -46,11 +46,8 @@ protected:
         return lines;
     }
 
-    /// A folder with the given age in days.
-    static void MakeFolder(const fs::path& path, int daysOld) {
-        fs::create_directories(path);
-        fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(24 * daysOld));
-    }
+    /// Folders are as old as the order in which they are made.
+    static void MakeFolder(const fs::path& path) { fs::create_directories(path); }
 };
 
 TEST_F(LogTest, TheLogFolderIsInTheStorageFolder) {
@@ -126,7 +123,7 @@ TEST_F(LogTest, TheThousandAndFirstErrorIsDropped) {
 
 TEST_F(LogTest, TheFirstWriteKeepsTheThreeNewestDayFolders) {
     for (int day = 1; day <= 5; ++day) {
-        MakeFolder(LogFolder() / ("2000_01_0" + std::to_string(day)), 10 - day);
+        MakeFolder(LogFolder() / ("2000_01_0" + std::to_string(day)));
     }
     Log::Warning("first");
     std::set<std::string> folders;
@@ -139,7 +136,7 @@ TEST_F(LogTest, TheFirstWriteKeepsTheThreeNewestDayFolders) {
     EXPECT_EQ(file.parent_path().filename(), today);
     EXPECT_TRUE(std::regex_match(file.filename().string(), std::regex(R"(\d\d_\d\d_\d\d)")));
 
-    MakeFolder(LogFolder() / "2000_01_06", 1);
+    MakeFolder(LogFolder() / "2000_01_06");
     Log::Warning("second");
     EXPECT_TRUE(fs::exists(LogFolder() / "2000_01_06"));
     Diagnostic::SethasClearOutDateLog(false);
@@ -180,10 +177,10 @@ TEST_F(LogTest, AReopenedFileOverTheLimitGivesWayToANewOne) {
 TEST_F(LogTest, TheZipQueriesReadTheNewestDaysFirst) {
     for (int day = 0; day < 10; ++day) {
         const fs::path folder = LogFolder() / ("day" + std::to_string(day));
+        MakeFolder(folder);
         for (int file = 0; file < (day >= 5 ? 100 : 3); ++file) {
             WriteFile(folder / ("f" + std::to_string(file)), "line");
         }
-        MakeFolder(folder, 20 - day);
     }
     const std::vector<std::string> files = Diagnostic::SearchNewestLogFilePath(5, 300);
     EXPECT_THAT(files, SizeIs(302));

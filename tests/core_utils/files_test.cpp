@@ -1,8 +1,11 @@
 #include "bundle/zip_archive.h"
+#include "client/client_application.h"
 #include "core/log/diagnostic.h"
+#include "core/system/zq_application.h"
 #include "core/utils/files/crc.h"
 #include "core/utils/files/date_compare_file_info.h"
 #include "core/utils/files/file_utils.h"
+#include "core_utils/saved_profile.h"
 #include "runtime/boxes.h"
 #include "runtime/errors.h"
 #include "runtime/format.h"
@@ -288,6 +291,166 @@ TEST_F(FileUtilsTest, ReadsJsonIntoValues) {
 
     EXPECT_THROW(FileUtils::GetJsonFromFile(Write("bad.json", "{\"open\": ")), Engine::FormatError);
     EXPECT_THROW(FileUtils::GetJsonFromFile(PathOf("missing.json")), Engine::IoError);
+}
+
+TEST_F(FileUtilsTest, BinaryFieldsRoundTripAndFailuresAreLogged) {
+    const std::string path = PathOf("fields.bin");
+    const auto writer =
+        FileUtils::CreateBinaryWriter(FileUtils::FileOpen(path, FileMode::Create, FileAccess::Write));
+    FileUtils::BwWrite(writer, -2);
+    FileUtils::BwWrite(writer, std::string(200, 'x'));
+    FileUtils::BwWrite(writer, "骰");
+    FileUtils::BinaryWriterClose(writer);
+    const std::string expected = "\xFE\xFF\xFF\xFF\xC8\x01" + std::string(200, 'x') + "\x03骰";
+    EXPECT_EQ(ReadFile(path), expected);
+
+    const auto reader =
+        FileUtils::CreateBinaryReader(FileUtils::FileOpen(path, FileMode::Open, FileAccess::Read));
+    EXPECT_EQ(FileUtils::BrReadInt32(reader), -2);
+    EXPECT_EQ(FileUtils::BrReadString(reader), std::string(200, 'x'));
+    EXPECT_EQ(FileUtils::BrReadString(reader), "骰");
+    EXPECT_EQ(FileUtils::BrReadInt32(reader), -1);
+    EXPECT_THAT(LogText(), HasSubstr("FileUtil BrReadInt32:"));
+    FileUtils::BinaryReaderClose(reader);
+    FileUtils::BinaryReaderClose(nullptr);
+
+    // A length prefix that claims more than the file holds.
+    Write("damaged.bin", "\xFF\xFF\xFF\x7F!");
+    const auto damaged = FileUtils::CreateBinaryReader(
+        FileUtils::FileOpen(PathOf("damaged.bin"), FileMode::Open, FileAccess::Read));
+    EXPECT_FALSE(FileUtils::BrReadString(damaged));
+    EXPECT_THAT(LogText(), HasSubstr("FileUtil BrReadString:"));
+
+    EXPECT_FALSE(FileUtils::FileOpen(PathOf("missing"), FileMode::Open, FileAccess::Read));
+    EXPECT_THAT(LogText(), HasSubstr("FileUtil FileOpen:"));
+    EXPECT_FALSE(FileUtils::FileOpen(path, FileMode::CreateNew, FileAccess::Write));
+    EXPECT_FALSE(FileUtils::CreateBinaryWriter(nullptr));
+    EXPECT_THAT(LogText(), HasSubstr("FileUtil CreateBinaryWriter fStream is null"));
+    EXPECT_FALSE(FileUtils::CreateBinaryReader(nullptr));
+    EXPECT_THAT(LogText(), HasSubstr("FileUtil CreateBinaryReader fStream is null"));
+
+    const auto closed =
+        FileUtils::CreateBinaryWriter(FileUtils::FileOpen(path, FileMode::Append, FileAccess::Write));
+    FileUtils::BinaryWriterClose(closed);
+    FileUtils::BwWrite(closed, 1);
+    EXPECT_THAT(LogText(), HasSubstr("FileUtil BwWriteInt32:"));
+    EXPECT_EQ(ReadFile(path), expected);
+}
+
+/// With the system object, whose main-thread batch the workers call back through.
+class BackgroundFileThreads : public FileUtilsTest {
+protected:
+    BackgroundFileThreads() { Spawn<ClientApplication>("System"); }
+};
+
+TEST_F(BackgroundFileThreads, JsonParsedOnAWorkerArrivesOnTheMainThread) {
+    std::vector<Engine::Value> answers;
+    const auto record = [&](const Engine::Value& value) {
+        EXPECT_TRUE(ZqApplication::IsMainThread());
+        answers.push_back(value);
+    };
+    FileUtils::LoadJsonFromFileAnsyn(Write("good.json", R"({"faces": 6})"), record);
+    ASSERT_TRUE(RunUntil([&] { return answers.size() == 1; }));
+    FileUtils::LoadJsonFromFileAnsyn(Write("bad.json", "{"), record);
+    ASSERT_TRUE(RunUntil([&] { return answers.size() == 2; }));
+    EXPECT_EQ(answers[0].AsObject<Engine::Map>()->GetItem("faces"), 6);
+    EXPECT_TRUE(answers[1].IsNil());
+    EXPECT_THAT(LogText(),
+                HasSubstr("LoadJsonFromFileAnsyn GetJsonFromFile: filePath:" + PathOf("bad.json") + "  "));
+}
+
+TEST_F(BackgroundFileThreads, AnExtractionOnAWorkerAlwaysAnswersAndSaysWhetherItFailed) {
+    const Engine::Bytes good = Engine::ZipArchive::Write({{"a/b.txt", Engine::ToBytes("inside")}});
+    Engine::Bytes damaged = Engine::ZipArchive::Write({{"c.txt", Engine::Bytes(4000, 'c')}});
+    damaged[damaged.size() / 2] ^= 0x55;
+    // One at a time: glibc's time-zone lock, which libzip's date conversion takes, is unseen by the thread
+    // sanitizer.
+    std::map<std::string, int> answers;
+    const auto extract = [&](const std::string& name, const std::string& path) {
+        FileUtils::ExtractZipFileInThread(path, PathOf(name), "",
+                                          [&, name](int result) { answers[name] = result; });
+        return RunUntil([&] { return answers.contains(name); });
+    };
+    ASSERT_TRUE(extract("good", Write("good.zip", Engine::AsText(good))));
+    ASSERT_TRUE(extract("damaged", Write("damaged.zip", Engine::AsText(damaged))));
+    ASSERT_TRUE(extract("missing", PathOf("missing.zip")));
+    EXPECT_EQ(answers["good"], 0);
+    EXPECT_EQ(ReadFile(scratch / "good/a/b.txt"), "inside");
+    EXPECT_EQ(answers["damaged"], -1);
+    EXPECT_EQ(answers["missing"], -1);
+    EXPECT_THAT(LogText(), HasSubstr("[FileUtils] ExtractZipFile:"));
+}
+
+Engine::Ref<SavedProfile> SampleProfile() {
+    const auto profile = Engine::New<SavedProfile>();
+    profile->Name = "骰 <&> \"player\"";
+    profile->Level = 7;
+    profile->Mood = SavedMood::Eager;
+    profile->Scores = {3, -1};
+    profile->Items = {{"gem", 2}, {"coin", 9}};
+    profile->Home = {4, 2.5f};
+    profile->SetStars(3);
+    profile->SetSecret(42);
+    profile->Friend = Engine::New<SavedProfile>();
+    profile->Friend->Name = "friend";
+    return profile;
+}
+
+void ExpectSameProfile(const SavedProfile& read, const SavedProfile& original) {
+    EXPECT_EQ(read.Name, original.Name);
+    EXPECT_EQ(read.Level, original.Level);
+    EXPECT_EQ(read.Mood, original.Mood);
+    EXPECT_EQ(read.Scores, original.Scores);
+    EXPECT_THAT(read.Items, ElementsAre(testing::Pair("gem", 2), testing::Pair("coin", 9)));
+    EXPECT_EQ(read.Home, original.Home);
+    EXPECT_FALSE(read.Nick);
+    ASSERT_TRUE(read.Friend);
+    EXPECT_EQ(read.Friend->Name, "friend");
+    EXPECT_FALSE(read.Friend->Friend);
+}
+
+TEST_F(FileUtilsTest, ObjectsComeBackFromTheirBinaryFormWithEveryField) {
+    const auto profile = SampleProfile();
+    const auto read =
+        FileUtils::DeserializeWithBinary(FileUtils::SerializeToBinary(profile)).AsObject<SavedProfile>();
+    ASSERT_TRUE(read);
+    ExpectSameProfile(*read, *profile);
+    EXPECT_EQ(read->Secret(), 42);
+    EXPECT_EQ(read->Stars(), 0) << "a property is no field";
+
+    const std::string path = PathOf("profile.bin");
+    EXPECT_FALSE(FileUtils::DeserializeFilePath<Engine::Ref<SavedProfile>>(path));
+    EXPECT_TRUE(FileUtils::Exists(path));
+    FileUtils::WriteAllBytes(path, FileUtils::SerializeToBinary(profile));
+    EXPECT_EQ(FileUtils::DeserializeFilePath<Engine::Ref<SavedProfile>>(path)->Level, 7);
+    FileUtils::WriteAllBytes(path, FileUtils::SerializeToBinary(Engine::New<SavedOther>()));
+    EXPECT_THROW(FileUtils::DeserializeFilePath<Engine::Ref<SavedProfile>>(path), Engine::InvalidCastError);
+    EXPECT_THROW(FileUtils::DeserializeWithBinary(Engine::ToBytes("not stored")), Engine::FormatError);
+
+    profile->Friend->Friend = profile;
+    EXPECT_THROW(FileUtils::SerializeToBinary(profile), Engine::InvalidOperationError);
+    profile->Friend->Friend = nullptr;
+}
+
+TEST_F(FileUtilsTest, ObjectsComeBackFromXmlWithTheirPublicMembers) {
+    const auto profile = SampleProfile();
+    const Engine::Bytes xml = FileUtils::SerializeToXml(profile);
+    const std::string text(Engine::AsText(xml));
+    EXPECT_THAT(text, HasSubstr("<SavedProfile type=\"Testing.SavedProfile\">"));
+    EXPECT_THAT(text, HasSubstr("<Name>骰 &lt;&amp;&gt; \"player\"</Name>"));
+    EXPECT_THAT(text, HasSubstr("<Stars>3</Stars>"));
+    EXPECT_THAT(text, testing::Not(HasSubstr("42")));
+
+    const auto read = FileUtils::DeserializeWithXml<Engine::Ref<SavedProfile>>(xml);
+    ASSERT_TRUE(read);
+    ExpectSameProfile(*read, *profile);
+    EXPECT_EQ(read->Stars(), 3);
+    EXPECT_EQ(read->Secret(), 0);
+
+    const Engine::Bytes other = FileUtils::SerializeToXml(Engine::New<SavedOther>());
+    EXPECT_THROW(FileUtils::DeserializeWithXml<Engine::Ref<SavedProfile>>(other), Engine::InvalidCastError);
+    EXPECT_THROW(FileUtils::DeserializeWithXml<Engine::Ref<SavedProfile>>(Engine::ToBytes("<open>")),
+                 Engine::FormatError);
 }
 
 TEST_F(FileUtilsTest, OrdersEntriesByWhenTheyWereMade) {

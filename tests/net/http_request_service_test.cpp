@@ -218,11 +218,13 @@ TEST_F(HttpRequestServiceTest, APostSendsItsFormAndLogsOnlyTheBodySize) {
 
     const std::lock_guard lock(mutex);
     ASSERT_EQ(received.size(), 2u);
-    // The two requests run at once, so they may arrive in either order.
-    std::ranges::sort(received, {}, &ReceivedRequest::path);
-    EXPECT_EQ(received[0].body, "password=hunter2");
-    EXPECT_EQ(received[0].headers["accept-encoding"], "gzip");
-    EXPECT_FALSE(received[1].headers.contains("accept-encoding"));
+    std::map<std::string, ReceivedRequest> byPath;
+    for (const ReceivedRequest& request : received) {
+        byPath[request.path] = request;
+    }
+    EXPECT_EQ(byPath["/login"].body, "password=hunter2");
+    EXPECT_EQ(byPath["/login"].headers["accept-encoding"], "gzip");
+    EXPECT_FALSE(byPath["/plain"].headers.contains("accept-encoding"));
     const std::string log = FrameworkLog();
     EXPECT_THAT(log, HasSubstr("PostRequest url:" + server.Url("/login") + " WebForm:16bytes"));
     EXPECT_THAT(log, HasSubstr("Length:7 Text:welcome <Response:200>"));

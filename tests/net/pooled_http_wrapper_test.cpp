@@ -14,7 +14,6 @@ using namespace Engine;
 using namespace ZqFrame;
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::UnorderedElementsAre;
 
 using PooledHttpWrapperTest = NetTest;
 
@@ -107,8 +106,7 @@ TEST_F(PooledHttpWrapperTest, APostResendsTheFieldsOfAUrlEncodedFormAndNoOtherBo
     multipart->AddBinaryData("file", ToBytes("data"));
     PooledHttpWrapper::PHPostRequest(picky.server.Url("/post"), multipart, onText, 0);
     ASSERT_TRUE(RunUntil([&] { return texts.size() == 2; }));
-    // The two requests run at once.
-    EXPECT_THAT(texts, UnorderedElementsAre("body:name=a+b&odd=b%3Dc", "body:"));
+    EXPECT_THAT(texts, testing::UnorderedElementsAre("body:name=a+b&odd=b%3Dc", "body:"));
 }
 
 TEST(HttpParams, BuildsBodiesFromTheFirstValueOfEachKey) {

@@ -3,6 +3,8 @@
 #include "bundle/zip_archive.h"
 #include "core/config/zq_frame_config.h"
 #include "core/system/zq_application.h"
+#include "core/utils/files/date_compare_file_info.h"
+#include "core/utils/time/time_helper.h"
 #include "host/application.h"
 #include "host/files.h"
 #include "runtime/console.h"
@@ -13,7 +15,6 @@
 #include "scene/time.h"
 
 #include <atomic>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -57,10 +58,6 @@ std::string Filled(std::string_view format, const Params<Value>& arguments) {
     return Engine::FormatValues(format, arguments);
 }
 
-fs::file_time_type AgeOf(const fs::path& path) {
-    return fs::last_write_time(path);
-}
-
 /// The sub-folders of the log folder, newest first.
 std::vector<fs::path> DayFoldersNewestFirst(const std::string& logFolder) {
     std::vector<fs::path> folders;
@@ -69,8 +66,8 @@ std::vector<fs::path> DayFoldersNewestFirst(const std::string& logFolder) {
             folders.push_back(entry.path());
         }
     }
-    std::ranges::stable_sort(folders,
-                             [](const fs::path& a, const fs::path& b) { return AgeOf(a) > AgeOf(b); });
+    std::ranges::stable_sort(
+        folders, [](const fs::path& a, const fs::path& b) { return DateCompareFileInfo::Compare(a, b) < 0; });
     return folders;
 }
 
@@ -276,6 +273,10 @@ void Diagnostic::ResetCurLogDirectory() {
     State().currentFilePath = folder + day + "/" + Engine::DateTime::Now().ToString("HH_mm_ss");
 }
 
+std::recursive_mutex& Diagnostic::writeLock() {
+    return State().writeLock;
+}
+
 void Diagnostic::CloseLogFile() {
     const std::lock_guard lock(State().writeLock);
     CloseLogFileStream();
@@ -368,12 +369,7 @@ std::vector<std::string> Diagnostic::SearchNewestDateLogFile(int iDayCount, cons
 }
 
 int Diagnostic::FileNewestOrder(const std::string& fi1, const std::string& fi2) {
-    const auto first = AgeOf(fi1);
-    const auto second = AgeOf(fi2);
-    if (first == second) {
-        return 0;
-    }
-    return first < second ? 1 : -1;
+    return DateCompareFileInfo::Compare(fi1, fi2);
 }
 
 Engine::Bytes Diagnostic::LogFilesToZipStream(int day, int count) {

@@ -8,6 +8,7 @@
 #include "runtime/value.h"
 
 #include <map>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,6 +70,9 @@ public:
     /// Chooses the file that the next opening writes, making today's folder.
     static void ResetCurLogDirectory();
     static void CloseLogFile();
+    /// The process-wide log lock, which is re-entrant. Whoever holds it keeps every writer waiting, as log
+    /// zipping does while it closes the file and packs the day folders.
+    ZQ_NATIVE static std::recursive_mutex& writeLock();
     static void CloseAndResetLogFile();
     /// Closes the file for good: later writes only warn on the console.
     static void Shutdown();

@@ -2,8 +2,11 @@
 
 #include "bundle/template_reader.h"
 #include "core/log/log.h"
+#include "core/system/system_manager.h"
+#include "core/threads/proxy_thread.h"
 #include "core/utils/files/zip_extraction.h"
 #include "core/utils/text/coding_utils.h"
+#include "core/utils/time/time_helper.h"
 #include "runtime/boxes.h"
 #include "runtime/errors.h"
 #include "runtime/format.h"
@@ -154,6 +157,17 @@ Engine::Value ValueOf(const Engine::Json& json) {
     default:
         return {};
     }
+}
+
+/// Runs the work on a new background thread.
+void RunInBackground(Engine::Action work) {
+    const auto thread = Engine::New<ProxyThread>();
+    thread->runAction = std::move(work);
+    thread->start();
+}
+
+void CallOnMainThread(Engine::Action task) {
+    SystemManager::getInstance()->AddTaskInMainThread(task);
 }
 
 } // namespace
@@ -379,6 +393,84 @@ std::optional<std::string> FileUtils::convertByteArrayToString(const std::option
     return CodingUtils::ConvertToUTF8(Engine::AsText(*intput));
 }
 
+Engine::Ref<FileStream> FileUtils::FileOpen(const std::string& path, FileMode fileMode,
+                                            FileAccess fileAccess) {
+    try {
+        return Engine::New<FileStream>(path, fileMode, fileAccess);
+    } catch (const std::exception& exception) {
+        Diagnostic::Error("FileUtil FileOpen:" + Engine::Describe(exception), true);
+        return nullptr;
+    }
+}
+
+void FileUtils::FileStreamClose(const Engine::Ref<FileStream>& fStream) {
+    if (fStream) {
+        fStream->Close();
+    }
+}
+
+void FileUtils::BinaryWriterClose(const Engine::Ref<BinaryWriter>& bw) {
+    if (bw) {
+        bw->Close();
+    }
+}
+
+void FileUtils::BinaryReaderClose(const Engine::Ref<BinaryReader>& br) {
+    if (br) {
+        br->Close();
+    }
+}
+
+Engine::Ref<BinaryWriter> FileUtils::CreateBinaryWriter(const Engine::Ref<FileStream>& fStream) {
+    if (!fStream) {
+        Diagnostic::Error("FileUtil CreateBinaryWriter fStream is null", true);
+        return nullptr;
+    }
+    return Engine::New<BinaryWriter>(fStream);
+}
+
+Engine::Ref<BinaryReader> FileUtils::CreateBinaryReader(const Engine::Ref<FileStream>& fStream) {
+    if (!fStream) {
+        Diagnostic::Error("FileUtil CreateBinaryReader fStream is null", true);
+        return nullptr;
+    }
+    return Engine::New<BinaryReader>(fStream);
+}
+
+void FileUtils::BwWrite(const Engine::Ref<BinaryWriter>& bw, int value) {
+    try {
+        bw->Write(value);
+    } catch (const std::exception& exception) {
+        Diagnostic::Error("FileUtil BwWriteInt32:" + Engine::Describe(exception), true);
+    }
+}
+
+void FileUtils::BwWrite(const Engine::Ref<BinaryWriter>& bw, const std::string& value) {
+    try {
+        bw->Write(value);
+    } catch (const std::exception& exception) {
+        Diagnostic::Error("FileUtil BwWriteString:" + Engine::Describe(exception), true);
+    }
+}
+
+int FileUtils::BrReadInt32(const Engine::Ref<BinaryReader>& br) {
+    try {
+        return br->ReadInt32();
+    } catch (const std::exception& exception) {
+        Diagnostic::Error("FileUtil BrReadInt32:" + Engine::Describe(exception), true);
+        return -1;
+    }
+}
+
+std::optional<std::string> FileUtils::BrReadString(const Engine::Ref<BinaryReader>& br) {
+    try {
+        return br->ReadString();
+    } catch (const std::exception& exception) {
+        Diagnostic::Error("FileUtil BrReadString:" + Engine::Describe(exception), true);
+        return std::nullopt;
+    }
+}
+
 Engine::Value FileUtils::GetJsonFromFile(const std::string& filePath) {
     const std::optional<Engine::Bytes> bytes = getDataFromFile(filePath);
     if (!bytes) {
@@ -389,6 +481,36 @@ Engine::Value FileUtils::GetJsonFromFile(const std::string& filePath) {
         text.remove_prefix(ByteOrderMark.size());
     }
     return ValueOf(Engine::ParseJson(Engine::AsBytes(text)));
+}
+
+void FileUtils::LoadJsonFromFileAnsyn(const std::string& filePath, const JsonCallback& callback) {
+    RunInBackground([filePath, callback] {
+        Engine::Value value;
+        const std::int64_t start = TimeHelper::Now();
+        try {
+            value = GetJsonFromFile(filePath);
+            Log::ColorInfo("LoadJsonFromFileAnsyn :" + filePath +
+                               " cost:" + std::to_string(TimeHelper::Now() - start),
+                           LogColor::Fuchsia);
+        } catch (const std::exception& exception) {
+            Log::Error("LoadJsonFromFileAnsyn GetJsonFromFile: filePath:" + filePath + "  " +
+                       Cut(Engine::Describe(exception)));
+        }
+        CallOnMainThread([callback, value] { callback(value); });
+    });
+}
+
+void FileUtils::ExtractZipFileInThread(const std::string& archiveFileName, const std::string& outFolder,
+                                       const std::string& password, const ExtractCallback& callback) {
+    RunInBackground([archiveFileName, outFolder, password, callback] {
+        int result = -1;
+        try {
+            result = ZipExtraction::FromFile(archiveFileName, password).ExtractTo(outFolder) ? 0 : -1;
+        } catch (const std::exception& exception) {
+            Log::Error("[FileUtils] ExtractZipFile:" + std::string(exception.what()));
+        }
+        CallOnMainThread([callback, result] { callback(result); });
+    });
 }
 
 void FileUtils::ExtractZipFile(const std::string& archiveFileName, const std::string& outFolder,

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/utils/files/file_stream.h"
+#include "core/utils/files/object_serializer.h"
+#include "reflect/type_of.h"
 #include "runtime/bytes.h"
 #include "runtime/delegate.h"
 #include "runtime/value.h"
@@ -15,6 +18,9 @@ namespace ZqFrame {
 /// a neutral value (none, 0, -1, false); those that throw say so. Text is UTF-8.
 class ZQ_CLASS FileUtils {
 public:
+    using JsonCallback = Engine::Delegate<void(const Engine::Value&)>;
+    using ExtractCallback = Engine::Delegate<void(int)>;
+
     // Files and folders.
 
     /// Does nothing for a missing file; a failure to delete throws `IoError`.
@@ -67,10 +73,27 @@ public:
     /// Malformed UTF-8 reads as U+FFFD.
     static std::optional<std::string> convertByteArrayToString(const std::optional<Engine::Bytes>& intput);
 
+    // Streams and binary fields. Failures are logged and answered with none, or -1 for a number.
+
+    static Engine::Ref<FileStream> FileOpen(const std::string& path, FileMode fileMode,
+                                            FileAccess fileAccess);
+    /// These do nothing for none.
+    static void FileStreamClose(const Engine::Ref<FileStream>& fStream);
+    static void BinaryWriterClose(const Engine::Ref<BinaryWriter>& bw);
+    static void BinaryReaderClose(const Engine::Ref<BinaryReader>& br);
+    static Engine::Ref<BinaryWriter> CreateBinaryWriter(const Engine::Ref<FileStream>& fStream);
+    static Engine::Ref<BinaryReader> CreateBinaryReader(const Engine::Ref<FileStream>& fStream);
+    static void BwWrite(const Engine::Ref<BinaryWriter>& bw, int value);
+    static void BwWrite(const Engine::Ref<BinaryWriter>& bw, const std::string& value);
+    static int BrReadInt32(const Engine::Ref<BinaryReader>& br);
+    static std::optional<std::string> BrReadString(const Engine::Ref<BinaryReader>& br);
+
     // JSON and zip archives.
 
     /// Skips a byte-order mark. A missing file or bad JSON throws.
     static Engine::Value GetJsonFromFile(const std::string& filePath);
+    /// Parses on a worker; calls back on the main thread with the value, or none when it failed.
+    static void LoadJsonFromFileAnsyn(const std::string& filePath, const JsonCallback& callback);
 
     /// Writes the file entries below `outFolder`, skipping any that would land outside it. A missing or
     /// unreadable archive throws; a failure later is logged and keeps what was written.
@@ -79,8 +102,41 @@ public:
     /// The same for an archive held in memory.
     static void ExtractZipFile(const Engine::Bytes& s, const std::string& outFolder,
                                const std::string& password);
+    /// Extracts on a worker, then calls back on the main thread with 0, or -1 when anything failed, the
+    /// archive missing among it.
+    static void ExtractZipFileInThread(const std::string& archiveFileName, const std::string& outFolder,
+                                       const std::string& password, const ExtractCallback& callback);
     /// The sum of the recorded sizes of the file entries. Throws for a missing or broken archive.
     static std::int64_t GetExtractedZipSize(const std::string& filePath, const std::string& password);
+
+    // Objects stored by their members. Nothing in the framework keeps data this way.
+
+    /// A registered object or record with the fields that cloning copies.
+    static Engine::Bytes SerializeToBinary(const Engine::Value& obj) {
+        return ObjectSerializer::ToBinary(obj);
+    }
+    static Engine::Value DeserializeWithBinary(const Engine::Bytes& data) {
+        return ObjectSerializer::FromBinary(data);
+    }
+    /// The file's object as a T; an empty file, made when missing, gives T's empty value. An object of
+    /// another type throws `InvalidCastError`.
+    template <class T>
+    static T DeserializeFilePath(const std::string& filePath);
+    /// The public fields and properties that can be written back, as XML.
+    static Engine::Bytes SerializeToXml(const Engine::Value& obj) { return ObjectSerializer::ToXml(obj); }
+    template <class T>
+    static T DeserializeWithXml(const Engine::Bytes& data) {
+        return ObjectSerializer::FromXml(data, Engine::TypeOf<T>()).template As<T>();
+    }
 };
+
+template <class T>
+T FileUtils::DeserializeFilePath(const std::string& filePath) {
+    if (!Exists(filePath)) {
+        FsWriteAllText(filePath, {});
+    }
+    const Engine::Bytes data = getDataFromFile(filePath).value_or(Engine::Bytes());
+    return data.empty() ? T() : DeserializeWithBinary(data).template As<T>();
+}
 
 } // namespace ZqFrame

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "math/vector.h"
+#include "scene/scene_object.h"
+
+#include <vector>
+
+namespace Engine {
+
+class BaseRaycaster;
+class Camera;
+
+/// What a raycast hit: the object, the raycaster that found it and the order that ranks it.
+struct ZQ_CLASS RaycastResult {
+    Weak<SceneObject> gameObject;
+    Weak<BaseRaycaster> module;
+    float distance = 0;
+    int index = 0;
+    /// The hit graphic's place in its canvas's drawing order.
+    int depth = 0;
+    int sortingLayer = 0;
+    int sortingOrder = 0;
+    Vector3 worldPosition;
+    Vector2 screenPosition;
+
+    ZQ_PROPERTY bool IsValid() const { return static_cast<bool>(gameObject); }
+};
+
+/// What every event hands its handlers. A handler that `Use`s it stops nothing, but tells the others.
+class ZQ_CLASS BaseEventData : public Object {
+public:
+    ZQ_PROPERTY bool Used() const { return _used; }
+    void Use() { _used = true; }
+    void Reset() { _used = false; }
+    ZQ_PROPERTY Ref<SceneObject> SelectedObject() const;
+    ZQ_PROPERTY void SetSelectedObject(const Ref<SceneObject>& object);
+
+private:
+    bool _used = false;
+};
+
+/// A pointer's press, move, drag and release, in pixels from the screen's lower left corner.
+class ZQ_CLASS PointerEventData : public BaseEventData {
+public:
+    enum class InputButton { Left, Right, Middle };
+
+    Weak<SceneObject> pointerEnter;
+    /// What took the press, and what the pointer went down on.
+    Weak<SceneObject> pointerPress;
+    Weak<SceneObject> lastPress;
+    Weak<SceneObject> rawPointerPress;
+    Weak<SceneObject> pointerDrag;
+    RaycastResult pointerCurrentRaycast;
+    RaycastResult pointerPressRaycast;
+    std::vector<Weak<SceneObject>> hovered;
+    bool eligibleForClick = false;
+    int pointerId = -1;
+    Vector2 position;
+    Vector2 delta;
+    Vector2 pressPosition;
+    float clickTime = 0;
+    int clickCount = 0;
+    Vector2 scrollDelta;
+    bool useDragThreshold = true;
+    bool dragging = false;
+    InputButton button = InputButton::Left;
+    float pressure = 1;
+
+    ZQ_PROPERTY Ref<Camera> EnterEventCamera() const;
+    ZQ_PROPERTY Ref<Camera> PressEventCamera() const;
+    bool IsPointerMoving() const { return delta.SqrMagnitude() > 0; }
+    bool IsScrolling() const { return scrollDelta.SqrMagnitude() > 0; }
+};
+
+} // namespace Engine

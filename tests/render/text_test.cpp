@@ -1,0 +1,130 @@
+#include "canvas/text.h"
+#include "render/drawing_fixture.h"
+#include "render/graphics.h"
+
+#include <cstdlib>
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+
+class TextTest : public DrawingTest {
+protected:
+    static Ref<Text> MakeText(Transform& parent, Vector2 position, Vector2 size, const std::string& content,
+                              int fontSize = 24) {
+        auto object = New<SceneObject>("Text", parent);
+        auto rect = object->AddComponent<RectTransform>();
+        rect->SetAnchorMin({0, 0});
+        rect->SetAnchorMax({0, 0});
+        rect->SetPivot({0, 0});
+        rect->SetSizeDelta(size);
+        rect->SetAnchoredPosition(position);
+        auto text = object->AddComponent<Text>();
+        text->SetFontSize(fontSize);
+        text->SetText(content);
+        return text;
+    }
+
+    /// The bright pixels inside and outside a block of the shot.
+    static std::pair<int, int> CountInk(const Texture2D& shot, Rect block) {
+        int inside = 0;
+        int outside = 0;
+        for (int y = 0; y < shot.Height(); ++y) {
+            for (int x = 0; x < shot.Width(); ++x) {
+                if (PixelAt(shot, x, y).g > 128) {
+                    (block.Contains({static_cast<float>(x), static_cast<float>(y)}) ? inside : outside) += 1;
+                }
+            }
+        }
+        return {inside, outside};
+    }
+
+    static TextGenerationSettings Settings(Vector2 extents, TextAnchor anchor = TextAnchor::UpperLeft) {
+        TextGenerationSettings settings;
+        settings.font = Font::Default();
+        settings.fontSize = 20;
+        settings.generationExtents = extents;
+        settings.pivot = {0, 0};
+        settings.textAnchor = anchor;
+        return settings;
+    }
+};
+
+TEST_F(TextTest, EnglishAndChineseDrawInsideTheirRectangles) {
+    const Ref<Canvas> canvas = MakeOverlay();
+    MakeText(canvas->transform(), {10, 140}, {180, 40}, "Pelindra");
+    MakeText(canvas->transform(), {10, 60}, {180, 40}, "骰子游戏");
+
+    const Ref<Texture2D> shot = DrawFrame();
+    const auto [english, strayEnglish] = CountInk(*shot, {10, 140, 180, 40});
+    const auto [chinese, strayChinese] = CountInk(*shot, {10, 60, 180, 40});
+    EXPECT_GT(english, 200);
+    EXPECT_GT(chinese, 400);
+    EXPECT_EQ(strayEnglish, chinese);
+    EXPECT_EQ(strayChinese, english);
+    EXPECT_EQ(canvas->DrawCallCount(), 1);
+}
+
+TEST_F(TextTest, LinesWrapAtSpacesAndBetweenChineseCharactersAndAlign) {
+    TextGenerator generator;
+    struct Case {
+        std::string text;
+        float width;
+        int lines;
+    };
+    const Case cases[] = {
+        {"one two three", 1000, 1}, {"one two three", 70, 3}, {"one\ntwo", 1000, 2},
+        {"骰子骰子骰子", 45, 3},    {"Unbreakable", 80, 2},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(generator.Populate(c.text, Settings({c.width, 1000})));
+        EXPECT_EQ(generator.LineCount(), c.lines) << c.text << " in " << c.width;
+    }
+
+    generator.Populate("ab", Settings({200, 100}, TextAnchor::UpperRight));
+    const float right = generator.Verts()[5].position.x;
+    generator.Populate("ab", Settings({200, 100}, TextAnchor::MiddleCenter));
+    const float middle = generator.Verts()[5].position.x;
+    EXPECT_NEAR(right, 200, 3);
+    EXPECT_GT(middle, 95);
+    EXPECT_LT(middle, 120);
+
+    generator.Populate("one\ntwo\nthree", Settings({200, 50}));
+    EXPECT_EQ(generator.LineCount(), 2);
+}
+
+TEST_F(TextTest, TagsColourSizeAndReserveQuadsAndTheMapFindsGlyphs) {
+    TextGenerator generator;
+    generator.Populate("a<color=#ff0000>b</color><size=40>c</size><quad size=30 width=2/>d",
+                       Settings({1000, 1000}));
+    ASSERT_EQ(generator.VertexCount(), 5 * 4);
+    EXPECT_EQ(generator.Verts()[4].color, Color32(255, 0, 0));
+    EXPECT_EQ(generator.Verts()[0].color, Color32(255, 255, 255));
+    const float tall = generator.Verts()[8].position.y - generator.Verts()[11].position.y;
+    const float plain = generator.Verts()[0].position.y - generator.Verts()[3].position.y;
+    EXPECT_GT(tall, plain * 1.5f);
+    EXPECT_NEAR(generator.Verts()[13].position.x - generator.Verts()[12].position.x, 60, 1e-3);
+    EXPECT_EQ(generator.Verts()[12].color.a, 0);
+
+    const std::vector<int>& glyphs = generator.GlyphOfCharacter();
+    EXPECT_EQ(glyphs.front(), 0);
+    EXPECT_EQ(glyphs[1], -1);
+    EXPECT_EQ(glyphs[16], 1);
+    EXPECT_EQ(glyphs.back(), 4);
+
+    generator.Populate("<nope>x", Settings({1000, 1000}));
+    EXPECT_EQ(generator.VertexCount(), 7 * 4);
+}
+
+TEST_F(TextTest, PreferredSizeFollowsTheText) {
+    const Ref<Canvas> canvas = MakeOverlay();
+    const Ref<Text> text = MakeText(canvas->transform(), {0, 0}, {60, 30}, "short");
+    const float shortWidth = text->PreferredWidth();
+    text->SetText("a good deal longer");
+    EXPECT_GT(text->PreferredWidth(), shortWidth * 2);
+    EXPECT_GT(text->PreferredHeight(), 24 * 2);
+}
+
+} // namespace
+} // namespace Testing
