@@ -1,6 +1,7 @@
 #include "net/http/http_request_service.h"
 
 #include "core/log/log.h"
+#include "core/system/system_manager.h"
 #include "net/http/http_proxy_config.h"
 #include "net/http/http_request_service_mono.h"
 #include "net/http/pooled_http_wrapper.h"
@@ -412,6 +413,10 @@ Engine::Steps HttpRequestService::waitResponse(Ref<WebRequest> request) {
 }
 
 Engine::ScriptBehaviour& HttpRequestService::DefaultRunner() {
+    if (const Ref<SystemManager> system = SystemManager::getInstance();
+        system && system->IsActiveAndEnabled()) {
+        return *system;
+    }
     return HttpRequestServiceMono::Instance();
 }
 

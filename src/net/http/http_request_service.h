@@ -106,7 +106,8 @@ public:
     /// The pump's step: starts queued requests while slots are free.
     ZQ_NATIVE static void Tick() { CheckQueue(); }
 
-    /// The runner of requests that have none of their own.
+    /// The runner of requests that have none of their own: the system manager, or the request pump before
+    /// there is one.
     ZQ_NATIVE static Engine::ScriptBehaviour& DefaultRunner();
 
 private:
