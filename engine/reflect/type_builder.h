@@ -97,9 +97,9 @@ private:
 
     Member& FindOrAdd(MemberKind kind, std::string_view name, unsigned flags);
     Ref<Method> MakeMethod(std::string_view name, unsigned flags, Signature signature, Method::Stub stub,
-                           Method::LuaEntry luaEntry = nullptr) const;
+                           Method::LuaEntry luaEntry) const;
     void AddOverload(MemberKind kind, std::string_view name, unsigned flags, Signature signature,
-                     Method::Stub stub, Method::LuaEntry luaEntry = nullptr);
+                     Method::Stub stub, Method::LuaEntry luaEntry);
 
     const Type& _type;
 };
