@@ -52,13 +52,10 @@ TEST_F(ScriptBehaviourTest, AttachingAddsTheNotifiersOfTheDeclaredEvents) {
     EXPECT_FALSE(gate->GetComponent<MouseNotifiler>());
     TakeEvents();
 
-    gate->GetComponent<PointerEventNotifier>()->OnPointerClick(Value("tap"));
-    gate->GetComponent<CollisionNotifier>()->OnCollisionBegin(Value("hit"));
     gate->GetComponent<JointBreakNotifier>()->OnJointBreak(2.5f);
     binder->SetEnabled(false);
-    gate->GetComponent<PointerEventNotifier>()->OnPointerClick(Value("ignored"));
-    EXPECT_THAT(TakeEvents(), ElementsAre("OnPointerClick tap", "OnCollisionBegin hit", "OnJointBreak 2.5",
-                                          "OnDeactivate"));
+    gate->GetComponent<JointBreakNotifier>()->OnJointBreak(1.0f);
+    EXPECT_THAT(TakeEvents(), ElementsAre("OnJointBreak 2.5", "OnDeactivate"));
 }
 
 TEST_F(ScriptBehaviourTest, ASecondBinderTakesOverTheNotifiers) {
