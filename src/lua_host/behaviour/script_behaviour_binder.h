@@ -28,7 +28,7 @@ public:
     std::vector<ScriptBindItem> bindItems;
 
     /// Made at the first read, kept until the binder is destroyed.
-    ZQ_PROPERTY Engine::Ref<IScriptBehaviourProxy> proxy();
+    ZQ_PROPERTY const Engine::Ref<IScriptBehaviourProxy>& proxy();
     ZQ_PROPERTY int ReleaseFrame() const { return 0; }
 
     std::string ToString() const override { return scriptName; }
