@@ -1,0 +1,56 @@
+#pragma once
+
+#include "ui/binding/binding_base.h"
+#include "ui/binding/i_cammand_provider.h"
+
+namespace ZqPlugins {
+
+/// Holds one model and one command provider for the binders that it lists: it hands them the model and
+/// relays every change the model announces.
+class ZQ_CLASS BindingContext : public Engine::ScriptBehaviour, public IBindingElement {
+public:
+    /// The model's class: namespace, full and short name. Rewritten whenever a model of another class is set.
+    std::string ModelNamespace;
+    std::string ModelFullName;
+    std::string ModelType;
+    /// The command provider's class.
+    std::string CmdFullName;
+    std::string CmdTypeName;
+    /// Entries may be empty or destroyed.
+    std::vector<Engine::Weak<BindingBase>> BinderLst;
+
+    ZQ_PROPERTY Engine::Ref<IObservableModel> Model() const override { return _BindingModel; }
+    ZQ_PROPERTY void SetModel(Engine::Ref<IObservableModel> model) override;
+    ZQ_PROPERTY Engine::Ref<ICammandProvider> CmdProvider() const { return _CmdProvider; }
+    ZQ_PROPERTY void SetCmdProvider(Engine::Ref<ICammandProvider> provider);
+    ZQ_PROPERTY Engine::TypeRef DataType() const { return _dataType; }
+    ZQ_PROPERTY void SetDataType(Engine::TypeRef type);
+    ZQ_PROPERTY Engine::TypeRef CmdType() const { return _cmdType; }
+    ZQ_PROPERTY void SetCmdType(Engine::TypeRef type);
+
+    /// The registered classes that are models or command providers, by short name, and their namespaces.
+    ZQ_PROPERTY static const std::vector<Engine::TypeRef>& ModelTypes();
+    ZQ_PROPERTY static const std::vector<std::string>& NameSpaces();
+    /// The model class named by `ModelFullName`, or none.
+    Engine::TypeRef GetDataType() const;
+    /// The provider class named by `CmdFullName`, or none.
+    Engine::TypeRef GetCmdType() const;
+
+    /// The observer that it adds to its model.
+    void RelayBindingUpdate(const Engine::Ref<ObservableMessage>& message);
+    void OnBindingMessage(const Engine::Ref<ObservableMessage>&) override {}
+
+protected:
+    void OnTeardown() override;
+
+private:
+    std::vector<Engine::Ref<BindingBase>> LiveBinders() const;
+
+    Engine::TypeRef _dataType;
+    Engine::TypeRef _cmdType;
+    Engine::Ref<IObservableModel> _BindingModel;
+    Engine::Ref<ICammandProvider> _CmdProvider;
+    ObservableMessageHandler _relay{this, &BindingContext::RelayBindingUpdate};
+};
+
+} // namespace ZqPlugins
