@@ -110,8 +110,32 @@ void BindingContext::SetModel(Engine::Ref<IObservableModel> model) {
     }
 }
 
+void BindingContext::OnCreate() {
+    CmdBinderLst.clear();
+    for (const Engine::Ref<BindingBase>& binder : LiveBinders()) {
+        if (const Engine::Ref<CammandBinder> command = binder.As<CammandBinder>()) {
+            CmdBinderLst.emplace_back(command);
+        }
+    }
+}
+
 void BindingContext::SetCmdProvider(Engine::Ref<ICammandProvider> provider) {
+    for (const auto& [binder, command] : std::exchange(_givenCommands, {})) {
+        if (const Engine::Ref<CammandBinder> held = binder.Lock()) {
+            held->RemoveCmdHandler(command);
+        }
+    }
     _CmdProvider = std::move(provider);
+    if (_CmdProvider) {
+        for (const Engine::Weak<CammandBinder>& binder : CmdBinderLst) {
+            const Engine::Ref<CammandBinder> held = binder.Lock();
+            const Cammand command = held ? CammandsExt::GetCammand(_CmdProvider, held->Cammand()) : Cammand();
+            if (command) {
+                held->AddCmdHandler(command);
+                _givenCommands.emplace_back(held, command);
+            }
+        }
+    }
     if (const auto* object = dynamic_cast<const Engine::Object*>(_CmdProvider.Get())) {
         SetCmdType(Engine::TypeRef(&object->GetType()));
     }

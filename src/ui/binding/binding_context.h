@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/binding/binding_base.h"
-#include "ui/binding/i_cammand_provider.h"
+#include "ui/binding/cammand_binders.h"
 
 namespace ZqPlugins {
 
@@ -18,10 +18,13 @@ public:
     std::string CmdTypeName;
     /// Entries may be empty or destroyed.
     std::vector<Engine::Weak<BindingBase>> BinderLst;
+    /// The command binders of `BinderLst`, found when the context is created.
+    ZQ_TRANSIENT std::vector<Engine::Weak<CammandBinder>> CmdBinderLst;
 
     ZQ_PROPERTY Engine::Ref<IObservableModel> Model() const override { return _BindingModel; }
     ZQ_PROPERTY void SetModel(Engine::Ref<IObservableModel> model) override;
     ZQ_PROPERTY Engine::Ref<ICammandProvider> CmdProvider() const { return _CmdProvider; }
+    /// Each command binder trades the old provider's command of its name for the new one's.
     ZQ_PROPERTY void SetCmdProvider(Engine::Ref<ICammandProvider> provider);
     ZQ_PROPERTY Engine::TypeRef DataType() const { return _dataType; }
     ZQ_PROPERTY void SetDataType(Engine::TypeRef type);
@@ -41,6 +44,7 @@ public:
     void OnBindingMessage(const Engine::Ref<ObservableMessage>&) override {}
 
 protected:
+    void OnCreate() override;
     void OnTeardown() override;
 
 private:
@@ -51,6 +55,8 @@ private:
     Engine::Ref<IObservableModel> _BindingModel;
     Engine::Ref<ICammandProvider> _CmdProvider;
     ObservableMessageHandler _relay{this, &BindingContext::RelayBindingUpdate};
+    /// What each command binder was given, to take back when the provider changes.
+    std::vector<std::pair<Engine::Weak<CammandBinder>, Cammand>> _givenCommands;
 };
 
 } // namespace ZqPlugins
