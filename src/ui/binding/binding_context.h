@@ -54,7 +54,16 @@ private:
     Engine::TypeRef _cmdType;
     Engine::Ref<IObservableModel> _BindingModel;
     Engine::Ref<ICammandProvider> _CmdProvider;
-    ObservableMessageHandler _relay{this, &BindingContext::RelayBindingUpdate};
+    /// Holds the context weakly, so that a context that never came to life is still freed.
+    ObservableMessageHandler _relay = Relay(Engine::Weak<BindingContext>(this));
+
+    static ObservableMessageHandler Relay(Engine::Weak<BindingContext> self) {
+        return ObservableMessageHandler([self](Engine::Ref<ObservableMessage> message) {
+            if (const Engine::Ref<BindingContext> context = self.Lock()) {
+                context->RelayBindingUpdate(message);
+            }
+        });
+    }
     /// What each command binder was given, to take back when the provider changes.
     std::vector<std::pair<Engine::Weak<CammandBinder>, Cammand>> _givenCommands;
 };

@@ -59,9 +59,16 @@ protected:
 private:
     Engine::Ref<IObservableModel> _model;
     bool _isApplicationQuit = false;
-    ObservableMessageHandler _handler{this, &ZqModelBinder::HandleMessage};
+    /// Holds the binder weakly, so that a binder that never came to life is still freed.
+    ObservableMessageHandler _handler = Handler(Engine::Weak<ZqModelBinder>(this));
 
-    void HandleMessage(Engine::Ref<ObservableMessage> message) { OnBindingMessage(message); }
+    static ObservableMessageHandler Handler(Engine::Weak<ZqModelBinder> self) {
+        return ObservableMessageHandler([self](Engine::Ref<ObservableMessage> message) {
+            if (const Engine::Ref<ZqModelBinder> binder = self.Lock()) {
+                binder->OnBindingMessage(message);
+            }
+        });
+    }
 };
 
 } // namespace ZqPlugins
