@@ -30,6 +30,22 @@ Engine::Ref<ImageDownloader> DownloadService::GetDownloader(const Engine::Ref<Do
     return info ? GetDownloader(info->cachePath, info->Max_CacheFile, info->Max_CacheMemory) : nullptr;
 }
 
+std::vector<std::string> DownloadService::GetCacheKeys() const {
+    std::vector<std::string> keys;
+    for (const auto& [path, downloader] : _downloaderDic) {
+        keys.push_back(path);
+    }
+    return keys;
+}
+
+std::vector<Engine::Ref<ImageDownloader>> DownloadService::GetCacheObjects() const {
+    std::vector<Engine::Ref<ImageDownloader>> downloaders;
+    for (const auto& [path, downloader] : _downloaderDic) {
+        downloaders.push_back(downloader);
+    }
+    return downloaders;
+}
+
 void DownloadService::CheckCachedImages() {
     for (const auto& [path, downloader] : _downloaderDic) {
         downloader->CheckCachedImages();

@@ -19,6 +19,12 @@ public:
         return _downloaderDic;
     }
 
+    const std::map<std::string, Engine::Ref<ImageDownloader>>& GetDownloaderDic() const {
+        return _downloaderDic;
+    }
+    std::vector<std::string> GetCacheKeys() const;
+    std::vector<Engine::Ref<ImageDownloader>> GetCacheObjects() const;
+
     void CheckCachedImages();
     /// Ends every downloader.
     void Destory();

@@ -91,7 +91,9 @@ bool ImageDownloader::CheckInCache(const std::string& url, const std::string& fi
 
 void ImageDownloader::CheckCachedImages() {
     std::vector<fs::directory_entry> files;
-    for (const fs::directory_entry& entry : fs::directory_iterator(_cachePath)) {
+    std::error_code failure;
+    // A folder that could not be made holds nothing to trim.
+    for (const fs::directory_entry& entry : fs::directory_iterator(_cachePath, failure)) {
         if (entry.is_regular_file()) {
             files.push_back(entry);
         }
@@ -127,17 +129,22 @@ bool ImageDownloader::InMemory(const std::string& url) const {
 void ImageDownloader::LoadFromCacheOrDownload(const std::string& url, bool cacheInMemory,
                                               const ImageLoadCallback& callback, bool isAgainLoad,
                                               const std::string& fileName) {
+    Request(url, cacheInMemory, {callback, callback}, isAgainLoad, fileName);
+}
+
+void ImageDownloader::Request(const std::string& url, bool cacheInMemory, Waiting waiting, bool isAgainLoad,
+                              const std::string& fileName) {
     if (url.empty()) {
         return;
     }
     if (!fileName.empty() && !StaysInFolder(fileName)) {
-        if (callback) {
-            callback(url, nullptr, "file name leaves the cache folder: " + fileName);
+        if (waiting.call) {
+            waiting.call(url, nullptr, "file name leaves the cache folder: " + fileName);
         }
         return;
     }
     const bool wasPending = _pendingTasks.contains(url);
-    _pendingTasks[url].push_back(callback);
+    _pendingTasks[url].push_back(std::move(waiting));
     const bool inMemory = InMemory(url);
     if (inMemory) {
         if (!wasPending) {
@@ -220,16 +227,16 @@ void ImageDownloader::DoCallback(const std::string& url, const Engine::Ref<Loade
                                   error.value_or(""), url, static_cast<int>(_pendingTasks.size())));
         return;
     }
-    const std::vector<ImageLoadCallback> callbacks = std::move(found->second);
+    const std::vector<Waiting> callbacks = std::move(found->second);
     _pendingTasks.erase(found);
     const Engine::Ref<Engine::EngineObject> picture = handle ? handle->GetAssetObject() : nullptr;
     // One failing callback does not keep the picture from the rest.
-    for (const ImageLoadCallback& callback : callbacks) {
-        if (!callback) {
+    for (const Waiting& waiting : callbacks) {
+        if (!waiting.call) {
             continue;
         }
         try {
-            callback(url, picture, error);
+            waiting.call(url, picture, error);
         } catch (const Engine::Error& failure) {
             Log::Error(Engine::Format("[ImageDownloader]callback of {0} failed: {1}", url,
                                       std::string(failure.what())));
@@ -296,33 +303,35 @@ void ImageDownloader::LoadFromCacheOrDownloadToBehaviour(const std::string& url,
                                                          const Engine::Ref<ZqBehaviour>& behaviour) {
     const Engine::Weak<ImageDownloader> self(this);
     const Engine::Weak<ZqBehaviour> owner(behaviour);
-    LoadFromCacheOrDownload(
+    // The caller's callback stays the name of the request, so that `UnLoad` with it withdraws the request.
+    Request(
         url, cacheInMemory,
-        ImageLoadCallback([self, owner, callback](std::string answered, Engine::Ref<Engine::EngineObject> obj,
-                                                  std::optional<std::string> error) {
-            const Engine::Ref<ImageDownloader> downloader = self.Lock();
-            if (obj && downloader && downloader->_memory->Contains(answered)) {
-                const Engine::Ref<LoadedAsset> handle = downloader->_memory->GetLoaedAsset(answered);
-                Engine::Ref<IReleaseList> holder = owner.Lock();
-                if (!holder) {
-                    Log::Info(
-                        "[ImageDownloader]LoadFromCacheOrDownloadToBehaviour ERROR: behaviour is null url:" +
-                        answered);
-                    holder = SystemManager::getInstance();
-                }
-                ExtendReleaseList::addToReleaseListAndRetain(holder, handle);
-                if (error) {
-                    Log::Info("[ImageDownloader]LoadFromCacheOrDownloadToBehaviour ERROR: " + *error +
-                              " url:" + answered);
-                }
-            } else if (!obj) {
-                Log::Info("[ImageDownloader]LoadFromCacheOrDownloadToBehaviour obj is null. ERROR: " +
-                          error.value_or("") + " url:" + answered);
-            }
-            if (callback) {
-                callback(answered, obj, error);
-            }
-        }),
+        {callback, ImageLoadCallback([self, owner, callback](std::string answered,
+                                                             Engine::Ref<Engine::EngineObject> obj,
+                                                             std::optional<std::string> error) {
+             const Engine::Ref<ImageDownloader> downloader = self.Lock();
+             if (obj && downloader && downloader->_memory->Contains(answered)) {
+                 const Engine::Ref<LoadedAsset> handle = downloader->_memory->GetLoaedAsset(answered);
+                 Engine::Ref<IReleaseList> holder = owner.Lock();
+                 if (!holder) {
+                     Log::Info(
+                         "[ImageDownloader]LoadFromCacheOrDownloadToBehaviour ERROR: behaviour is null url:" +
+                         answered);
+                     holder = SystemManager::getInstance();
+                 }
+                 ExtendReleaseList::addToReleaseListAndRetain(holder, handle);
+                 if (error) {
+                     Log::Info("[ImageDownloader]LoadFromCacheOrDownloadToBehaviour ERROR: " + *error +
+                               " url:" + answered);
+                 }
+             } else if (!obj) {
+                 Log::Info("[ImageDownloader]LoadFromCacheOrDownloadToBehaviour obj is null. ERROR: " +
+                           error.value_or("") + " url:" + answered);
+             }
+             if (callback) {
+                 callback(answered, obj, error);
+             }
+         })},
         isAgainLoad, fileName);
 }
 
@@ -353,7 +362,7 @@ void ImageDownloader::UnLoad(const std::string& url, const ImageLoadCallback& ca
     if (found == _pendingTasks.end()) {
         return;
     }
-    const auto entry = std::ranges::find(found->second, callback);
+    const auto entry = std::ranges::find(found->second, callback, &Waiting::key);
     if (entry != found->second.end()) {
         found->second.erase(entry);
     }

@@ -92,7 +92,16 @@ private:
     int _maxFileCaches;
     int _maxMemoryCache;
     int _removeCount = 0;
-    std::map<std::string, std::vector<ImageLoadCallback>> _pendingTasks;
+    /// A waiting request: the callback that `UnLoad` names it by, and the one to call.
+    struct Waiting {
+        ImageLoadCallback key;
+        ImageLoadCallback call;
+    };
+
+    void Request(const std::string& url, bool cacheInMemory, Waiting waiting, bool isAgainLoad,
+                 const std::string& fileName);
+
+    std::map<std::string, std::vector<Waiting>> _pendingTasks;
     Engine::Ref<LoadedAssetContainer> _memory = Engine::New<LoadedAssetContainer>();
     std::map<std::string, std::string> _url_md5_dict;
 };
