@@ -2,6 +2,7 @@
 
 #include "lua/lua_stack.h"
 #include "lua/lua_state.h"
+#include "lua/typed_call.h"
 #include "runtime/boxes.h"
 
 #include <algorithm>
@@ -174,13 +175,25 @@ const T& Upvalue(lua_State* lua) {
     throw ArgumentError("no overload for method takes '" + std::to_string(lua_gettop(lua)) + "' arguments");
 }
 
+/// The general path, which converts and checks every value: for what a typed call declines, and for methods
+/// that have none.
+int CallGenerally(lua_State* lua, const Method& method, int first, NumberRule rule) {
+    if (method.IsStatic()) {
+        return CallOn(lua, method, nullptr, first, rule);
+    }
+    return CallOn(lua, method, ReadObject(lua, first, method.DeclaringType(), true), first + 1, rule);
+}
+
 int CallSingle(lua_State* lua) {
     return Protect(lua, [lua] {
         const Method& method = Upvalue<Method>(lua);
+        if (const int count = TryTypedCall(lua, &method, 1); count != Declined) {
+            return count;
+        }
         if (lua_gettop(lua) != ArgumentCount(method) && !method.IsVariadic()) {
             ThrowCountError(lua);
         }
-        return Call(lua, method, 1, NumberRule::Truncate);
+        return CallGenerally(lua, method, 1, NumberRule::Truncate);
     });
 }
 
@@ -202,6 +215,12 @@ int CallOverloaded(lua_State* lua) {
         }
         throw ArgumentError(std::string(ToText(lua, lua_upvalueindex(2))));
     });
+}
+
+/// Where the typed call of a reader or writer, which gets (object) or (object, value), finds its object or,
+/// when the property is static, its value.
+int AccessorArguments(const Member& member) {
+    return member.IsStatic() ? 2 : 1;
 }
 
 void PushBound(lua_State* lua, const void* subject, lua_CFunction function) {
@@ -243,10 +262,12 @@ bool Matches(lua_State* lua, const Method& method, int first) {
 }
 
 int Call(lua_State* lua, const Method& method, int first, NumberRule rule) {
-    if (method.IsStatic()) {
-        return CallOn(lua, method, nullptr, first, rule);
+    // The typed calls read numbers as the general path does under this rule.
+    if (const int count = rule == NumberRule::Truncate ? TryTypedCall(lua, &method, first) : Declined;
+        count != Declined) {
+        return count;
     }
-    return CallOn(lua, method, ReadObject(lua, first, method.DeclaringType(), true), first + 1, rule);
+    return CallGenerally(lua, method, first, rule);
 }
 
 int CallCallback(lua_State* lua, Callable& callback, int first) {
@@ -317,7 +338,10 @@ void PushCaller(lua_State* lua, std::span<const Method* const> overloads, const 
 void PushReader(lua_State* lua, const Member& member) {
     PushBound(lua, &member, [](lua_State* lua) {
         return Protect(lua, [lua] {
-            PushMember(lua, Upvalue<Member>(lua), 1);
+            const Member& member = Upvalue<Member>(lua);
+            if (TryTypedCall(lua, member.Getter(), AccessorArguments(member)) == Declined) {
+                PushMember(lua, member, 1);
+            }
             return 1;
         });
     });
@@ -326,7 +350,10 @@ void PushReader(lua_State* lua, const Member& member) {
 void PushWriter(lua_State* lua, const Member& member) {
     PushBound(lua, &member, [](lua_State* lua) {
         return Protect(lua, [lua] {
-            AssignMember(lua, Upvalue<Member>(lua), 1, 2, NumberRule::Truncate);
+            const Member& member = Upvalue<Member>(lua);
+            if (TryTypedCall(lua, member.Setter(), AccessorArguments(member)) == Declined) {
+                AssignMember(lua, member, 1, 2, NumberRule::Truncate);
+            }
             return 0;
         });
     });

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+struct lua_State;
+
 namespace Engine {
 
 /// One overload of a method or constructor, or one side of a property.
@@ -15,6 +17,10 @@ public:
     /// `arguments` point at one value per parameter. `result` points at a default value to assign to or,
     /// for a result that is a reference, at a pointer that receives its address.
     using Stub = void (*)(void* self, void** arguments, void* result);
+    /// A call straight from the Lua stack, with the parameters' own types, which the Lua binding tries before
+    /// its general path. The object, for a method that takes one, is at `first`, and the arguments follow it.
+    /// Answers how many values it pushed, or a negative number to leave the call to the general path.
+    using LuaEntry = int (*)(lua_State* lua, const Method& method, int first);
 
     static constexpr int MaxParameters = 16;
 
@@ -41,6 +47,9 @@ public:
         _stub(self, arguments, result);
     }
 
+    /// Null when no typed call was generated for it.
+    ZQ_NATIVE LuaEntry TypedLuaEntry() const { return _luaEntry; }
+
 private:
     friend class TypeBuilder;
 
@@ -50,6 +59,7 @@ private:
     const Type* _declaringType = nullptr;
     std::span<const Parameter> _signature;
     Stub _stub = nullptr;
+    LuaEntry _luaEntry = nullptr;
     bool _isStatic = false;
     bool _isVariadic = false;
     bool _usesDefaults = false;

@@ -1,7 +1,5 @@
 #include "reflect/storage.h"
 
-#include "runtime/numbers.h"
-
 #include <bit>
 #include <cstring>
 
@@ -72,10 +70,7 @@ void StoreInteger(const Type& type, void* address, double number, NumberRule rul
             throw RangeError("The value is too large or too small for " + type.FullName() + ".");
         }
     }
-    const bool isUnsigned = !shape.isSigned && number > 0;
-    StoreInteger(type, address,
-                 isUnsigned ? static_cast<std::int64_t>(TruncateTo<std::uint64_t>(number))
-                            : TruncateTo<std::int64_t>(number));
+    StoreInteger(type, address, TruncateForWidth(number, shape.isSigned));
 }
 
 Object* LoadReference(const Type& type, const void* address) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/numbers.h"
 #include "runtime/value.h"
 
 #include <cstddef>
@@ -33,6 +34,12 @@ private:
     void* _address;
     alignas(void*) std::byte _room[48];
 };
+
+/// A number truncated for an integer type of any width, whose value is then the low bytes of this.
+inline std::int64_t TruncateForWidth(double number, bool isSigned) {
+    return !isSigned && number > 0 ? static_cast<std::int64_t>(TruncateTo<std::uint64_t>(number))
+                                   : TruncateTo<std::int64_t>(number);
+}
 
 /// For integer and enumeration types of any width.
 std::int64_t LoadInteger(const Type& type, const void* address);

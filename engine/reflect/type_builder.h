@@ -26,24 +26,30 @@ public:
         return true;
     }
 
+    /// What a constructor of T gives.
+    template <class T>
+    using Made = std::conditional_t<std::is_base_of_v<Object, T>, Ref<T>, T>;
+
     template <class T, class... Parameters>
-    void AddConstructor(unsigned flags) {
+    void AddConstructor(unsigned flags, Method::LuaEntry luaEntry = nullptr) {
         if constexpr (std::is_constructible_v<T, Parameters...> && !IsStaticClass<T>) {
-            using Result = std::conditional_t<std::is_base_of_v<Object, T>, Ref<T>, T>;
             AddOverload(
-                MemberKind::Constructor, "New", flags | Static, Detail::SignatureOf<Result, Parameters...>(),
+                MemberKind::Constructor, "New", flags | Static, Detail::SignatureOf<Made<T>, Parameters...>(),
                 [](void*, void** arguments, void* result) {
                     Construct<T, Parameters...>(arguments, result, std::index_sequence_for<Parameters...>());
-                });
+                },
+                luaEntry);
         }
     }
 
-    void AddMethod(std::string_view name, unsigned flags, Signature signature, Method::Stub stub) {
-        AddOverload(MemberKind::Method, name, flags, signature, stub);
+    void AddMethod(std::string_view name, unsigned flags, Signature signature, Method::Stub stub,
+                   Method::LuaEntry luaEntry = nullptr) {
+        AddOverload(MemberKind::Method, name, flags, signature, stub, luaEntry);
     }
 
     /// A getter when the signature has no parameter, else a setter.
-    void AddAccessor(std::string_view name, unsigned flags, Signature signature, Method::Stub stub);
+    void AddAccessor(std::string_view name, unsigned flags, Signature signature, Method::Stub stub,
+                     Method::LuaEntry luaEntry = nullptr);
     void AddField(std::string_view name, unsigned flags, const Type& type, Member::Locator locate);
     void AddNestedType(std::string_view name, const Type& type);
     void SetEnumEntries(std::initializer_list<EnumEntry> entries);
@@ -90,10 +96,10 @@ private:
     }
 
     Member& FindOrAdd(MemberKind kind, std::string_view name, unsigned flags);
-    Ref<Method> MakeMethod(std::string_view name, unsigned flags, Signature signature,
-                           Method::Stub stub) const;
+    Ref<Method> MakeMethod(std::string_view name, unsigned flags, Signature signature, Method::Stub stub,
+                           Method::LuaEntry luaEntry) const;
     void AddOverload(MemberKind kind, std::string_view name, unsigned flags, Signature signature,
-                     Method::Stub stub);
+                     Method::Stub stub, Method::LuaEntry luaEntry);
 
     const Type& _type;
 };

@@ -63,6 +63,7 @@ Type& MakeEventType(const Type& delegate);
 /// Classes, records and enumerations start out blank; their generated registration fills them in.
 template <class T>
 struct TypeMaker {
+    static constexpr bool isMarked = true;
     static Type& Make() { return Type::Make(); }
 };
 
@@ -200,6 +201,10 @@ template <class... T> struct TypeMaker<OrderedMap<T...>> : MapTypeMaker<OrderedM
 // clang-format on
 
 } // namespace Detail
+
+/// A class, record, interface or enumeration that its marker registers. T need only be declared.
+template <class T>
+concept Marked = requires { requires Detail::TypeMaker<T>::isMarked; };
 
 template <class T>
 const Type& TypeOf() {

@@ -60,6 +60,11 @@ public:
         return Engine::CountOf(arguments);
     }
 
+    static std::string Widths(std::int8_t a, std::uint16_t b, std::int64_t c, std::uint32_t d) {
+        return std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(c) + " " +
+               std::to_string(d);
+    }
+
     ZQ_NAME("register") void Register() { throw Engine::InvalidOperationError("no room"); }
 
 private:

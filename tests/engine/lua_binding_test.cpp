@@ -90,11 +90,25 @@ TEST_F(LuaBindingTest, RecordsAreCopiesAndContainerFieldsAreViews) {
     EXPECT_EQ(gadget->Weights["leg"], 2);
 }
 
+TEST_F(LuaBindingTest, NumbersBecomeIntegersOfAnyWidthByTruncatingAndKeepingTheLowBits) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Widths(-1.9, -1, 2^63, -1)", "-1 65535 9223372036854775807 4294967295"},
+        {"Widths(200, 70000.5, -2^70, 0/0)", "-56 4464 -9223372036854775808 0"},
+        {"Widths('7', ' 8 ', '9e0', '0x10')", "7 8 9 16"},
+    };
+    for (const auto& [call, widths] : cases) {
+        EXPECT_EQ(Evaluate("Testing.Gadget." + call).ToString(), widths) << call;
+    }
+}
+
 TEST_F(LuaBindingTest, MisuseIsALuaErrorThatSaysWhatIsWrong) {
     const std::pair<std::string, std::string> cases[] = {
         {"gadget:Add()", "no overload for method takes '1' arguments"},
         {"gadget:Add({})", "bad argument #2 (number expected, got table)"},
         {"gadget.Add(io.stdout, 1)", "bad argument #1 (Testing.Gadget expected, got userdata)"},
+        {"gadget.transform:IsChildOf(gadget)",
+         "bad argument #2 (Engine.Transform expected, got Testing.Gadget)"},
+        {"Testing.Gadget.Widths(1, 2, 3, true)", "bad argument #4 (number expected, got boolean)"},
         {"gadget:Describe(true)", "invalid arguments to method: Testing.Gadget.Describe"},
         {"Engine.Vector3.New(1)", "invalid arguments to ctor method: Engine.Vector3.New"},
         {"return Testing.Gadget.Speed", "attempt to index Speed on a nil value"},
@@ -128,10 +142,12 @@ TEST_F(LuaBindingTest, ALuaErrorKeepsItsPlaceOnTheWayThroughTheHost) {
 
 TEST_F(LuaBindingTest, ADestroyedObjectPushesAsNilAndLuaLetsGoOfWhatItDrops) {
     const Weak<Gadget> watched = gadget;
-    lua->DoString(
-        "owner = gadget.sceneObject; gadget.Partner = gadget; Engine.EngineObject.DestroyImmediate(owner)");
+    lua->DoString("owner = gadget.sceneObject; place = owner.transform; gadget.Partner = gadget; "
+                  "Engine.EngineObject.DestroyImmediate(owner)");
     EXPECT_EQ(Evaluate("gadget.IsDestroyed and gadget.Count == 0 and gadget.Partner == nil"), true);
     EXPECT_THAT(ErrorOf("owner:SetActive(true)"), HasSubstr("destroyed Engine.SceneObject"));
+    EXPECT_THAT(ErrorOf("Engine.SceneObject.New('Other').transform:IsChildOf(place)"),
+                HasSubstr("bad argument #2 (Engine.Transform expected, got destroyed Engine.Transform)"));
 
     gadget = nullptr;
     lua->DoString("gadget = nil");
@@ -167,8 +183,14 @@ TEST_F(LuaBindingThreads, ACallbackFromAWorkerRunsAndIsReleasedOnTheMainThread) 
 }
 
 TEST_F(LuaBindingTest, CallsAndPropertyReadsAllocateNothing) {
-    const auto work =
-        Evaluate("function() for i = 1, 20 do gadget:Add(gadget.Speed + 1) end end").AsObject<LuaFunction>();
+    const std::string loop = R"lua(function()
+        local transform, owner = gadget.transform, gadget.sceneObject
+        for i = 1, 20 do
+            gadget:Add(gadget.Speed + 1)
+            transform:SetSiblingIndex(owner.Layer)
+        end
+    end)lua";
+    const auto work = Evaluate(loop).AsObject<LuaFunction>();
     lua->DoString("jit.off()");
     work->Call();
     EXPECT_EQ(CountAllocations([&] { work->Call(); }), 0);

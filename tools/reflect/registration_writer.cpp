@@ -43,7 +43,9 @@ std::string Stub(const MemberModel& member) {
 std::string WriteMember(const MemberModel& member) {
     switch (member.kind) {
     case MemberModel::Constructor:
-        return fmt::format("type.AddConstructor<{}>({});", TypeList("T", member.parameters), FlagsOf(member));
+        return fmt::format("type.AddConstructor<{}>({}, L::TypedEntry<{}>());",
+                           TypeList("T", member.parameters), FlagsOf(member),
+                           TypeList("B::Made<T>", member.parameters));
     case MemberModel::Field:
         return fmt::format("type.AddField(\"{}\", {}, Engine::TypeOf<{}>(), [](void* self) {{ return "
                            "D::AddressOf(&{}); }});",
@@ -55,10 +57,10 @@ std::string WriteMember(const MemberModel& member) {
         return fmt::format("{{\"{}\", static_cast<std::int64_t>(T::{})}},", member.scriptName,
                            member.cppName);
     default:
-        return fmt::format("type.{}(\"{}\", {}, D::SignatureOf<{}>(), {});",
+        const std::string signature = TypeList(member.type, member.parameters);
+        return fmt::format("type.{}(\"{}\", {}, D::SignatureOf<{}>(), {}, L::TypedEntry<{}>());",
                            member.kind == MemberModel::Accessor ? "AddAccessor" : "AddMethod",
-                           member.scriptName, FlagsOf(member), TypeList(member.type, member.parameters),
-                           Stub(member));
+                           member.scriptName, FlagsOf(member), signature, Stub(member), signature);
     }
 }
 
@@ -86,10 +88,12 @@ std::string WriteRegistration(const std::string& includePath, const HeaderModel&
     }
 
     source += fmt::format("#include \"{}\"\n"
+                          "#include \"lua/typed_call.h\"\n"
                           "#include \"reflect/type_builder.h\"\n\n"
                           "#pragma clang diagnostic ignored \"-Wunused-parameter\"\n\n"
                           "using B = Engine::TypeBuilder;\n"
-                          "namespace D = Engine::Detail;\n",
+                          "namespace D = Engine::Detail;\n"
+                          "namespace L = Engine::Lua;\n",
                           includePath);
     for (const TypeModel& type : header.types) {
         source += WriteType(type);

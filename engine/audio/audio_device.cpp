@@ -1,0 +1,144 @@
+#include "audio/audio_device.h"
+
+#include "runtime/console.h"
+#include "scene/frame_loop.h"
+#include "scene/time.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+namespace Engine {
+namespace {
+
+/// Rendering more than this at once would only follow a stall of the process.
+constexpr double MaxSecondsPerFrame = 1.0;
+
+LPALCLOOPBACKOPENDEVICESOFT openLoopback = nullptr;
+LPALCRENDERSAMPLESSOFT renderSamples = nullptr;
+
+ALCdevice* AsDevice(void* device) {
+    return static_cast<ALCdevice*>(device);
+}
+
+} // namespace
+
+AudioDevice& AudioDevice::Get() {
+    // Never destroyed: sources and clips may still let go of their voices while statics are torn down.
+    static AudioDevice& device = *new AudioDevice;
+    return device;
+}
+
+AudioDevice::AudioDevice() {
+    // A run with a fixed frame step keeps to its own clock, which a sound card would not follow.
+    if (Time::FrameStep() <= 0) {
+        _device = alcOpenDevice(nullptr);
+    }
+    if (_device) {
+        _context = alcCreateContext(AsDevice(_device), nullptr);
+        ALCint rate = 0;
+        alcGetIntegerv(AsDevice(_device), ALC_FREQUENCY, 1, &rate);
+        _rate = rate > 0 ? rate : LoopbackRate;
+    }
+    if (!_context) {
+        if (_device) {
+            alcCloseDevice(AsDevice(_device));
+        }
+        OpenLoopback();
+    }
+    if (!_context || !alcMakeContextCurrent(static_cast<ALCcontext*>(_context))) {
+        throw InvalidOperationError("No sound can be mixed: the audio library offers no output.");
+    }
+    // Sources compute their own distance and blend, so the library only pans.
+    alDistanceModel(AL_NONE);
+    FrameLoop::On(FramePhase::Present).Add([] {
+        AudioDevice& device = Get();
+        device.DeleteRetired();
+        if (device._isLoopback) {
+            device.Advance(Time::UnscaledDeltaTime());
+        }
+    });
+}
+
+void AudioDevice::OpenLoopback() {
+    openLoopback = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
+        alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+    renderSamples =
+        reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+    if (!openLoopback || !renderSamples) {
+        return;
+    }
+    _device = openLoopback(nullptr);
+    if (!_device) {
+        return;
+    }
+    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                 ALC_STEREO_SOFT,
+                                 ALC_FORMAT_TYPE_SOFT,
+                                 ALC_FLOAT_SOFT,
+                                 ALC_FREQUENCY,
+                                 LoopbackRate,
+                                 0};
+    _context = alcCreateContext(AsDevice(_device), attributes);
+    _isLoopback = _context != nullptr;
+    _rate = LoopbackRate;
+}
+
+void AudioDevice::Advance(double seconds) {
+    _pendingFrames += std::clamp(seconds, 0.0, MaxSecondsPerFrame) * _rate;
+    const auto frames = static_cast<ALCsizei>(_pendingFrames);
+    if (frames <= 0) {
+        return;
+    }
+    _pendingFrames -= frames;
+    _scratch.resize(static_cast<std::size_t>(frames) * LoopbackChannels);
+    renderSamples(AsDevice(_device), _scratch.data(), frames);
+    if (_isCapturing) {
+        _capture.insert(_capture.end(), _scratch.begin(), _scratch.end());
+    }
+}
+
+void AudioDevice::StartCapture() {
+    _isCapturing = true;
+    _capture.clear();
+}
+
+std::vector<float> AudioDevice::TakeCapture() {
+    _isCapturing = false;
+    return std::exchange(_capture, {});
+}
+
+unsigned AudioDevice::CreateSource() {
+    alGetError();
+    ALuint source = 0;
+    alGenSources(1, &source);
+    if (alGetError() != AL_NO_ERROR) {
+        return 0;
+    }
+    return source;
+}
+
+void AudioDevice::DeleteSource(unsigned source) {
+    if (source != 0) {
+        alSourceStop(source);
+        alSourcei(source, AL_BUFFER, 0);
+        alDeleteSources(1, &source);
+    }
+}
+
+void AudioDevice::Retire(unsigned buffer) {
+    if (buffer != 0) {
+        _retired.push_back(buffer);
+        DeleteRetired();
+    }
+}
+
+void AudioDevice::DeleteRetired() {
+    std::erase_if(_retired, [](ALuint buffer) {
+        alGetError();
+        alDeleteBuffers(1, &buffer);
+        return alGetError() == AL_NO_ERROR;
+    });
+}
+
+} // namespace Engine

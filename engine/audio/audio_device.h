@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace Engine {
+
+/// The one output that every source plays into. It opens at first use: on the sound card when there is one
+/// and the frames run in real time, otherwise on a loopback mix that goes nowhere, advanced by the frames'
+/// unscaled time, so that sounds end on time without a card and a run with a fixed frame step repeats.
+/// Only this folder and the tests use it.
+class AudioDevice {
+public:
+    static constexpr int LoopbackRate = 44100;
+    static constexpr int LoopbackChannels = 2;
+
+    static AudioDevice& Get();
+
+    /// True for the loopback mix.
+    bool IsSilent() const { return _isLoopback; }
+    int SampleRate() const { return _rate; }
+
+    /// From now on, everything that the loopback mix renders is kept, its two channels interleaved.
+    void StartCapture();
+    std::vector<float> TakeCapture();
+
+    /// An output voice, or 0 when the device has none left.
+    unsigned CreateSource();
+    void DeleteSource(unsigned source);
+
+    /// Deletes a buffer once no voice holds it any more.
+    void Retire(unsigned buffer);
+
+private:
+    AudioDevice();
+
+    void OpenLoopback();
+    void Advance(double seconds);
+    void DeleteRetired();
+
+    void* _device = nullptr;
+    void* _context = nullptr;
+    bool _isLoopback = false;
+    int _rate = LoopbackRate;
+    double _pendingFrames = 0;
+    bool _isCapturing = false;
+    std::vector<float> _capture;
+    std::vector<float> _scratch;
+    std::vector<unsigned> _retired;
+};
+
+} // namespace Engine

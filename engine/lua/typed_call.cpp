@@ -1,0 +1,70 @@
+#include "lua/typed_call.h"
+
+#include "lua/userdata.h"
+
+namespace Engine::Lua {
+namespace {
+
+/// The data of one of our userdata whose type is a `type`, or null.
+void* DataOf(lua_State* lua, int position, const Type& type) {
+    const Userdata* userdata = Userdata::At(lua, position);
+    return userdata && userdata->data && userdata->type->IsA(type) ? userdata->data : nullptr;
+}
+
+Object* LivingObject(lua_State* lua, int position, const Type& type) {
+    auto* object = static_cast<Object*>(DataOf(lua, position, type));
+    return object && !object->HasBeenDestroyed() ? object : nullptr;
+}
+
+/// A living object's typed address, or a record's own.
+void* AddressOf(lua_State* lua, int position, const Type& type) {
+    if (!type.IsObject()) {
+        return DataOf(lua, position, type);
+    }
+    Object* object = LivingObject(lua, position, type);
+    return object ? type.Shape().fromObject(object) : nullptr;
+}
+
+} // namespace
+
+int TakeCallee(lua_State* lua, const Method& method, int first, int parameterCount, void*& self) {
+    const bool takesSelf = !method.IsStatic();
+    if (lua_gettop(lua) - first + 1 != parameterCount + (takesSelf ? 1 : 0)) {
+        return 0;
+    }
+    if (!takesSelf) {
+        return first;
+    }
+    self = AddressOf(lua, first, method.DeclaringType());
+    return self ? first + 1 : 0;
+}
+
+void* TakeClass(lua_State* lua, int position, const Type& type, Slot* room) {
+    if (type.IsObject()) {
+        return AddressOf(lua, position, type);
+    }
+    const bool isValue = type.Kind() == TypeKind::Record || type.Kind() == TypeKind::Enum;
+    const void* value = room && isValue ? DataOf(lua, position, type) : nullptr;
+    if (!value) {
+        return nullptr;
+    }
+    void* copy = room->Emplace(type);
+    type.Shape().assign(copy, value);
+    return copy;
+}
+
+void* TakeReference(lua_State* lua, int position, const Type& type, Slot& room) {
+    if (lua_isnil(lua, position)) {
+        return room.Emplace(type);
+    }
+    const Type& target = type.Element();
+    Object* object = target.IsObject() ? LivingObject(lua, position, target) : nullptr;
+    if (!object || !object->GetType().IsA(target)) {
+        return nullptr;
+    }
+    void* reference = room.Emplace(type);
+    StoreReference(type, reference, object);
+    return reference;
+}
+
+} // namespace Engine::Lua

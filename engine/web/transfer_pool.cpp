@@ -1,0 +1,260 @@
+#include "web/transfer_pool.h"
+
+#include "runtime/console.h"
+#include "runtime/format.h"
+#include "runtime/lifetime.h"
+#include "runtime/main_thread.h"
+#include "runtime/text.h"
+#include "scene/frame_loop.h"
+
+#include <curl/curl.h>
+
+#include <map>
+
+namespace Engine::Web {
+namespace {
+
+constexpr const char* WebProtocols = "http,https";
+
+std::string& TrustedCertificates() {
+    return Immortal<std::string>();
+}
+
+void InitializeCurlOnce() {
+    static const bool initialized = [] {
+        if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+            Console::LogError("The HTTP library cannot be initialized.");
+        }
+        return true;
+    }();
+    (void)initialized;
+}
+
+TransferOutcome::Kind KindOf(CURLcode code) {
+    switch (code) {
+    case CURLE_OK:
+        return TransferOutcome::Kind::Finished;
+    case CURLE_OPERATION_TIMEDOUT:
+        return TransferOutcome::Kind::TimedOut;
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_COULDNT_CONNECT:
+        return TransferOutcome::Kind::CannotConnect;
+    default:
+        return TransferOutcome::Kind::Failed;
+    }
+}
+
+} // namespace
+
+struct TransferPool::State {
+    struct Running {
+        CURL* easy = nullptr;
+        curl_slist* headers = nullptr;
+        TransferSpec spec;
+        TransferOutcome outcome;
+        std::function<void(TransferOutcome)> done;
+        bool isTooLarge = false;
+        char errorText[CURL_ERROR_SIZE] = {};
+    };
+
+    CURLM* multi = nullptr;
+    CURLSH* share = nullptr;
+    std::uint64_t lastId = 0;
+    std::map<std::uint64_t, std::unique_ptr<Running>> running;
+
+    void Remove(std::uint64_t id) {
+        const auto found = running.find(id);
+        if (found == running.end()) {
+            return;
+        }
+        curl_multi_remove_handle(multi, found->second->easy);
+        curl_easy_cleanup(found->second->easy);
+        curl_slist_free_all(found->second->headers);
+        running.erase(found);
+    }
+};
+
+namespace {
+
+using Running = TransferPool::State::Running;
+
+std::size_t WriteBody(char* data, std::size_t size, std::size_t count, void* context) {
+    auto& running = *static_cast<Running*>(context);
+    const std::size_t length = size * count;
+    Bytes& body = running.outcome.body;
+    if (running.spec.maxBodyBytes > 0 && body.size() + length > running.spec.maxBodyBytes) {
+        running.isTooLarge = true;
+        return 0;
+    }
+    body.insert(body.end(), data, data + length);
+    return length;
+}
+
+std::size_t ReadHeader(char* data, std::size_t size, std::size_t count, void* context) {
+    auto& outcome = static_cast<Running*>(context)->outcome;
+    const std::size_t length = size * count;
+    const std::string_view line = Trim(std::string_view(data, length));
+    if (line.starts_with("HTTP/")) {
+        // Each response of a redirect chain starts afresh.
+        outcome.statusLine = line;
+        outcome.headers.clear();
+        return length;
+    }
+    const std::size_t colon = line.find(':');
+    if (colon != std::string_view::npos) {
+        outcome.headers.emplace_back(Trim(line.substr(0, colon)), Trim(line.substr(colon + 1)));
+    }
+    return length;
+}
+
+void Configure(CURL* easy, Running& running, CURLSH* share) {
+    const TransferSpec& spec = running.spec;
+    curl_easy_setopt(easy, CURLOPT_URL, spec.url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, &running);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, running.errorText);
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, WebProtocols);
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, WebProtocols);
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, spec.redirectLimit > 0 ? 1L : 0L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(spec.redirectLimit));
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!TrustedCertificates().empty()) {
+        curl_easy_setopt(easy, CURLOPT_CAINFO, TrustedCertificates().c_str());
+    }
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(std::max(spec.timeoutSeconds, 0)));
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, WriteBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &running);
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, ReadHeader);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &running);
+    if (!spec.acceptEncoding.empty()) {
+        curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, spec.acceptEncoding.c_str());
+    }
+    if (spec.usesCookies) {
+        curl_easy_setopt(easy, CURLOPT_SHARE, share);
+        curl_easy_setopt(easy, CURLOPT_COOKIEFILE, "");
+    }
+
+    if (spec.method == "GET") {
+        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    } else if (spec.method == "HEAD") {
+        curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+    } else if (spec.method != "POST") {
+        curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, spec.method.c_str());
+    }
+    if (spec.hasBody || spec.method == "POST") {
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, reinterpret_cast<const char*>(spec.body.data()));
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(spec.body.size()));
+        // Servers that never answer "100 Continue" would cost a second.
+        running.headers = curl_slist_append(running.headers, "Expect:");
+    }
+    for (const auto& [name, value] : spec.headers) {
+        running.headers = curl_slist_append(running.headers, (name + ": " + value).c_str());
+    }
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, running.headers);
+}
+
+void Judge(Running& running, CURLcode code) {
+    TransferOutcome& outcome = running.outcome;
+    curl_easy_getinfo(running.easy, CURLINFO_RESPONSE_CODE, &outcome.code);
+    curl_off_t connectTime = 0;
+    curl_easy_getinfo(running.easy, CURLINFO_CONNECT_TIME_T, &connectTime);
+    outcome.connected = connectTime > 0;
+    outcome.kind = KindOf(code);
+    if (code == CURLE_OK) {
+        return;
+    }
+    if (running.isTooLarge) {
+        outcome.error = Format("The response is larger than {0} bytes", running.spec.maxBodyBytes);
+    } else {
+        outcome.error = running.errorText[0] != 0 ? running.errorText : curl_easy_strerror(code);
+    }
+}
+
+} // namespace
+
+TransferPool::TransferPool(int maxConnectionsPerHost) : _state(std::make_unique<State>()) {
+    InitializeCurlOnce();
+    _state->multi = curl_multi_init();
+    _state->share = curl_share_init();
+    curl_share_setopt(_state->share, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
+    SetMaxConnectionsPerHost(maxConnectionsPerHost);
+    FrameLoop::On(FramePhase::Begin) += [this] { Poll(); };
+}
+
+TransferPool::~TransferPool() {
+    while (!_state->running.empty()) {
+        _state->Remove(_state->running.begin()->first);
+    }
+    curl_multi_cleanup(_state->multi);
+    curl_share_cleanup(_state->share);
+}
+
+std::uint64_t TransferPool::Start(TransferSpec spec, std::function<void(TransferOutcome)> done) {
+    auto running = std::make_unique<Running>();
+    running->spec = std::move(spec);
+    running->done = std::move(done);
+    running->easy = curl_easy_init();
+    Configure(running->easy, *running, _state->share);
+    curl_multi_add_handle(_state->multi, running->easy);
+
+    const std::uint64_t id = ++_state->lastId;
+    _state->running.emplace(id, std::move(running));
+    return id;
+}
+
+void TransferPool::Cancel(std::uint64_t id) {
+    _state->Remove(id);
+}
+
+void TransferPool::SetMaxConnectionsPerHost(int count) {
+    curl_multi_setopt(_state->multi, CURLMOPT_MAX_HOST_CONNECTIONS, static_cast<long>(std::max(count, 0)));
+}
+
+void TransferPool::ClearCookies() {
+    CURL* easy = curl_easy_init();
+    curl_easy_setopt(easy, CURLOPT_SHARE, _state->share);
+    curl_easy_setopt(easy, CURLOPT_COOKIELIST, "ALL");
+    curl_easy_cleanup(easy);
+}
+
+void TransferPool::SetTrustedCertificates(std::string file) {
+    TrustedCertificates() = std::move(file);
+}
+
+int TransferPool::RunningCount() const {
+    return static_cast<int>(_state->running.size());
+}
+
+void TransferPool::Poll() {
+    if (_state->running.empty()) {
+        return;
+    }
+    int stillRunning = 0;
+    curl_multi_perform(_state->multi, &stillRunning);
+
+    std::vector<std::pair<std::function<void(TransferOutcome)>, TransferOutcome>> finished;
+    int queued = 0;
+    while (CURLMsg* message = curl_multi_info_read(_state->multi, &queued)) {
+        if (message->msg != CURLMSG_DONE) {
+            continue;
+        }
+        Running* running = nullptr;
+        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &running);
+        Judge(*running, message->data.result);
+        finished.emplace_back(std::move(running->done), std::move(running->outcome));
+        for (const auto& [id, entry] : _state->running) {
+            if (entry.get() == running) {
+                _state->Remove(id);
+                break;
+            }
+        }
+    }
+    // Callbacks may start or cancel exchanges, so they run once the pool is settled.
+    for (auto& [done, outcome] : finished) {
+        Guarded([&] { done(std::move(outcome)); });
+    }
+}
+
+} // namespace Engine::Web

@@ -1,0 +1,66 @@
+#include "actions/base/cc_action.h"
+
+#include "actions/base/cc_macros.h"
+
+#include <algorithm>
+
+namespace ZqAction {
+
+using Engine::Ref;
+
+Ref<CCAction> CCAction::Copy() {
+    return CopyInto(nullptr);
+}
+
+Ref<Engine::Object> CCAction::Copy(const Ref<ICCCopyable>& zone) {
+    if (!zone) {
+        return CopyInto(nullptr);
+    }
+    const Ref<CCAction> action = zone.As<CCAction>();
+    if (!action) {
+        throw Engine::InvalidCastError("An action can only be copied into an action.");
+    }
+    return CopyInto(action);
+}
+
+Ref<CCAction> CCAction::CopyInto(const Ref<CCAction>& zone) const {
+    return CopyAs(*this, zone);
+}
+
+void CCAction::StartWithTarget(const Ref<CCNode>& target) {
+    _originalTarget = target;
+    _target = target;
+}
+
+bool CCActionInterval::InitWithDuration(float d) {
+    m_fDuration = d == 0 ? CCMacros::FloatEpsilon : d;
+    m_bFirstTick = true;
+    m_elapsed = 0;
+    return true;
+}
+
+void CCActionInterval::StartWithTarget(const Ref<CCNode>& target) {
+    CCFiniteTimeAction::StartWithTarget(target);
+    m_bFirstTick = true;
+    m_elapsed = 0;
+}
+
+void CCActionInterval::Step(float dt) {
+    if (m_bFirstTick) {
+        m_bFirstTick = false;
+        m_elapsed = 0;
+    } else {
+        m_elapsed += dt;
+    }
+    Update(std::max(0.0f, std::min(1.0f, m_elapsed / std::max(m_fDuration, CCMacros::FloatEpsilon))));
+}
+
+Ref<CCFiniteTimeAction> CCActionInterval::Reverse() {
+    throw Engine::InvalidOperationError("The method or operation is not implemented.");
+}
+
+Ref<CCFiniteTimeAction> CCActionInstant::Reverse() {
+    return Copy().As<CCFiniteTimeAction>();
+}
+
+} // namespace ZqAction

@@ -1,0 +1,168 @@
+#pragma once
+
+#include "actions/base/cc_copyable.h"
+#include "runtime/errors.h"
+
+namespace ZqAction {
+
+class CCNode;
+
+/// The root of the action tree. An action is started on a node, stepped once a frame by the action manager
+/// while it is not done, and then stopped.
+///
+/// An action holds its node while it runs. Stopping it, or taking it off the action manager, lets the node
+/// go, so that an action kept after it ended does not keep its node, nor the node it.
+class ZQ_CLASS CCAction : public Engine::Object, public ICCCopyable {
+public:
+    static constexpr int kInvalidTag = -1;
+
+    CCAction() = default;
+
+    ZQ_PROPERTY const Engine::Ref<CCNode>& Target() const { return _target; }
+    ZQ_PROPERTY void SetTarget(const Engine::Ref<CCNode>& target) { _target = target; }
+    ZQ_PROPERTY Engine::Ref<CCNode> OriginalTarget() const { return _originalTarget.Lock(); }
+    ZQ_PROPERTY int Tag() const { return m_nTag; }
+    ZQ_PROPERTY void SetTag(int tag) { m_nTag = tag; }
+
+    /// A new action with the same settings, not started.
+    Engine::Ref<CCAction> Copy();
+    Engine::Ref<Engine::Object> Copy(const Engine::Ref<ICCCopyable>& zone) final;
+
+    ZQ_PROPERTY virtual bool IsDone() const { return true; }
+    virtual void StartWithTarget(const Engine::Ref<CCNode>& target);
+    /// Ends the run. The original target stays.
+    virtual void Stop() { _target = nullptr; }
+    virtual void Step(float /*dt*/) {}
+    /// `time` runs from 0 to 1 over the action.
+    virtual void Update(float /*time*/) {}
+
+    /// The node being acted on, while the action runs. Null otherwise.
+    ZQ_NATIVE CCNode* TargetNode() const { return _target.Stored(); }
+
+    /// Asks the processor for what the next step will read, for the action manager's pass over many nodes.
+    ZQ_NATIVE virtual void Prefetch() const {}
+
+    /// Lets go of the node without stopping, for an action that is taken off before it ends. Actions that
+    /// hold others pass it on.
+    ZQ_NATIVE virtual void ReleaseTarget() { _target = nullptr; }
+
+protected:
+    /// The copy into `zone`, or a new one when `zone` is empty. Each class that has settings overrides it.
+    virtual Engine::Ref<CCAction> CopyInto(const Engine::Ref<CCAction>& zone) const;
+
+    /// The common form of `CopyInto`: a new action with this action's settings, or those settings assigned to
+    /// `zone`, which must be a `Self`. With `nullOnMismatch`, a zone of another class gives null, else it
+    /// throws `InvalidCastError`.
+    template <class Self>
+    static Engine::Ref<CCAction> CopyAs(const Self& self, const Engine::Ref<CCAction>& zone,
+                                        bool nullOnMismatch = false) {
+        if (!zone) {
+            const Engine::Ref<Self> copy = Engine::New<Self>(self);
+            static_cast<CCAction&>(*copy).Rewind();
+            return copy;
+        }
+        Self* into = dynamic_cast<Self*>(zone.Stored());
+        if (!into) {
+            if (nullOnMismatch) {
+                return nullptr;
+            }
+            throw Engine::InvalidCastError("An action can only be copied into one of its own class.");
+        }
+        *into = self;
+        static_cast<CCAction&>(*into).Rewind();
+        return zone;
+    }
+
+    /// Makes a copied-into action ready to start.
+    virtual void Rewind() {}
+
+    int m_nTag = kInvalidTag;
+
+private:
+    Engine::Weak<CCNode> _originalTarget;
+    Engine::Ref<CCNode> _target;
+};
+
+/// An action with a duration in seconds.
+class ZQ_CLASS CCFiniteTimeAction : public CCAction {
+public:
+    CCFiniteTimeAction() = default;
+
+    ZQ_PROPERTY float Duration() const { return m_fDuration; }
+    ZQ_PROPERTY void SetDuration(float duration) { m_fDuration = duration; }
+
+    /// An action that plays this one backwards; null where there is none.
+    virtual Engine::Ref<CCFiniteTimeAction> Reverse() { return nullptr; }
+
+protected:
+    Engine::Ref<CCAction> CopyInto(const Engine::Ref<CCAction>& zone) const override {
+        return CopyAs(*this, zone);
+    }
+
+    float m_fDuration = 0;
+};
+
+/// An action that turns frame time into a fraction from 0 to 1 of its duration.
+class ZQ_CLASS CCActionInterval : public CCFiniteTimeAction {
+public:
+    CCActionInterval() = default;
+    explicit CCActionInterval(float d) { InitWithDuration(d); }
+
+    ZQ_PROPERTY float Elapsed() const { return m_elapsed; }
+    /// A duration of 0 becomes `CCMacros.FLT_EPSILON`.
+    bool InitWithDuration(float d);
+
+    bool IsDone() const override { return m_elapsed >= m_fDuration; }
+    void StartWithTarget(const Engine::Ref<CCNode>& target) override;
+    /// The first step after a start drops its time; every step ends in one `Update`.
+    void Step(float dt) override;
+    /// Throws: a plain interval action has no reverse.
+    Engine::Ref<CCFiniteTimeAction> Reverse() override;
+
+    ZQ_PROPERTY virtual float AmplitudeRate() const { return 0; }
+    ZQ_PROPERTY virtual void SetAmplitudeRate(float /*rate*/) {}
+
+protected:
+    Engine::Ref<CCAction> CopyInto(const Engine::Ref<CCAction>& zone) const override {
+        return CopyAs(*this, zone);
+    }
+    void Rewind() override { InitWithDuration(m_fDuration); }
+
+    bool m_bFirstTick = false;
+    float m_elapsed = 0;
+};
+
+/// An action that completes in one step.
+class ZQ_CLASS CCActionInstant : public CCFiniteTimeAction {
+public:
+    CCActionInstant() = default;
+
+    void Step(float /*dt*/) override { Update(1); }
+    /// A copy.
+    Engine::Ref<CCFiniteTimeAction> Reverse() override;
+
+protected:
+    Engine::Ref<CCAction> CopyInto(const Engine::Ref<CCAction>& zone) const override {
+        return CopyAs(*this, zone);
+    }
+};
+
+namespace Detail {
+
+/// Asks the processor for the cache lines of an object that a pass is about to read.
+template <std::size_t Bytes>
+void PrefetchLines(const void* object) {
+    for (std::size_t offset = 0; offset < Bytes; offset += 64) {
+        __builtin_prefetch(static_cast<const char*>(object) + offset);
+    }
+}
+
+} // namespace Detail
+
+/// The action as a `T`, for copies and reverses of a known class.
+template <class T>
+Engine::Ref<T> As(const Engine::Ref<CCAction>& action) {
+    return action.template As<T>();
+}
+
+} // namespace ZqAction

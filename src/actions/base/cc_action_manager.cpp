@@ -1,0 +1,319 @@
+#include "actions/base/cc_action_manager.h"
+
+#include "actions/base/cc_macros.h"
+#include "actions/nodes/cc_node.h"
+#include "runtime/lifetime.h"
+
+namespace ZqAction {
+
+using Engine::Ref;
+
+CCActionManager::~CCActionManager() {
+    RemoveAllActions();
+}
+
+CCActionManager::HashElement* CCActionManager::Find(const Engine::Object* target) const {
+    const auto found = _targets.find(target);
+    return found == _targets.end() ? nullptr : found->second;
+}
+
+void CCActionManager::AddAction(const Ref<CCAction>& action, const Ref<CCNode>& target, bool paused) {
+    if (!action || !target) {
+        throw Engine::ArgumentError("An action and its target must not be null.");
+    }
+    HashElement* element = Find(target.Stored());
+    if (!element) {
+        auto created = std::make_unique<HashElement>();
+        element = created.get();
+        element->Paused = paused;
+        element->Target = target;
+        element->Slot = _elements.size();
+        _elements.push_back(std::move(created));
+        _targets.emplace(target.Stored(), element);
+    }
+    element->Actions.push_back(action);
+    try {
+        action->StartWithTarget(target);
+    } catch (...) {
+        const auto last = std::find(element->Actions.rbegin(), element->Actions.rend(), action);
+        if (last != element->Actions.rend()) {
+            RemoveAt(*element, static_cast<std::size_t>(element->Actions.rend() - last - 1));
+        }
+        throw;
+    }
+}
+
+void CCActionManager::RemoveAction(const Ref<CCAction>& action) {
+    if (!action) {
+        return;
+    }
+    const Ref<CCNode> target = action->OriginalTarget();
+    if (!target) {
+        return;
+    }
+    HashElement* element = Find(target.Stored());
+    if (!element) {
+        return CCLog::Log("ZqAction: removeAction: Target not found");
+    }
+    const auto found = std::find(element->Actions.begin(), element->Actions.end(), action);
+    if (found == element->Actions.end()) {
+        return CCLog::Log("ZqAction: removeAction: Action not found");
+    }
+    RemoveAt(*element, static_cast<std::size_t>(found - element->Actions.begin()));
+}
+
+void CCActionManager::RemoveActionByTag(int tag, const Ref<CCNode>& target) {
+    HashElement* element = Find(target.Stored());
+    if (!element) {
+        return CCLog::Log("ZqAction : removeActionByTag: Target not found");
+    }
+    for (std::size_t i = 0; i < element->Actions.size(); ++i) {
+        const Ref<CCAction>& action = element->Actions[i];
+        if (action->Tag() == tag && action->OriginalTarget() == target) {
+            return RemoveAt(*element, i);
+        }
+    }
+    CCLog::Log("ZqAction : removeActionByTag: Tag " + std::to_string(tag) + " not found");
+}
+
+Ref<CCAction> CCActionManager::GetActionByTag(int tag, const Ref<CCNode>& target) {
+    const HashElement* element = Find(target.Stored());
+    if (!element) {
+        CCLog::Log("ZqAction : getActionByTag: Target not found");
+        return nullptr;
+    }
+    for (const Ref<CCAction>& action : element->Actions) {
+        if (action->Tag() == tag) {
+            return action;
+        }
+    }
+    CCLog::Log("ZqAction : getActionByTag: Tag " + std::to_string(tag) + " not found");
+    return nullptr;
+}
+
+void CCActionManager::RemoveAllActionsFromTarget(const Ref<CCNode>& target) {
+    HashElement* element = target ? Find(target.Stored()) : nullptr;
+    if (!element) {
+        return;
+    }
+    if (element->CurrentAction) {
+        element->CurrentActionSalvaged = true;
+    }
+    for (Ref<CCAction>& action : element->Actions) {
+        Drop(std::move(action));
+    }
+    element->Actions.clear();
+    if (element == _currentTarget) {
+        _currentTargetSalvaged = true;
+    } else {
+        DeleteElement(*element);
+    }
+}
+
+void CCActionManager::RemoveAllActions() {
+    std::vector<Ref<CCNode>> targets;
+    targets.reserve(_targets.size());
+    for (const auto& element : _elements) {
+        if (element) {
+            targets.push_back(element->Target);
+        }
+    }
+    for (const Ref<CCNode>& target : targets) {
+        RemoveAllActionsFromTarget(target);
+    }
+}
+
+int CCActionManager::NumberOfRunningActionsInTarget(const Ref<CCNode>& target) const {
+    const HashElement* element = Find(target.Stored());
+    return element ? static_cast<int>(element->Actions.size()) : 0;
+}
+
+void CCActionManager::PauseTarget(const Ref<CCNode>& target) {
+    if (HashElement* element = Find(target.Stored())) {
+        element->Paused = true;
+    }
+}
+
+void CCActionManager::ResumeTarget(const Ref<CCNode>& target) {
+    if (HashElement* element = Find(target.Stored())) {
+        element->Paused = false;
+    }
+}
+
+std::vector<Ref<CCNode>> CCActionManager::PauseAllRunningActions() {
+    std::vector<Ref<CCNode>> paused;
+    for (const auto& element : _elements) {
+        if (element && !element->Paused) {
+            element->Paused = true;
+            paused.push_back(element->Target);
+        }
+    }
+    return paused;
+}
+
+void CCActionManager::ResumeTargets(const std::vector<Ref<CCNode>>& targets) {
+    for (const Ref<CCNode>& target : targets) {
+        ResumeTarget(target);
+    }
+}
+
+void CCActionManager::Update(float dt) {
+    if (_targets.empty() || _isUpdating) {
+        return;
+    }
+    Compact();
+    const Engine::ScopedValue updating(_isUpdating, true);
+    const Engine::ScopeExit cleanUp([this] {
+        _currentTarget = nullptr;
+        _isUpdating = false;
+        for (const Ref<CCAction>& action : _dropped) {
+            ReleaseIfUnlisted(*action);
+        }
+        _deleted.clear();
+        _dropped.clear();
+    });
+    const std::size_t count = _elements.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Prefetch(i, count);
+        HashElement* element = _elements[i].get();
+        if (!element) {
+            continue;
+        }
+        _currentTarget = element;
+        _currentTargetSalvaged = false;
+        try {
+            if (!element->Paused) {
+                StepElement(*element, dt);
+            }
+        } catch (...) {
+            if (element->Actions.empty()) {
+                DeleteElement(*element);
+            }
+            throw;
+        }
+        if (_currentTargetSalvaged && element->Actions.empty()) {
+            DeleteElement(*element);
+        }
+    }
+}
+
+void CCActionManager::Prefetch(std::size_t index, std::size_t count) const {
+    // Three stages ahead of the pass, each reading what the stage before brought in.
+    constexpr std::size_t ElementAhead = 24;
+    constexpr std::size_t ListAhead = 16;
+    constexpr std::size_t PartsAhead = 10;
+    if (index + ElementAhead < count) {
+        __builtin_prefetch(_elements[index + ElementAhead].get());
+    }
+    if (index + ListAhead < count) {
+        if (const HashElement* element = _elements[index + ListAhead].get()) {
+            __builtin_prefetch(element->Actions.data());
+            Detail::PrefetchLines<TargetObject::CacheBytes>(element->Target.Stored());
+        }
+    }
+    if (index + PartsAhead < count) {
+        if (const HashElement* element = _elements[index + PartsAhead].get();
+            element && !element->Actions.empty()) {
+            Detail::PrefetchLines<128>(element->Actions.front().Stored());
+            element->Target->Prefetch();
+        }
+    }
+    if (index + 5 < count) {
+        if (const HashElement* element = _elements[index + 5].get(); element && !element->Actions.empty()) {
+            element->Actions.front()->Prefetch();
+        }
+    }
+}
+
+void CCActionManager::StepElement(HashElement& element, float dt) {
+    for (element.ActionIndex = 0; element.ActionIndex < static_cast<int>(element.Actions.size());
+         ++element.ActionIndex) {
+        // Held, since the step may remove it and everything else of its node.
+        const Ref<CCAction> action = element.Actions[static_cast<std::size_t>(element.ActionIndex)];
+        element.CurrentAction = action.Stored();
+        element.CurrentActionSalvaged = false;
+        try {
+            action->Step(dt);
+            if (!element.CurrentActionSalvaged && action->IsDone()) {
+                action->Stop();
+                element.CurrentAction = nullptr;
+                RemoveAt(element, static_cast<std::size_t>(element.ActionIndex));
+            }
+        } catch (...) {
+            // A broken action would throw again every frame and hold up every node after it.
+            element.CurrentAction = nullptr;
+            const auto found = std::find(element.Actions.begin(), element.Actions.end(), action);
+            if (found != element.Actions.end()) {
+                RemoveAt(element, static_cast<std::size_t>(found - element.Actions.begin()));
+            }
+            throw;
+        }
+        element.CurrentAction = nullptr;
+    }
+}
+
+void CCActionManager::RemoveAt(HashElement& element, std::size_t index) {
+    if (element.Actions[index].Stored() == element.CurrentAction) {
+        element.CurrentActionSalvaged = true;
+    }
+    Drop(std::move(element.Actions[index]));
+    element.Actions.erase(element.Actions.begin() + static_cast<std::ptrdiff_t>(index));
+    if (element.ActionIndex >= static_cast<int>(index)) {
+        --element.ActionIndex;
+    }
+    if (!element.Actions.empty()) {
+        return;
+    }
+    if (&element == _currentTarget) {
+        _currentTargetSalvaged = true;
+    } else {
+        DeleteElement(element);
+    }
+}
+
+void CCActionManager::Drop(Ref<CCAction> action) {
+    if (!action) {
+        return;
+    }
+    if (_isUpdating) {
+        _dropped.push_back(std::move(action));
+    } else {
+        ReleaseIfUnlisted(*action);
+    }
+}
+
+void CCActionManager::ReleaseIfUnlisted(CCAction& action) const {
+    const HashElement* element = Find(action.TargetNode());
+    const bool listed =
+        element && std::any_of(element->Actions.begin(), element->Actions.end(),
+                               [&](const Ref<CCAction>& entry) { return entry.Stored() == &action; });
+    if (!listed) {
+        action.ReleaseTarget();
+    }
+}
+
+void CCActionManager::DeleteElement(HashElement& element) {
+    for (Ref<CCAction>& action : element.Actions) {
+        Drop(std::move(action));
+    }
+    element.Actions.clear();
+    _targets.erase(element.Target.Stored());
+    std::unique_ptr<HashElement> owned = std::move(_elements[element.Slot]);
+    ++_holes;
+    if (_isUpdating) {
+        _deleted.push_back(std::move(owned));
+    }
+}
+
+void CCActionManager::Compact() {
+    if (_holes == 0) {
+        return;
+    }
+    std::erase(_elements, nullptr);
+    for (std::size_t i = 0; i < _elements.size(); ++i) {
+        _elements[i]->Slot = i;
+    }
+    _holes = 0;
+}
+
+} // namespace ZqAction

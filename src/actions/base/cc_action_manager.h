@@ -1,0 +1,74 @@
+#pragma once
+
+#include "actions/base/cc_action.h"
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace ZqAction {
+
+/// Holds the running actions of every node and steps them once a frame. A node lives while it has actions
+/// here. Removing an action never stops it; only an action that finishes inside `Update` is stopped.
+class ZQ_CLASS CCActionManager : public Engine::Object, public ICCSelectorProtocol {
+public:
+    CCActionManager() = default;
+    ~CCActionManager() override;
+    CCActionManager(const CCActionManager&) = delete;
+    CCActionManager& operator=(const CCActionManager&) = delete;
+
+    /// Starts the action on the target. A new target starts paused when asked; a target that has actions
+    /// keeps its state. When the start throws, the action is taken off again.
+    void AddAction(const Engine::Ref<CCAction>& action, const Engine::Ref<CCNode>& target, bool paused);
+    void RemoveAction(const Engine::Ref<CCAction>& action);
+    /// Removes the first action of the target with that tag.
+    void RemoveActionByTag(int tag, const Engine::Ref<CCNode>& target);
+    Engine::Ref<CCAction> GetActionByTag(int tag, const Engine::Ref<CCNode>& target);
+    void RemoveAllActionsFromTarget(const Engine::Ref<CCNode>& target);
+    void RemoveAllActions();
+    int NumberOfRunningActionsInTarget(const Engine::Ref<CCNode>& target) const;
+
+    void PauseTarget(const Engine::Ref<CCNode>& target);
+    void ResumeTarget(const Engine::Ref<CCNode>& target);
+    /// The targets that it paused.
+    std::vector<Engine::Ref<CCNode>> PauseAllRunningActions();
+    void ResumeTargets(const std::vector<Engine::Ref<CCNode>>& targets);
+
+    /// Steps every running action. An action that throws is taken off before the exception goes on.
+    void Update(float dt) override;
+
+private:
+    struct HashElement {
+        int ActionIndex = 0;
+        std::vector<Engine::Ref<CCAction>> Actions;
+        CCAction* CurrentAction = nullptr;
+        bool CurrentActionSalvaged = false;
+        bool Paused = false;
+        Engine::Ref<CCNode> Target;
+        std::size_t Slot = 0;
+    };
+
+    HashElement* Find(const Engine::Object* target) const;
+    void StepElement(HashElement& element, float dt);
+    void Prefetch(std::size_t index, std::size_t count) const;
+    void RemoveAt(HashElement& element, std::size_t index);
+    /// Lets go of a removed action, after the pass when one is running.
+    void Drop(Engine::Ref<CCAction> action);
+    /// A removed action that is not listed again lets go of its node.
+    void ReleaseIfUnlisted(CCAction& action) const;
+    void DeleteElement(HashElement& element);
+    void Compact();
+
+    std::unordered_map<const Engine::Object*, HashElement*> _targets;
+    /// The elements in the order they came, with holes where some were deleted.
+    std::vector<std::unique_ptr<HashElement>> _elements;
+    /// Deleted during a pass and freed after it, since what they hold may still be running.
+    std::vector<std::unique_ptr<HashElement>> _deleted;
+    std::vector<Engine::Ref<CCAction>> _dropped;
+    std::size_t _holes = 0;
+    HashElement* _currentTarget = nullptr;
+    bool _currentTargetSalvaged = false;
+    bool _isUpdating = false;
+};
+
+} // namespace ZqAction

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "actions/base/cc_action.h"
+
+#include <cstdint>
+
+namespace ZqAction {
+
+/// Runs an action a number of times. A timed inner action gets the fraction of its own pass, and pass k of n
+/// ends at k/n. An instant one is started once more after each pass and updated in all but the last, so one
+/// that acts when started acts n times and a callback n - 1 times.
+class ZQ_CLASS CCRepeat : public CCActionInterval {
+public:
+    CCRepeat(const Engine::Ref<CCFiniteTimeAction>& action, std::uint32_t times) {
+        InitWithAction(action, times);
+    }
+
+    ZQ_PROPERTY const Engine::Ref<CCFiniteTimeAction>& InnerAction() const { return m_pInnerAction; }
+    ZQ_PROPERTY void SetInnerAction(Engine::Ref<CCFiniteTimeAction> action) {
+        m_pInnerAction = std::move(action);
+    }
+
+    bool InitWithAction(const Engine::Ref<CCFiniteTimeAction>& action, std::uint32_t times);
+
+    bool IsDone() const override { return m_uTotal == m_uTimes; }
+    void StartWithTarget(const Engine::Ref<CCNode>& target) override;
+    void Stop() override;
+    void Update(float time) override;
+    Engine::Ref<CCFiniteTimeAction> Reverse() override;
+
+    void ReleaseTarget() override;
+
+protected:
+    Engine::Ref<CCAction> CopyInto(const Engine::Ref<CCAction>& zone) const override;
+
+private:
+    void UpdateInstant(float time);
+    /// Where pass `pass` ends, as a fraction of the whole; the last pass ends at exactly 1.
+    float PassEnd(std::uint32_t pass) const;
+
+    bool m_bActionInstant = false;
+    float m_fNextDt = 0;
+    Engine::Ref<CCFiniteTimeAction> m_pInnerAction;
+    std::uint32_t m_uTimes = 0;
+    std::uint32_t m_uTotal = 0;
+    /// The count that was asked for.
+    std::uint32_t _requested = 0;
+};
+
+/// Repeats an interval action without end, carrying the time past each pass into the next.
+class ZQ_CLASS CCRepeatForever : public CCActionInterval {
+public:
+    explicit CCRepeatForever(const Engine::Ref<CCActionInterval>& action) : m_pInnerAction(action) {}
+
+    ZQ_PROPERTY const Engine::Ref<CCActionInterval>& InnerAction() const { return m_pInnerAction; }
+    ZQ_PROPERTY void SetInnerAction(Engine::Ref<CCActionInterval> action) {
+        m_pInnerAction = std::move(action);
+    }
+
+    bool InitWithAction(const Engine::Ref<CCActionInterval>& action) {
+        m_pInnerAction = action;
+        return true;
+    }
+
+    bool IsDone() const override { return false; }
+    void StartWithTarget(const Engine::Ref<CCNode>& target) override;
+    void Step(float dt) override;
+    Engine::Ref<CCFiniteTimeAction> Reverse() override;
+
+    void ReleaseTarget() override;
+
+protected:
+    Engine::Ref<CCAction> CopyInto(const Engine::Ref<CCAction>& zone) const override;
+
+private:
+    Engine::Ref<CCActionInterval> m_pInnerAction;
+};
+
+} // namespace ZqAction

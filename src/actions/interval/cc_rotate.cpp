@@ -1,0 +1,63 @@
+#include "actions/interval/cc_rotate.h"
+
+#include "actions/nodes/cc_node.h"
+
+#include <cmath>
+
+namespace ZqAction {
+
+using Engine::Ref;
+
+namespace {
+
+/// The remainder of one turn, with the sign of the angle.
+float ReduceAngle(float angle) {
+    return std::fmod(angle, angle > 0 ? 360.0f : -360.0f);
+}
+
+} // namespace
+
+CCRotateBy::CCRotateBy(float duration, float fDeltaAngleX, float fDeltaAngleY, float fDeltaAngleZ)
+    : CCActionInterval(duration), m_fAngleX(fDeltaAngleX), m_fAngleY(fDeltaAngleY), m_fAngleZ(fDeltaAngleZ) {}
+
+void CCRotateBy::StartWithTarget(const Ref<CCNode>& target) {
+    CCActionInterval::StartWithTarget(target);
+    m_fStartAngleX = target->RotationX();
+    m_fStartAngleY = target->RotationY();
+    m_fStartAngleZ = target->RotationZ();
+}
+
+void CCRotateBy::Update(float time) {
+    if (CCNode* node = TargetNode()) {
+        node->SetRotationX(m_fStartAngleX + m_fAngleX * time);
+        node->SetRotationY(m_fStartAngleY + m_fAngleY * time);
+        node->SetRotationZ(m_fStartAngleZ + m_fAngleZ * time);
+    }
+}
+
+Ref<CCFiniteTimeAction> CCRotateBy::Reverse() {
+    return Engine::New<CCRotateBy>(m_fDuration, -m_fAngleX, -m_fAngleY, -m_fAngleZ);
+}
+
+CCRotateTo::CCRotateTo(float duration, float x, float y, float z)
+    : CCActionInterval(duration), m_fDstAngleX(x), m_fDstAngleY(y), m_fDstAngleZ(z) {}
+
+void CCRotateTo::StartWithTarget(const Ref<CCNode>& target) {
+    CCActionInterval::StartWithTarget(target);
+    m_fStartAngleX = ReduceAngle(target->RotationX());
+    m_fStartAngleY = ReduceAngle(target->RotationY());
+    m_fStartAngleZ = ReduceAngle(target->RotationZ());
+    m_fDiffAngleX = m_fDstAngleX - m_fStartAngleX;
+    m_fDiffAngleY = m_fDstAngleY - m_fStartAngleY;
+    m_fDiffAngleZ = m_fDstAngleZ - m_fStartAngleZ;
+}
+
+void CCRotateTo::Update(float time) {
+    if (CCNode* node = TargetNode()) {
+        node->SetRotationX(m_fStartAngleX + m_fDiffAngleX * time);
+        node->SetRotationY(m_fStartAngleY + m_fDiffAngleY * time);
+        node->SetRotationZ(m_fStartAngleZ + m_fDiffAngleZ * time);
+    }
+}
+
+} // namespace ZqAction

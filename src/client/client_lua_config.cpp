@@ -1,0 +1,36 @@
+#include "client/client_lua_config.h"
+
+#include "host/application.h"
+#include "lua_host/loaders/lua_file_utils.h"
+#include "runtime/format.h"
+#include "script_interop/binding/client_lua_binder.h"
+
+using namespace Engine;
+
+namespace {
+
+[[maybe_unused]] const bool isBound =
+    ZqFrame::ConfigBindings<LuaFramework::ZqLuaConfig>::Offer<ZqFrame::Priority2>(
+        [] { return ClientLuaConfig::bindConfig(ZqFrame::Priority2()); });
+
+} // namespace
+
+Ref<LuaFramework::ZqLuaConfig> ClientLuaConfig::bindConfig(ZqFrame::Priority2) {
+    return New<ClientLuaConfig>();
+}
+
+std::string ClientLuaConfig::ClientRuntimeConfig::LuaResDir() const {
+    return Format("{0}/{1}/Lua", Application::PersistentDataPath(), LuaFramework::LuaConst::osDir);
+}
+
+void ClientLuaConfig::ClientRuntimeConfig::BindWrapper(LuaState& state) const {
+    ZqPlugins::ClientLuaBinder::Bind(state);
+}
+
+Ref<LuaFramework::LuaFileUtils> ClientLuaConfig::ClientRuntimeConfig::LuaLoader() const {
+    return LuaFramework::AssetBundleLuaLoader::Instance();
+}
+
+std::string ClientLuaConfig::ClientEditorConfig::LuaTableDir() const {
+    return Format("{0}/Scripts/{1}/LuaTable", Application::DataPath(), "pelindra");
+}

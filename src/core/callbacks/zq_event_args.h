@@ -1,0 +1,13 @@
+#pragma once
+
+#include "runtime/delegate.h"
+
+namespace ZqFrame {
+
+/// The base of the framework's event data; it carries nothing itself.
+class ZQ_CLASS ZqEventArgs : public Engine::Object {};
+
+/// What the framework's events call: the sender and the event's data.
+using ZqEventHandler = Engine::Delegate<void(Engine::Ref<Engine::Object>, Engine::Ref<ZqEventArgs>)>;
+
+} // namespace ZqFrame

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/objects/release_list.h"
+#include "scene/behaviour.h"
+
+namespace ZqAction {
+class CCFiniteTimeAction;
+class CCNode;
+class CCNodeRGBA;
+} // namespace ZqAction
+
+namespace ZqFrame {
+
+/// The base of the framework's components. It releases its release list when it is torn down, and tells
+/// asynchronous callbacks through `Destroyed` that it is gone.
+class ZQ_CLASS ZqBehaviour : public Engine::ScriptBehaviour, public IReleaseList {
+public:
+    ZQ_PROPERTY const std::optional<ReleaseList>& AutoReleaseList() const override {
+        return _autoReleaseList;
+    }
+    ZQ_PROPERTY void SetAutoReleaseList(std::optional<ReleaseList> list) override {
+        _autoReleaseList = std::move(list);
+    }
+    ZQ_NATIVE std::optional<ReleaseList>& EditReleaseList() override { return _autoReleaseList; }
+
+    /// Set once it has been torn down.
+    ZQ_PROPERTY bool Destroyed() const { return _destroyed; }
+
+    /// Its object's name, then "[Destroyed]" once torn down and "[false]" while not active and enabled.
+    std::string ToString() const override;
+
+    /// Runs the action on a new node bound to the object, kept in this component's release list. Unless it
+    /// loops, the node is disposed and leaves the list when the action ends; a looping one stays until the
+    /// component is torn down.
+    Engine::Ref<ZqAction::CCNode> RunAction(const Engine::Ref<Engine::SceneObject>& obj,
+                                            const Engine::Ref<ZqAction::CCFiniteTimeAction>& action,
+                                            bool isloop);
+    /// The same with a node that also drives opacity and colour.
+    Engine::Ref<ZqAction::CCNodeRGBA> RunActionRGBA(const Engine::Ref<Engine::SceneObject>& obj,
+                                                    const Engine::Ref<ZqAction::CCFiniteTimeAction>& action,
+                                                    bool isloop);
+
+protected:
+    /// Releases the list, then sets `Destroyed`. Overrides call it.
+    void OnTeardown() override;
+
+private:
+    void RunOnNode(const Engine::Ref<ZqAction::CCNode>& node, const Engine::Ref<Engine::SceneObject>& obj,
+                   const Engine::Ref<ZqAction::CCFiniteTimeAction>& action, bool isloop);
+
+    std::optional<ReleaseList> _autoReleaseList;
+    bool _destroyed = false;
+};
+
+} // namespace ZqFrame

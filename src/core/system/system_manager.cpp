@@ -1,0 +1,319 @@
+#include "core/system/system_manager.h"
+
+#include "actions/driver/zq_action_behaviour.h"
+#include "assets/service/asset_service.h"
+#include "bundle/resources.h"
+#include "core/callbacks/event_manager.h"
+#include "core/log/diagnostic.h"
+#include "core/routines/custom_time_manager.h"
+#include "core/routines/routine.h"
+#include "core/services/scene_loader.h"
+#include "core/services/services.h"
+#include "core/system/zq_application.h"
+#include "host/application.h"
+#include "host/screen.h"
+#include "input/input.h"
+#include "net/version/version_info.h"
+#include "render/camera.h"
+#include "runtime/date_time.h"
+#include "runtime/format.h"
+#include "scene/scene_object.h"
+#include "scene/time.h"
+
+namespace ZqFrame {
+namespace {
+
+using Engine::Action;
+using Engine::Ref;
+
+constexpr int MaxTaskErrorLength = 200;
+constexpr int StageShownFrames = 5;
+constexpr int ResolutionMargin = 100;
+
+Engine::Weak<SystemManager>& Instance() {
+    static Engine::Weak<SystemManager> instance;
+    return instance;
+}
+
+const Engine::DateTime dateTime1970 = Engine::DateTime::UnixEpoch();
+
+} // namespace
+
+Ref<SystemManager> SystemManager::getInstance() {
+    return Instance().Lock();
+}
+
+void SystemManager::OnCreate() {
+    ZqBehaviour::OnCreate();
+    Instance() = this;
+    _lowMemory = {this, &SystemManager::OnLowMemory};
+    Engine::Application::LowMemory += _lowMemory;
+}
+
+void SystemManager::OnTeardown() {
+    Engine::Application::LowMemory -= _lowMemory;
+    _lowMemory = nullptr;
+    ZqBehaviour::OnTeardown();
+}
+
+void SystemManager::OnFirstFrame() {
+    ZqBehaviour::OnFirstFrame();
+    _initialized = false;
+    OvaneRoutine::StartRoutine(*this, InitSystem());
+}
+
+Engine::Steps SystemManager::InitSystem() {
+    co_yield Engine::NextFrame;
+    co_yield ZqPlugins::VersionInfo::Initialize();
+    co_yield Initialize();
+    _initialized = true;
+}
+
+Engine::Steps SystemManager::Initialize() {
+    Diagnostic::Log("SystemManager: Initialize Service", true);
+    sceneObject().AddComponent<ZqAction::ZqActionBehaviour>();
+    co_yield AddService<AssetService>();
+    co_yield AddService<SceneLoader>();
+    co_yield AddService<EventManager>();
+    co_yield AddService<CustomTimeManager>();
+    InitRawResolution();
+    Diagnostic::Log("SystemManager: Initialize end", true);
+}
+
+void SystemManager::EnterGame() {
+    OvaneRoutine::StartRoutine(*this, EnterFirstStage());
+}
+
+Engine::Steps SystemManager::EnterFirstStage() {
+    while (!_initialized) {
+        co_yield Engine::NextFrame;
+    }
+}
+
+void SystemManager::AddTaskInMainThread(const Action& task) {
+    const std::lock_guard lock(_tasksLock);
+    auto tasks = std::make_shared<Batch>(*_taskInMainThread);
+    tasks->push_back({++_lastTaskId, task});
+    _taskInMainThread = std::move(tasks);
+}
+
+void SystemManager::RemoveTaskInMainThread(const Action& task) {
+    const std::lock_guard lock(_tasksLock);
+    auto tasks = std::make_shared<Batch>(*_taskInMainThread);
+    const auto found = std::find_if(tasks->rbegin(), tasks->rend(),
+                                    [&](const MainThreadTask& entry) { return entry.action == task; });
+    if (found != tasks->rend()) {
+        tasks->erase(std::next(found).base());
+        _taskInMainThread = std::move(tasks);
+    }
+}
+
+void SystemManager::RunMainThreadBatch() {
+    std::shared_ptr<const Batch> batch;
+    {
+        const std::lock_guard lock(_tasksLock);
+        batch = _taskInMainThread;
+    }
+    if (batch->empty()) {
+        return;
+    }
+    try {
+        for (const MainThreadTask& task : *batch) {
+            task.action.CallIfSet();
+        }
+    } catch (const std::exception& exception) {
+        Diagnostic::Error("TaskInMainThread ERROR:" +
+                              Diagnostic::TruncateString(Engine::Describe(exception), MaxTaskErrorLength),
+                          true);
+    }
+    // Tasks added meanwhile have later ids and stay for the next frame.
+    const std::uint64_t lastRun = batch->back().id;
+    const std::lock_guard lock(_tasksLock);
+    auto rest = std::make_shared<Batch>();
+    for (const MainThreadTask& task : *_taskInMainThread) {
+        if (task.id > lastRun) {
+            rest->push_back(task);
+        }
+    }
+    _taskInMainThread = std::move(rest);
+}
+
+void SystemManager::Tick() {
+    RunMainThreadBatch();
+    RunKeyActions();
+}
+
+void SystemManager::RunKeyActions() {
+    using Engine::KeyCode;
+    const std::pair<KeyCode, const Action*> keys[] = {
+        {KeyCode::Escape, &KeyEvent_Esc_Action},
+        {KeyCode::F1, &KeyEvent_F1_Action},
+        {KeyCode::F2, &KeyEvent_F2_Action},
+    };
+    for (const auto& [key, action] : keys) {
+        if (!*action || !Engine::Input::GetKeyDown(key)) {
+            continue;
+        }
+        const float now = Engine::Time::RealtimeSinceStartup();
+        if (now - _lastTimeResposeKeyEvent > IntervalTimeKeyEvent) {
+            _lastTimeResposeKeyEvent = now;
+            const Action run = *action;
+            run();
+        }
+    }
+}
+
+void SystemManager::LateTick() {
+    _taskQueue.LateTick();
+}
+
+void SystemManager::PostExpensiveTask(const Ref<Engine::EngineObject>& lifecircleObj, std::string taskName,
+                                      const Action& taskAction, int priority) {
+    if (!ZqApplication::IsMainThread()) {
+        throw Engine::InvalidOperationError("PostExpensiveTask只能由主线程调用");
+    }
+    _taskQueue.PostTask(lifecircleObj, std::move(taskName), taskAction, priority);
+}
+
+void SystemManager::OnLowMemory() {
+    Diagnostic::Log("SystemManager: OnLowMemory", true);
+    if (OnLowMemoryAction) {
+        const Engine::Weak<SystemManager> self(this);
+        AddTaskInMainThread([self] {
+            if (const Ref<SystemManager> manager = self.Lock()) {
+                manager->OnLowMemoryAction.CallIfSet();
+            }
+        });
+    }
+}
+
+void SystemManager::StartDelayAction(int delayFrame, float delayTime, const Action& action) {
+    StartRoutine(StartDelayActionImp(delayFrame, delayTime, action));
+}
+
+Engine::Steps SystemManager::StartDelayActionImp(int delayFrame, float delayTime, Action action) {
+    if (!action) {
+        co_return;
+    }
+    for (int frame = 0; frame < delayFrame; ++frame) {
+        co_yield Engine::NextFrame;
+    }
+    if (delayTime > 0) {
+        co_yield Engine::WaitSeconds(delayTime);
+    }
+    action();
+}
+
+void SystemManager::StageShownNotify(const Engine::Type&) {
+    StartRoutine(StageShownImp());
+}
+
+Engine::Steps SystemManager::StageShownImp() {
+    co_yield Routine::WaitForNumberOfFrames(StageShownFrames);
+    Engine::Resources::UnloadUnusedAssets();
+    NotifyGC();
+}
+
+void SystemManager::NotifyGC() {
+    // The host's memory is not collected: only the scripts' collection, which their host adds, has work.
+    Diagnostic::Log("SystemManager: NotifyGC", true);
+}
+
+Engine::Steps SystemManager::UnloadUnusedAsset(bool clearCache) {
+    const Ref<IAssetService> assets = Services::GetAssetService();
+    if (!assets) {
+        throw Engine::InvalidOperationError(
+            "Assets cannot be unloaded before the asset service has started.");
+    }
+    assets->UnloadUnusedLoadedAsset();
+    if (clearCache) {
+        assets->ClearCacheAssets();
+    }
+    co_yield Engine::NextFrame;
+    // The host's memory is not collected, so the collection step only waits its frame.
+    co_yield Engine::NextFrame;
+    assets->RequestUnloadOvaneUnusedAsset();
+    Diagnostic::Log("SystemManager UnloadUnusedAsset begin", true);
+    while (assets->AssetUnloading()) {
+        co_yield Engine::NextFrame;
+    }
+    Diagnostic::Log("SystemManager UnloadUnusedAsset end", true);
+}
+
+double SystemManager::GetCurrentClientTime() {
+    return (Engine::DateTime::Now() - dateTime1970).TotalSeconds();
+}
+
+double SystemManager::CurrentTimeMillis() {
+    return (Engine::DateTime::Now() - dateTime1970).TotalMilliseconds();
+}
+
+void SystemManager::SyncServerTime(double serverSeconds) {
+    _syncServerSeconds = serverSeconds;
+    _syncClientSeconds = GetCurrentClientTime();
+}
+
+double SystemManager::GetCurrentServerTime() const {
+    if (_syncServerSeconds < 0) {
+        return 0;
+    }
+    return _syncServerSeconds + (GetCurrentClientTime() - _syncClientSeconds);
+}
+
+void SystemManager::InitRawResolution() {
+    if (_raw_width != 0) {
+        return;
+    }
+    _raw_width = Engine::Screen::Width();
+    _raw_height = Engine::Screen::Height();
+    Diagnostic::Log(Engine::Format("Raw Resolution: {0}x{1}", _raw_width, _raw_height), true);
+}
+
+void SystemManager::SetResolution(int width) {
+    if (width != Engine::Screen::Width()) {
+        StartRoutine(DoSetResolution(width));
+    }
+}
+
+Engine::Steps SystemManager::DoSetResolution(int width) {
+    if (Engine::Application::IsEditor()) {
+        co_return;
+    }
+    InitRawResolution();
+    if (_raw_width * _raw_height == 0) {
+        co_return;
+    }
+    int height = _raw_height;
+    if (width + ResolutionMargin < _raw_width) {
+        height = static_cast<int>(static_cast<float>(_raw_height) / static_cast<float>(_raw_width) *
+                                  static_cast<float>(width));
+    } else {
+        width = _raw_width;
+    }
+    Diagnostic::Log(Engine::Format("SetResolution: {0}x{1} currentResolution:{2}x{3}", width, height,
+                                   Engine::Screen::Width(), Engine::Screen::Height()),
+                    true);
+    co_yield Engine::WaitEndOfFrame();
+    const std::vector<Ref<Engine::Camera>> cameras = Engine::Camera::AllCameras();
+    for (const Ref<Engine::Camera>& camera : cameras) {
+        camera->SetEnabled(false);
+    }
+    Engine::Screen::SetResolution(width, height, true);
+    co_yield Engine::WaitEndOfFrame();
+    for (const Ref<Engine::Camera>& camera : cameras) {
+        if (camera) {
+            camera->SetEnabled(true);
+        }
+    }
+}
+
+void SystemManager::EnableProfiler(bool enabl) {
+    for (const Ref<Engine::SceneObject>& child : std::vector(sceneObject().Children())) {
+        if (child->Name() == "DebugCanvas") {
+            child->SetActive(enabl);
+            return;
+        }
+    }
+}
+
+} // namespace ZqFrame

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "bundle/asset.h"
+#include "runtime/bytes.h"
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ZqFrame {
+
+/// Encodings, ciphers and digests for scripts, and the scrambling of the script bundle's scripts.
+class ZQ_CLASS ZqUtil {
+public:
+    static std::string ToBase64String(std::string_view str);
+    /// Throws `FormatError` for text that is not Base64; bytes that are not UTF-8 read as U+FFFD.
+    static std::string FromBase64String(std::string_view str);
+
+    /// Empty when the file is missing.
+    static Engine::Bytes LoadFileToLuaString(const std::string& filePath);
+    static Engine::Bytes ConvertTextAssetToLuaString(const Engine::Ref<Engine::TextAsset>& asset);
+    /// 0 for no asset.
+    static std::uint32_t getCrcFromTextAsset(const Engine::Ref<Engine::TextAsset>& asset);
+
+    /// The rest of the stream, read through a buffer that the calls of a thread share.
+    ZQ_NATIVE static Engine::Bytes ReadAllBytes(std::istream& reader);
+
+    /// With a key: DES in CBC mode with PKCS#7 padding, the 8-byte key serving as the vector too, into a new
+    /// array. Without one: the script scrambling, done in place.
+    static Engine::Bytes Encrypt(Engine::Bytes& buffer, const std::optional<Engine::Bytes>& key);
+    /// The reverse of `Encrypt`. A wrong key length or bad padding throws.
+    static Engine::Bytes Decrypt(Engine::Bytes& buffer, const std::optional<Engine::Bytes>& key);
+
+    /// Encrypts, despite its name: the DES form of `data` under `key`, in upper-case hexadecimal.
+    static std::string DecryptDESStr(std::string_view data, std::string_view key);
+    /// The MD5 digest in upper-case hexadecimal.
+    static std::string DecryptMD5Str(std::string_view data);
+
+    /// The 32-bit hash of the text's UTF-16 units, as an unsigned number.
+    static std::int64_t toHashCode(std::string_view str);
+};
+
+} // namespace ZqFrame

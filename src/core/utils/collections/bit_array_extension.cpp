@@ -1,0 +1,36 @@
+#include "core/utils/collections/bit_array_extension.h"
+
+#include "core/log/log.h"
+
+#include <cstdint>
+
+namespace ZqPlugins {
+
+int BitArrayExtension::ToNumeral(const std::optional<std::deque<bool>>& array) {
+    constexpr std::size_t MaxBits = 32;
+    if (!array) {
+        ZqFrame::Log::Error("array is nothing.");
+        return 0;
+    }
+    if (array->size() > MaxBits) {
+        ZqFrame::Log::Error("must be at most 32 bits long.");
+        return 0;
+    }
+    std::uint32_t number = 0;
+    for (std::size_t bit = 0; bit < array->size(); ++bit) {
+        number |= static_cast<std::uint32_t>((*array)[bit]) << bit;
+    }
+    return static_cast<int>(number);
+}
+
+int BitArrayExtension::GetNumeral(const std::deque<bool>& array, int startIndex, int bitLength) {
+    std::deque<bool> bits(static_cast<std::size_t>(std::max(bitLength, 0)));
+    for (std::size_t i = 0; i < bits.size(); ++i) {
+        const std::int64_t source = static_cast<std::int64_t>(startIndex) + static_cast<std::int64_t>(i);
+        bits[i] = source >= 0 && source < static_cast<std::int64_t>(array.size()) &&
+                  array[static_cast<std::size_t>(source)];
+    }
+    return ToNumeral(bits);
+}
+
+} // namespace ZqPlugins

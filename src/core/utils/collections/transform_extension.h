@@ -1,0 +1,33 @@
+#pragma once
+
+#include "scene/engine_object.h"
+#include "scene/transform.h"
+
+namespace ZqPlugins {
+
+/// One coordinate at a time of a transform's local position.
+class ZQ_CLASS TransformExtension {
+public:
+    static float GetLocalPositionX(const Engine::Transform& t) { return t.LocalPosition().x; }
+    static float GetLocalPositionY(const Engine::Transform& t) { return t.LocalPosition().y; }
+    static float GetLocalPositionZ(const Engine::Transform& t) { return t.LocalPosition().z; }
+
+    static void SetLocalPositionX(Engine::Transform& t, float value);
+    static void SetLocalPositionY(Engine::Transform& t, float value);
+    static void SetLocalPositionZ(Engine::Transform& t, float value);
+    static void SetLocalPosition(Engine::Transform& t, float x, float y, float z) {
+        t.SetLocalPosition({x, y, z});
+    }
+
+    static void SetLocalPositionOffsetX(Engine::Transform& t, float offset);
+    static void SetLocalPositionOffsetY(Engine::Transform& t, float offset);
+    static void SetLocalPositionOffsetZ(Engine::Transform& t, float offset);
+};
+
+/// The check for an engine object that is missing or destroyed.
+class ZQ_CLASS ObjectExtension {
+public:
+    static bool IsNull(const Engine::Ref<Engine::EngineObject>& target) { return !target; }
+};
+
+} // namespace ZqPlugins

@@ -1,0 +1,64 @@
+#include "core/utils/text/string_helper.h"
+
+#include "runtime/errors.h"
+#include "runtime/format.h"
+
+#include <cstring>
+
+namespace ZqFrame {
+namespace {
+
+int DigitValue(char digit) {
+    if (digit >= '0' && digit <= '9') {
+        return digit - '0';
+    }
+    if (digit >= 'a' && digit <= 'f') {
+        return digit - 'a' + 10;
+    }
+    if (digit >= 'A' && digit <= 'F') {
+        return digit - 'A' + 10;
+    }
+    return -1;
+}
+
+} // namespace
+
+Engine::Bytes StringHelper::HexToBytes(std::string_view hexString) {
+    if (hexString.size() % 2 != 0) {
+        throw Engine::ArgumentError(
+            Engine::Format("The binary key cannot have an odd number of digits: {0}", hexString));
+    }
+    Engine::Bytes bytes;
+    for (std::size_t i = 0; i < hexString.size(); i += 2) {
+        const int high = DigitValue(hexString[i]);
+        const int low = DigitValue(hexString[i + 1]);
+        if (high < 0 || low < 0) {
+            throw Engine::FormatError("\"" + std::string(hexString.substr(i, 2)) +
+                                      "\" is not a hexadecimal byte.");
+        }
+        bytes.push_back(static_cast<std::uint8_t>(high * 16 + low));
+    }
+    return bytes;
+}
+
+std::string StringHelper::Fmt(std::string_view text, Engine::Params<Engine::Value> args) {
+    return Engine::FormatValues(text, args);
+}
+
+std::string StringHelper::ListToString(const std::vector<Engine::Value>& list) {
+    std::string text;
+    for (const Engine::Value& element : list) {
+        text += element.ToString() + ",";
+    }
+    return text;
+}
+
+int StringHelper::CompareTo(const std::optional<std::string>& a, const std::optional<std::string>& b) {
+    if (!a || !b) {
+        return a == b ? 0 : (a ? 1 : -1);
+    }
+    const int order = std::strcoll(a->c_str(), b->c_str());
+    return (order > 0) - (order < 0);
+}
+
+} // namespace ZqFrame

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "lua_host/events/event_list_args.h"
+
+#include <map>
+
+namespace ZqLua {
+
+/// The callbacks of one event name of one owner: those that take the arguments run first, in the order
+/// registered, then the plain ones.
+class ZQ_CLASS ListEventCallBack final : public Engine::Object {
+public:
+    void listen(const EventNotifyCallback& callback) { _ListCallback.push_back(callback); }
+    void listen(const Engine::Action& callback) { _ListActionCallback.push_back(callback); }
+    /// The first callback that throws ends the delivery to this owner.
+    void trigger(const Engine::Ref<EventListArgs>& args) const;
+    std::string DisplayToString() const;
+
+private:
+    std::vector<EventNotifyCallback> _ListCallback;
+    std::vector<Engine::Action> _ListActionCallback;
+};
+
+/// One owner's callbacks by event name.
+class ZQ_CLASS EventObserver final : public Engine::Object {
+public:
+    bool Active = true;
+
+    void listen(const std::string& eventName, const EventNotifyCallback& callback);
+    void listen(const std::string& eventName, const Engine::Action& callback);
+    void trigger(const std::string& eventName, const Engine::Ref<EventListArgs>& args) const;
+    std::string DisplayToString() const;
+
+private:
+    Engine::Ref<ListEventCallBack>& Callbacks(const std::string& eventName);
+
+    std::map<std::string, Engine::Ref<ListEventCallBack>, std::less<>> _DicEventCallback;
+};
+
+/// The process-wide message board of the framework and the scripts: owners register callbacks under event
+/// names, and a trigger reaches the callbacks of that name of every owner still registered. A script table is
+/// one owner however many handles of it there are.
+class ZQ_CLASS EventCenter final : public Engine::Object {
+public:
+    ZQ_PROPERTY static Engine::Ref<EventCenter> instance();
+
+    void listen(const std::string& eventName, const EventNotifyCallback& callback,
+                const Engine::Value& target);
+    void listen(const std::string& eventName, const Engine::Action& callback, const Engine::Value& target);
+    void trigger(const std::string& eventName, const std::vector<Engine::Value>& args);
+    void trigger(const std::string& eventName, const Engine::Ref<Engine::LuaTable>& luaTable);
+    bool ExistObserver(const Engine::Value& obj) const;
+    void RemoveObserver(const Engine::Value& obj);
+    void ClearAllObserver();
+    static std::string DisplayToString();
+
+private:
+    struct Entry {
+        Engine::Value owner;
+        Engine::Ref<EventObserver> observer;
+    };
+
+    Engine::Ref<EventObserver> ObserverFor(const std::string& eventName, bool hasCallback,
+                                           const Engine::Value& target);
+    template <class MakeArgs>
+    void Deliver(const std::string& eventName, MakeArgs makeArgs);
+    int Find(const Engine::Value& owner) const;
+
+    /// In the order that owners came, a new owner taking the place of the one removed last.
+    std::vector<std::optional<Entry>> _DicEventObserver;
+    std::vector<int> _freed;
+};
+
+} // namespace ZqLua

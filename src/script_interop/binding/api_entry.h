@@ -1,0 +1,68 @@
+#pragma once
+
+#include "lua/lua_binder.h"
+#include "reflect/type_of.h"
+
+#include <span>
+#include <string_view>
+
+namespace ZqPlugins {
+
+/// A member of an exported class that scripts see with less than the registry gives: one side of a variable.
+struct MemberAccess {
+    std::string_view name;
+    Engine::LuaBinder::Access access;
+};
+
+/// One line of the script API's export list. The members of a class come from the type registry; the line
+/// only says where the class goes and what is withheld.
+struct ApiEntry {
+    enum class Kind : std::uint8_t { Module, EndModule, Class, Library, Enumeration, Callback };
+
+    Kind kind;
+    /// A module's name, or a callback constructor's.
+    std::string_view name;
+    const Engine::Type& (*type)() = nullptr;
+    /// Registered in place of the type's own base.
+    const Engine::Type& (*base)() = nullptr;
+    std::span<const MemberAccess> members;
+};
+
+namespace Api {
+
+inline ApiEntry Module(std::string_view name) {
+    return {.kind = ApiEntry::Kind::Module, .name = name};
+}
+
+inline ApiEntry End() {
+    return {.kind = ApiEntry::Kind::EndModule};
+}
+
+template <class T>
+ApiEntry Class(std::span<const MemberAccess> members = {}) {
+    return {.kind = ApiEntry::Kind::Class, .type = &Engine::TypeOf<T>, .members = members};
+}
+
+/// A class with only class-wide members: no constructor, text form or equality.
+template <class T>
+ApiEntry Library() {
+    return {.kind = ApiEntry::Kind::Library, .type = &Engine::TypeOf<T>};
+}
+
+template <class T>
+ApiEntry Enumeration() {
+    return {.kind = ApiEntry::Kind::Enumeration, .type = &Engine::TypeOf<T>};
+}
+
+/// A function of the module that turns a Lua function into a callback of this type.
+template <class T>
+ApiEntry Callback(std::string_view name) {
+    return {.kind = ApiEntry::Kind::Callback, .name = name, .type = &Engine::TypeOf<T>};
+}
+
+} // namespace Api
+
+/// The script API, in the order in which it is registered.
+std::span<const ApiEntry> ScriptApi();
+
+} // namespace ZqPlugins

@@ -1,0 +1,128 @@
+#include "actions/composite/cc_sequence.h"
+#include "actions/driver/zq_action_behaviour.h"
+#include "actions/nodes/cc_node_rgba.h"
+#include "actions/scheduling/cc_scheduler.h"
+#include "assets/service/asset_service.h"
+#include "bundle/asset.h"
+#include "core/log/diagnostic.h"
+#include "core/log/log.h"
+#include "core/objects/zq_behaviour.h"
+#include "core/objects/zq_object.h"
+#include "core/services/service_behaviour.h"
+#include "core/services/services.h"
+#include "core/utils/text/string_util.h"
+#include "host/application.h"
+#include "lua_host/behaviour/lua_behaviour_class_tool.h"
+#include "lua_host/behaviour/lua_behaviour_proxy.h"
+#include "lua_host/behaviour/lua_class_func.h"
+#include "lua_host/events/event_center.h"
+#include "math/animation_curve.h"
+#include "math/random.h"
+#include "math/shapes.h"
+#include "runtime/boxes.h"
+#include "scene/behaviour.h"
+#include "scene/routine.h"
+#include "scene/scene_manager.h"
+#include "scene/time.h"
+#include "scene/transform.h"
+#include "script_interop/binding/api_entry.h"
+#include "script_interop/delegates/callback_types.h"
+
+namespace ZqPlugins {
+
+using namespace Api;
+
+std::span<const ApiEntry> ScriptApi() {
+    using namespace Engine;
+    using namespace ZqLua;
+    static const ApiEntry entries[] = {
+        Module("Runtime"),
+        Callback<ActionObjectString>("Action_Engine_EngineObject_string"),
+        Callback<ActionBool>("Action_bool"),
+        Callback<ActionString>("Action_string"),
+        Callback<FuncBool>("Func_bool"),
+        Callback<Engine::Action>("Action"),
+        Callback<ActionTwoStrings>("Action_string_string"),
+        Callback<ActionLuaTable>("Action_Engine_LuaTable"),
+        Callback<ActionFloat>("Action_float"),
+        Callback<ActionException>("Action_Runtime_Exception"),
+        Callback<ActionBinder>("Action_ZqPlugins_ScriptBinding_ScriptBehaviourBinder"),
+        Module("Collections"),
+        Class<Map>(),
+        Class<List>(),
+        End(),
+        End(),
+
+        Module("Engine"),
+        Class<Component>(),
+        Class<Behaviour>(),
+        Class<ScriptBehaviour>(),
+        Class<SceneObject>(),
+        Class<Transform>(),
+        Library<Application>(),
+        Class<WaitSeconds>(),
+        Library<Console>(),
+        Library<Time>(),
+        Class<AnimationCurve>(),
+        Class<Keyframe>(),
+        Library<Random>(),
+        Class<Rect>(),
+        Class<YieldInstruction>(),
+        Class<DataAsset>(),
+        Library<SceneManager>(),
+        End(),
+
+        Module("ZqFrame"),
+        Library<ZqFrame::Diagnostic>(),
+        Library<ZqFrame::Log>(),
+        Enumeration<ZqFrame::LogColor>(),
+        Library<ZqFrame::Services>(),
+        Library<ZqFrame::StringUtil>(),
+        Class<ZqFrame::ZqObject>(),
+        Class<ZqFrame::ServiceBehaviour>(),
+        Class<ZqFrame::ZqBehaviour>(),
+        Class<ZqFrame::LoadedAsset>(),
+        Class<ZqFrame::AssetService>(),
+        Class<ZqFrame::BaseLoader>(),
+        Callback<ZqFrame::AssetBundleLoadCallback>("AssetBundleLoadCallback"),
+        Callback<ZqFrame::AssetLoadCallback>("AssetLoadCallback_Engine_EngineObject"),
+        End(),
+
+        Module("ZqAction"),
+        Class<::ZqAction::ZqActionBehaviour>(),
+        Class<::ZqAction::CCNode>(),
+        Class<::ZqAction::CCNodeRGBA>(),
+        Class<::ZqAction::CCScheduler>(),
+        Class<::ZqAction::CCSequence>(),
+        Class<::ZqAction::CCSpawn>(),
+        Class<::ZqAction::TargetObject>(),
+        Class<::ZqAction::CCActionInterval>(),
+        Class<::ZqAction::CCFiniteTimeAction>(),
+        Class<::ZqAction::CCAction>(),
+        Module("CCNode"),
+        Enumeration<::ZqAction::CCNode::CCTouchMode>(),
+        End(),
+        End(),
+
+        Module("ZqPlugins"),
+        Module("ScriptBinding"),
+        Class<ZqPlugins::ScriptBinding::ScriptBehaviourBinder>(),
+        End(),
+        End(),
+
+        Module("LuaFramework"),
+        Class<LuaFramework::LuaBehaviourProxy>(),
+        Enumeration<LuaFramework::LuaClassFunc>(),
+        Library<LuaFramework::LuaBehaviourClassTool>(),
+        End(),
+
+        Module("ZqLua"),
+        Class<ZqLua::EventCenter>(),
+        Class<ZqLua::EventListArgs>(),
+        Callback<ZqLua::EventNotifyCallback>("EventNotifyCallback"),
+        End(),
+    };
+    return entries;
+}
+
+} // namespace ZqPlugins

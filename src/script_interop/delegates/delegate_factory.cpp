@@ -1,0 +1,120 @@
+#include "script_interop/delegates/delegate_factory.h"
+
+#include "assets/requests/asset_bundle_load_request.h"
+#include "lua_host/behaviour/script_behaviour_binder.h"
+#include "lua_host/events/event_list_args.h"
+#include "script_interop/delegates/callback_types.h"
+#include "script_interop/delegates/dynamic_delegate_factory.h"
+#include "script_interop/delegates/lua_callback.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+using namespace Engine;
+using ZqLua::ResultRead;
+
+namespace {
+
+/// One listed callback type, with the way its function's result is read and its shared do-nothing callback.
+struct Row {
+    const Type* type;
+    ResultRead read;
+    Ref<Callable> doNothing;
+};
+
+template <class Callback>
+Row Listed(ResultRead read = ResultRead::Converted) {
+    return {&TypeOf<Callback>(), read, New<ZqLua::DoNothingCallback>(TypeOf<Callback>())};
+}
+
+/// The listed types, in the order in which they are registered.
+std::vector<Row> MakeRows() {
+    using namespace ZqLua;
+    return {
+        Listed<ActionObjectString>(),
+        Listed<LowMemoryCallback>(),
+        Listed<LogCallback>(),
+        Listed<ActionBool>(),
+        Listed<ActionString>(),
+        Listed<FuncBool>(ResultRead::Boolean),
+        Listed<Engine::Action>(),
+        Listed<ActionSceneMode>(),
+        Listed<ActionScene>(),
+        Listed<ActionTwoScenes>(),
+        Listed<ActionTwoStrings>(),
+        Listed<ActionLuaTable>(),
+        Listed<ActionFloat>(),
+        Listed<ActionException>(),
+        Listed<ZqFrame::AssetBundleLoadCallback>(),
+        Listed<ZqFrame::AssetLoadCallback>(),
+        Listed<ZqPlugins::ScriptBinding::ScriptBehaviourBinder::ProxyCreator>(ResultRead::Object),
+        Listed<ZqLua::EventNotifyCallback>(),
+        Listed<ActionBinder>(),
+    };
+}
+
+struct Table {
+    std::vector<Row> rows = MakeRows();
+    std::unordered_map<const Type*, const Row*> byType;
+
+    Table() {
+        for (const Row& row : rows) {
+            byType.emplace(row.type, &row);
+        }
+    }
+};
+
+/// Made on first use, once for the process; it holds no Lua state, so it outlives every VM.
+const Table& TheTable() {
+    static const Table table;
+    return table;
+}
+
+} // namespace
+
+Ref<Callable> DelegateFactory::CreateDelegate(const Type& callbackType, const Ref<LuaFunction>& func) {
+    if (Ref<Callable> listed = CreateWrappedDelegate(callbackType, func)) {
+        return listed;
+    }
+    return DynamicDelegateFactory::CreateDynamicDelegate(callbackType, func);
+}
+
+Ref<Callable> DelegateFactory::CreateWrappedDelegate(const Type& callbackType, const Ref<LuaFunction>& func) {
+    const Table& table = TheTable();
+    const auto found = table.byType.find(&callbackType);
+    if (found == table.byType.end()) {
+        return nullptr;
+    }
+    const Row& row = *found->second;
+    if (ZqLua::IsNoFunction(func)) {
+        return row.doNothing;
+    }
+    return New<ZqLua::LuaCallback>(callbackType, func, row.read);
+}
+
+bool DelegateFactory::RemoveDelegate(EventBase& event, const Ref<LuaFunction>& func) {
+    const std::span<const Ref<Callable>> listeners = event.Callables();
+    const auto found = std::ranges::find_if(listeners, [&func](const Ref<Callable>& listener) {
+        const Ref<LuaDelegate> adapter = listener.As<LuaDelegate>();
+        return adapter && func && adapter->func && adapter->func->SameAs(*func);
+    });
+    if (found == listeners.end()) {
+        return false;
+    }
+    const Ref<LuaDelegate> adapter = found->As<LuaDelegate>();
+    event.RemoveCallable(Ref(*found));
+    adapter->func->Dispose();
+    return true;
+}
+
+bool DelegateFactory::IsListed(const Type& callbackType) {
+    return TheTable().byType.contains(&callbackType);
+}
+
+std::vector<TypeRef> DelegateFactory::ListedTypes() {
+    std::vector<TypeRef> types;
+    for (const Row& row : TheTable().rows) {
+        types.emplace_back(row.type);
+    }
+    return types;
+}

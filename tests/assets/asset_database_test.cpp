@@ -1,0 +1,148 @@
+#include "assets/bundles/asset_bundle_manager.h"
+#include "assets/database/zq_asset_database.h"
+#include "assets/handles/loaded_asset_container.h"
+#include "core/config/game_environment.h"
+#include "support/engine_test.h"
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+using namespace ZqFrame;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+using AssetDatabaseTest = EngineTest;
+
+const std::string Hash = "0123456789abcdef0123456789ABCDEF";
+
+TEST_F(AssetDatabaseTest, ReadsAManifestUpToItsFirstBadLineAndAddsThePlatformEntry) {
+    ZqAssetDatabase& database = ZqAssetDatabase::Instance();
+    database.Load("ResourceVersion=1200\n\nui|42|" + Hash + "\na,100|b,|c|d,1,2|Hero,7\nbad line\nlate|1|" +
+                  Hash + "\n\n");
+    EXPECT_EQ(database.ResourceVersion(), 1200);
+    const auto ui = database.GetAssetbundleDesc("ui", BundleLocation::Internal);
+    ASSERT_TRUE(ui);
+    EXPECT_EQ(ui->CRC, 42u);
+    std::vector<std::pair<std::string, int>> assets;
+    for (const ZqAssetDesc& asset : ui->Assets) {
+        assets.emplace_back(asset.AssetName, asset.MemorySize);
+    }
+    EXPECT_THAT(assets,
+                ElementsAre(std::pair<std::string, int>{"a", 100}, std::pair<std::string, int>{"b", 0},
+                            std::pair<std::string, int>{"Hero", 7}));
+    EXPECT_FALSE(database.GetAssetbundleDesc("late", BundleLocation::Internal));
+    EXPECT_EQ(database.GetAssetBundleCRC("Android", BundleLocation::Internal), 0u);
+    EXPECT_EQ(database.GetAssetDesc("ui", "hero", BundleLocation::Internal)->AssetName, "Hero");
+
+    database.Load("1300\n\n../../escape|1|" + Hash + "\n\nafter|2|" + Hash + "\n\n");
+    EXPECT_EQ(database.ResourceVersion(), 1300);
+    EXPECT_FALSE(database.GetAssetbundleDesc("../../escape", BundleLocation::Internal));
+    EXPECT_FALSE(database.GetAssetbundleDesc("after", BundleLocation::Internal));
+}
+
+TEST_F(AssetDatabaseTest, AcceptsADownloadedManifestOnlyForAHigherVersionOfTheSameBase) {
+    struct Case {
+        int packaged;
+        int downloaded;
+        bool accepted;
+    };
+    for (const Case& expected : {Case{200001, 200005, true}, Case{199999, 200000, false},
+                                 Case{300010, 300010, false}, Case{300010, 300009, false}}) {
+        ZqAssetDatabase& database = ZqAssetDatabase::Instance();
+        database.Reset();
+        database.Load("v=" + std::to_string(expected.packaged) + "\n\n");
+        WriteFile(ZqPlugins::GameEnvironment::AssetConfigPath(),
+                  "v=" + std::to_string(expected.downloaded) + "\n\nui|5|" + Hash + "\n\n");
+        WriteFile(AssetBundleManager::EXTERNAL_FOLDER() + "Android/ui", "bytes");
+        database.LoadExternal();
+        EXPECT_EQ(database.ResourceVersion(), expected.accepted ? expected.downloaded : expected.packaged);
+        EXPECT_EQ(std::filesystem::exists(ZqPlugins::GameEnvironment::AssetConfigPath()), expected.accepted);
+        EXPECT_EQ(std::filesystem::exists(AssetBundleManager::EXTERNAL_FOLDER()), expected.accepted);
+        EXPECT_EQ(database.GetAssetBundleCRC("Android", BundleLocation::External),
+                  expected.accepted ? 1u : 0u);
+    }
+}
+
+TEST_F(AssetDatabaseTest, FoldersJoinPathsAndRefuseNamesThatLeaveTheirRoot) {
+    EXPECT_EQ(AdditionalBundles::CombinePath("x\\", "/y"), "x/y");
+    EXPECT_EQ(AdditionalBundles::CombinePath("x", "y"), "x/y");
+    EXPECT_THROW(AdditionalBundles(scratch.Path().string(), "../outside"), ArgumentError);
+    for (const std::string name : {"..", "a/../../b", "/etc", "a\\..\\b", ""}) {
+        EXPECT_FALSE(ManifestReader::IsSafeName(name)) << name;
+    }
+    EXPECT_TRUE(ManifestReader::IsSafeName("toys/wind_up"));
+
+    WriteFile(scratch / "CloudBundles/../../escape/escape", "x");
+    EXPECT_FALSE(ZqAssetDatabase::Instance().GetCloudAssetbundleDesc("../../escape"));
+}
+
+TEST_F(AssetDatabaseTest, AttachesAndDetachesAdditionalFoldersAndDefaultMappings) {
+    ZqAssetDatabase& database = ZqAssetDatabase::Instance();
+    database.Load("v=1\n\nbase|9|" + Hash + "\nIcon,1\n");
+    WriteFile(scratch / "extra/skins/AssetDatabase.manifest", "v=3\n\nskin|7|" + Hash + "\nIcon,2\n");
+    const auto folder = New<AdditionalBundles>((scratch / "extra").string(), "skins");
+    folder->Load();
+    folder->ConfigDefaultBundle("alias", "base");
+    EXPECT_EQ(folder->ResourceVersion, 3);
+    database.AttachAdditionalBundles(folder);
+    EXPECT_EQ(database.GetAssetBundleCRC("skin", BundleLocation::Additional), 7u);
+    EXPECT_EQ(database.GetAssetbundleDescAuto("alias")->Name, "base");
+    BundleLocation location = BundleLocation::Auto;
+    EXPECT_EQ(AssetBundleManager::GetAssetBundleUrl("skin", location),
+              (scratch / "extra/skins/skin").string());
+    EXPECT_EQ(location, BundleLocation::Additional);
+
+    database.AttachAdditionalBundles(folder);
+    database.DetachAdditionalBundles(folder);
+    EXPECT_FALSE(database.GetAdditionAssetbundleDesc("skin"));
+    database.DetachAdditionalBundles(folder);
+    TakeErrors();
+}
+
+TEST_F(AssetDatabaseTest, TrimsTheCloudFolderToEightyWithoutTouchingItsRoot) {
+    const std::filesystem::path root = ZqAssetDatabase::GetCloudAssetBundleRootPath();
+    WriteFile(root / "AssetDatabase.manifest", "v=1\n\n");
+    for (int index = 0; index < 98; ++index) {
+        WriteFile(root / ("b" + std::to_string(index)) / "AssetDatabase.manifest", "v=1\n\n");
+    }
+    ZqAssetDatabase& database = ZqAssetDatabase::Instance();
+    database.ClearLocalStorageCloudDescCache();
+    const auto folders = [&] {
+        return std::distance(std::filesystem::directory_iterator(root),
+                             std::filesystem::directory_iterator());
+    };
+    EXPECT_EQ(folders(), 80) << "98 folders and the root's own manifest, trimmed to 80 manifests";
+    EXPECT_TRUE(std::filesystem::exists(root / "AssetDatabase.manifest"));
+    database.ClearLocalStorageCloudDescCache();
+    EXPECT_EQ(folders(), 80);
+}
+
+TEST(LoadedAssetContainers, DropUnusedHandlesButTheNewestAndFindNamesIgnoringCase) {
+    const auto container = New<LoadedAssetContainer>("ui");
+    std::vector<Ref<LoadedAsset>> handles;
+    for (const int count : {0, 1, 0, 0, 0}) {
+        handles.push_back(
+            container->NewLoaedAsset("ui", "h" + std::to_string(handles.size()), false, nullptr));
+        handles.back()->SetRefCount(count);
+    }
+    container->UnloadUnusedAsset(2);
+    std::vector<std::string> left;
+    for (const auto& handle : container->GetAllAsset()) {
+        left.push_back(handle->AssetName);
+    }
+    EXPECT_THAT(left, ElementsAre("h1", "h3", "h4"));
+    EXPECT_TRUE(handles[0]->IsDisposed());
+    EXPECT_FALSE(handles[0]->isAlive);
+
+    const auto named = container->NewLoaedAsset("ui", "ui/panel/main/Login", false, nullptr);
+    named->SetRefName("Login");
+    EXPECT_EQ(named->GetInfo(), "Login@main/Login");
+    named->MemorySize = 1025;
+    EXPECT_EQ(named->GetInfo(), "Login(2K)@main/Login");
+    EXPECT_EQ(New<LoadedAssetContainer>(std::string(45, 'p') + "x")->GetShortBundlePath(40),
+              "..." + std::string(39, 'p') + "x");
+}
+
+} // namespace
+} // namespace Testing

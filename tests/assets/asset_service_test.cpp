@@ -1,0 +1,203 @@
+#include "assets/asset_test.h"
+#include "assets/bundles/asset_bundle_manager.h"
+#include "bundle/resources.h"
+#include "engine/gadget.h"
+#include "runtime/format.h"
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+using namespace ZqFrame;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr int BundleCount = 20;
+constexpr int TemplatesPerBundle = 10;
+
+/// Twenty bundles of ten templates that refer to a shared bundle, and a note in each.
+Files Shelves() {
+    Files files = {{"bundles/shared/Manual.txt", "oil me"}};
+    for (int bundle = 0; bundle < BundleCount; ++bundle) {
+        files[Format("bundles/shelf{0}/Note.txt", bundle)] = Format("note {0}", bundle);
+        for (int item = 0; item < TemplatesPerBundle; ++item) {
+            files[Format("bundles/shelf{0}/Toy{1}.template", bundle, item)] = Format(
+                R"({{"components": {{"Gadget": {{"Count": {0}, "Manual": "shared|Manual"}}}}}})", item);
+        }
+    }
+    return files;
+}
+
+using AssetServiceTest = AssetTest;
+
+TEST_F(AssetServiceTest, ManyLoadsShareTheChannelsReadEachBundleOnceAndCallBackOnce) {
+    Pack(Shelves());
+    StartService();
+    const int assetsBefore = Resources::LoadedAssetCount();
+
+    std::map<std::string, int> calls;
+    std::vector<std::string> problems;
+    for (int bundle = 0; bundle < BundleCount; ++bundle) {
+        const std::string path = Format("shelf{0}", bundle);
+        for (int item = 0; item < TemplatesPerBundle; ++item) {
+            const std::string name = Format("Toy{0}", item);
+            service->LoadAsset<Gadget>(path, name,
+                                       [&, address = path + "|" + name](Ref<Gadget> toy, std::string) {
+                                           ++calls[address];
+                                           if (!toy || !toy->Manual || toy->Manual->Text() != "oil me") {
+                                               problems.push_back(address);
+                                           }
+                                       });
+        }
+        service->LoadAssetBackground(path, "Note", TypeOf<TextAsset>(),
+                                     [&, path](Ref<EngineObject> note, std::string) {
+                                         ++calls[path + "|Note"];
+                                         if (!note) {
+                                             problems.push_back(path + "|Note");
+                                         }
+                                     });
+    }
+
+    int mostBusy = 0;
+    int mostLow = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        mostBusy = std::max(mostBusy, service->BusyChannelCount());
+        mostLow = std::max(mostLow, service->LowPriorityChannelCount());
+        return calls.size() == 220u && !service->Loading();
+    }));
+    EXPECT_EQ(mostBusy, AssetService::ChannelCount);
+    EXPECT_GT(mostLow, 0);
+    EXPECT_LE(mostLow, 6);
+    EXPECT_TRUE(problems.empty()) << problems.front();
+    EXPECT_TRUE(std::ranges::all_of(calls, [](const auto& entry) { return entry.second == 1; }));
+
+    std::set<std::string> opened;
+    for (const Ref<Bundle>& bundle : Resources::GetOpenBundles()) {
+        EXPECT_TRUE(opened.insert(bundle->Name()).second) << bundle->Name() << " was read twice";
+    }
+    EXPECT_TRUE(opened.contains("shared"));
+    EXPECT_EQ(
+        std::ranges::count_if(opened, [](const std::string& name) { return name.starts_with("shelf"); }),
+        BundleCount);
+
+    service->UnloadUnusedAssetOrBundle();
+    service->UnloadAssetBundleManager();
+    const Ref<AsyncOperation> unloading = Resources::UnloadUnusedAssets();
+    ASSERT_TRUE(RunUntil([&] { return unloading->IsDone(); }));
+    EXPECT_EQ(Resources::LoadedAssetCount(), assetsBefore);
+    EXPECT_TRUE(AssetService::Registry().empty());
+}
+
+TEST_F(AssetServiceTest, CallbacksComeInALaterPassAndFailuresAnswerNoAsset) {
+    Pack({{"bundles/ui/Title.txt", "Welcome"}});
+    StartService();
+
+    std::vector<std::string> calls;
+    const auto record = [&](std::string name) {
+        return AssetLoadCallback([&calls, name](Ref<EngineObject> asset, std::string path) {
+            calls.push_back(name + (asset ? ":" + path : ":none"));
+        });
+    };
+    EXPECT_EQ(service->LoadTextAsset("ui", "", record("empty")), nullptr);
+    EXPECT_THAT(calls, ElementsAre("empty:none"));
+    calls.clear();
+
+    const Ref<LoadedAsset> first = service->LoadTextAsset("ui", "Title", record("first"));
+    const Ref<LoadedAsset> second = service->LoadTextAsset("ui", "Title", record("second"));
+    EXPECT_EQ(first, second);
+    EXPECT_TRUE(calls.empty());
+    ASSERT_TRUE(RunUntil([&] { return calls.size() == 2; }));
+    EXPECT_THAT(calls, ElementsAre("first:ui", "second:ui"));
+
+    calls.clear();
+    service->LoadTextAsset("ui", "Title", record("again"));
+    EXPECT_TRUE(calls.empty()) << "An asset already loaded still calls back later.";
+    RunFrames(1);
+    EXPECT_THAT(calls, ElementsAre("again:ui"));
+
+    calls.clear();
+    service->LoadTextAsset("nowhere", "Thing", record("missing"));
+    service->LoadTextAsset("ui", "Nothing", record("absent"));
+    ASSERT_TRUE(RunUntil([&] { return calls.size() == 2; }));
+    EXPECT_THAT(calls, testing::UnorderedElementsAre("missing:none", "absent:none"));
+    TakeErrors();
+}
+
+TEST_F(AssetServiceTest, AHandleRevivedFromTheCacheTakesACallback) {
+    Pack({{"bundles/ui/Title.txt", "Welcome"}});
+    StartService();
+    const Ref<LoadedAsset> cached = service->LoadAsset("ui", "Title", TypeOf<TextAsset>(), {}, true);
+    ASSERT_TRUE(RunUntil([&] { return cached->IsLoaded(); }));
+    const Ref<TextAsset> text = cached->GetAsset<TextAsset>();
+
+    // The cache evicts the handle and it leaves the registry; a new handle of the address takes the living
+    // asset back without a read.
+    AssetCache& cache = LoadedAssetContainer::assetCache();
+    cache.removeFromCache(cached);
+    cache.recyceList.push_back(cached);
+    EXPECT_TRUE(cached->IsDisposed());
+    AssetService::Registry().at("ui")->RemoveLoadedAsset("Title");
+    bool called = false;
+    const Ref<LoadedAsset> revived = service->LoadAsset(
+        "ui", "Title", TypeOf<TextAsset>(), [&](Ref<EngineObject>, std::string) { called = true; }, false);
+    ASSERT_NE(revived, cached);
+    EXPECT_EQ(revived->GetAsset<TextAsset>(), text);
+    RunFrames(1);
+    EXPECT_TRUE(called);
+}
+
+TEST_F(AssetServiceTest, LoadAssetObjectsGoesOnPastAnAddressThatFails) {
+    Pack({{"bundles/ui/Title.txt", "Welcome"}, {"bundles/ui/Hint.txt", "Roll"}});
+    StartService();
+    std::optional<OrderedMap<std::string, Ref<LoadedAsset>>> result;
+    service->LoadAssetObjects(
+        {{"title", "ui|Title"}, {"broken", "ui|Gone"}, {"bad", "no bar"}, {"hint", "ui|Hint"}},
+        [&](OrderedMap<std::string, Ref<LoadedAsset>> loaded) { result = std::move(loaded); });
+    ASSERT_TRUE(RunUntil([&] { return result.has_value(); }));
+    std::vector<std::string> fields;
+    for (const auto& [field, handle] : *result) {
+        fields.push_back(field);
+    }
+    EXPECT_THAT(fields, ElementsAre("title", "hint"));
+    EXPECT_THAT(TakeErrors(), testing::IsSupersetOf({HasSubstr("broken"), HasSubstr("bad")}));
+}
+
+TEST_F(AssetServiceTest, ABundleLoadCallsBackWithItsNameAndACountedReleaseKeepsItOpen) {
+    Pack({{"bundles/ui/Title.txt", "Welcome"}});
+    StartService();
+    std::vector<std::string> answers;
+    const Ref<AssetBundleLoadRequest> request =
+        service->LoadAssetBundle("ui", [&](std::string name) { answers.push_back(name); });
+    const Ref<AssetBundleLoadRequest> broken =
+        service->LoadAssetBundle("nowhere", [&](std::string name) { answers.push_back(name); });
+    ASSERT_TRUE(RunUntil([&] { return answers.size() == 2; }));
+    EXPECT_THAT(answers, testing::UnorderedElementsAre("ui", "nowhere"));
+    EXPECT_TRUE(request->AB);
+    EXPECT_FALSE(broken->AB);
+
+    service->UnloadAssetBundle("ui");
+    service->UnloadAssetBundle("ui");
+    ASSERT_TRUE(AssetBundleManager::LoadedBundles().contains("ui"));
+    EXPECT_EQ(AssetBundleManager::LoadedBundles().at("ui")->m_ReferencedCount, 1);
+    EXPECT_TRUE(request->AB->Contains("Title"));
+    TakeErrors();
+}
+
+TEST_F(AssetServiceTest, AnOperationWhoseReadWasDroppedAsksForItsBundleAgain) {
+    Pack({{"bundles/ui/Title.txt", "Welcome"}});
+    StartService();
+    bool called = false;
+    Ref<EngineObject> loaded;
+    service->LoadTextAsset("ui", "Title", [&](Ref<EngineObject> asset, std::string) {
+        loaded = asset;
+        called = true;
+    });
+    RunFrames(1);
+    ASSERT_TRUE(AssetBundleManager::IsLoading("ui"));
+    AssetBundleManager::ClearLoadedState({"ui"});
+    ASSERT_TRUE(RunUntil([&] { return called; }, 5));
+    EXPECT_TRUE(loaded);
+}
+
+} // namespace
+} // namespace Testing

@@ -1,0 +1,3 @@
+local Ticker = behaviour("Ticker")
+function Ticker:Tick() end
+return Ticker

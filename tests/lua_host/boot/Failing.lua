@@ -1,0 +1,1 @@
+error("this class does not compile")

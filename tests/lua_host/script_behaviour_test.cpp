@@ -1,0 +1,139 @@
+#include "canvas/canvas.h"
+#include "canvas/graphic_raycaster.h"
+#include "canvas/image.h"
+#include "canvas/rect_transform.h"
+#include "core/log/diagnostic.h"
+#include "host/window.h"
+#include "input/event_system.h"
+#include "input/input.h"
+#include "lua_host/behaviour/lua_behaviour_class_tool.h"
+#include "lua_host/lua_host_test.h"
+#include "lua_host/notifiers/notifiers.h"
+#include "physics/rigidbody.h"
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+using namespace ZqPlugins::ScriptBinding;
+using LuaFramework::LuaBehaviourClassTool;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class ScriptBehaviourTest : public LuaHostTest {
+protected:
+    ScriptBehaviourTest() : LuaHostTest({"tests/lua_host/behaviours"}) {}
+
+    std::vector<std::string> TakeEvents() {
+        std::vector<std::string> events;
+        for (const Value& event : Evaluate("Events").AsObject<LuaTable>()->ToArray()) {
+            events.push_back(event.AsString());
+        }
+        host->GetState().DoString("Events = {}");
+        return events;
+    }
+};
+
+TEST_F(ScriptBehaviourTest, ATemplatesBehaviourGetsItsBindingsAndItsEventsInOrder) {
+    ASSERT_TRUE(Boot());
+    const Ref<SceneObject> gate = Instantiate("Gate");
+    RunFrames(2);
+    EXPECT_THAT(TakeEvents(), ElementsAre("init Handle Gate(Clone)", "OnCreate", "OnActivate", "OnFirstFrame",
+                                          "Tick", "LateTick 0.033", "Tick", "LateTick 0.033"));
+    gate->SetActive(false);
+    EngineObject::DestroyImmediate(gate);
+    EXPECT_THAT(TakeEvents(), ElementsAre("OnDeactivate", "OnTeardown", "OnDestroyed"));
+}
+
+TEST_F(ScriptBehaviourTest, AttachingAddsTheNotifiersOfTheDeclaredEvents) {
+    ASSERT_TRUE(Boot());
+    const Ref<SceneObject> gate = New<SceneObject>("Gate");
+    New<SceneObject>("Handle", gate->transform());
+    const Ref<ScriptBehaviourBinder> binder = LuaBehaviourClassTool::SuperLuaBehaviour(gate, "Gate");
+    ASSERT_TRUE(binder);
+    for (const Type* type :
+         {&TypeOf<UpdateNotifier>(), &TypeOf<LateUpdateNotifier>(), &TypeOf<PointerEventNotifier>(),
+          &TypeOf<CollisionNotifier>(), &TypeOf<JointBreakNotifier>()}) {
+        EXPECT_TRUE(gate->GetComponent(*type)) << type->FullName();
+    }
+    EXPECT_FALSE(gate->GetComponent<MouseNotifiler>());
+    TakeEvents();
+
+    gate->GetComponent<JointBreakNotifier>()->OnJointBreak(2.5f);
+    binder->SetEnabled(false);
+    gate->GetComponent<JointBreakNotifier>()->OnJointBreak(1.0f);
+    EXPECT_THAT(TakeEvents(), ElementsAre("OnJointBreak 2.5", "OnDeactivate"));
+}
+
+TEST_F(ScriptBehaviourTest, ARealClickAndARealCollisionReachTheScript) {
+    ASSERT_TRUE(Boot());
+    Window::Open({.width = 200, .height = 200, .headless = true});
+    New<SceneObject>("EventSystem")->AddComponent<EventSystem>();
+    const Ref<SceneObject> canvas = New<SceneObject>("Canvas");
+    canvas->AddComponent<RectTransform>();
+    canvas->AddComponent<Canvas>();
+    canvas->AddComponent<GraphicRaycaster>();
+    const Ref<SceneObject> pad = New<SceneObject>("Pad", canvas->transform());
+    const Ref<RectTransform> rect = pad->AddComponent<RectTransform>();
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({0, 0});
+    rect->SetPivot({0, 0});
+    rect->SetSizeDelta({100, 100});
+    rect->SetAnchoredPosition({50, 50});
+    pad->AddComponent<Image>();
+    LuaBehaviourClassTool::SuperLuaBehaviour(pad, "Pad");
+    Input::FeedMouseMove({100, 100});
+    Input::FeedMouseButton(0, true);
+    RunFrames(1);
+    Input::FeedMouseButton(0, false);
+    RunFrames(1);
+    EXPECT_THAT(TakeEvents(), ElementsAre("click PointerEventData"));
+
+    New<SceneObject>("Ground")->AddComponent<BoxCollider>()->SetSize({20, 1, 20});
+    const Ref<SceneObject> ball = New<SceneObject>("Ball");
+    ball->transform().SetPosition({0, 2, 0});
+    ball->AddComponent<SphereCollider>();
+    ball->AddComponent<Rigidbody>();
+    LuaBehaviourClassTool::SuperLuaBehaviour(ball, "Pad");
+    std::vector<std::string> heard;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            heard = TakeEvents();
+            return !heard.empty();
+        },
+        5));
+    EXPECT_THAT(heard, ElementsAre("collide Ground"));
+}
+
+TEST_F(ScriptBehaviourTest, ASecondBinderTakesOverTheNotifiers) {
+    ASSERT_TRUE(Boot());
+    const Ref<SceneObject> object = New<SceneObject>("Both");
+    New<SceneObject>("Handle", object->transform());
+    LuaBehaviourClassTool::SuperLuaBehaviour(object, "Gate");
+    const Ref<ScriptBehaviourBinder> second = LuaBehaviourClassTool::SuperLuaBehaviour(object, "Ticker");
+    EXPECT_EQ(object->GetComponent<UpdateNotifier>()->binder.Lock(), second);
+    RunFrames(1);
+    EXPECT_FALSE(object->GetComponent<PointerEventNotifier>());
+}
+
+TEST_F(ScriptBehaviourTest, AFailingTeardownStillFinishesAndIsReported) {
+    ASSERT_TRUE(Boot());
+    const Ref<SceneObject> object = New<SceneObject>("Brittle");
+    LuaBehaviourClassTool::SuperLuaBehaviour(object, "Brittle");
+    TakeEvents();
+    EngineObject::DestroyImmediate(object);
+    EXPECT_THAT(TakeEvents(), ElementsAre("Brittle OnDestroyed"));
+    EXPECT_THAT(ReadFile(ZqFrame::Diagnostic::CurrentFilePath()), HasSubstr("cannot let go"));
+}
+
+TEST_F(ScriptBehaviourTest, AScriptErrorNamesItsFileAndLineAndTheFrameGoesOn) {
+    ASSERT_TRUE(Boot());
+    LuaBehaviourClassTool::SuperLuaBehaviour(New<SceneObject>("Faulty"), "Faulty");
+    RunFrames(2);
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Faulty.lua:7: first frame fails")));
+    EXPECT_THAT(TakeEvents(), ElementsAre("Faulty tick 1", "Faulty tick 2"));
+}
+
+} // namespace
+} // namespace Testing

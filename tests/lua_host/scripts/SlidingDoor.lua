@@ -1,0 +1,3 @@
+local SlidingDoor = behaviour("SlidingDoor", nil, require("Door"))
+function SlidingDoor:OnTeardown() end
+return SlidingDoor

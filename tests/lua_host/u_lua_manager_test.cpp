@@ -1,0 +1,106 @@
+#include "core/log/diagnostic.h"
+#include "lua_host/config/zq_lua_config.h"
+#include "lua_host/lua_host_test.h"
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+using LuaFramework::LuaConst;
+using LuaFramework::ULuaManager;
+using testing::HasSubstr;
+
+class ULuaManagerTest : public LuaHostTest {
+protected:
+    ~ULuaManagerTest() override { LuaConst::openLuaSocket = false; }
+};
+
+TEST_F(ULuaManagerTest, BootRunsTheMainModuleOnceWithTheNativeModulesOpen) {
+    EXPECT_FALSE(host->Registered());
+    ASSERT_TRUE(Boot());
+    EXPECT_TRUE(host->Registered());
+    EXPECT_EQ(Evaluate("BootCount").AsNumber(), 1);
+    EXPECT_EQ(Evaluate("MainCalls").AsNumber(), 1);
+    EXPECT_EQ(Evaluate("Encoded").AsString(), "[1,2]");
+    EXPECT_TRUE(Evaluate("type(load_behaviour_class) == 'function' and ZqFrame.Log ~= nil").AsBool());
+    EXPECT_EQ(Evaluate("package.loaded['socket.core']").IsNil(), true);
+    EXPECT_GT(ULuaManager::LuaMem(), 0);
+}
+
+TEST_F(ULuaManagerTest, TheVmIsNotBuiltBeforeItsLoaderHasReadTheScripts) {
+    EXPECT_THROW(host->CheckLuaState(), InvalidOperationError);
+    EXPECT_FALSE(host->IsReady());
+    ASSERT_TRUE(Boot());
+    EXPECT_TRUE(host->IsReady());
+}
+
+TEST_F(ULuaManagerTest, LuaSocketOpensWhenItsFlagIsSet) {
+    LuaConst::openLuaSocket = true;
+    ASSERT_TRUE(Boot());
+    EXPECT_TRUE(Evaluate("type(require('socket.core').gettime()) == 'number'").AsBool());
+    EXPECT_TRUE(Evaluate("require('mime.core').b64 ~= nil").AsBool());
+}
+
+TEST_F(ULuaManagerTest, AClassIsLoadedOnceAndAFailureIsKeptWithItsCode) {
+    ASSERT_TRUE(Boot());
+    EXPECT_EQ(host->LoadLuaBehaviourClass(""), nullptr);
+
+    const auto failing = host->LoadLuaBehaviourClass("Failing");
+    EXPECT_EQ(failing->errorCode(), -2);
+    EXPECT_THAT(failing->errorMessage(), HasSubstr("Lua文件未找到或者编译错误 ex:"));
+    EXPECT_EQ(host->LoadLuaBehaviourClass("Failing"), failing);
+
+    TakeErrors();
+}
+
+class RefusingLoadersTest : public LuaHostTest {
+protected:
+    RefusingLoadersTest() : LuaHostTest({"tests/lua_host/boot", "tests/lua_host/refusals"}) {}
+};
+
+TEST_F(RefusingLoadersTest, AReplyOfFailureIsAFailureWhateverItsCode) {
+    ASSERT_TRUE(Boot());
+    const std::pair<std::string, int> replies[] = {{"Zero", -1}, {"Fraction", 3}, {"Word", -1}};
+    for (const auto& [name, code] : replies) {
+        const auto refused = host->LoadLuaBehaviourClass(name);
+        EXPECT_TRUE(refused->hasError()) << name;
+        EXPECT_EQ(refused->errorCode(), code) << name;
+        EXPECT_EQ(refused->errorMessage(), "") << name;
+    }
+    EXPECT_EQ(host->LoadLuaBehaviourClass("Failing")->errorMessage(), "the reason");
+}
+
+TEST_F(RefusingLoadersTest, RequireClassAnswersNoneForNoTable) {
+    ASSERT_TRUE(Boot());
+    EXPECT_EQ(host->RequireClass("Nil"), nullptr);
+    EXPECT_EQ(host->RequireClass("Nothing"), nullptr);
+    const std::string log = ReadFile(ZqFrame::Diagnostic::CurrentFilePath());
+    EXPECT_THAT(log, HasSubstr("ULuaManager RequireClass error: no class table return! class:Nothing"));
+    EXPECT_THAT(log, testing::Not(HasSubstr("class:Nil")));
+}
+
+TEST_F(ULuaManagerTest, ARestartReadsTheScriptsAgainIntoANewVm) {
+    ASSERT_TRUE(Boot());
+    const auto loader = host->Loader();
+    host->LoadLuaBehaviourClass("Failing");
+    TakeErrors();
+    ULuaManager::Clear();
+    EXPECT_FALSE(host->IsReady());
+    EXPECT_EQ(ULuaManager::LuaMem(), 0);
+    ASSERT_TRUE(Boot());
+    EXPECT_NE(host->Loader(), loader);
+    EXPECT_EQ(Evaluate("BootCount").AsNumber(), 1);
+}
+
+TEST_F(ULuaManagerTest, TableFunctionsAreCalledWithTheirTable) {
+    ASSERT_TRUE(Boot());
+    host->GetState().DoString("Dice = { sides = 6 }; function Dice.Roll(self, n) return self.sides * n end");
+    EXPECT_EQ(host->CallTableFunction("Roll", "Dice", {Value(2)}).at(0).AsNumber(), 12);
+    EXPECT_TRUE(host->CallTableFunction("Roll", "Nothing", {}).empty());
+    EXPECT_TRUE(host->CallTableFunction("Throw", "Dice", {}).empty());
+    EXPECT_THAT(ReadFile(ZqFrame::Diagnostic::CurrentFilePath()),
+                HasSubstr("ULuaManager CallTableFunction cannot find table : Nothing"));
+}
+
+} // namespace
+} // namespace Testing

@@ -1,0 +1,62 @@
+#include "lua/lua_stack.h"
+#include "math/vector.h"
+#include "script_interop/callback_probe.h"
+#include "script_interop/delegates/callback_types.h"
+#include "script_interop/delegates/delegate_factory.h"
+#include "script_interop/delegates/dynamic_delegate_factory.h"
+#include "script_interop/script_test.h"
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+
+class DelegateBridgeTest : public ScriptTest {
+protected:
+    DelegateBridgeTest() {
+        for (const Type* type : {&TypeOf<CallbackProbe>(), &TypeOf<SceneObject>(), &TypeOf<Vector3>()}) {
+            lua->Binder().Export(*type);
+        }
+    }
+};
+
+TEST_F(DelegateBridgeTest, ScriptsGetCallbacksOfTheTypesThatTheHostWants) {
+    RunCases("delegate_bridge_cases");
+}
+
+TEST_F(DelegateBridgeTest, ACallbackLeavesTheStackAsItWasAlsoWhenNested) {
+    const Ref<LuaFunction> nested = lua->DoString(R"lua(
+        return function(again, depth)
+            if depth > 0 then again(again, depth - 1) end
+            error("deep")
+        end
+    )lua")[0]
+                                        .AsObject<LuaFunction>();
+    using Nested = Delegate<void(const Value&, int)>;
+    DelegateBase callback(DelegateFactory::CreateDelegate(TypeOf<Nested>(), nested));
+    const int top = lua_gettop(lua->Raw());
+    EXPECT_THROW(Nested(callback.GetCallable())(Value(callback.GetCallable()), 3), LuaException);
+    EXPECT_EQ(lua_gettop(lua->Raw()), top);
+}
+
+TEST_F(DelegateBridgeTest, AGivenBackFunctionCountsAsNone) {
+    const Ref<LuaFunction> function = lua->DoString("return function() end")[0].AsObject<LuaFunction>();
+    function->Dispose();
+    const Ref<Callable> none = DelegateFactory::CreateDelegate(TypeOf<ZqLua::ActionBool>(), function);
+    EXPECT_EQ(none, DelegateFactory::CreateDelegate(TypeOf<ZqLua::ActionBool>(), nullptr));
+}
+
+TEST_F(DelegateBridgeTest, EverySignatureHasItsOwnKeyAndAKeyFoldsReferenceParameters) {
+    std::set<std::string> keys;
+    for (const TypeRef& type : DynamicDelegateFactory::RegisteredTypes()) {
+        keys.insert(DynamicDelegateFactory::GenerateDelegateKey(*type).value());
+    }
+    EXPECT_EQ(keys.size(), DynamicDelegateFactory::RegisteredTypes().size());
+    EXPECT_EQ(DynamicDelegateFactory::GenerateDelegateKey(TypeOf<LogCallback>()),
+              "Runtime.Void:Runtime.Object,Runtime.Object,Engine.LogType,");
+    EXPECT_EQ(DynamicDelegateFactory::GenerateDelegateKey(TypeOf<Delegate<void()>>()), "Runtime.Void:");
+    EXPECT_EQ(DynamicDelegateFactory::GenerateDelegateKey(TypeOf<Callable>()), std::nullopt);
+}
+
+} // namespace
+} // namespace Testing

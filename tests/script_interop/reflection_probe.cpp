@@ -1,0 +1,16 @@
+#include "script_interop/reflection_probe.h"
+
+#include "runtime/errors.h"
+
+namespace Testing::Reflected {
+
+bool Tool::TryParse(const std::string& text, int& value) {
+    value = static_cast<int>(text.size());
+    return !text.empty();
+}
+
+std::string Tool::Fragile(int) const {
+    throw Engine::InvalidOperationError("fragile");
+}
+
+} // namespace Testing::Reflected

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "runtime/event.h"
+#include "runtime/object.h"
+
+#include <cstdint>
+#include <string>
+
+/// Types that no module exports, so that scripts reach them by reflection alone.
+namespace Testing::Reflected {
+
+class ZQ_CLASS Tool : public Engine::Object {
+public:
+    enum class Mode { Slow, Fast };
+
+    static inline int Made = 0;
+    int Weight = 0;
+    Mode Speed = Mode::Slow;
+    Engine::Event<void(int)> Struck;
+
+    Tool() { ++Made; }
+    explicit Tool(int weight) : Weight(weight) { ++Made; }
+
+    ZQ_PROPERTY int Size() const { return _size; }
+    ZQ_PROPERTY void SetSize(int size) { _size = size; }
+    ZQ_PROPERTY static std::string Label() { return "tool"; }
+    ZQ_PROPERTY std::string Kind() const { return "plain"; }
+
+    std::string Pick(int) const { return "number"; }
+    std::string Pick(const std::string&) const { return "text"; }
+    int Halve(int number, int& half) const {
+        half = number / 2;
+        return number % 2;
+    }
+    static bool TryParse(const std::string& text, int& value);
+    /// The first form always fails, so that the second one runs.
+    std::string Fragile(int) const;
+    std::string Fragile(float) const { return "second"; }
+    int Narrow(std::int16_t number) const { return number; }
+    int Identity(int number) const { return number; }
+    float Call(const Engine::Delegate<float(float)>& function) const {
+        return function ? function(Weight) : -1;
+    }
+    void Strike(int force) { Struck(force); }
+
+private:
+    int _size = 0;
+};
+
+/// Its base has no class table until it does.
+class ZQ_CLASS Hammer final : public Tool {
+public:
+    Hammer() = default;
+
+    std::string Pound() const { return "pound"; }
+};
+
+class ZQ_CLASS Outer {
+public:
+    class ZQ_CLASS Inner : public Engine::Object {
+    public:
+        Inner() = default;
+
+        int Depth() const { return 2; }
+    };
+};
+
+} // namespace Testing::Reflected
