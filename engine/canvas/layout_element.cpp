@@ -9,7 +9,7 @@
 namespace Engine {
 namespace {
 
-std::vector<Weak<RectTransform>>& Marked() {
+std::vector<Weak<RectTransform>>& MarkedLayouts() {
     return Immortal<std::vector<Weak<RectTransform>>>();
 }
 
@@ -150,7 +150,7 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
     if (!HasController(root->sceneObject())) {
         return;
     }
-    auto& marked = Marked();
+    auto& marked = MarkedLayouts();
     if (std::ranges::none_of(marked, [&](const Weak<RectTransform>& known) { return known.Get() == root; })) {
         marked.emplace_back(root);
     }
@@ -165,10 +165,10 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& rect) {
 
 void LayoutRebuilder::RebuildMarked() {
     // A rebuild may mark more; those wait for the next pass, so that a loop cannot hold up the frame.
-    if (Marked().empty()) {
+    if (MarkedLayouts().empty()) {
         return;
     }
-    const std::vector<Weak<RectTransform>> marked = std::exchange(Marked(), {});
+    const std::vector<Weak<RectTransform>> marked = std::exchange(MarkedLayouts(), {});
     for (const Weak<RectTransform>& known : marked) {
         if (const Ref<RectTransform> rect = known.Lock()) {
             ForceRebuildLayoutImmediate(*rect);
