@@ -87,7 +87,8 @@ TEST_F(DrawingAssetsTest, TightSpritesCoverOnlyWhatIsVisible) {
     EXPECT_EQ(tight->Vertices()[0], Vector2(24, 8));
     EXPECT_EQ(tight->Vertices()[2], Vector2(32, 16));
     EXPECT_EQ(tight->Uv()[0], Vector2(0.75f, 0.5f));
-    const Ref<Sprite> full = Sprite::Create(texture, {0, 0, 32, 16}, {0.5f, 0.5f}, 100, SpriteMeshType::FullRect);
+    const Ref<Sprite> full =
+        Sprite::Create(texture, {0, 0, 32, 16}, {0.5f, 0.5f}, 100, SpriteMeshType::FullRect);
     EXPECT_EQ(full->Vertices()[0], Vector2(-16, -8));
     EXPECT_THROW(Sprite::Create(texture, {0, 0, 64, 16}), ArgumentError);
 }
