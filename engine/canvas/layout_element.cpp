@@ -9,7 +9,7 @@
 namespace Engine {
 namespace {
 
-std::vector<Weak<RectTransform>>& MarkedLayouts() {
+std::vector<Weak<RectTransform>>& MarkedRoots() {
     return Immortal<std::vector<Weak<RectTransform>>>();
 }
 
@@ -150,7 +150,7 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
     if (!HasController(root->sceneObject())) {
         return;
     }
-    auto& marked = MarkedLayouts();
+    auto& marked = MarkedRoots();
     if (std::ranges::none_of(marked, [&](const Weak<RectTransform>& known) { return known.Get() == root; })) {
         marked.emplace_back(root);
     }
@@ -165,10 +165,10 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& rect) {
 
 void LayoutRebuilder::RebuildMarked() {
     // A rebuild may mark more; those wait for the next pass, so that a loop cannot hold up the frame.
-    if (MarkedLayouts().empty()) {
+    if (MarkedRoots().empty()) {
         return;
     }
-    const std::vector<Weak<RectTransform>> marked = std::exchange(MarkedLayouts(), {});
+    const std::vector<Weak<RectTransform>> marked = std::exchange(MarkedRoots(), {});
     for (const Weak<RectTransform>& known : marked) {
         if (const Ref<RectTransform> rect = known.Lock()) {
             ForceRebuildLayoutImmediate(*rect);

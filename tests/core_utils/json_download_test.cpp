@@ -15,7 +15,11 @@ namespace fs = std::filesystem;
 /// nginx beside the system object, whose main-thread batch the workers answer through.
 class JsonDownloadThreads : public NetTest {
 protected:
-    JsonDownloadThreads() { Spawn<ClientApplication>("System"); }
+    JsonDownloadThreads() {
+        // The system object starts the services, which read the package.
+        Pack({});
+        Spawn<ClientApplication>("System");
+    }
 
     /// The answers that callbacks got, in order.
     FileUtils::JsonCallback Record() {
@@ -40,13 +44,9 @@ TEST_F(JsonDownloadThreads, AFetchedTextArrivesParsedOrAsNothingWhenTheRequestFa
     ASSERT_TRUE(RunUntil([&] { return answers.size() == 2; }));
     EXPECT_TRUE(answers[1].IsNil());
 
+    // The request service logs what its callback throws.
     FileUtils::GetJsonFromWebRequest(nginx.HttpUrl("/broken.json"), Record());
-    std::vector<std::string> errors;
-    ASSERT_TRUE(RunUntil([&] {
-        errors = TakeErrors();
-        return !errors.empty();
-    }));
-    EXPECT_THAT(errors, testing::Contains(HasSubstr("parse error")));
+    ASSERT_TRUE(RunUntil([&] { return FrameworkLog().find("parse error") != std::string::npos; }));
     RunFrames(10);
     EXPECT_EQ(answers.size(), 2u);
 }
