@@ -40,13 +40,9 @@ TEST_F(JsonDownloadThreads, AFetchedTextArrivesParsedOrAsNothingWhenTheRequestFa
     ASSERT_TRUE(RunUntil([&] { return answers.size() == 2; }));
     EXPECT_TRUE(answers[1].IsNil());
 
+    // The request runs its callbacks through the guarded call, which logs the parse failure.
     FileUtils::GetJsonFromWebRequest(nginx.HttpUrl("/broken.json"), Record());
-    std::vector<std::string> errors;
-    ASSERT_TRUE(RunUntil([&] {
-        errors = TakeErrors();
-        return !errors.empty();
-    }));
-    EXPECT_THAT(errors, testing::Contains(HasSubstr("parse error")));
+    ASSERT_TRUE(RunUntil([&] { return FrameworkLog().find("parse error") != std::string::npos; }));
     RunFrames(10);
     EXPECT_EQ(answers.size(), 2u);
 }
@@ -90,6 +86,7 @@ TEST_F(JsonDownloadThreads, AZippedDownloadIsUnpackedBesideItsCacheAndMoved) {
     EXPECT_TRUE(answers[1].IsNil());
     EXPECT_THAT(FrameworkLog(),
                 HasSubstr("loadJsonFromHttpAnsyn GetJsonFromFile: url:" + nginx.HttpUrl("/plain.txt")));
+    EXPECT_FALSE(FileUtils::Exists(cachePath + "-plain")) << "An unreadable copy is not kept as the cache.";
 }
 
 } // namespace

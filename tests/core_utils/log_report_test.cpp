@@ -141,11 +141,13 @@ TEST_F(LogReportTest, ASecondUploadAbandonsTheFirstAndItsFileStays) {
     WriteFile(fast, "second");
     AliyunOssSDK::UploadLogFile(endpoint + "|id|secret|logs|" + slow + "|slow.zip");
     RunFrames(2);
-    AliyunOssSDK::UploadLogFile("elsewhere|other|keys|logs|" + fast + "|fast.zip");
+    AliyunOssSDK::UploadLogFile(endpoint + "|other-id|other-secret|logs|" + fast + "|fast.zip");
     ASSERT_TRUE(RunUntil([&] { return !FileUtils::Exists(fast); }));
     RunFrames(60);
     EXPECT_TRUE(FileUtils::Exists(slow));
-    EXPECT_EQ(Received().path, "/logs/fast.zip") << "the first client serves every upload";
+    EXPECT_EQ(Received().path, "/logs/fast.zip");
+    EXPECT_THAT(Received().headers.at("authorization"), testing::StartsWith("OSS other-id:"))
+        << "each upload is signed with the keys of its own call";
 }
 
 } // namespace

@@ -71,9 +71,9 @@ void AliyunOssSDK::UploadLogFile(const std::string& param) {
     }
     Uploads& uploads = State();
     try {
-        if (!uploads.client) {
-            uploads.client = std::make_unique<ObjectStorageClient>(fields[0], fields[1], fields[2]);
-        }
+        // Each call's own endpoint and keys: a client kept from the first call would send later uploads to
+        // the first store, signed with its keys.
+        uploads.client = std::make_unique<ObjectStorageClient>(fields[0], fields[1], fields[2]);
         if (uploads.thread) {
             uploads.thread->Abort();
         }

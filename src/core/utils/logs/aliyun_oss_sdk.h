@@ -12,9 +12,8 @@ public:
     static void AliyunOssSDk() {}
 
     /// `param` holds six fields separated by "|": endpoint, access key id, access key secret, bucket, local
-    /// path and object name. What is wrong with it goes to the engine console, without the secret. The first
-    /// valid call makes the client, which every later call uses; a new upload abandons one still running,
-    /// whose file then stays.
+    /// path and object name. What is wrong with it goes to the engine console, without the secret. Each call
+    /// uses its own endpoint and keys; a new upload abandons one still running, whose file then stays.
     static void UploadLogFile(const std::string& param);
 };
 
