@@ -123,6 +123,24 @@ TEST_F(AssetServiceTest, CallbacksComeInALaterPassAndFailuresAnswerNoAsset) {
     TakeErrors();
 }
 
+TEST_F(AssetServiceTest, ANormalLoadJoinsABackgroundLoadOfTheSameAddress) {
+    Pack({{"bundles/ui/Title.txt", "Welcome"}});
+    StartService();
+    std::vector<std::string> calls;
+    service->LoadAssetBackground(
+        "ui", "Title", TypeOf<TextAsset>(),
+        [&](Ref<EngineObject> asset, std::string) { calls.push_back(asset ? "low" : "none"); });
+    RunFrames(1);
+    ASSERT_EQ(service->LowPriorityChannelCount(), 1);
+    service->LoadTextAsset("ui", "Title", [&](Ref<EngineObject> asset, std::string) {
+        calls.push_back(asset ? "normal" : "none");
+    });
+    EXPECT_EQ(service->QueuedRequestCount(), 0) << "The request in its channel takes the callback.";
+    ASSERT_TRUE(RunUntil([&] { return !service->Loading(); }));
+    RunFrames(2);
+    EXPECT_THAT(calls, ElementsAre("low", "normal"));
+}
+
 TEST_F(AssetServiceTest, AHandleRevivedFromTheCacheTakesACallback) {
     Pack({{"bundles/ui/Title.txt", "Welcome"}});
     StartService();

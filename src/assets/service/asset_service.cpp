@@ -509,6 +509,8 @@ void AssetService::Pump() {
             slot = std::move(_lowPriorityLoadingLst.front());
             _lowPriorityLoadingLst.pop_front();
             _isLowPriority[channel] = true;
+            // In a channel it is pending like any other, so a normal load of the address joins it.
+            _pendingByAddress[AddressOf(slot->AssetBundlePath, slot->AssetName)] = slot;
         }
         if (!slot) {
             continue;

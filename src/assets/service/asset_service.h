@@ -108,6 +108,7 @@ public:
     /// Requests in channels, and those of them from the low-priority list, for inspection.
     ZQ_NATIVE int BusyChannelCount() const;
     ZQ_NATIVE int LowPriorityChannelCount() const;
+    ZQ_NATIVE int QueuedRequestCount() const { return static_cast<int>(_LoadingQueue.size()); }
     ZQ_NATIVE static const ContainerMap& Registry() { return _BundleAssetContainerDict; }
 
     Engine::Steps BindService() override;
