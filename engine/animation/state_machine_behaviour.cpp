@@ -8,4 +8,8 @@ void StateMachineBehaviour::OnStateUpdate(Animator&, const AnimatorStateInfo&, i
 
 void StateMachineBehaviour::OnStateExit(Animator&, const AnimatorStateInfo&, int) {}
 
+void StateMachineBehaviour::OnStateMove(Animator&, const AnimatorStateInfo&, int) {}
+
+void StateMachineBehaviour::OnStateIK(Animator&, const AnimatorStateInfo&, int) {}
+
 } // namespace Engine

@@ -201,12 +201,14 @@ void AudioSource::Apply() {
 }
 
 void AudioSource::UpdateVoices() {
-    const std::vector<AudioSource*> sources = Voiced();
-    for (AudioSource* source : sources) {
-        if (source->VoiceState() == AL_STOPPED) {
-            source->ReleaseVoice();
+    // Backwards, since giving a voice back takes its source out of the list.
+    std::vector<AudioSource*>& sources = Voiced();
+    for (std::size_t index = sources.size(); index-- > 0;) {
+        AudioSource& source = *sources[index];
+        if (source.VoiceState() == AL_STOPPED) {
+            source.ReleaseVoice();
         } else {
-            source->Apply();
+            source.Apply();
         }
     }
 }

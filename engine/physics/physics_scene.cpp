@@ -87,10 +87,17 @@ Collider* PartAt(const std::vector<Collider*>& parts, int child) {
     return parts[static_cast<std::size_t>(std::clamp(child, 0, static_cast<int>(parts.size()) - 1))];
 }
 
-/// Two colliders in a fixed order.
 using Pair = std::pair<Collider*, Collider*>;
 
-struct Touch {
+/// Of a kind that the library is given a shape for.
+bool IsShaped(const Collider& collider) {
+    return dynamic_cast<const BoxCollider*>(&collider) || dynamic_cast<const SphereCollider*>(&collider);
+}
+
+} // namespace
+
+/// Two colliders that touch, and how.
+struct PhysicsScene::Touching {
     Ref<Collider> first;
     Ref<Collider> second;
     /// As the first sees them.
@@ -98,15 +105,13 @@ struct Touch {
     Vector3 impulse;
 };
 
-} // namespace
-
 struct PhysicsScene::Library {
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
-    std::map<Pair, Touch> touching;
+    std::map<Pair, Touching> touching;
 };
 
 /// One object of the library: a rigid body with its colliders, or a collider that stands on its own.
@@ -196,21 +201,22 @@ void PhysicsScene::Rebuild() {
         _library->world.removeRigidBody(actor->object.get());
     }
     _actors.clear();
+    std::map<Rigidbody*, Actor*> actorOfBody;
     for (Rigidbody* body : _bodies) {
-        auto actor = std::make_unique<Actor>();
+        auto& actor = _actors.emplace_back(std::make_unique<Actor>());
         actor->body = body;
-        for (Collider* collider : _colliders) {
-            if (!collider->IsTrigger() && collider->AttachedRigidbody().Get() == body) {
-                actor->parts.push_back(collider);
-            }
-        }
-        _actors.push_back(std::move(actor));
+        actorOfBody[body] = actor.get();
     }
     for (Collider* collider : _colliders) {
-        if (collider->IsTrigger() || !collider->AttachedRigidbody()) {
-            auto actor = std::make_unique<Actor>();
-            actor->parts.push_back(collider);
-            _actors.push_back(std::move(actor));
+        if (!IsShaped(*collider)) {
+            continue;
+        }
+        const Ref<Rigidbody> body = collider->IsTrigger() ? nullptr : collider->AttachedRigidbody();
+        const auto owner = body ? actorOfBody.find(body.Get()) : actorOfBody.end();
+        if (owner != actorOfBody.end()) {
+            owner->second->parts.push_back(collider);
+        } else {
+            _actors.emplace_back(std::make_unique<Actor>())->parts.push_back(collider);
         }
     }
     for (const auto& actor : _actors) {
@@ -223,6 +229,8 @@ void PhysicsScene::BuildActor(Actor& actor, Transform& frame) {
     actor.position = frame.Position();
     actor.rotation = frame.Rotation();
     const Quaternion toFrame = Quaternion::Inverse(actor.rotation);
+    // The parts stay in the order of the shape's children, which contacts and rays name them by.
+    std::vector<Collider*> shaped;
     for (Collider* part : actor.parts) {
         const Vector3 scale = Absolute(part->transform().LossyScale());
         std::unique_ptr<btCollisionShape> shape;
@@ -242,7 +250,10 @@ void PhysicsScene::BuildActor(Actor& actor, Transform& frame) {
         actor.compound.addChildShape(btTransform(ToBullet(turn), ToBullet(offset)), shape.get());
         actor.shapes.push_back(std::move(shape));
         actor.partScales.push_back(scale);
+        shaped.push_back(part);
     }
+    const bool wasTrigger = !actor.body && actor.parts.front()->IsTrigger();
+    actor.parts = std::move(shaped);
     const bool hasShape = actor.compound.getNumChildShapes() > 0;
     btCollisionShape* shape = hasShape ? static_cast<btCollisionShape*>(&actor.compound) : &actor.empty;
 
@@ -266,8 +277,7 @@ void PhysicsScene::BuildActor(Actor& actor, Transform& frame) {
     object.setUserPointer(&actor.parts);
 
     int flags = object.getCollisionFlags();
-    const bool isTrigger = !actor.body && actor.parts.front()->IsTrigger();
-    if (isTrigger || !hasShape) {
+    if (wasTrigger || !hasShape) {
         flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     }
     if (actor.body && actor.body->IsKinematic()) {
@@ -360,8 +370,45 @@ void PhysicsScene::PullPoses() {
     }
 }
 
-void PhysicsScene::ReportContacts() {
-    std::map<Pair, Touch> touching;
+namespace {
+
+Vector3 VelocityOf(const Collider& collider) {
+    const Ref<Rigidbody> body = collider.AttachedRigidbody();
+    return body ? body->Velocity() : Vector3::Zero();
+}
+
+} // namespace
+
+void PhysicsScene::Tell(Phase phase, Collider& self, Collider& other, const Touching& touch, bool isFirst) {
+    if (self.IsTrigger() || other.IsTrigger()) {
+        for (const auto& [component, receiver] : ReceiversOf(self)) {
+            Guarded([&] {
+                phase == Phase::Enter  ? receiver->OnTriggerEnter(other)
+                : phase == Phase::Stay ? receiver->OnTriggerStay(other)
+                                       : receiver->OnTriggerExit(other);
+            });
+        }
+        return;
+    }
+    Collision collision{&other, other.AttachedRigidbody(), VelocityOf(other) - VelocityOf(self),
+                        isFirst ? touch.impulse : -touch.impulse, touch.contacts};
+    if (!isFirst) {
+        for (ContactPoint& contact : collision.contacts) {
+            contact.normal = -contact.normal;
+            std::swap(contact.thisCollider, contact.otherCollider);
+        }
+    }
+    for (const auto& [component, receiver] : ReceiversOf(self)) {
+        Guarded([&] {
+            phase == Phase::Enter  ? receiver->OnCollisionEnter(collision)
+            : phase == Phase::Stay ? receiver->OnCollisionStay(collision)
+                                   : receiver->OnCollisionExit(collision);
+        });
+    }
+}
+
+std::map<std::pair<Collider*, Collider*>, PhysicsScene::Touching> PhysicsScene::GatherTouches() const {
+    std::map<Pair, Touching> touching;
     btDispatcher& dispatcher = *_library->world.getDispatcher();
     for (int index = 0; index < dispatcher.getNumManifolds(); ++index) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(index);
@@ -380,7 +427,7 @@ void PhysicsScene::ReportContacts() {
                 std::swap(a, b);
                 normal = -normal;
             }
-            Touch& touch = touching[{a, b}];
+            Touching& touch = touching[{a, b}];
             touch.first = a;
             touch.second = b;
             const Vector3 where =
@@ -389,9 +436,12 @@ void PhysicsScene::ReportContacts() {
             touch.impulse += normal * contact.getAppliedImpulse();
         }
     }
+    return touching;
+}
 
-    enum class Phase { Enter, Stay, Exit };
-    std::vector<std::pair<Phase, Touch>> reports;
+void PhysicsScene::ReportContacts() {
+    std::map<Pair, Touching> touching = GatherTouches();
+    std::vector<std::pair<Phase, Touching>> reports;
     for (const auto& [pair, touch] : touching) {
         reports.emplace_back(_library->touching.contains(pair) ? Phase::Stay : Phase::Enter, touch);
     }
@@ -402,39 +452,13 @@ void PhysicsScene::ReportContacts() {
     }
     _library->touching = std::move(touching);
 
-    const auto velocityOf = [](const Collider& collider) {
-        const Ref<Rigidbody> body = collider.AttachedRigidbody();
-        return body ? body->Velocity() : Vector3::Zero();
-    };
     for (const auto& [phase, touch] : reports) {
-        for (const bool firstHears : {true, false}) {
-            Collider& self = firstHears ? *touch.first : *touch.second;
-            Collider& other = firstHears ? *touch.second : *touch.first;
-            if (!touch.first || !touch.second) {
-                break;
-            }
-            const bool isTrigger = self.IsTrigger() || other.IsTrigger();
-            Collision collision{&other, other.AttachedRigidbody(), velocityOf(other) - velocityOf(self),
-                                firstHears ? touch.impulse : -touch.impulse, touch.contacts};
-            for (ContactPoint& contact : collision.contacts) {
-                if (!firstHears) {
-                    contact.normal = -contact.normal;
-                    std::swap(contact.thisCollider, contact.otherCollider);
-                }
-            }
-            for (const auto& [component, receiver] : ReceiversOf(self)) {
-                Guarded([&] {
-                    if (isTrigger) {
-                        phase == Phase::Enter  ? receiver->OnTriggerEnter(other)
-                        : phase == Phase::Stay ? receiver->OnTriggerStay(other)
-                                               : receiver->OnTriggerExit(other);
-                    } else {
-                        phase == Phase::Enter  ? receiver->OnCollisionEnter(collision)
-                        : phase == Phase::Stay ? receiver->OnCollisionStay(collision)
-                                               : receiver->OnCollisionExit(collision);
-                    }
-                });
-            }
+        // A receiver may destroy either before the other hears.
+        if (touch.first && touch.second) {
+            Tell(phase, *touch.first, *touch.second, touch, true);
+        }
+        if (touch.first && touch.second) {
+            Tell(phase, *touch.second, *touch.first, touch, false);
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "physics/rigidbody.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace Engine {
@@ -32,6 +33,8 @@ public:
 private:
     struct Library;
     struct Actor;
+    struct Touching;
+    enum class Phase { Enter, Stay, Exit };
 
     PhysicsScene();
 
@@ -40,7 +43,11 @@ private:
     void BuildActor(Actor& actor, Transform& frame);
     void PushPoses();
     void PullPoses();
+    /// The colliders that touch after a step, by pair in a fixed order.
+    std::map<std::pair<Collider*, Collider*>, Touching> GatherTouches() const;
     void ReportContacts();
+    /// Tells the receivers of `self` what happened between it and `other`.
+    static void Tell(Phase phase, Collider& self, Collider& other, const Touching& touch, bool isFirst);
     const Actor* ActorOf(const Collider& collider, int* part) const;
 
     std::unique_ptr<Library> _library;

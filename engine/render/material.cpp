@@ -182,11 +182,13 @@ ShaderProgram* Material::Apply(int pass) {
 }
 
 void Material::OnFieldsLoaded() {
-    _shader = Shader::Find(_shaderName);
     if (!_shader) {
-        throw FormatError("The material " + Name() + " names the shader \"" + _shaderName +
-                          "\", which is not loaded.");
+        _shader = Shader::Find(_shaderName);
     }
+    if (!_shader) {
+        throw FormatError("A material names the shader \"" + _shaderName + "\", which is not loaded.");
+    }
+    _shaderName = _shader->Name();
 }
 
 namespace {

@@ -10,10 +10,12 @@ namespace Engine {
 class ShaderProgram;
 
 /// A shader with values for its properties and keywords. Renderers share one unless one asks for its own
-/// copy. A ".mat" file is JSON with these fields, naming the shader in `_shaderName`.
+/// copy. A ".mat" file is JSON with these fields; it refers to its shader's file as `Shader`, or names a
+/// loaded or built-in one in `ShaderName`.
 class ZQ_CLASS Material : public Asset {
 public:
-    Material() : Material(Shader::Find("Unlit/Texture")) {}
+    /// Without a shader it draws nothing; files give one.
+    Material() = default;
     explicit Material(const Ref<Shader>& shader);
     /// A copy of the other's shader, values and queue.
     explicit Material(const Material& other);
@@ -75,7 +77,7 @@ public:
 private:
     void Touch() { ++_revision; }
 
-    Ref<Shader> _shader;
+    ZQ_FIELD Ref<Shader> _shader;
     ZQ_FIELD std::string _shaderName;
     ZQ_FIELD OrderedMap<std::string, Color> _colors;
     ZQ_FIELD OrderedMap<std::string, float> _floats;

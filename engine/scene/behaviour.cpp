@@ -16,6 +16,7 @@ void Behaviour::OnFirstFrame() {}
 void Behaviour::PhysicsTick() {}
 void Behaviour::Tick() {}
 void Behaviour::LateTick() {}
+void Behaviour::OnImmediateGui() {}
 
 void Behaviour::SetEnabled(bool enabled) {
     if (std::exchange(_enabled, enabled) != enabled) {
@@ -46,7 +47,7 @@ void Behaviour::JoinPasses() {
     if (!_hadFirstFrame && Overrides(FirstFramePass)) {
         return World::Get().Pass(FirstFramePass).Add(*this);
     }
-    for (const Pass pass : {PhysicsPass, TickPass, LatePass}) {
+    for (const Pass pass : {PhysicsPass, TickPass, LatePass, GuiPass}) {
         if (Overrides(pass)) {
             World::Get().Pass(pass).Add(*this);
         }

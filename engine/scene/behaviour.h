@@ -29,6 +29,8 @@ protected:
     virtual void Tick();
     /// After every behaviour's `Tick`, the routines and the animation.
     virtual void LateTick();
+    /// Once a frame, after it is drawn: the place for the controls of the immediate-mode pass (`Gui`).
+    virtual void OnImmediateGui();
 
     /// These go to every behaviour on an active object, enabled or not.
     virtual void OnFocusChanged(bool /*hasFocus*/) {}
@@ -42,10 +44,11 @@ private:
     friend class TickList;
     friend class World;
 
-    enum Pass { FirstFramePass, PhysicsPass, TickPass, LatePass, PassCount };
+    enum Pass { FirstFramePass, PhysicsPass, TickPass, LatePass, GuiPass, PassCount };
     using Hook = void (Behaviour::*)();
     static constexpr std::array<Hook, PassCount> Hooks = {&Behaviour::OnFirstFrame, &Behaviour::PhysicsTick,
-                                                          &Behaviour::Tick, &Behaviour::LateTick};
+                                                          &Behaviour::Tick, &Behaviour::LateTick,
+                                                          &Behaviour::OnImmediateGui};
 
     void Refresh() override;
     bool Overrides(Pass pass) const;
@@ -54,7 +57,7 @@ private:
     void RunFirstFrame();
 
     /// Its place in each pass's list, or -1.
-    std::array<int, PassCount> _places = {-1, -1, -1, -1};
+    std::array<int, PassCount> _places = {-1, -1, -1, -1, -1};
     ZQ_FIELD bool _enabled = true;
     bool _isActivated = false;
     bool _hadFirstFrame = false;

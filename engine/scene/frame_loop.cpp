@@ -54,6 +54,8 @@ void FrameLoop::RunFrame() {
     world.Pass(Behaviour::LatePass).ForEach([](Behaviour& behaviour) { behaviour.LateTick(); });
     RunPhase(FramePhase::Prepare);
     RunPhase(FramePhase::Draw);
+    world.Pass(Behaviour::GuiPass).ForEach([](Behaviour& behaviour) { behaviour.OnImmediateGui(); });
+    RunPhase(FramePhase::Overlay);
     world.ResumeRoutines(Moment::EndOfFrame);
     RunPhase(FramePhase::Present);
 

@@ -19,6 +19,8 @@ enum class FramePhase {
     /// After every `LateTick`: what must be settled before anything is drawn.
     Prepare,
     Draw,
+    /// After every `OnImmediateGui`: what goes over the drawn frame.
+    Overlay,
     /// After the end-of-frame waits, before destruction.
     Present,
     /// Not part of a frame: after `Shutdown` has destroyed the scene.
@@ -26,8 +28,8 @@ enum class FramePhase {
 };
 
 /// Runs frames. A frame is: pending `OnFirstFrame`s, physics steps, input events, every `Tick`, routines,
-/// animation, every `LateTick`, drawing, end-of-frame waits, destruction. An exception goes to the console
-/// and the frame goes on.
+/// animation, every `LateTick`, drawing, every `OnImmediateGui`, end-of-frame waits, destruction. An
+/// exception goes to the console and the frame goes on.
 class FrameLoop {
 public:
     /// Listeners stay for the life of the process.

@@ -63,7 +63,8 @@ private:
         double time;
     };
 
-    std::array<TickList, Behaviour::PassCount> _passes = {TickList(0), TickList(1), TickList(2), TickList(3)};
+    std::array<TickList, Behaviour::PassCount> _passes = {TickList(0), TickList(1), TickList(2), TickList(3),
+                                                          TickList(4)};
     std::vector<RoutineHandle> _routines;
     std::vector<Doomed> _doomed;
 };

@@ -61,6 +61,7 @@ TEST_F(AnimatorTest, MovesBetweenNamedStatesByItsParametersAndTellsTheirBehaviou
     EXPECT_NEAR(cue->Level, 0.1f, 1e-4f);
     EXPECT_NEAR(hero->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.1f, 1e-4f);
     EXPECT_EQ(hero->GetFloat("speed"), 0.5f);
+    EXPECT_EQ(std::tuple(cue->moves, cue->poses), std::tuple(3, 3));
 
     hero->SetBool("blink", true);
     RunFrames();
@@ -86,9 +87,9 @@ TEST_F(AnimatorTest, MovesBetweenNamedStatesByItsParametersAndTellsTheirBehaviou
     RunFrames();
     const int idle = Animator::StringToHash("idle01");
     EXPECT_THAT(StateTracker::log,
-                ElementsAre(Format("Hero enters {0} in 0, 1", idle), Format("Hero leaves {0}", idle),
-                            Format("Hero enters {0} in 0, 2", idle), Format("Hero leaves {0}", idle),
-                            Format("Hero enters {0} in 0, 3", idle),
+                ElementsAre(Format("Hero enters {0} in 0, 1", idle), "Hero moved thrice",
+                            Format("Hero leaves {0}", idle), Format("Hero enters {0} in 0, 2", idle),
+                            Format("Hero leaves {0}", idle), Format("Hero enters {0} in 0, 3", idle),
                             Format("Other enters {0} in 0, 1", idle)));
 }
 

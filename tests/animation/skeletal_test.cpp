@@ -1,5 +1,7 @@
 #include "animation/skeletal/skeleton_graphic.h"
 #include "bundle/bundle.h"
+#include "lua/lua_state.h"
+#include "render/drawing_fixture.h"
 #include "runtime/format.h"
 #include "support/engine_test.h"
 
@@ -98,6 +100,46 @@ TEST_F(SkeletalTest, ATrackLoopsQueuesAndBlendsIntoTheNextAnimation) {
                                    "complete grow"));
     EXPECT_EQ(graphic->Skeleton()->RootBone()->ScaleX, 2);
     EXPECT_THROW(state->SetAnimation(0, "jump", false), ArgumentError);
+}
+
+TEST_F(SkeletalTest, AScriptPlaysAnAnimationAndHearsItComplete) {
+    const auto lua = New<LuaState>();
+    lua->Binder().Export(TypeOf<SkeletonGraphic>());
+    lua->Globals()->Set("graphic", graphic);
+    lua->DoString(R"lua(
+        local state = graphic.AnimationState
+        local entry = state:SetAnimation(0, "grow", false)
+        assert(not entry.Loop and entry.Animation.name == "grow")
+        state.Complete = state.Complete + function(done) completed = done.Animation.name end
+    )lua");
+    RunFrames(20);
+    EXPECT_EQ(lua->DoString("return completed").at(0).ToString(), "grow");
+    EXPECT_EQ(graphic->Skeleton()->RootBone()->ScaleX, 2);
+    lua->Close();
+}
+
+class SkeletonDrawingTest : public DrawingTest {};
+
+TEST_F(SkeletonDrawingTest, TheGraphicDrawsItsSlotsWhereTheBonesHaveThemOnTheCanvas) {
+    Pack({{"bundles/figures/Dot.skeleton", R"({
+        "Bones": [{"name": "root", "x": 100, "y": 100}, {"name": "arm", "parent": "root", "x": 40}],
+        "Slots": [{"name": "dot", "bone": "arm", "width": 20, "height": 20, "color": "#ff0000"}],
+        "Animations": [{"name": "turn", "tracks": [{"bone": "root", "kind": "Rotate", "keys": [{"x": 90}]}]}]
+    })"}});
+    const Ref<Canvas> canvas = MakeOverlay();
+    const auto object = New<SceneObject>("Figure", canvas->transform());
+    const Ref<RectTransform> rect = object->AddComponent<RectTransform>();
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({0, 0});
+    rect->SetPivot({0, 0});
+    rect->SetAnchoredPosition({0, 0});
+    const Ref<SkeletonGraphic> graphic = object->AddComponent<SkeletonGraphic>();
+    graphic->SetStartingAnimation("turn");
+    graphic->SetData(Bundle::LoadFromFile(BundlePath("figures"))->Load<SkeletonData>("Dot"));
+
+    const Ref<Texture2D> shot = DrawFrame();
+    EXPECT_THAT(PixelAt(*shot, 100, 140), IsColor({255, 0, 0}));
+    EXPECT_THAT(PixelAt(*shot, 140, 100), IsColor({0, 0, 0}));
 }
 
 } // namespace

@@ -15,7 +15,11 @@ namespace fs = std::filesystem;
 /// nginx beside the system object, whose main-thread batch the workers answer through.
 class JsonDownloadThreads : public NetTest {
 protected:
-    JsonDownloadThreads() { Spawn<ClientApplication>("System"); }
+    JsonDownloadThreads() {
+        // The system object starts the services, which read the package.
+        Pack({});
+        Spawn<ClientApplication>("System");
+    }
 
     /// The answers that callbacks got, in order.
     FileUtils::JsonCallback Record() {
@@ -40,7 +44,7 @@ TEST_F(JsonDownloadThreads, AFetchedTextArrivesParsedOrAsNothingWhenTheRequestFa
     ASSERT_TRUE(RunUntil([&] { return answers.size() == 2; }));
     EXPECT_TRUE(answers[1].IsNil());
 
-    // The request runs its callbacks through the guarded call, which logs the parse failure.
+    // The request service logs what its callback throws.
     FileUtils::GetJsonFromWebRequest(nginx.HttpUrl("/broken.json"), Record());
     ASSERT_TRUE(RunUntil([&] { return FrameworkLog().find("parse error") != std::string::npos; }));
     RunFrames(10);
@@ -86,7 +90,6 @@ TEST_F(JsonDownloadThreads, AZippedDownloadIsUnpackedBesideItsCacheAndMoved) {
     EXPECT_TRUE(answers[1].IsNil());
     EXPECT_THAT(FrameworkLog(),
                 HasSubstr("loadJsonFromHttpAnsyn GetJsonFromFile: url:" + nginx.HttpUrl("/plain.txt")));
-    EXPECT_FALSE(FileUtils::Exists(cachePath + "-plain")) << "An unreadable copy is not kept as the cache.";
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "bundle/bundle.h"
 #include "physics/contact_log.h"
+#include "physics/physics_raycaster.h"
 #include "physics/rigidbody.h"
+#include "render/drawing_fixture.h"
 #include "support/engine_test.h"
 
 namespace Testing {
@@ -143,6 +145,41 @@ TEST_F(PhysicsTest, ABodyAndItsCollidersComeFromATemplate) {
     }
     EXPECT_TRUE(rose);
     EXPECT_NEAR(box->WorldBounds().size.y, 0.5f, 0.1f);
+}
+
+} // namespace
+} // namespace Testing
+
+namespace Testing {
+namespace {
+
+class PhysicsPointerTest : public DrawingTest {};
+
+TEST_F(PhysicsPointerTest, ThePointerFindsTheCollidersThatItsCameraSeesNearestFirst) {
+    const auto eye = New<SceneObject>("Eye");
+    eye->transform().SetPosition({0, 0, -10});
+    eye->AddComponent<Camera>();
+    const Ref<PhysicsRaycaster> raycaster = eye->AddComponent<PhysicsRaycaster>();
+    const Ref<BoxCollider> front = Place<BoxCollider>("Front", {0, 0, 0});
+    const Ref<BoxCollider> back = Place<BoxCollider>("Back", {0, 0, 3});
+    Place<BoxCollider>("Aside", {5, 0, 0});
+    RunFrames();
+
+    const auto pointer = New<PointerEventData>();
+    pointer->position = {Size / 2.0f, Size / 2.0f};
+    std::vector<RaycastResult> results;
+    raycaster->Raycast(*pointer, results);
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_EQ(results[0].gameObject.Get(), &front->sceneObject());
+    EXPECT_EQ(results[1].gameObject.Get(), &back->sceneObject());
+    EXPECT_NEAR(results[0].distance, 9.5f, 1e-3f);
+
+    back->sceneObject().SetLayer(3);
+    raycaster->SetEventMask(~(1 << 3));
+    raycaster->SetMaxRayIntersections(1);
+    results.clear();
+    raycaster->Raycast(*pointer, results);
+    EXPECT_EQ(results.size(), 1u);
 }
 
 } // namespace

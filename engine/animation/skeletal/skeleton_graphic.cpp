@@ -1,6 +1,7 @@
 #include "animation/skeletal/skeleton_graphic.h"
 
 #include "animation/player_list.h"
+#include "render/texture_2d.h"
 #include "runtime/console.h"
 #include "scene/frame_loop.h"
 #include "scene/time.h"
@@ -59,6 +60,7 @@ void SkeletonGraphic::Pose() {
     Guarded([&] { BonesPlaced(self); });
     BuildMesh();
     Guarded([&] { MeshBuilt(_mesh); });
+    SetVerticesDirty();
 }
 
 void SkeletonGraphic::BuildMesh() {
@@ -78,8 +80,7 @@ void SkeletonGraphic::BuildMesh() {
                                                  center + across + up, center - across + up};
         const Rect& uv = slot->uv;
         const Vector2 uvs[CornersPerSlot] = {uv.Min(), {uv.XMax(), uv.y}, uv.Max(), {uv.x, uv.YMax()}};
-        const Color32 tint(Engine::Color(slot->color.r * _color.r, slot->color.g * _color.g,
-                                         slot->color.b * _color.b, slot->color.a * _color.a));
+        const Color32 tint(slot->color);
         for (int corner = 0; corner < CornersPerSlot; ++corner) {
             mesh.vertexBuffer.emplace_back(bone.LocalToWorld(corners[corner]), 0.0f);
             mesh.uvBuffer.push_back(uvs[corner]);
@@ -88,11 +89,35 @@ void SkeletonGraphic::BuildMesh() {
     }
 }
 
+void SkeletonGraphic::SetTexture(Ref<Engine::Texture> texture) {
+    _texture = std::move(texture);
+    SetMaterialDirty();
+}
+
+Ref<Engine::Texture> SkeletonGraphic::MainTexture() const {
+    return _texture ? _texture : Texture2D::WhiteTexture();
+}
+
+void SkeletonGraphic::OnPopulateMesh(VertexHelper& helper) {
+    helper.Clear();
+    const MeshGeneratorBuffers& mesh = *_mesh;
+    for (std::size_t first = 0; first + CornersPerSlot <= mesh.vertexBuffer.size(); first += CornersPerSlot) {
+        const int start = helper.CurrentVertCount();
+        for (std::size_t corner = first; corner < first + CornersPerSlot; ++corner) {
+            helper.AddVert(mesh.vertexBuffer[corner], mesh.colorBuffer[corner], mesh.uvBuffer[corner]);
+        }
+        helper.AddTriangle(start, start + 1, start + 2);
+        helper.AddTriangle(start + 2, start + 3, start);
+    }
+}
+
 void SkeletonGraphic::OnFieldsLoaded() {
+    MaskableGraphic::OnFieldsLoaded();
     Initialize(true);
 }
 
 void SkeletonGraphic::OnActivate() {
+    MaskableGraphic::OnActivate();
     [[maybe_unused]] static const bool listening = [] {
         FrameLoop::On(FramePhase::Animation).Add(&SkeletonGraphic::Advance);
         return true;
@@ -103,6 +128,7 @@ void SkeletonGraphic::OnActivate() {
 
 void SkeletonGraphic::OnDeactivate() {
     Players().Remove(*this);
+    MaskableGraphic::OnDeactivate();
 }
 
 void SkeletonGraphic::Advance() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "animation/skeletal/animation_state.h"
-#include "scene/behaviour.h"
+#include "canvas/graphic.h"
 
 namespace Skeletal::Ui {
 struct BoneUpdateDelegateTag;
@@ -26,9 +26,10 @@ using BoneUpdateDelegate = Delegate<void(Ref<SkeletonGraphic>), ::Skeletal::Ui::
 using MeshGeneratorDelegate =
     Delegate<void(Ref<MeshGeneratorBuffers>), ::Skeletal::Ui::MeshGeneratorDelegateTag>;
 
-/// Shows a skeleton in the interface: in the animation phase of each frame it moves its animation state on,
-/// poses the bones and rebuilds the mesh that follows them.
-class ZQ_CLASS ZQ_NAME("Skeletal.Ui.SkeletonGraphic") SkeletonGraphic final : public Behaviour {
+/// Shows a skeleton on a canvas: in the animation phase of each frame it moves its animation state on, poses
+/// the bones and rebuilds the mesh that follows them, in its rectangle's space with the skeleton's origin at
+/// the pivot, textured with `Texture` and tinted with its colour.
+class ZQ_CLASS ZQ_NAME("Skeletal.Ui.SkeletonGraphic") SkeletonGraphic final : public MaskableGraphic {
 public:
     /// After the animations have posed the bones, before their world transforms: the place to move bones.
     Engine::Event<void(Ref<SkeletonGraphic>), ::Skeletal::Ui::BoneUpdateDelegateTag> BonesPosed;
@@ -49,8 +50,10 @@ public:
     /// Holds the pose and the mesh.
     ZQ_PROPERTY bool Freeze() const { return _freeze; }
     ZQ_PROPERTY void SetFreeze(bool freeze) { _freeze = freeze; }
-    ZQ_PROPERTY Engine::Color Color() const { return _color; }
-    ZQ_PROPERTY void SetColor(Engine::Color color) { _color = color; }
+    /// The picture that the slots' texture coordinates point into; none draws them plain.
+    ZQ_PROPERTY const Ref<Engine::Texture>& Texture() const { return _texture; }
+    ZQ_PROPERTY void SetTexture(Ref<Engine::Texture> texture);
+    Ref<Engine::Texture> MainTexture() const override;
 
     /// None until it has data.
     ZQ_PROPERTY const Ref<Skeletal::Skeleton>& Skeleton() const { return _skeleton; }
@@ -63,6 +66,7 @@ public:
     void Update(float deltaTime);
 
 protected:
+    void OnPopulateMesh(VertexHelper& helper) override;
     void OnFieldsLoaded() override;
     void OnActivate() override;
     void OnDeactivate() override;
@@ -79,7 +83,7 @@ private:
     ZQ_FIELD bool _startingLoop = true;
     ZQ_FIELD float _timeScale = 1;
     ZQ_FIELD bool _freeze = false;
-    ZQ_FIELD Engine::Color _color = Color::White();
+    ZQ_FIELD Ref<Engine::Texture> _texture;
     Ref<Skeletal::Skeleton> _skeleton;
     Ref<Skeletal::AnimationState> _state;
     Ref<MeshGeneratorBuffers> _mesh = New<MeshGeneratorBuffers>();
