@@ -15,7 +15,10 @@
 #include "lua_host/behaviour/lua_behaviour_class_tool.h"
 #include "lua_host/behaviour/lua_behaviour_proxy.h"
 #include "lua_host/behaviour/lua_class_func.h"
+#include "lua_host/components/assets_loader.h"
 #include "lua_host/events/event_center.h"
+#include "lua_host/helpers/object_event_handlers.h"
+#include "lua_host/pool/game_object_pool_manager.h"
 #include "math/animation_curve.h"
 #include "math/random.h"
 #include "math/shapes.h"
@@ -112,13 +115,16 @@ std::span<const ApiEntry> ScriptApi() {
 
         Module("LuaFramework"),
         Class<LuaFramework::LuaBehaviourProxy>(),
+        Library<LuaFramework::ObjectEventHandlers>(),
         Enumeration<LuaFramework::LuaClassFunc>(),
         Library<LuaFramework::LuaBehaviourClassTool>(),
         End(),
 
         Module("ZqLua"),
+        Class<ZqLua::AssetsLoader>(),
         Class<ZqLua::EventCenter>(),
         Class<ZqLua::EventListArgs>(),
+        Class<ZqLua::GameObjectPoolManager>(),
         Callback<ZqLua::EventNotifyCallback>("EventNotifyCallback"),
         End(),
     };
