@@ -17,6 +17,7 @@
 #include "lua_host/behaviour/lua_class_func.h"
 #include "lua_host/components/assets_loader.h"
 #include "lua_host/events/event_center.h"
+#include "lua_host/helpers/game_object_utils.h"
 #include "lua_host/helpers/object_event_handlers.h"
 #include "lua_host/pool/game_object_pool_manager.h"
 #include "math/animation_curve.h"
@@ -116,6 +117,7 @@ std::span<const ApiEntry> ScriptApi() {
         Module("LuaFramework"),
         Class<LuaFramework::LuaBehaviourProxy>(),
         Library<LuaFramework::ObjectEventHandlers>(),
+        Library<LuaFramework::GameObjectUtils>(),
         Enumeration<LuaFramework::LuaClassFunc>(),
         Library<LuaFramework::LuaBehaviourClassTool>(),
         End(),
