@@ -1,5 +1,6 @@
 #include "core/log/diagnostic.h"
 #include "lua_host/config/zq_lua_config.h"
+#include "lua_host/helpers/zq_lua_tools.h"
 #include "lua_host/lua_host_test.h"
 
 namespace Testing {
@@ -90,6 +91,20 @@ TEST_F(ULuaManagerTest, ARestartReadsTheScriptsAgainIntoANewVm) {
     ASSERT_TRUE(Boot());
     EXPECT_NE(host->Loader(), loader);
     EXPECT_EQ(Evaluate("BootCount").AsNumber(), 1);
+}
+
+TEST_F(ULuaManagerTest, ScriptsHearOfLuaErrorsAndCompareFunctionHandles) {
+    ASSERT_TRUE(Boot());
+    host->GetState().DoString(R"lua(
+        LuaFramework.LuaExceptionReport.LuaExceptionCallback = function(message) Heard = message end
+        local function f() end
+        Same = ZqLua.ZqLuaTools.EqualsLuaFunction(f, f) and not ZqLua.ZqLuaTools.EqualsLuaFunction(f, {})
+    )lua");
+    EXPECT_THROW(host->GetState().DoString("error('lost')"), LuaException);
+    EXPECT_THAT(Evaluate("Heard").AsString(), HasSubstr("lost"));
+    EXPECT_TRUE(Evaluate("Same").AsBool());
+    EXPECT_THAT(messages, testing::Contains("luaexception end"));
+    LuaFramework::LuaExceptionReport::LuaExceptionCallback = nullptr;
 }
 
 TEST_F(ULuaManagerTest, TableFunctionsAreCalledWithTheirTable) {

@@ -19,6 +19,7 @@
 #include "lua_host/events/event_center.h"
 #include "lua_host/helpers/game_object_utils.h"
 #include "lua_host/helpers/object_event_handlers.h"
+#include "lua_host/helpers/zq_lua_tools.h"
 #include "lua_host/pool/game_object_pool_manager.h"
 #include "math/animation_curve.h"
 #include "math/random.h"
@@ -118,12 +119,14 @@ std::span<const ApiEntry> ScriptApi() {
         Class<LuaFramework::LuaBehaviourProxy>(),
         Library<LuaFramework::ObjectEventHandlers>(),
         Library<LuaFramework::GameObjectUtils>(),
+        Library<LuaFramework::LuaExceptionReport>(),
         Enumeration<LuaFramework::LuaClassFunc>(),
         Library<LuaFramework::LuaBehaviourClassTool>(),
         End(),
 
         Module("ZqLua"),
         Class<ZqLua::AssetsLoader>(),
+        Library<ZqLua::ZqLuaTools>(),
         Class<ZqLua::EventCenter>(),
         Class<ZqLua::EventListArgs>(),
         Class<ZqLua::GameObjectPoolManager>(),
