@@ -16,6 +16,10 @@ TEST_F(ObjectHelpersTest, ScriptsFindAndArrangeObjects) {
     RunCases("object_helpers_cases");
 }
 
+TEST_F(ObjectHelpersTest, DestroyListenersRunWhatScriptsBound) {
+    RunCases("destroy_listener_cases");
+}
+
 TEST_F(ObjectHelpersTest, ColoursComeFromPackedNumbersAndHexadecimalText) {
     EXPECT_EQ(ColorUtils::colorFromRGBA(0xff000080), Color(1, 0, 0, 128.0f / 255));
     EXPECT_EQ(ColorUtils::colorFromRGBA(-1), Color(1, 1, 1, 1));

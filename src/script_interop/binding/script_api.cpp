@@ -16,6 +16,7 @@
 #include "lua_host/behaviour/lua_behaviour_proxy.h"
 #include "lua_host/behaviour/lua_class_func.h"
 #include "lua_host/components/assets_loader.h"
+#include "lua_host/components/destroy_listener.h"
 #include "lua_host/events/event_center.h"
 #include "lua_host/helpers/game_object_utils.h"
 #include "lua_host/helpers/object_event_handlers.h"
@@ -112,6 +113,10 @@ std::span<const ApiEntry> ScriptApi() {
         Module("ZqPlugins"),
         Module("ScriptBinding"),
         Class<ZqPlugins::ScriptBinding::ScriptBehaviourBinder>(),
+        Class<ZqPlugins::ScriptBinding::DestroyListener>(),
+        Module("DestroyListener"),
+        Class<ZqPlugins::ScriptBinding::DestroyListener::ListenerObj>(),
+        End(),
         End(),
         End(),
 
