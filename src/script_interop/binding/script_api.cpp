@@ -126,6 +126,7 @@ std::span<const ApiEntry> ScriptApi() {
         Library<LuaFramework::GameObjectUtils>(),
         Library<LuaFramework::LuaExceptionReport>(),
         Enumeration<LuaFramework::LuaClassFunc>(),
+        Class<LuaFramework::LuaBehaviourAdd>(),
         Library<LuaFramework::LuaBehaviourClassTool>(),
         End(),
 
