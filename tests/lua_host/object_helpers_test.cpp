@@ -16,6 +16,10 @@ TEST_F(ObjectHelpersTest, ScriptsFindAndArrangeObjects) {
     RunCases("object_helpers_cases");
 }
 
+TEST_F(ObjectHelpersTest, TextsAreCutAndFilteredForDisplay) {
+    RunCases("text_helper_cases");
+}
+
 TEST_F(ObjectHelpersTest, DestroyListenersRunWhatScriptsBound) {
     RunCases("destroy_listener_cases");
 }

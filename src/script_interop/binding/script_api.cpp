@@ -20,6 +20,7 @@
 #include "lua_host/events/event_center.h"
 #include "lua_host/helpers/game_object_utils.h"
 #include "lua_host/helpers/object_event_handlers.h"
+#include "lua_host/helpers/text_util.h"
 #include "lua_host/helpers/zq_lua_tools.h"
 #include "lua_host/pool/game_object_pool_manager.h"
 #include "math/animation_curve.h"
@@ -136,6 +137,7 @@ std::span<const ApiEntry> ScriptApi() {
         Class<ZqLua::EventCenter>(),
         Class<ZqLua::EventListArgs>(),
         Class<ZqLua::GameObjectPoolManager>(),
+        Library<ZqLua::TextUtil>(),
         Callback<ZqLua::EventNotifyCallback>("EventNotifyCallback"),
         End(),
     };
