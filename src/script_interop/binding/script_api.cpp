@@ -17,6 +17,7 @@
 #include "lua_host/behaviour/lua_class_func.h"
 #include "lua_host/components/assets_loader.h"
 #include "lua_host/components/destroy_listener.h"
+#include "lua_host/components/sequence_frame_anim.h"
 #include "lua_host/events/event_center.h"
 #include "lua_host/helpers/game_object_utils.h"
 #include "lua_host/helpers/object_event_handlers.h"
@@ -138,6 +139,7 @@ std::span<const ApiEntry> ScriptApi() {
         Class<ZqLua::EventListArgs>(),
         Class<ZqLua::GameObjectPoolManager>(),
         Library<ZqLua::TextUtil>(),
+        Class<ZqLua::SequenceFrameAnim>(),
         Callback<ZqLua::EventNotifyCallback>("EventNotifyCallback"),
         End(),
     };
