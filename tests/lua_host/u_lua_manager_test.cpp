@@ -1,3 +1,4 @@
+#include "client/client_lua_config.h"
 #include "core/log/diagnostic.h"
 #include "lua_host/config/zq_lua_config.h"
 #include "lua_host/helpers/zq_lua_tools.h"
@@ -52,6 +53,29 @@ TEST_F(ULuaManagerTest, AClassIsLoadedOnceAndAFailureIsKeptWithItsCode) {
     EXPECT_EQ(host->LoadLuaBehaviourClass("Failing"), failing);
 
     TakeErrors();
+}
+
+/// The game's settings, with the protocol-buffer modules asked for.
+class ProtocolConfig final : public LuaFramework::ZqLuaConfig {
+    class Runtime final : public ClientLuaConfig::ClientRuntimeConfig {
+        bool EnablePB() const override { return true; }
+        bool EnablePBC() const override { return true; }
+    };
+
+protected:
+    Ref<LuaFramework::LuaRuntimeConfig> LoadRuntimeConfig() override { return New<Runtime>(); }
+    Ref<LuaFramework::LuaEditorConfig> LoadEditorConfig() override {
+        return New<ClientLuaConfig::ClientEditorConfig>();
+    }
+};
+
+TEST_F(ULuaManagerTest, AModuleThisBuildLacksIsReportedAbsent) {
+    ZqFrame::ConfigBindings<LuaFramework::ZqLuaConfig>::SetInstance(New<ProtocolConfig>());
+    ASSERT_TRUE(Boot());
+    const std::string log = ReadFile(ZqFrame::Diagnostic::CurrentFilePath());
+    EXPECT_THAT(log, HasSubstr("The Lua module pb is not part of this build."));
+    EXPECT_THAT(log, HasSubstr("The Lua module protobuf.c is not part of this build."));
+    EXPECT_TRUE(Evaluate("package.loaded.pb == nil").AsBool());
 }
 
 class RefusingLoadersTest : public LuaHostTest {
