@@ -78,6 +78,15 @@ TEST_F(ULuaManagerTest, AModuleThisBuildLacksIsReportedAbsent) {
     EXPECT_TRUE(Evaluate("package.loaded.pb == nil").AsBool());
 }
 
+TEST_F(ULuaManagerTest, TheDebuggersAddressIsAGlobalAndNeverSource) {
+    std::filesystem::create_directories(LuaConst::zbsDir());
+    LuaConst::openZbsDebugger = true;
+    ASSERT_TRUE(Boot());
+    LuaConst::openZbsDebugger = false;
+    EXPECT_EQ(Evaluate("DebugServerIp").AsString(), "localhost");
+    EXPECT_TRUE(Evaluate("package.preload['socket.core'] ~= nil").AsBool());
+}
+
 class RefusingLoadersTest : public LuaHostTest {
 protected:
     RefusingLoadersTest() : LuaHostTest({"tests/lua_host/boot", "tests/lua_host/refusals"}) {}
