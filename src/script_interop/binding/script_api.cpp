@@ -40,6 +40,17 @@ namespace ZqPlugins {
 
 using namespace Api;
 
+namespace {
+
+using enum Engine::LuaBinder::Access;
+
+constexpr MemberAccess LoadedAssetMembers[] = {
+    {"Asset", WriteOnly},   {"isAlive", ReadOnly},   {"MemorySize", ReadOnly},
+    {"IsLoaded", ReadOnly}, {"AssetDesc", ReadOnly},
+};
+
+} // namespace
+
 std::span<const ApiEntry> ScriptApi() {
     using namespace Engine;
     using namespace ZqLua;
@@ -89,7 +100,7 @@ std::span<const ApiEntry> ScriptApi() {
         Class<ZqFrame::ZqObject>(),
         Class<ZqFrame::ServiceBehaviour>(),
         Class<ZqFrame::ZqBehaviour>(),
-        Class<ZqFrame::LoadedAsset>(),
+        Class<ZqFrame::LoadedAsset>(LoadedAssetMembers),
         Class<ZqFrame::AssetService>(),
         Class<ZqFrame::BaseLoader>(),
         Callback<ZqFrame::AssetBundleLoadCallback>("AssetBundleLoadCallback"),
