@@ -1,4 +1,5 @@
 #include "lua_host/helpers/game_object_utils.h"
+#include "lua_host/helpers/lua_animator_utils.h"
 #include "script_interop/script_test.h"
 
 namespace Testing {
@@ -22,6 +23,14 @@ TEST_F(ObjectHelpersTest, TextsAreCutAndFilteredForDisplay) {
 
 TEST_F(ObjectHelpersTest, DestroyListenersRunWhatScriptsBound) {
     RunCases("destroy_listener_cases");
+}
+
+TEST_F(ObjectHelpersTest, WaitingForAClipThatDoesNotPlayEndsAtOnce) {
+    const Ref<Animation> animation = Spawn<Animation>("Still");
+    bool over = false;
+    ZqLua::LuaAnimatorUtils::WaitAnimationOver(Spawn<ScriptBehaviour>("Waiter"), animation, "Roll",
+                                               [&] { over = true; });
+    EXPECT_TRUE(over);
 }
 
 TEST_F(ObjectHelpersTest, ColoursComeFromPackedNumbersAndHexadecimalText) {

@@ -157,6 +157,13 @@ Ref<ScriptBehaviourBinder> GameObjectUtils::GetScriptBehaviourBinderInParent(con
     return nullptr;
 }
 
+Ref<ZqPlugins::ScriptBinding::DestroyListener>
+GameObjectUtils::getDestroyListener(const Ref<SceneObject>& gameObject, bool addIfNotExist) {
+    using ZqPlugins::ScriptBinding::DestroyListener;
+    const Ref<DestroyListener> found = gameObject->GetComponent<DestroyListener>();
+    return found || !addIfNotExist ? found : gameObject->AddComponent<DestroyListener>();
+}
+
 Ref<SceneObject> GameObjectUtils::PhysicsRaycast(const Ray& ray, float maxDistance, int layerMask) {
     RaycastHit hit;
     if (!Physics::Raycast(ray, hit, maxDistance, layerMask) || !hit.collider) {

@@ -3,6 +3,7 @@
 #include "actions/paths/cc_bezier.h"
 #include "lua/lua_handles.h"
 #include "lua_host/behaviour/lua_behaviour_proxy.h"
+#include "lua_host/components/destroy_listener.h"
 #include "math/color.h"
 #include "math/shapes.h"
 
@@ -41,6 +42,9 @@ public:
     static Engine::Ref<ZqPlugins::ScriptBinding::ScriptBehaviourBinder>
     GetScriptBehaviourBinderInParent(const Engine::Ref<Engine::SceneObject>& go,
                                      const std::string& scriptType);
+    /// The object's destroy listener, added when there is none and `addIfNotExist` is set.
+    static Engine::Ref<ZqPlugins::ScriptBinding::DestroyListener>
+    getDestroyListener(const Engine::Ref<Engine::SceneObject>& gameObject, bool addIfNotExist);
     /// The scene object of the collider that the ray hits first, or none.
     static Engine::Ref<Engine::SceneObject> PhysicsRaycast(const Engine::Ray& ray, float maxDistance,
                                                            int layerMask);

@@ -23,4 +23,11 @@ function cases.LuaCallbacksCanBeClearedTogether()
     assert(#heard == 0)
 end
 
+function cases.TheHelperFindsOrAddsTheListener()
+    local object = Engine.SceneObject.New("Watched")
+    assert(LuaFramework.GameObjectUtils.getDestroyListener(object, false) == nil)
+    local listener = LuaFramework.GameObjectUtils.getDestroyListener(object, true)
+    assert(listener ~= nil and LuaFramework.GameObjectUtils.getDestroyListener(object, false) == listener)
+end
+
 return cases
