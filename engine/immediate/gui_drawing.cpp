@@ -16,10 +16,11 @@ namespace {
 /// A caret shows for half of each second.
 constexpr double CaretPeriod = 1.0;
 
-/// What the controls are drawn with: the interface's own material, with a plain white texture for the
+/// What the controls are drawn with: a copy of the interface's material, given a plain white texture for the
 /// backgrounds and the font's for the text.
 struct Brushes {
     Ref<Mesh> mesh = New<Mesh>();
+    Ref<Material> material = New<Material>(*Graphic::DefaultGraphicMaterial());
     TextGenerator generator;
 };
 
@@ -64,11 +65,9 @@ void DrawQuads(std::vector<Vector3> corners, std::vector<Vector2> uv, std::vecto
     mesh.SetUv(std::move(uv));
     mesh.SetColors32(std::move(colors));
     mesh.SetTriangles(std::move(triangles));
-    Material& material = *Graphic::DefaultGraphicMaterial();
-    const Ref<Texture> before = material.MainTexture();
+    Material& material = *Tools().material;
     material.SetMainTexture(texture);
     Graphics::DrawMeshNow(mesh, {}, material, ScreenProjection());
-    material.SetMainTexture(before);
 }
 
 Color BackgroundOf(const GuiControl& control) {
