@@ -3,6 +3,7 @@
 #include "canvas/canvas_group.h"
 #include "canvas/canvas_scaler.h"
 #include "canvas/graphic.h"
+#include "canvas/layout_element.h"
 #include "canvas/mask.h"
 #include "canvas/rect_transform.h"
 #include "host/screen.h"
@@ -75,6 +76,7 @@ Event<void()> Canvas::WillRenderCanvases;
 
 void Canvas::ForceUpdateCanvases() {
     Guarded(WillRenderCanvases);
+    Guarded([] { LayoutRebuilder::RebuildMarked(); });
     // A copy, as an update may switch canvases on or off, kept so that a quiet frame allocates nothing.
     static std::vector<Canvas*> canvases;
     canvases = State().active;
@@ -479,6 +481,10 @@ void Canvas::OnActivate() {
     _isOrderDirty = true;
     if (IsRootCanvas()) {
         Place();
+    }
+    // Graphics that were there before it now belong to it.
+    for (const Ref<Graphic>& graphic : GetComponentsInChildren<Graphic>()) {
+        graphic->OnCanvasHierarchyChanged();
     }
 }
 

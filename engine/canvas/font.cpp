@@ -63,7 +63,8 @@ struct Font::Faces {
     void Add(std::shared_ptr<Bytes> file, const std::string& name) {
         FT_Face face = nullptr;
         if (FT_New_Memory_Face(Library(), file->data(), static_cast<FT_Long>(file->size()), 0, &face) != 0) {
-            throw FormatError("The font " + name + " cannot be read.");
+            throw FormatError(name.empty() ? "The font cannot be read."
+                                           : "The font " + name + " cannot be read.");
         }
         faces.push_back({std::move(file), face, 0});
     }
@@ -224,9 +225,7 @@ namespace {
 
 AssetBuilder DecodeFont(Bytes content) {
     auto file = std::make_shared<Bytes>(std::move(content));
-    return [file](AssetResolver&) -> std::vector<Ref<EngineObject>> {
-        return {New<Font>(*file, "in the bundle")};
-    };
+    return [file](AssetResolver&) -> std::vector<Ref<EngineObject>> { return {New<Font>(*file, "")}; };
 }
 
 const bool registered = AssetFormat::Register({{".ttf", ".otf", ".ttc"}, {&TypeOf<Font>()}, DecodeFont});

@@ -1,6 +1,7 @@
 #include "canvas/graphic.h"
 
 #include "canvas/canvas.h"
+#include "canvas/layout_element.h"
 #include "canvas/mesh_effect.h"
 #include "canvas/rect_transform.h"
 #include "render/camera.h"
@@ -88,7 +89,11 @@ void Graphic::SetMaterialDirty() {
     }
 }
 
-void Graphic::SetLayoutDirty() {}
+void Graphic::SetLayoutDirty() {
+    if (!IsDestroyed() && IsActiveAndEnabled()) {
+        LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
+    }
+}
 
 bool Graphic::RebuildIfDirty() {
     if (!_isMeshDirty) {

@@ -72,9 +72,10 @@ void GraphicRaycaster::Raycast(PointerEventData& eventData, std::vector<RaycastR
         hit.depth = graphic->Depth();
         hit.sortingLayer = layer;
         hit.sortingOrder = canvas->SortingOrder();
-        hit.index = static_cast<int>(results.size());
+        hit.index = static_cast<float>(results.size());
         hit.screenPosition = eventData.position;
         hit.worldPosition = graphic->transform().Position();
+        hit.worldNormal = facing * -1.0f;
         if (camera) {
             hit.distance =
                 Vector3::Dot(graphic->transform().Position() - camera->transform().Position(), forward);

@@ -18,6 +18,7 @@ void Image::SetSprite(const Ref<Sprite>& sprite) {
     const bool textureChanges = !_sprite || !sprite || _sprite->GetTexture() != sprite->GetTexture();
     _sprite = sprite;
     SetVerticesDirty();
+    SetLayoutDirty();
     if (textureChanges) {
         SetMaterialDirty();
     }
@@ -70,12 +71,24 @@ float Image::PixelsPerUnit() const {
     return sprite ? sprite->PixelsPerUnit() / reference : 1;
 }
 
-float Image::PreferredWidth() const {
+float Image::MinWidth() {
+    const Ref<Sprite>& sprite = OverrideSprite();
+    const bool keepsBorders = _type == Type::Sliced || _type == Type::Tiled;
+    return sprite && keepsBorders ? (sprite->Border().x + sprite->Border().z) / PixelsPerUnit() : 0;
+}
+
+float Image::MinHeight() {
+    const Ref<Sprite>& sprite = OverrideSprite();
+    const bool keepsBorders = _type == Type::Sliced || _type == Type::Tiled;
+    return sprite && keepsBorders ? (sprite->Border().y + sprite->Border().w) / PixelsPerUnit() : 0;
+}
+
+float Image::PreferredWidth() {
     const Ref<Sprite>& sprite = OverrideSprite();
     return sprite ? sprite->GetRect().width / PixelsPerUnit() : 0;
 }
 
-float Image::PreferredHeight() const {
+float Image::PreferredHeight() {
     const Ref<Sprite>& sprite = OverrideSprite();
     return sprite ? sprite->GetRect().height / PixelsPerUnit() : 0;
 }

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "canvas/graphic.h"
+#include "canvas/layout_element.h"
 #include "render/sprite.h"
 
 namespace Engine {
 
 /// Shows a sprite in its rectangle: stretched, sliced (its borders keep their size), tiled, or filled up to
 /// an amount.
-class ZQ_CLASS Image : public MaskableGraphic {
+class ZQ_CLASS Image : public MaskableGraphic, public ILayoutElement {
 public:
     enum class Type { Simple, Sliced, Tiled, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
@@ -38,9 +39,16 @@ public:
     /// Sprite pixels per canvas unit.
     ZQ_PROPERTY float PixelsPerUnit() const;
 
-    /// The sprite's size in canvas units.
-    ZQ_PROPERTY float PreferredWidth() const;
-    ZQ_PROPERTY float PreferredHeight() const;
+    /// The sprite's size in canvas units, or for a sliced or tiled image its borders'.
+    void CalculateLayoutInputHorizontal() override {}
+    void CalculateLayoutInputVertical() override {}
+    float MinWidth() override;
+    float PreferredWidth() override;
+    float FlexibleWidth() override { return -1; }
+    float MinHeight() override;
+    float PreferredHeight() override;
+    float FlexibleHeight() override { return -1; }
+    int LayoutPriority() override { return 0; }
     /// Sizes its rectangle to the sprite's pixels.
     void SetNativeSize();
 

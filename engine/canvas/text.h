@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvas/graphic.h"
+#include "canvas/layout_element.h"
 #include "canvas/text_generator.h"
 
 namespace Engine {
@@ -9,7 +10,7 @@ enum class ZQ_ENUM FontStyle { Normal, Bold, Italic, BoldAndItalic };
 
 /// Text laid out in its rectangle with a font. Its layout is redone only when the text, a setting or the
 /// rectangle changes.
-class ZQ_CLASS Text : public MaskableGraphic {
+class ZQ_CLASS Text : public MaskableGraphic, public ILayoutElement {
 public:
     Text();
     ~Text() override;
@@ -33,8 +34,16 @@ public:
     ZQ_PROPERTY VerticalWrapMode VerticalOverflow() const { return _verticalOverflow; }
     ZQ_PROPERTY void SetVerticalOverflow(VerticalWrapMode mode);
 
-    ZQ_PROPERTY float PreferredWidth();
-    ZQ_PROPERTY float PreferredHeight();
+    void CalculateLayoutInputHorizontal() override {}
+    void CalculateLayoutInputVertical() override {}
+    float MinWidth() override { return 0; }
+    float PreferredWidth() override;
+    float FlexibleWidth() override { return -1; }
+    float MinHeight() override { return 0; }
+    /// At its current width.
+    float PreferredHeight() override;
+    float FlexibleHeight() override { return -1; }
+    int LayoutPriority() override { return 0; }
     /// The layout of the last mesh build.
     ZQ_PROPERTY TextGenerator& CachedTextGenerator() { return _generator; }
     TextGenerationSettings GetGenerationSettings(Vector2 extents) const;

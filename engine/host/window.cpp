@@ -199,6 +199,20 @@ bool Handle(const SDL_Event& event) {
     return true;
 }
 
+void StartVideo(std::string_view driver) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, std::string(driver).c_str());
+    // The drawing goes through the GL ES library, which only EGL contexts serve.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Fail("The video system cannot start");
+    }
+    // Held for the life of the video system, so that closing the last window does not unload the driver.
+    if (SDL_GL_LoadLibrary(nullptr) != 0) {
+        Fail("The GL ES library cannot load");
+    }
+}
+
 } // namespace
 
 void Window::Open(const Options& options) {
@@ -209,12 +223,12 @@ void Window::Open(const Options& options) {
         throw InvalidOperationError(
             "No display to open a window on; run with --headless to draw off screen.");
     }
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, options.headless ? "offscreen" : "x11");
-    // The drawing goes through the GL ES library, which only EGL contexts serve.
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        Fail("The video system cannot start");
+    const std::string_view driver = options.headless ? "offscreen" : "x11";
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0 && SDL_GetCurrentVideoDriver() != driver) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+        StartVideo(driver);
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -269,8 +283,8 @@ void Window::Close() {
     if (state.window) {
         SDL_DestroyWindow(state.window);
     }
+    // The video system stays up: stopping it would unload the GL driver, and with it what the driver keeps.
     state = {};
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 bool Window::PumpEvents() {

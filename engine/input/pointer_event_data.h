@@ -15,13 +15,16 @@ struct ZQ_CLASS RaycastResult {
     Weak<SceneObject> gameObject;
     Weak<BaseRaycaster> module;
     float distance = 0;
-    int index = 0;
+    /// The order in which its raycaster found it.
+    float index = 0;
     /// The hit graphic's place in its canvas's drawing order.
     int depth = 0;
     int sortingLayer = 0;
     int sortingOrder = 0;
     Vector3 worldPosition;
+    Vector3 worldNormal;
     Vector2 screenPosition;
+    int displayIndex = 0;
 
     ZQ_PROPERTY bool IsValid() const { return static_cast<bool>(gameObject); }
 };

@@ -4,6 +4,7 @@
 #include "lua/lua_members.h"
 #include "lua/lua_stack.h"
 #include "lua/lua_state.h"
+#include "lua/userdata.h"
 #include "runtime/boxes.h"
 #include "runtime/lifetime.h"
 #include "runtime/numbers.h"

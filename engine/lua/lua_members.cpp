@@ -175,7 +175,8 @@ const T& Upvalue(lua_State* lua) {
     throw ArgumentError("no overload for method takes '" + std::to_string(lua_gettop(lua)) + "' arguments");
 }
 
-/// Converts what the typed call of a method declines, or what it has none for.
+/// The general path, which converts and checks every value: for what a typed call declines, and for methods
+/// that have none.
 int CallGenerally(lua_State* lua, const Method& method, int first, NumberRule rule) {
     if (method.IsStatic()) {
         return CallOn(lua, method, nullptr, first, rule);

@@ -1,6 +1,7 @@
 #include "lua/lua_stack.h"
 
 #include "lua/lua_state.h"
+#include "lua/userdata.h"
 #include "runtime/boxes.h"
 #include "scene/engine_object.h"
 

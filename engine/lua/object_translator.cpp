@@ -2,14 +2,12 @@
 
 #include "lua/lua_stack.h"
 #include "lua/lua_state.h"
+#include "lua/userdata.h"
 #include "reflect/storage.h"
 #include "runtime/main_thread.h"
 
 namespace Engine {
 namespace {
-
-/// Its address tells our userdata from that of other libraries.
-const char ourMark = 0;
 
 void LetGo(Userdata& userdata) {
     void* data = std::exchange(userdata.data, nullptr);
@@ -26,12 +24,6 @@ void LetGo(Userdata& userdata) {
 
 } // namespace
 
-Userdata* Userdata::At(lua_State* lua, int position) {
-    auto* userdata = static_cast<Userdata*>(lua_touserdata(lua, position));
-    return userdata && lua_objlen(lua, position) >= sizeof(Userdata) && userdata->mark == &ourMark ? userdata
-                                                                                                   : nullptr;
-}
-
 ObjectTranslator::ObjectTranslator(LuaState& state) : _state(state) {
     lua_State* lua = state.Raw();
     lua_newtable(lua);
@@ -45,7 +37,7 @@ ObjectTranslator::ObjectTranslator(LuaState& state) : _state(state) {
 Userdata& ObjectTranslator::PushUserdata(lua_State* lua, const Type& type, std::size_t extraSize) {
     _state.Binder().PushMemberTable(lua, type);
     auto* userdata =
-        new (lua_newuserdata(lua, sizeof(Userdata) + extraSize)) Userdata{&ourMark, &type, nullptr};
+        new (lua_newuserdata(lua, sizeof(Userdata) + extraSize)) Userdata{&Userdata::ourMark, &type, nullptr};
     lua_insert(lua, -2);
     lua_setmetatable(lua, -2);
     return *userdata;

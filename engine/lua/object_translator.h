@@ -10,19 +10,7 @@ struct lua_State;
 namespace Engine {
 
 class LuaState;
-
-/// What a userdata of ours begins with.
-struct Userdata {
-    const void* mark;
-    const Type* type;
-    /// The `Object`, or the record or enumeration value that follows this header. Null once let go.
-    void* data;
-
-    /// Null for any other Lua value.
-    static Userdata* At(lua_State* lua, int position);
-
-    bool HoldsObject() const { return type->Kind() != TypeKind::Record && type->Kind() != TypeKind::Enum; }
-};
+struct Userdata;
 
 /// Gives host values their Lua form: one userdata for each object, which keeps it in memory, one for each
 /// enumeration value, and a new one for every copy of a record.

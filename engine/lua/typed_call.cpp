@@ -1,6 +1,6 @@
 #include "lua/typed_call.h"
 
-#include "lua/object_translator.h"
+#include "lua/userdata.h"
 
 namespace Engine::Lua {
 namespace {

@@ -6,7 +6,7 @@
 
 /// Typed calls of registered methods from the Lua stack. The generated registration gives one to every method
 /// whose parameters are numbers, booleans, enumerations, text, registered objects, records or references to
-/// objects; its result goes through `Push` as any other.
+/// objects, and whose result is one of those or none.
 ///
 /// A typed call only takes the plain case: the right number of values, each of exactly its parameter's kind,
 /// and living objects. Anything else it declines before calling, and the general path of the binding, which
@@ -56,16 +56,11 @@ constexpr bool IsReference<Ref<T>> = true;
 template <class T>
 constexpr bool IsReference<Weak<T>> = true;
 
-/// Void where the parameter needs the general path. A `T&` that may change is an out parameter, unless T is
-/// a class of objects.
-template <class Parameter>
-constexpr auto FormOf() {
-    using T = std::remove_cvref_t<Parameter>;
-    if constexpr (std::is_lvalue_reference_v<Parameter> &&
-                  !std::is_const_v<std::remove_reference_t<Parameter>>) {
-        return std::type_identity<std::conditional_t<MarkedClass<T>, AnObject, void>>();
-    } else if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string> ||
-                         std::is_same_v<T, std::string_view>) {
+/// The form of a value of T, passed by value or by constant reference. Void where the general path is needed.
+template <class T>
+constexpr auto ValueFormOf() {
+    if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string> ||
+                  std::is_same_v<T, std::string_view>) {
         return std::type_identity<T>();
     } else if constexpr (IsReference<T>) {
         return std::type_identity<AReference>();
@@ -76,15 +71,25 @@ constexpr auto FormOf() {
     }
 }
 
+/// A `T&` that may change is an out parameter, unless T is a class of objects.
+template <class Parameter>
+constexpr auto FormOf() {
+    using T = std::remove_cvref_t<Parameter>;
+    if constexpr (std::is_lvalue_reference_v<Parameter> &&
+                  !std::is_const_v<std::remove_reference_t<Parameter>>) {
+        return std::type_identity<std::conditional_t<MarkedClass<T>, AnObject, void>>();
+    } else {
+        return ValueFormOf<T>();
+    }
+}
+
+/// A number or boolean that the method gives by value is pushed as it is; other results go through `Push`.
 template <class Result>
 constexpr auto ResultFormOf() {
-    using T = std::remove_cvref_t<Result>;
-    constexpr bool isSimple = std::is_arithmetic_v<T> || std::is_same_v<T, std::string> ||
-                              std::is_same_v<T, std::string_view> || IsReference<T> || MarkedClass<T> ||
-                              std::is_enum_v<T>;
-    if constexpr (std::is_void_v<Result> || (std::is_arithmetic_v<Result> && !std::is_const_v<Result>)) {
-        return std::type_identity<Result>();
-    } else if constexpr (!isSimple) {
+    using ValueForm = typename decltype(ValueFormOf<std::remove_cvref_t<Result>>())::type;
+    if constexpr (std::is_void_v<Result> || std::is_arithmetic_v<Result>) {
+        return std::type_identity<std::remove_cv_t<Result>>();
+    } else if constexpr (std::is_void_v<ValueForm>) {
         return std::type_identity<void>();
     } else {
         return std::type_identity<std::conditional_t<std::is_reference_v<Result>, AnAddress, AValue>>();
@@ -177,7 +182,8 @@ struct Arguments;
 template <std::size_t... Index, class... Forms>
 struct Arguments<std::index_sequence<Index...>, Forms...> : Argument<Index, Forms>... {
     /// Fills in the addresses for the stub, or answers false to decline.
-    bool Take(lua_State* lua, int position, std::span<const Parameter> parameters, void** addresses) {
+    bool Take([[maybe_unused]] lua_State* lua, [[maybe_unused]] int position,
+              [[maybe_unused]] std::span<const Parameter> parameters, [[maybe_unused]] void** addresses) {
         return (
             (addresses[Index] = Taker<Forms>::Take(lua, position + static_cast<int>(Index),
                                                    *parameters[Index].type, Argument<Index, Forms>::held)) &&

@@ -26,15 +26,19 @@ public:
         return true;
     }
 
+    /// What a constructor of T gives.
+    template <class T>
+    using Made = std::conditional_t<std::is_base_of_v<Object, T>, Ref<T>, T>;
+
     template <class T, class... Parameters>
-    void AddConstructor(unsigned flags) {
+    void AddConstructor(unsigned flags, Method::LuaEntry luaEntry = nullptr) {
         if constexpr (std::is_constructible_v<T, Parameters...> && !IsStaticClass<T>) {
-            using Result = std::conditional_t<std::is_base_of_v<Object, T>, Ref<T>, T>;
             AddOverload(
-                MemberKind::Constructor, "New", flags | Static, Detail::SignatureOf<Result, Parameters...>(),
+                MemberKind::Constructor, "New", flags | Static, Detail::SignatureOf<Made<T>, Parameters...>(),
                 [](void*, void** arguments, void* result) {
                     Construct<T, Parameters...>(arguments, result, std::index_sequence_for<Parameters...>());
-                });
+                },
+                luaEntry);
         }
     }
 
@@ -93,9 +97,9 @@ private:
 
     Member& FindOrAdd(MemberKind kind, std::string_view name, unsigned flags);
     Ref<Method> MakeMethod(std::string_view name, unsigned flags, Signature signature, Method::Stub stub,
-                           Method::LuaEntry luaEntry = nullptr) const;
+                           Method::LuaEntry luaEntry) const;
     void AddOverload(MemberKind kind, std::string_view name, unsigned flags, Signature signature,
-                     Method::Stub stub, Method::LuaEntry luaEntry = nullptr);
+                     Method::Stub stub, Method::LuaEntry luaEntry);
 
     const Type& _type;
 };

@@ -22,7 +22,8 @@ bool StartsWith(const Bytes& file, const unsigned char (&signature)[Size]) {
 }
 
 [[noreturn]] void Refuse(std::string_view name, const std::string& why) {
-    throw FormatError("The image " + std::string(name) + " cannot be read: " + why + ".");
+    const std::string image = name.empty() ? "The image" : "The image " + std::string(name);
+    throw FormatError(image + " cannot be read: " + why + ".");
 }
 
 void CheckSize(std::string_view name, long width, long height) {

@@ -21,7 +21,8 @@ public:
     /// The largest side that is decoded. Anything larger is refused before its pixels are read.
     static constexpr int LargestSide = 8192;
 
-    /// Throws `FormatError`, naming the file, for one that is not a whole PNG or JPEG of a sensible size.
+    /// Throws `FormatError`, naming the file when given its name, for one that is not a whole PNG or JPEG of
+    /// a sensible size.
     static ImagePixels Decode(const Bytes& file, std::string_view name);
     static Bytes EncodePng(const ImagePixels& image);
     /// `quality` from 1 to 100.

@@ -10,10 +10,12 @@ namespace Engine {
 class ShaderProgram;
 
 /// A shader with values for its properties and keywords. Renderers share one unless one asks for its own
-/// copy. A ".mat" file is JSON with these fields, naming the shader in `_shaderName`.
+/// copy. A ".mat" file is JSON with these fields; it refers to its shader's file as `Shader`, or names a
+/// loaded or built-in one in `ShaderName`.
 class ZQ_CLASS Material : public Asset {
 public:
-    Material() : Material(Shader::Find("Unlit/Texture")) {}
+    /// Without a shader it draws nothing; files give one.
+    Material() = default;
     explicit Material(const Ref<Shader>& shader);
     /// A copy of the other's shader, values and queue.
     explicit Material(const Material& other);
@@ -49,6 +51,9 @@ public:
     /// Whether the shader declares it, or a value was set.
     bool HasProperty(const std::string& name) const;
 
+    /// A tag of its shader; `fallback` when it has none.
+    std::string GetTag(const std::string& tag, bool searchFallbacks, const std::string& fallback = {}) const;
+
     void EnableKeyword(const std::string& keyword);
     void DisableKeyword(const std::string& keyword);
     bool IsKeywordEnabled(const std::string& keyword) const;
@@ -75,7 +80,7 @@ public:
 private:
     void Touch() { ++_revision; }
 
-    Ref<Shader> _shader;
+    ZQ_FIELD Ref<Shader> _shader;
     ZQ_FIELD std::string _shaderName;
     ZQ_FIELD OrderedMap<std::string, Color> _colors;
     ZQ_FIELD OrderedMap<std::string, float> _floats;

@@ -1,5 +1,6 @@
 #include "render/mesh.h"
 
+#include "bundle/asset_format.h"
 #include "host/window.h"
 #include "render/gpu.h"
 #include "runtime/errors.h"
@@ -59,8 +60,23 @@ Ref<Mesh> MakeCube() {
 }
 
 [[noreturn]] void RefuseObj(const std::string& name, const std::string& why) {
-    throw FormatError("The mesh " + name + " cannot be read: " + why + ".");
+    const std::string mesh = name.empty() ? "The mesh" : "The mesh " + name;
+    throw FormatError(mesh + " cannot be read: " + why + ".");
 }
+
+/// Larger OBJ text is refused unread.
+constexpr std::size_t LargestObjFile = std::size_t(256) << 20;
+
+AssetBuilder DecodeObj(Bytes content) {
+    if (content.size() > LargestObjFile) {
+        RefuseObj("", "it is larger than 256 MB");
+    }
+    // Meshes are engine objects, which are made on the main thread.
+    auto text = std::make_shared<std::string>(content.begin(), content.end());
+    return [text](AssetResolver&) -> std::vector<Ref<EngineObject>> { return {Mesh::FromObj(*text, "")}; };
+}
+
+const bool registered = AssetFormat::Register({{".obj"}, {&TypeOf<Mesh>()}, DecodeObj});
 
 } // namespace
 

@@ -22,7 +22,7 @@ bool IsCellEmpty(const Texture2D& texture, int left, int bottom, int right, int 
 }
 
 AssetBuilder DecodeImage(Bytes content) {
-    auto image = std::make_shared<ImagePixels>(ImageCodec::Decode(content, "in the bundle"));
+    auto image = std::make_shared<ImagePixels>(ImageCodec::Decode(content, ""));
     return [image](AssetResolver&) -> std::vector<Ref<EngineObject>> {
         auto texture = New<Texture2D>(image->width, image->height);
         texture->SetPixels32(image->pixels);

@@ -126,7 +126,7 @@ bool Texture2D::Reinitialize(int width, int height) {
 
 bool Texture2D::LoadImage(const Bytes& file) {
     try {
-        ImagePixels image = ImageCodec::Decode(file, Name().empty() ? "in memory" : Name());
+        ImagePixels image = ImageCodec::Decode(file, Name());
         DeleteHandle();
         _width = image.width;
         _height = image.height;

@@ -1,4 +1,9 @@
 #include "actions/action_fixture.h"
+#include "actions/interval/cc_color_actions.h"
+#include "actions/interval/cc_sprite_alpha.h"
+#include "actions/nodes/test_alpha.h"
+#include "canvas/canvas_group.h"
+#include "canvas/image.h"
 
 namespace Testing {
 namespace {
@@ -104,6 +109,46 @@ TEST_F(NodeTest, OrderTagsAndScheduling) {
     node->Cleanup();
     RunFrames();
     EXPECT_EQ(ticks, 2);
+}
+
+TEST_F(NodeTest, OpacityGoesToACanvasGroupAndColourToEveryActiveGraphic) {
+    const Ref<Image> own = object->AddComponent<Image>();
+    const Ref<Image> child = New<SceneObject>("Child", object->transform())->AddComponent<Image>();
+    child->SetColor({1, 1, 1, 0.5f});
+    const Ref<SceneObject> hidden = New<SceneObject>("Hidden", object->transform());
+    const Ref<Image> skipped = hidden->AddComponent<Image>();
+    hidden->SetActive(false);
+
+    node->SetOpacity(128);
+    const Ref<CanvasGroup> group = object->GetComponent<CanvasGroup>();
+    ASSERT_TRUE(group);
+    EXPECT_FLOAT_EQ(group->Alpha(), 128 / 255.0f);
+
+    node->SetColor(CCColor3B::Red());
+    EXPECT_EQ(own->GetColor(), Color(1, 0, 0, 1));
+    EXPECT_EQ(child->GetColor(), Color(1, 0, 0, 1));
+    EXPECT_EQ(skipped->GetColor(), Color::White());
+
+    node->RunAction(New<CCFadeTo>(FrameLength, 0));
+    RunFrames(3);
+    EXPECT_EQ(group->Alpha(), 0);
+}
+
+TEST_F(NodeTest, TestAlphaFadesByOnePercentAFrame) {
+    const Ref<Image> image = object->AddComponent<Image>();
+    object->AddComponent<ZqAction::TestAlpha>();
+    RunFrames(10);
+    EXPECT_NEAR(image->GetColor().a, std::pow(0.99f, 10.0f), 1e-4f);
+}
+
+TEST_F(NodeTest, ASpriteAlphaActionFadesItsRenderer) {
+    const Ref<SpriteRenderer> renderer = New<SceneObject>("Sprite")->AddComponent<SpriteRenderer>();
+    const Ref<CCAction> fade = New<CCActionSpriteAlpha>(1, 1, 0.2f, renderer)->Copy();
+    fade->StartWithTarget(node);
+    fade->Update(1);
+    EXPECT_FLOAT_EQ(renderer->GetColor().a, 0.2f);
+    DestroyImmediate(renderer);
+    fade->Update(0.5f);
 }
 
 } // namespace

@@ -60,6 +60,12 @@ TEST_F(HotUpdateTest, OneFlippedByteFailsTheLoad) {
     EXPECT_TRUE(AssetBundleManager::HasError("ui"));
     EXPECT_FALSE(AssetBundleManager::LoadAssetBundleSync("ui")) << "A synchronous read checks the CRC too.";
     EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("ui")));
+
+    // A good file, read anew, is not hidden by the old failure.
+    bytes[bytes.size() / 2] ^= 0x01;
+    WriteFile(ExternalBundle("ui"), bytes);
+    EXPECT_EQ(TextOf(Load("ui", "Title")), "Welcome back");
+    EXPECT_FALSE(AssetBundleManager::HasError("ui"));
 }
 
 TEST_F(HotUpdateTest, AMissingDownloadedFileIsReportedAndThePackagedCopyServes) {

@@ -1,3 +1,7 @@
+#include "actions/composite/cc_timing_actions.h"
+#include "actions/driver/zq_action_behaviour.h"
+#include "actions/interval/cc_move.h"
+#include "actions/nodes/cc_node_rgba.h"
 #include "core/log/diagnostic.h"
 #include "core/objects/common_pool.h"
 #include "core/objects/singleton.h"
@@ -159,6 +163,29 @@ TEST_F(ObjectsTest, AComponentReleasesItsListWhenTornDown) {
     EXPECT_TRUE(holder.Stored()->Destroyed());
     EXPECT_TRUE(foo->IsDisposed());
     EXPECT_EQ(holder.Stored()->ToString(), "Table[Destroyed][false]");
+}
+
+TEST_F(ObjectsTest, ANodeOfAFinishedActionLeavesTheReleaseList) {
+    Spawn<ZqAction::ZqActionBehaviour>("Driver");
+    const Ref<Holder> holder = Spawn<Holder>("Table");
+    const auto dice = New<SceneObject>("Dice");
+    const Ref<ZqAction::CCNode> once =
+        holder->RunAction(dice, New<ZqAction::CCMoveBy>(0.1f, ZqAction::CCPoint(3, 0)), false);
+    const Ref<ZqAction::CCNodeRGBA> looped =
+        holder->RunActionRGBA(dice, New<ZqAction::CCDelayTime>(0.1f), true);
+    ASSERT_THAT(*holder->AutoReleaseList(), testing::SizeIs(2));
+    EXPECT_EQ(once->RefCount(), 1);
+
+    RunFrames(6);
+    EXPECT_TRUE(once->IsDisposed());
+    EXPECT_EQ(once->RefCount(), 0);
+    EXPECT_FLOAT_EQ(dice->transform().LocalPosition().x, 3);
+    EXPECT_THAT(*holder->AutoReleaseList(), testing::ElementsAre(Ref<IRefDisposable>(looped.Get())));
+    EXPECT_FALSE(looped->IsDisposed());
+
+    Destroy(holder);
+    RunFrames(1);
+    EXPECT_TRUE(looped->IsDisposed());
 }
 
 struct Counter : Object {

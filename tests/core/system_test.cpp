@@ -1,3 +1,4 @@
+#include "actions/driver/zq_action_behaviour.h"
 #include "client/client_application.h"
 #include "core/callbacks/event_manager.h"
 #include "core/config/build.h"
@@ -65,6 +66,12 @@ TEST_F(SystemTest, TheStartUpChainStartsEveryServiceInOrder) {
     EXPECT_TRUE(Services::GetService<ISceneLoad>());
     EXPECT_TRUE(Services::GetService<IEventService>());
     EXPECT_TRUE(Services::GetService<CustomTimeManager>());
+    EXPECT_TRUE(Services::GetAssetService());
+    EXPECT_TRUE(system->GetComponent<ZqAction::ZqActionBehaviour>());
+    EXPECT_FALSE(Services::GetService<ISceneLoad>()->Loading());
+    const RoutineHandle unload = system->StartRoutine(system->UnloadUnusedAsset(true));
+    ASSERT_TRUE(RunUntil([&] { return unload->IsDone(); }));
+    EXPECT_THAT(LogLines(), Contains(HasSubstr("SystemManager UnloadUnusedAsset end")));
     system->StartDelayAction(0, 0, [&] { hasEntered = true; });
     EXPECT_TRUE(hasEntered);
 

@@ -201,6 +201,7 @@ TEST_F(ParamsTest, KeepTheFirstValueOfAKeyAndWriteTheirForms) {
     params->AddField("none", std::nullopt);
     EXPECT_THAT(LogText(), testing::HasSubstr("AddField return _key none is null"));
     EXPECT_EQ(params->GetSendData(), "a=x&n=5");
+    EXPECT_EQ(Engine::AsText(params->GetWWWForm_()->Data()), "a=x&n=5");
     EXPECT_EQ(params->ToJson(), R"({"a": "x","n": "5"})");
     EXPECT_EQ(params->GetParamValue("n"), "5");
     EXPECT_EQ(params->GetParamValue("none"), "");

@@ -340,7 +340,11 @@ TEST_F(FileUtilsTest, BinaryFieldsRoundTripAndFailuresAreLogged) {
 /// With the system object, whose main-thread batch the workers call back through.
 class BackgroundFileThreads : public FileUtilsTest {
 protected:
-    BackgroundFileThreads() { Spawn<ClientApplication>("System"); }
+    BackgroundFileThreads() {
+        // The system object starts the services, which read the package.
+        Pack({});
+        Spawn<ClientApplication>("System");
+    }
 };
 
 TEST_F(BackgroundFileThreads, JsonParsedOnAWorkerArrivesOnTheMainThread) {

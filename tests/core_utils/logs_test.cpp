@@ -16,6 +16,13 @@
 
 #include <random>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#define PELINDRA_LEAK_CHECKS 1
+#endif
+#endif
+
 namespace Testing {
 namespace {
 
@@ -185,7 +192,16 @@ TEST_F(ZipHelperTest, AReportOfTheCurrentFileClosesItFirst) {
 }
 
 TEST_F(ZipHelperTest, AReportCanEndWithTheScreenAsJpegDataNamedPng) {
-    Engine::Window::EnsureOpen(64, 48);
+    {
+        // The graphics driver keeps what it allocates at start for the life of the process.
+#ifdef PELINDRA_LEAK_CHECKS
+        __lsan_disable();
+#endif
+        Engine::Window::EnsureOpen(64, 48);
+#ifdef PELINDRA_LEAK_CHECKS
+        __lsan_enable();
+#endif
+    }
     Diagnostic::Log("before the screenshot", true);
     const auto host = Spawn<ZqBehaviour>("Host");
     const auto archive = Engine::New<LogArchive>();

@@ -183,8 +183,14 @@ TEST_F(LuaBindingThreads, ACallbackFromAWorkerRunsAndIsReleasedOnTheMainThread) 
 }
 
 TEST_F(LuaBindingTest, CallsAndPropertyReadsAllocateNothing) {
-    const auto work =
-        Evaluate("function() for i = 1, 20 do gadget:Add(gadget.Speed + 1) end end").AsObject<LuaFunction>();
+    const std::string loop = R"lua(function()
+        local transform, owner = gadget.transform, gadget.sceneObject
+        for i = 1, 20 do
+            gadget:Add(gadget.Speed + 1)
+            transform:SetSiblingIndex(owner.Layer)
+        end
+    end)lua";
+    const auto work = Evaluate(loop).AsObject<LuaFunction>();
     lua->DoString("jit.off()");
     work->Call();
     EXPECT_EQ(CountAllocations([&] { work->Call(); }), 0);

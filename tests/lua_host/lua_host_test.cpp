@@ -1,6 +1,7 @@
 #include "lua_host/lua_host_test.h"
 
 #include "bundle/bundle.h"
+#include "core/services/services.h"
 #include "scene/behaviour.h"
 
 namespace Testing {
@@ -29,6 +30,8 @@ LuaHostTest::LuaHostTest(std::vector<std::string> scriptFolders) {
     }
     Pack(files);
     runner = Spawn<ScriptBehaviour>("Runner");
+    assets = Spawn<ZqFrame::AssetService>("System");
+    assets->StartRoutine(assets->Initialize());
 }
 
 LuaHostTest::~LuaHostTest() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assets/service/asset_service.h"
 #include "lua_host/vm/u_lua_manager.h"
 #include "support/engine_test.h"
 
@@ -21,6 +22,8 @@ protected:
 
     Engine::Ref<LuaFramework::ULuaManager> host = LuaFramework::ULuaManager::instance();
     Engine::Ref<Engine::ScriptBehaviour> runner;
+    /// Started at once; the scripts are read through it.
+    Engine::Ref<ZqFrame::AssetService> assets;
 };
 
 } // namespace Testing

@@ -1,7 +1,15 @@
+#include "canvas/canvas.h"
+#include "canvas/graphic_raycaster.h"
+#include "canvas/image.h"
+#include "canvas/rect_transform.h"
 #include "core/log/diagnostic.h"
+#include "host/window.h"
+#include "input/event_system.h"
+#include "input/input.h"
 #include "lua_host/behaviour/lua_behaviour_class_tool.h"
 #include "lua_host/lua_host_test.h"
 #include "lua_host/notifiers/notifiers.h"
+#include "physics/rigidbody.h"
 
 namespace Testing {
 namespace {
@@ -52,13 +60,50 @@ TEST_F(ScriptBehaviourTest, AttachingAddsTheNotifiersOfTheDeclaredEvents) {
     EXPECT_FALSE(gate->GetComponent<MouseNotifiler>());
     TakeEvents();
 
-    gate->GetComponent<PointerEventNotifier>()->OnPointerClick(Value("tap"));
-    gate->GetComponent<CollisionNotifier>()->OnCollisionBegin(Value("hit"));
     gate->GetComponent<JointBreakNotifier>()->OnJointBreak(2.5f);
     binder->SetEnabled(false);
-    gate->GetComponent<PointerEventNotifier>()->OnPointerClick(Value("ignored"));
-    EXPECT_THAT(TakeEvents(), ElementsAre("OnPointerClick tap", "OnCollisionBegin hit", "OnJointBreak 2.5",
-                                          "OnDeactivate"));
+    gate->GetComponent<JointBreakNotifier>()->OnJointBreak(1.0f);
+    EXPECT_THAT(TakeEvents(), ElementsAre("OnJointBreak 2.5", "OnDeactivate"));
+}
+
+TEST_F(ScriptBehaviourTest, ARealClickAndARealCollisionReachTheScript) {
+    ASSERT_TRUE(Boot());
+    Window::Open({.width = 200, .height = 200, .headless = true});
+    New<SceneObject>("EventSystem")->AddComponent<EventSystem>();
+    const Ref<SceneObject> canvas = New<SceneObject>("Canvas");
+    canvas->AddComponent<RectTransform>();
+    canvas->AddComponent<Canvas>();
+    canvas->AddComponent<GraphicRaycaster>();
+    const Ref<SceneObject> pad = New<SceneObject>("Pad", canvas->transform());
+    const Ref<RectTransform> rect = pad->AddComponent<RectTransform>();
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({0, 0});
+    rect->SetPivot({0, 0});
+    rect->SetSizeDelta({100, 100});
+    rect->SetAnchoredPosition({50, 50});
+    pad->AddComponent<Image>();
+    LuaBehaviourClassTool::SuperLuaBehaviour(pad, "Pad");
+    Input::FeedMouseMove({100, 100});
+    Input::FeedMouseButton(0, true);
+    RunFrames(1);
+    Input::FeedMouseButton(0, false);
+    RunFrames(1);
+    EXPECT_THAT(TakeEvents(), ElementsAre("click PointerEventData"));
+
+    New<SceneObject>("Ground")->AddComponent<BoxCollider>()->SetSize({20, 1, 20});
+    const Ref<SceneObject> ball = New<SceneObject>("Ball");
+    ball->transform().SetPosition({0, 2, 0});
+    ball->AddComponent<SphereCollider>();
+    ball->AddComponent<Rigidbody>();
+    LuaBehaviourClassTool::SuperLuaBehaviour(ball, "Pad");
+    std::vector<std::string> heard;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            heard = TakeEvents();
+            return !heard.empty();
+        },
+        5));
+    EXPECT_THAT(heard, ElementsAre("collide Ground"));
 }
 
 TEST_F(ScriptBehaviourTest, ASecondBinderTakesOverTheNotifiers) {

@@ -243,6 +243,25 @@ TEST_F(HttpRequestServiceTest, AThrowingCallbackIsLoggedAndBringsNoErrorCallback
     EXPECT_THAT(FrameworkLog(), HasSubstr("[CallActionWithTryCatch] Error:callback failed"));
 }
 
+TEST_F(HttpRequestServiceTest, ATextureRequestDecodesTheImageOrAnswersNone) {
+    const auto picture = New<Texture2D>(2, 3);
+    picture->SetPixel(1, 2, Color(1, 0, 0, 1));
+    const Bytes png = picture->EncodeToPNG();
+    WriteFile(nginx.Root() / "dot.png", AsText(png));
+    std::vector<Ref<Texture2D>> textures;
+    const TextureCallback onTexture = [&](Ref<Texture2D> texture) { textures.push_back(texture); };
+    HttpRequestService::HttpGetRequestTexture(nginx.HttpUrl("/dot.png"), onTexture, 0);
+    ASSERT_TRUE(RunUntil([&] { return textures.size() == 1; }));
+    ASSERT_TRUE(textures[0]);
+    EXPECT_EQ(textures[0]->Width(), 2);
+    EXPECT_EQ(textures[0]->GetPixel(1, 2), Color(1, 0, 0, 1));
+
+    HttpRequestService::HttpGetRequestTexture(nginx.HttpUrl("/hello.txt"), onTexture, 0);
+    ASSERT_TRUE(RunUntil([&] { return textures.size() == 2; }));
+    EXPECT_FALSE(textures[1]);
+    TakeErrors();
+}
+
 TEST(HttpRequestServiceTexts, CutsTheLoggedBodyToItsLimit) {
     EXPECT_EQ(HttpRequestService::getMaxPrintTextInfo("http://a", std::string(100, 'x')),
               "100 Text:" + std::string(64, 'x'));

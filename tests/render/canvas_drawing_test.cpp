@@ -1,5 +1,8 @@
 #include "canvas/canvas_group.h"
+#include "canvas/canvas_scaler.h"
 #include "canvas/mask.h"
+#include "canvas/mesh_effect.h"
+#include "canvas/text.h"
 #include "render/drawing_fixture.h"
 #include "render/graphics.h"
 #include "support/allocations.h"
@@ -111,6 +114,124 @@ TEST_F(CanvasDrawingTest, AnUnchangedCanvasRebuildsNothingAndAllocatesNothing) {
     RunFrames(1);
     EXPECT_EQ(images[7]->RebuildCount(), 2);
     EXPECT_EQ(images[8]->RebuildCount(), 1);
+}
+
+TEST_F(CanvasDrawingTest, TiledFilledAndRawImagesShowTheirParts) {
+    const Ref<Canvas> canvas = MakeOverlay();
+    const Ref<Image> tiled = MakeImage(canvas->transform(), {0, 0}, {100, 40}, Color::White());
+    tiled->SetSprite(MakeFramedSprite(16, 4, Red, Blue));
+    tiled->SetImageType(Image::Type::Tiled);
+    const Ref<Image> filled = MakeImage(canvas->transform(), {0, 100}, {100, 40}, Color::White());
+    filled->SetSprite(MakeFramedSprite(16, 0, Green, Green));
+    filled->SetImageType(Image::Type::Filled);
+    filled->SetFillAmount(0.25f);
+    auto raw = New<SceneObject>("Raw", canvas->transform())->AddComponent<RectTransform>();
+    raw->SetAnchorMin({0, 0});
+    raw->SetAnchorMax({0, 0});
+    raw->SetPivot({0, 0});
+    raw->SetAnchoredPosition({120, 100});
+    raw->SetSizeDelta({40, 40});
+    const auto rawImage = raw->sceneObject().AddComponent<RawImage>();
+    rawImage->SetTexture(MakeFramedSprite(16, 4, Red, Blue)->GetTexture());
+    rawImage->SetUvRect({0.5f, 0.5f, 0.5f, 0.5f});
+
+    const Ref<Texture2D> shot = DrawFrame();
+    // 16-pixel tiles: each starts with its red frame.
+    for (const int x : {1, 17, 33, 49}) {
+        EXPECT_THAT(PixelAt(*shot, x, 20), IsColor(Red)) << x;
+        EXPECT_THAT(PixelAt(*shot, x + 7, 20), IsColor(Blue)) << x;
+    }
+    EXPECT_THAT(PixelAt(*shot, 10, 120), IsColor(Green));
+    EXPECT_THAT(PixelAt(*shot, 30, 120), IsColor(Black));
+    // The upper right quarter of the texture: blue, then its frame.
+    EXPECT_THAT(PixelAt(*shot, 121, 101), IsColor(Blue));
+    EXPECT_THAT(PixelAt(*shot, 158, 138), IsColor(Red));
+}
+
+TEST_F(CanvasDrawingTest, QuadsRunInTheirOrderAndShadowsDrawBehind) {
+    const Ref<Canvas> canvas = MakeOverlay();
+    const Ref<Image> image = MakeImage(canvas->transform(), {0, 0}, {10, 20}, Color::White());
+    image->RebuildIfDirty();
+    const auto& corners = image->MeshVertices();
+    ASSERT_EQ(corners.size(), 4u);
+    EXPECT_EQ(corners[0].position, Vector3(0, 0, 0));
+    EXPECT_EQ(corners[1].position, Vector3(0, 20, 0));
+    EXPECT_EQ(corners[2].position, Vector3(10, 20, 0));
+    EXPECT_EQ(corners[3].position, Vector3(10, 0, 0));
+
+    auto object = New<SceneObject>("Label", canvas->transform());
+    object->AddComponent<RectTransform>()->SetSizeDelta({100, 40});
+    const Ref<Text> text = object->AddComponent<Text>();
+    text->SetText("I");
+    text->RebuildIfDirty();
+    const auto& glyph = text->MeshVertices();
+    ASSERT_EQ(glyph.size(), 4u);
+    EXPECT_LT(glyph[0].position.x, glyph[1].position.x);
+    EXPECT_EQ(glyph[0].position.y, glyph[1].position.y);
+    EXPECT_GT(glyph[1].position.y, glyph[2].position.y);
+    EXPECT_EQ(glyph[2].position.x, glyph[1].position.x);
+    EXPECT_EQ(glyph[3].position.x, glyph[0].position.x);
+
+    const Ref<Image> shaded = MakeImage(canvas->transform(), {100, 100}, {40, 40}, Color::Red());
+    shaded->sceneObject().AddComponent<Shadow>()->SetEffectDistance({10, -10});
+    shaded->sceneObject().GetComponent<Shadow>()->SetEffectColor(Color::Blue());
+    const Ref<Texture2D> shot = DrawFrame();
+    EXPECT_THAT(PixelAt(*shot, 120, 120), IsColor(Red));
+    EXPECT_THAT(PixelAt(*shot, 145, 95), IsColor(Blue));
+}
+
+TEST_F(CanvasDrawingTest, TheScalerFitsTheReferenceResolution) {
+    const Ref<Canvas> canvas = MakeOverlay();
+    const Ref<CanvasScaler> scaler = canvas->sceneObject().AddComponent<CanvasScaler>();
+    scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution({100, 400});
+    MakeImage(canvas->transform(), {0, 0}, {50, 50}, Color::Red());
+    EXPECT_THAT(PixelAt(*DrawFrame(), 90, 90), IsColor(Red));
+    EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 2);
+    scaler->SetMatchWidthOrHeight(1);
+    EXPECT_THAT(PixelAt(*DrawFrame(), 30, 30), IsColor(Black));
+    EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 0.5f);
+    scaler->SetMatchWidthOrHeight(0.5f);
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 1);
+}
+
+TEST_F(CanvasDrawingTest, NestedCanvasesThatOverrideSortingDrawAboveTheirParents) {
+    const Ref<Canvas> low = MakeOverlay(0);
+    auto nested = New<SceneObject>("Nested", low->transform());
+    auto rect = nested->AddComponent<RectTransform>();
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    rect->SetSizeDelta({0, 0});
+    const Ref<Canvas> inner = nested->AddComponent<Canvas>();
+    inner->SetOverrideSorting(true);
+    inner->SetSortingOrder(10);
+    MakeImage(*rect, {0, 0}, {100, 100}, Color::Blue());
+    const Ref<Canvas> middle = MakeOverlay(5);
+    MakeImage(middle->transform(), {50, 50}, {100, 100}, Color::Red());
+
+    const Ref<Texture2D> shot = DrawFrame();
+    EXPECT_THAT(PixelAt(*shot, 75, 75), IsColor(Blue));
+    EXPECT_THAT(PixelAt(*shot, 125, 125), IsColor(Red));
+    inner->SetOverrideSorting(false);
+    EXPECT_THAT(PixelAt(*DrawFrame(), 75, 75), IsColor(Red));
+}
+
+TEST_F(CanvasDrawingTest, AGraphicFindsItsCanvasWhileInactiveAndThePreRenderEventComesFirst) {
+    const Ref<Canvas> canvas = MakeOverlay();
+    const Ref<Image> image = MakeImage(canvas->transform(), {0, 0}, {10, 10}, Color::White());
+    image->sceneObject().SetActive(false);
+    EXPECT_EQ(image->GetCanvas(), canvas);
+
+    int calls = 0;
+    Canvas::WillRenderCanvases += [&] {
+        ++calls;
+        image->sceneObject().SetActive(true);
+    };
+    EXPECT_THAT(PixelAt(*DrawFrame(), 5, 5), IsColor({255, 255, 255}));
+    EXPECT_EQ(calls, 1);
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(calls, 2);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "host/screen.h"
 #include "render/drawing_fixture.h"
 #include "render/graphics.h"
 #include "render/image_codec.h"
@@ -120,6 +121,42 @@ TEST_F(SceneDrawingTest, CamerasDrawInDepthOrderWithinTheirViewportsAndMasks) {
     EXPECT_THAT(PixelAt(*shot, 99, 100), IsColor({0, 255, 0}));
     EXPECT_THAT(PixelAt(*shot, 101, 100), IsColor(Blue));
     EXPECT_THAT(PixelAt(*shot, 190, 100), IsColor(Blue));
+}
+
+TEST_F(SceneDrawingTest, ClearModesKeepWhatEarlierCamerasDrewAndWorldCanvasesStandInTheScene) {
+    const Ref<Camera> first = MakeCamera({0, 0, -10});
+    first->SetBackgroundColor(Color::Red());
+    first->SetCullingMask(0);
+    const Ref<Camera> second = MakeCamera({0, 0, -10});
+    second->SetDepth(1);
+    second->SetClearFlags(CameraClearFlags::Depth);
+    second->SetCullingMask(1 << 5);
+    const Ref<Canvas> world = MakeOverlay();
+    world->SetRenderMode(RenderMode::WorldSpace);
+    world->sceneObject().SetLayer(5);
+    auto& rect = dynamic_cast<RectTransform&>(world->transform());
+    rect.SetSizeDelta({100, 100});
+    rect.SetLocalScale({0.01f, 0.01f, 0.01f});
+    rect.SetPosition({0, 0, 0});
+    auto image = New<SceneObject>("Image", rect);
+    image->SetLayer(5);
+    auto imageRect = image->AddComponent<RectTransform>();
+    imageRect->SetAnchorMin({0, 0});
+    imageRect->SetAnchorMax({1, 1});
+    imageRect->SetSizeDelta({0, 0});
+    image->AddComponent<Image>()->SetColor(Color::Blue());
+
+    Ref<Texture2D> shot = DrawFrame();
+    EXPECT_THAT(PixelAt(*shot, 100, 100), IsColor(Blue));
+    EXPECT_THAT(PixelAt(*shot, 5, 5), IsColor(Red));
+    second->SetClearFlags(CameraClearFlags::SolidColor);
+    EXPECT_THAT(PixelAt(*DrawFrame(), 5, 5), IsColor({0, 0, 0}));
+
+    Screen::SetResolution(120, 60);
+    shot = DrawFrame();
+    EXPECT_EQ(shot->Width(), 120);
+    EXPECT_EQ(shot->Height(), 60);
+    EXPECT_THROW(Screen::SetResolution(0, 60), ArgumentError);
 }
 
 TEST_F(SceneDrawingTest, ConversionsBetweenScreenViewportAndWorldAgree) {

@@ -1,4 +1,6 @@
+#include "actions/driver/zq_action_behaviour.h"
 #include "core/log/diagnostic.h"
+#include "math/vector.h"
 #include "script_interop/reflection/reflection_register.h"
 #include "script_interop/reflection_probe.h"
 #include "script_interop/script_test.h"
@@ -34,6 +36,13 @@ TEST_F(ReflectionTest, AFillerThatFailsOrIsMissingLeavesNoScopeOpen) {
 TEST_F(ReflectionTest, ANestedTypeOpensItsNamespaceAndEnclosingTypes) {
     EXPECT_EQ(ReflectionRegister::GetNestedPath(TypeOf<Reflected::Outer::Inner>()),
               (std::vector<std::string>{"Testing", "Reflected", "Outer"}));
+}
+
+TEST_F(ReflectionTest, AScriptMovesAnObjectWithActionsItFoundByReflection) {
+    Spawn<ZqAction::ZqActionBehaviour>("Driver");
+    RunCases("reflected_actions_cases");
+    RunFrames(40);
+    EXPECT_EQ(Evaluate("Moved.transform.LocalPosition").As<Vector3>(), Vector3(10, 4, 0));
 }
 
 } // namespace

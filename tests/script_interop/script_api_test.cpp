@@ -1,6 +1,8 @@
 #include "core/log/diagnostic.h"
 #include "script_interop/script_test.h"
 
+#include <thread>
+
 namespace Testing {
 namespace {
 
@@ -11,6 +13,24 @@ class ScriptApiTest : public ScriptTest {};
 TEST_F(ScriptApiTest, ScriptsReachTheFrameworkUnderItsOwnNames) {
     RunCases("script_api_cases");
     EXPECT_THAT(ReadFile(ZqFrame::Diagnostic::CurrentFilePath()), HasSubstr("Register lua type cost time: "));
+}
+
+TEST_F(ScriptApiTest, TheEventCentreDeliversToItsOwners) {
+    RunCases("event_centre_cases");
+    EXPECT_THAT(ReadFile(ZqFrame::Diagnostic::CurrentFilePath()),
+                HasSubstr("Error trigger 0 eventName:fell"));
+}
+
+TEST_F(ScriptApiTest, AnErrorReportFromAWorkerReachesItsLuaListenerOnTheMainThread) {
+    lua->DoString(R"lua(
+        ZqFrame.Diagnostic.AddErrorReportListener(function(error, message)
+            Reported = error .. " " .. message .. " " .. tostring(Engine.Time.FrameCount > 0)
+        end)
+    )lua");
+    std::thread([] { ZqFrame::Diagnostic::ReportError("disk", "full"); }).join();
+    EXPECT_TRUE(Evaluate("Reported == nil").AsBool());
+    RunFrames(1);
+    EXPECT_EQ(Evaluate("Reported").AsString(), "disk full true");
 }
 
 } // namespace

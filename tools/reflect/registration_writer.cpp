@@ -43,7 +43,9 @@ std::string Stub(const MemberModel& member) {
 std::string WriteMember(const MemberModel& member) {
     switch (member.kind) {
     case MemberModel::Constructor:
-        return fmt::format("type.AddConstructor<{}>({});", TypeList("T", member.parameters), FlagsOf(member));
+        return fmt::format("type.AddConstructor<{}>({}, L::TypedEntry<{}>());",
+                           TypeList("T", member.parameters), FlagsOf(member),
+                           TypeList("B::Made<T>", member.parameters));
     case MemberModel::Field:
         return fmt::format("type.AddField(\"{}\", {}, Engine::TypeOf<{}>(), [](void* self) {{ return "
                            "D::AddressOf(&{}); }});",

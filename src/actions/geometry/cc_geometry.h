@@ -1,5 +1,6 @@
 #pragma once
 
+#include "actions/vectors/cc_vectors.h"
 #include "runtime/delegate.h"
 
 #include <string>
@@ -69,6 +70,8 @@ struct ZQ_CLASS CCPoint {
     CCPoint() = default;
     CCPoint(float x, float y) : X(x), Y(y) {}
     explicit CCPoint(const CCSize& size) : X(size.Width), Y(size.Height) {}
+    explicit CCPoint(const Point& point) : X(static_cast<float>(point.X)), Y(static_cast<float>(point.Y)) {}
+    CCPoint(const CCVector2& vector) : X(vector.X), Y(vector.Y) {}
 
     static CCPoint FromSize(const CCSize& size) { return CCPoint(size); }
 
@@ -152,6 +155,9 @@ struct ZQ_CLASS CCPoint {
 
     /// Reads the two numbers of the text form, or of "x, y". Throws `FormatError` otherwise.
     static CCPoint Parse(std::string_view text);
+
+    operator CCVector2() const { return {X, Y}; }
+    operator CCVector3() const { return {X, Y, 0}; }
 };
 
 /// A rectangle from its lower left corner. All four edges belong to it.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "actions/base/cc_action.h"
-#include "actions/colors/cc_color3b.h"
+#include "actions/colors/cc_colors.h"
 
 #include <cstdint>
 

@@ -1,5 +1,6 @@
 #include "actions/nodes/cc_node.h"
 
+#include "actions/camera/cc_camera.h"
 #include "actions/driver/zq_action_behaviour.h"
 
 namespace ZqAction {
@@ -163,6 +164,10 @@ void CCNode::SetAdditionalTransform(const CCAffineTransform& transform) {
     m_sAdditionalTransform = transform;
     m_bTransformIsDirty = true;
     m_bAdditionalTransformDirty = true;
+}
+
+void CCNode::SetCamera(Ref<CCCamera> camera) {
+    m_pCamera = std::move(camera);
 }
 
 void CCNode::SetTransform(const CCAffineTransform& transform) {

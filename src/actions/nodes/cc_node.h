@@ -11,6 +11,8 @@
 
 namespace ZqAction {
 
+class CCCamera;
+
 /// A node runs actions and schedules on the shared action manager and scheduler, and drives its bound scene
 /// object through `TargetObject`. It has no parent and no children. It lives while it has actions or timers,
 /// whatever its `RefCount`.
@@ -92,6 +94,9 @@ public:
     ZQ_PROPERTY void SetUserData(Engine::Ref<Engine::Object> data) { m_pUserData = std::move(data); }
     ZQ_PROPERTY const std::string& Name() const { return m_sName; }
     ZQ_PROPERTY void SetName(std::string name) { m_sName = std::move(name); }
+    /// None unless set; the camera actions need one.
+    ZQ_PROPERTY const Engine::Ref<CCCamera>& Camera() const { return m_pCamera; }
+    ZQ_PROPERTY void SetCamera(Engine::Ref<CCCamera> camera);
     ZQ_PROPERTY int Tag() const { return m_nTag; }
     ZQ_PROPERTY void SetTag(int tag) { m_nTag = tag; }
 
@@ -122,6 +127,7 @@ private:
     Engine::Ref<Engine::Object> m_pUserData;
     bool m_bHasFocus = false;
     std::string m_sName;
+    Engine::Ref<CCCamera> m_pCamera;
 };
 
 } // namespace ZqAction

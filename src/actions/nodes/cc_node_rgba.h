@@ -1,6 +1,6 @@
 #pragma once
 
-#include "actions/colors/cc_color3b.h"
+#include "actions/colors/cc_colors.h"
 #include "actions/nodes/cc_node.h"
 
 namespace ZqAction {

@@ -1,5 +1,8 @@
 #include "actions/nodes/target_object.h"
 
+#include "canvas/canvas_group.h"
+#include "canvas/graphic.h"
+
 namespace ZqAction {
 
 using Engine::Ref;
@@ -158,9 +161,22 @@ void TargetObject::NotifyRotation(float x, float y, float z) {
 
 void TargetObject::NotifySkew(float /*x*/, float /*y*/) {}
 
-void TargetObject::NotifyAlpha(float /*alpha*/) {}
+void TargetObject::NotifyAlpha(float alpha) {
+    if (Engine::SceneObject* object = m_gameObject.Get()) {
+        object->GetOrAddComponent<Engine::CanvasGroup>()->SetAlpha(alpha);
+    }
+}
 
-void TargetObject::NotifyTint(std::uint8_t /*r*/, std::uint8_t /*g*/, std::uint8_t /*b*/) {}
+void TargetObject::NotifyTint(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    Engine::SceneObject* object = m_gameObject.Get();
+    if (!object) {
+        return;
+    }
+    const Engine::Color color(r / 255.0f, g / 255.0f, b / 255.0f, 1);
+    for (const Ref<Engine::Graphic>& graphic : object->GetComponentsInChildren<Engine::Graphic>()) {
+        graphic->SetColor(color);
+    }
+}
 
 void TargetObject::NotifyVisible(bool visible) {
     if (Engine::SceneObject* object = m_gameObject.Get(); object && object->ActiveSelf() != visible) {

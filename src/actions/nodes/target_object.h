@@ -55,13 +55,13 @@ public:
     virtual void NotifyPosition3D(float x, float y, float z);
     virtual void NotifyScale(float x, float y);
     virtual void NotifyScale3D(float x, float y, float z);
-    /// For the group alpha of the object. The engine has no UI canvas yet, so it writes nothing.
+    /// Gives the object's canvas group the alpha, adding one when it has none.
     virtual void NotifyAlpha(float alpha);
     virtual void NotifyRotation(float x, float y, float z);
     virtual void NotifySkew(float x, float y);
     /// Switches the object only when its own active flag differs.
     virtual void NotifyVisible(bool visible);
-    /// For the UI renderers under the object. The engine has no UI canvas yet, so it writes nothing.
+    /// Gives every UI graphic on the object and its active descendants the colour, with alpha 1.
     virtual void NotifyTint(std::uint8_t r, std::uint8_t g, std::uint8_t b);
 
     ZQ_PROPERTY float PositionX() const { return m_obPosition.X; }

@@ -10,6 +10,8 @@
 #include "runtime/format.h"
 #include "runtime/text.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -29,6 +31,15 @@ Engine::Ref<ZqAssetbundleAdditionDesc> Find(const ZqAssetDatabase::AdditionMap& 
                                             const std::string& name) {
     const auto found = map.find(name);
     return found == map.end() ? nullptr : found->second;
+}
+
+/// Nanoseconds since the epoch of the file's last access.
+std::int64_t LastAccess(const fs::path& path) {
+    struct stat status = {};
+    if (stat(path.c_str(), &status) != 0) {
+        return 0;
+    }
+    return static_cast<std::int64_t>(status.st_atim.tv_sec) * 1'000'000'000 + status.st_atim.tv_nsec;
 }
 
 void DeleteFolder(const std::string& folder) {
@@ -247,14 +258,14 @@ void ZqAssetDatabase::UpdateCloudBundles(const Engine::Ref<AdditionalBundles>& a
 
 std::vector<fs::path> ZqAssetDatabase::CloudManifestsByAccess() const {
     const std::string manifestName = ZqPlugins::GameEnvironment::Instance()->assetConfigFile;
-    std::vector<std::pair<fs::file_time_type, fs::path>> found;
+    std::vector<std::pair<std::int64_t, fs::path>> found;
     std::error_code error;
     for (const auto& entry : fs::recursive_directory_iterator(GetCloudAssetBundleRootPath(), error)) {
         if (entry.is_regular_file() && entry.path().filename().string().ends_with(manifestName)) {
-            found.emplace_back(entry.last_write_time(error), entry.path());
+            found.emplace_back(LastAccess(entry.path()), entry.path());
         }
     }
-    std::ranges::stable_sort(found, {}, &std::pair<fs::file_time_type, fs::path>::first);
+    std::ranges::stable_sort(found, {}, &std::pair<std::int64_t, fs::path>::first);
     std::vector<fs::path> paths;
     for (auto& [time, path] : found) {
         paths.push_back(std::move(path));

@@ -1,10 +1,13 @@
 #include "assets/service/asset_service.h"
 
 #include "assets/bundles/asset_bundle_manager.h"
+#include "audio/audio_clip.h"
 #include "bundle/resources.h"
 #include "core/log/diagnostic.h"
 #include "core/log/log.h"
 #include "core/services/services.h"
+#include "render/mesh.h"
+#include "render/texture_2d.h"
 #include "runtime/console.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
@@ -254,6 +257,36 @@ Ref<LoadedAsset> AssetService::LoadTextAsset(const std::string& bundlePath, cons
     return LoadAsset(bundlePath, assetName, Engine::TypeOf<Engine::TextAsset>(), callback, false);
 }
 
+Ref<LoadedAsset> AssetService::LoadTexture2DAsset(const std::string& bundlePath, const std::string& assetName,
+                                                  const AssetLoadCallback& callback) {
+    return LoadAsset(bundlePath, assetName, Engine::TypeOf<Engine::Texture2D>(), callback, false);
+}
+
+Ref<LoadedAsset> AssetService::LoadMeshAsset(const std::string& bundlePath, const std::string& assetName,
+                                             const AssetLoadCallback& callback) {
+    return LoadAsset(bundlePath, assetName, Engine::TypeOf<Engine::Mesh>(), callback, false);
+}
+
+Ref<LoadedAsset> AssetService::LoadAudioAsset(const std::string& bundlePath, const std::string& assetName,
+                                              const AssetLoadCallback& callback) {
+    return LoadAsset(bundlePath, assetName, Engine::TypeOf<Engine::AudioClip>(), callback, false);
+}
+
+Ref<LoadedAsset> AssetService::LoadTexture2DAssetSync(const std::string& bundlePath,
+                                                      const std::string& assetName) {
+    return LoadAssetSync(bundlePath, assetName, Engine::TypeOf<Engine::Texture2D>(), false);
+}
+
+Ref<LoadedAsset> AssetService::LoadMeshAssetSync(const std::string& bundlePath,
+                                                 const std::string& assetName) {
+    return LoadAssetSync(bundlePath, assetName, Engine::TypeOf<Engine::Mesh>(), false);
+}
+
+Ref<LoadedAsset> AssetService::LoadAudioAssetSync(const std::string& bundlePath,
+                                                  const std::string& assetName) {
+    return LoadAssetSync(bundlePath, assetName, Engine::TypeOf<Engine::AudioClip>(), false);
+}
+
 Ref<LoadedAsset> AssetService::LoadAssetObjectBackGround(const std::string& bundlePath,
                                                          const std::string& assetName,
                                                          const AssetLoadCallback& callback) {
@@ -281,7 +314,11 @@ Ref<LoadedAsset> AssetService::LoadTypedAssetObject(const std::string& bundlePat
     if (&type == &Engine::TypeOf<Engine::EngineObject>()) {
         return LoadAssetObject(bundlePath, assetName, callback);
     }
-    if (&type == &Engine::TypeOf<Engine::SceneObject>() || &type == &Engine::TypeOf<Engine::TextAsset>()) {
+    const std::array<const Engine::Type*, 5> supported = {
+        &Engine::TypeOf<Engine::SceneObject>(), &Engine::TypeOf<Engine::TextAsset>(),
+        &Engine::TypeOf<Engine::Texture2D>(), &Engine::TypeOf<Engine::Mesh>(),
+        &Engine::TypeOf<Engine::AudioClip>()};
+    if (std::ranges::find(supported, &type) != supported.end()) {
         return LoadAsset(bundlePath, assetName, type, callback, false);
     }
     throw Engine::InvalidOperationError("LoadTypedAssetObject does not support the type " + type.FullName());

@@ -55,6 +55,12 @@ public:
                                                  const AssetLoadCallback& callback);
     Engine::Ref<LoadedAsset> LoadTextAsset(const std::string& bundlePath, const std::string& assetName,
                                            const AssetLoadCallback& callback);
+    Engine::Ref<LoadedAsset> LoadTexture2DAsset(const std::string& bundlePath, const std::string& assetName,
+                                                const AssetLoadCallback& callback);
+    Engine::Ref<LoadedAsset> LoadMeshAsset(const std::string& bundlePath, const std::string& assetName,
+                                           const AssetLoadCallback& callback);
+    Engine::Ref<LoadedAsset> LoadAudioAsset(const std::string& bundlePath, const std::string& assetName,
+                                            const AssetLoadCallback& callback);
     Engine::Ref<LoadedAsset> LoadAssetObjectBackGround(const std::string& bundlePath,
                                                        const std::string& assetName,
                                                        const AssetLoadCallback& callback);
@@ -62,7 +68,12 @@ public:
     Engine::Ref<LoadedAsset> LoadGameObjectAssetSync(const std::string& bundlePath,
                                                      const std::string& assetName);
     Engine::Ref<LoadedAsset> LoadTextAssetSync(const std::string& bundlePath, const std::string& assetName);
-    /// The base object type, templates and text assets; any other type throws `InvalidOperationError`.
+    Engine::Ref<LoadedAsset> LoadTexture2DAssetSync(const std::string& bundlePath,
+                                                    const std::string& assetName);
+    Engine::Ref<LoadedAsset> LoadMeshAssetSync(const std::string& bundlePath, const std::string& assetName);
+    Engine::Ref<LoadedAsset> LoadAudioAssetSync(const std::string& bundlePath, const std::string& assetName);
+    /// The base object type, templates, 2D textures, text assets, meshes and audio clips; any other type
+    /// throws `InvalidOperationError`.
     Engine::Ref<LoadedAsset> LoadTypedAssetObject(const std::string& bundlePath, const std::string& assetName,
                                                   const Engine::Type& type,
                                                   const AssetLoadCallback& callback);

@@ -3,6 +3,12 @@
 #include "core/objects/release_list.h"
 #include "scene/behaviour.h"
 
+namespace ZqAction {
+class CCFiniteTimeAction;
+class CCNode;
+class CCNodeRGBA;
+} // namespace ZqAction
+
 namespace ZqFrame {
 
 /// The base of the framework's components. It releases its release list when it is torn down, and tells
@@ -23,11 +29,25 @@ public:
     /// Its object's name, then "[Destroyed]" once torn down and "[false]" while not active and enabled.
     std::string ToString() const override;
 
+    /// Runs the action on a new node bound to the object, kept in this component's release list. Unless it
+    /// loops, the node is disposed and leaves the list when the action ends; a looping one stays until the
+    /// component is torn down.
+    Engine::Ref<ZqAction::CCNode> RunAction(const Engine::Ref<Engine::SceneObject>& obj,
+                                            const Engine::Ref<ZqAction::CCFiniteTimeAction>& action,
+                                            bool isloop);
+    /// The same with a node that also drives opacity and colour.
+    Engine::Ref<ZqAction::CCNodeRGBA> RunActionRGBA(const Engine::Ref<Engine::SceneObject>& obj,
+                                                    const Engine::Ref<ZqAction::CCFiniteTimeAction>& action,
+                                                    bool isloop);
+
 protected:
     /// Releases the list, then sets `Destroyed`. Overrides call it.
     void OnTeardown() override;
 
 private:
+    void RunOnNode(const Engine::Ref<ZqAction::CCNode>& node, const Engine::Ref<Engine::SceneObject>& obj,
+                   const Engine::Ref<ZqAction::CCFiniteTimeAction>& action, bool isloop);
+
     std::optional<ReleaseList> _autoReleaseList;
     bool _destroyed = false;
 };

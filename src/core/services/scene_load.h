@@ -3,6 +3,8 @@
 #include "core/callbacks/zq_event_args.h"
 #include "core/services/service.h"
 
+#include <string>
+
 namespace ZqFrame {
 
 /// The scene-loading service.
@@ -11,6 +13,10 @@ public:
     /// Raised after every scene load, with the service as sender and no data.
     virtual void AddSceneLoadEndHandler(const ZqEventHandler& handler) = 0;
     virtual void RemoveSceneLoadEndHandler(const ZqEventHandler& handler) = 0;
+    /// Loads the scene from the bundle "scene/" + its name.
+    virtual void LoadScene(const std::string& scene) = 0;
+    /// False without an asset service.
+    ZQ_PROPERTY virtual bool Loading() const = 0;
 };
 
 } // namespace ZqFrame

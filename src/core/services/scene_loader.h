@@ -7,12 +7,19 @@
 
 namespace ZqFrame {
 
+class IAssetService;
+
 /// Tells its listeners when the engine has loaded a scene. It registers under `ISceneLoad` at once.
 class ZQ_CLASS SceneLoader : public ServiceBehaviour, public ISceneLoad {
 public:
     void AddSceneLoadEndHandler(const ZqEventHandler& handler) override { _SceneLoadHandler += handler; }
     void RemoveSceneLoadEndHandler(const ZqEventHandler& handler) override { _SceneLoadHandler -= handler; }
 
+    /// Needs the asset service.
+    void LoadScene(const std::string& scene) override;
+    ZQ_PROPERTY bool Loading() const override;
+
+    /// Takes the asset service, which starts first, and registers.
     Engine::Steps BindService() override;
 
 protected:
@@ -22,6 +29,7 @@ protected:
 private:
     void HandleSceneLoaded(Engine::Scene scene, Engine::LoadSceneMode mode);
 
+    Engine::Ref<IAssetService> _AssetService;
     Engine::Event<void(Engine::Ref<Engine::Object>, Engine::Ref<ZqEventArgs>)> _SceneLoadHandler;
     Engine::Delegate<void(Engine::Scene, Engine::LoadSceneMode)> _sceneLoaded;
 };

@@ -1,5 +1,6 @@
 #include "core/services/services.h"
 
+#include "assets/service/asset_service.h"
 #include "reflect/type.h"
 #include "runtime/lifetime.h"
 
@@ -58,6 +59,16 @@ Ref<IService> Services::GetClassService(const Type& type) {
     Ref<IService> service = serviceType ? registry.services[serviceType] : nullptr;
     registry.cacheDict.emplace(&type, service);
     return service;
+}
+
+Ref<IAssetService> Services::GetAssetService() {
+    return GetService<IAssetService>();
+}
+
+void Services::UnloadAllAssetService() {
+    if (const Ref<AssetService> service = GetAssetService().As<AssetService>()) {
+        service->UnloadAll();
+    }
 }
 
 } // namespace ZqFrame

@@ -6,6 +6,8 @@
 
 namespace ZqFrame {
 
+class IAssetService;
+
 /// The process-wide registry of services by type, usually an interface. Services register once, during
 /// start-up, and stay for the life of the process. Main thread only.
 class ZQ_CLASS Services {
@@ -19,6 +21,11 @@ public:
     /// The service of the type, else of one of its interfaces, else of its nearest base class that has one,
     /// searched in that order up the chain. The answer, none included, is remembered for the type.
     static Engine::Ref<IService> GetClassService(const Engine::Type& type);
+
+    /// The asset service, once it has read its manifests.
+    static Engine::Ref<IAssetService> GetAssetService();
+    /// Unloads every bundle and asset of the asset service.
+    static void UnloadAllAssetService();
 
     template <class T>
     static void AddService(const Engine::Ref<T>& service) {

@@ -1,11 +1,14 @@
 #include "core/system/system_manager.h"
 
+#include "actions/driver/zq_action_behaviour.h"
+#include "assets/service/asset_service.h"
 #include "bundle/resources.h"
 #include "core/callbacks/event_manager.h"
 #include "core/log/diagnostic.h"
 #include "core/routines/custom_time_manager.h"
 #include "core/routines/routine.h"
 #include "core/services/scene_loader.h"
+#include "core/services/services.h"
 #include "core/system/zq_application.h"
 #include "host/application.h"
 #include "host/screen.h"
@@ -68,6 +71,8 @@ Engine::Steps SystemManager::InitSystem() {
 
 Engine::Steps SystemManager::Initialize() {
     Diagnostic::Log("SystemManager: Initialize Service", true);
+    sceneObject().AddComponent<ZqAction::ZqActionBehaviour>();
+    co_yield AddService<AssetService>();
     co_yield AddService<SceneLoader>();
     co_yield AddService<EventManager>();
     co_yield AddService<CustomTimeManager>();
@@ -212,6 +217,27 @@ Engine::Steps SystemManager::StageShownImp() {
 void SystemManager::NotifyGC() {
     // The host's memory is not collected: only the scripts' collection, which their host adds, has work.
     Diagnostic::Log("SystemManager: NotifyGC", true);
+}
+
+Engine::Steps SystemManager::UnloadUnusedAsset(bool clearCache) {
+    const Ref<IAssetService> assets = Services::GetAssetService();
+    if (!assets) {
+        throw Engine::InvalidOperationError(
+            "Assets cannot be unloaded before the asset service has started.");
+    }
+    assets->UnloadUnusedLoadedAsset();
+    if (clearCache) {
+        assets->ClearCacheAssets();
+    }
+    co_yield Engine::NextFrame;
+    // The host's memory is not collected, so the collection step only waits its frame.
+    co_yield Engine::NextFrame;
+    assets->RequestUnloadOvaneUnusedAsset();
+    Diagnostic::Log("SystemManager UnloadUnusedAsset begin", true);
+    while (assets->AssetUnloading()) {
+        co_yield Engine::NextFrame;
+    }
+    Diagnostic::Log("SystemManager UnloadUnusedAsset end", true);
 }
 
 double SystemManager::GetCurrentClientTime() {

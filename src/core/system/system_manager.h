@@ -57,6 +57,9 @@ public:
     /// Five frames after a stage was shown, unloads the unused assets and collects.
     virtual void StageShownNotify(const Engine::Type& stageType);
     virtual void NotifyGC();
+    /// Unloads the assets that nothing uses, and with `clearCache` the asset cache too, then waits until the
+    /// engine has unloaded its own.
+    virtual Engine::Steps UnloadUnusedAsset(bool clearCache);
 
     void SyncServerTime(double serverSeconds);
     /// -1 before the first synchronisation.

@@ -72,15 +72,16 @@ bool LuaBehaviourClassCache::ReportError(const char* what) const {
     return hasError();
 }
 
-Ref<LuaFunction> LuaBehaviourClassCache::GetFunc(LuaClassFunc kind) const {
+const Ref<LuaFunction>& LuaBehaviourClassCache::GetFunc(LuaClassFunc kind) const {
+    static const Ref<LuaFunction> none;
     if (ReportError("call a load error class:")) {
-        return nullptr;
+        return none;
     }
     return _funcCache[static_cast<int>(kind)];
 }
 
 void LuaBehaviourClassCache::CallFunc(LuaClassFunc kind, const Ref<LuaTable>& instance) const {
-    const Ref<LuaFunction> function = GetFunc(kind);
+    const Ref<LuaFunction>& function = GetFunc(kind);
     if (!function || !function->IsAlive()) {
         return;
     }

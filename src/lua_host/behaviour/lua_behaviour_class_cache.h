@@ -35,7 +35,7 @@ public:
     ZQ_PROPERTY const std::string& errorMessage() const { return _errorMessage; }
 
     /// None when the class has no function for the kind.
-    Engine::Ref<Engine::LuaFunction> GetFunc(LuaClassFunc kind) const;
+    const Engine::Ref<Engine::LuaFunction>& GetFunc(LuaClassFunc kind) const;
     /// Calls the kind's function with the instance.
     void CallFunc(LuaClassFunc kind, const Engine::Ref<Engine::LuaTable>& instance) const;
     /// The function's first result, when it is a table.

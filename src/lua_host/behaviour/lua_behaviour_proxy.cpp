@@ -78,7 +78,7 @@ bool LuaBehaviourProxy::IsAssetObject() const {
 }
 
 bool LuaBehaviourProxy::IsBinderEnabled() const {
-    const Ref<Binder> owner = binder();
+    const Binder* owner = _binder.Get();
     return owner && owner->Enabled();
 }
 
@@ -240,9 +240,16 @@ void LuaBehaviourProxy::tryBeginCall(LuaClassFunc kind, const Params<Value>& arg
     if (!IsBinderEnabled() || !HasInstance()) {
         return;
     }
-    const Ref<LuaFunction> function = _luaClass->GetFunc(kind);
+    const Ref<LuaFunction>& function = _luaClass->GetFunc(kind);
     if (!function || !function->IsAlive()) {
         return;
+    }
+    LuaState* state = function->State();
+    if (arguments.empty() && state) {
+        LuaCall call(*state, 2);
+        function->Push(call.lua);
+        _luaInstance->Push(call.lua);
+        return call.Run(0);
     }
     Params<Value> values = {Value(_luaInstance)};
     values.insert(values.end(), arguments.begin(), arguments.end());

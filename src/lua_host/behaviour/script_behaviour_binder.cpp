@@ -6,7 +6,7 @@ namespace ZqPlugins::ScriptBinding {
 
 using namespace Engine;
 
-Ref<IScriptBehaviourProxy> ScriptBehaviourBinder::proxy() {
+const Ref<IScriptBehaviourProxy>& ScriptBehaviourBinder::proxy() {
     if (!_proxy && proxyCreator) {
         _proxy = proxyCreator(Ref<ScriptBehaviourBinder>(this));
     }

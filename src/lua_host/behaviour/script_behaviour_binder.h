@@ -2,6 +2,7 @@
 
 #include "core/objects/zq_behaviour.h"
 #include "lua_host/behaviour/i_script_behaviour_proxy.h"
+#include "lua_host/pool/i_poolable.h"
 
 namespace ZqPlugins::ScriptBinding {
 
@@ -13,7 +14,7 @@ struct ZQ_CLASS ScriptBindItem {
 
 /// Ties a scene object to an instance of the Lua class `scriptName`, and hands the class the objects of
 /// `bindItems`, in the order of the class's bindings.
-class ZQ_CLASS ScriptBehaviourBinder final : public ZqFrame::ZqBehaviour {
+class ZQ_CLASS ScriptBehaviourBinder final : public ZqFrame::ZqBehaviour, public ZqFrame::IPoolable {
 public:
     using ProxyCreator =
         Engine::Delegate<Engine::Ref<IScriptBehaviourProxy>(const Engine::Ref<ScriptBehaviourBinder>&),
@@ -28,14 +29,14 @@ public:
     std::vector<ScriptBindItem> bindItems;
 
     /// Made at the first read, kept until the binder is destroyed.
-    ZQ_PROPERTY Engine::Ref<IScriptBehaviourProxy> proxy();
+    ZQ_PROPERTY const Engine::Ref<IScriptBehaviourProxy>& proxy();
     ZQ_PROPERTY int ReleaseFrame() const { return 0; }
 
     std::string ToString() const override { return scriptName; }
 
-    void OnPooledAlloc(const Engine::Ref<Engine::Component>& spawner);
-    void OnPooledGet();
-    void OnPooledRelease();
+    void OnPooledAlloc(const Engine::Ref<Engine::Component>& spawner) override;
+    void OnPooledGet() override;
+    void OnPooledRelease() override;
 
 protected:
     void OnCreate() override;

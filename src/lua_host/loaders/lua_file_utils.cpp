@@ -1,11 +1,11 @@
 #include "lua_host/loaders/lua_file_utils.h"
 
+#include "assets/service/i_asset_service.h"
 #include "bundle/asset.h"
 #include "bundle/bundle.h"
 #include "bundle/resources.h"
-#include "core/config/game_environment.h"
-#include "core/config/zq_frame_config.h"
 #include "core/log/log.h"
+#include "core/services/services.h"
 #include "host/application.h"
 #include "lua_host/config/zq_lua_config.h"
 #include "runtime/console.h"
@@ -62,32 +62,33 @@ Ref<AssetBundleLuaLoader> AssetBundleLuaLoader::Instance() {
     return loader;
 }
 
-Steps AssetBundleLuaLoader::OpenBundle(std::string bundleName) {
-    const std::string address = Application::StreamingAssetsPath() + "/" +
-                                ZqFrame::ZqFrameConfig::Instance()->AssetBundlesFolder() + "/" +
-                                ZqPlugins::GameEnvironment::PlatformFolder() + "/" + bundleName;
-    const Ref<BundleRequest> request = Bundle::LoadFromFileAsync(address);
-    co_yield request;
-    _bundle = request->Result();
-}
-
 Steps AssetBundleLuaLoader::Initialize() {
     const std::string bundleName = LuaFrameworkConfig::LuaScriptAssetBundleName();
     ZqFrame::Log::Info("AssetBundleLuaLoader Initialize load lua AssetBundle: " + bundleName);
-    co_yield OpenBundle(bundleName);
-    luaScriptAssetsLoaded = true;
-    const Ref<Bundle> bundle = std::exchange(_bundle, nullptr);
+    while (!ZqFrame::Services::GetService<ZqFrame::IAssetService>()) {
+        ZqFrame::Log::Info("AssetBundleLuaLoader Initialize wait AssetService");
+        co_yield NextFrame;
+    }
+    const Ref<ZqFrame::AssetBundleLoadRequest> request =
+        ZqFrame::Services::GetService<ZqFrame::IAssetService>()->LoadAssetBundle(
+            bundleName, ZqFrame::AssetBundleLoadCallback(
+                            Ref<Object>(this), [this](std::string) { luaScriptAssetsLoaded = true; }));
+    while (!luaScriptAssetsLoaded) {
+        ZqFrame::Log::Info("AssetBundleLuaLoader Initialize wait luaScriptAssetsLoaded");
+        co_yield NextFrame;
+    }
+    const Ref<Bundle> bundle = request ? request->AB : nullptr;
     if (!bundle) {
-        throw InvalidOperationError("The script bundle " + bundleName + " could not be opened.");
+        throw InvalidOperationError("The script bundle " + bundleName + " could not be loaded.");
     }
 
     ZqFrame::Log::Info("AssetBundleLuaLoader Initialize load lua Assets");
-    const Ref<AssetRequest> request = bundle->LoadAllAssetsAsync(TypeOf<TextAsset>());
-    co_yield request;
+    const Ref<AssetRequest> assets = bundle->LoadAllAssetsAsync(TypeOf<TextAsset>());
+    co_yield assets;
 
     ZqFrame::Log::Info("AssetBundleLuaLoader Initialize Add allAssets");
     _allLuaFile.clear();
-    for (const Ref<EngineObject>& asset : request->Results()) {
+    for (const Ref<EngineObject>& asset : assets->Results()) {
         const Ref<TextAsset> script = asset.As<TextAsset>();
         if (!script || _allLuaFile.contains(script->Name())) {
             throw InvalidOperationError("The script bundle holds two scripts named " + asset->Name() + ".");

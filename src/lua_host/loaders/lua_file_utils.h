@@ -8,10 +8,6 @@
 #include <string>
 #include <vector>
 
-namespace Engine {
-class Bundle;
-}
-
 namespace LuaFramework {
 
 /// Where the VM's scripts come from. The current loader answers every `require` and file run of the VM;
@@ -64,12 +60,6 @@ public:
     }
 
     bool luaScriptAssetsLoaded = false;
-
-protected:
-    /// Opens the script bundle into `_bundle`.
-    virtual Engine::Steps OpenBundle(std::string bundleName);
-
-    Engine::Ref<Engine::Bundle> _bundle;
 
 private:
     Engine::OrderedMap<std::string, Engine::Bytes> _allLuaFile;

@@ -4,13 +4,18 @@ namespace ZqPlugins::ScriptBinding {
 
 void EventNotifier::Forward(LuaFramework::LuaClassFunc kind,
                             const Engine::Params<Engine::Value>& arguments) const {
-    const Engine::Ref<ScriptBehaviourBinder> owner = binder.Lock();
+    ScriptBehaviourBinder* owner = binder.Get();
     if (!owner) {
         return;
     }
-    if (const Engine::Ref<IScriptBehaviourProxy> proxy = owner->proxy()) {
+    if (const Engine::Ref<IScriptBehaviourProxy>& proxy = owner->proxy()) {
         proxy->Raise(kind, arguments);
     }
+}
+
+void EventNotifier::Forward(LuaFramework::LuaClassFunc kind) const {
+    static const Engine::Params<Engine::Value> none;
+    Forward(kind, none);
 }
 
 } // namespace ZqPlugins::ScriptBinding

@@ -13,7 +13,8 @@ public:
 
 protected:
     /// Drops the event when the binder is gone.
-    void Forward(LuaFramework::LuaClassFunc kind, const Engine::Params<Engine::Value>& arguments = {}) const;
+    void Forward(LuaFramework::LuaClassFunc kind, const Engine::Params<Engine::Value>& arguments) const;
+    void Forward(LuaFramework::LuaClassFunc kind) const;
 };
 
 } // namespace ZqPlugins::ScriptBinding

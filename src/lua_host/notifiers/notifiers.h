@@ -1,11 +1,16 @@
 #pragma once
 
+#include "input/event_handlers.h"
+#include "input/pointer_event_data.h"
 #include "lua_host/notifiers/event_notifier.h"
+#include "physics/collider.h"
+#include "physics/collision.h"
 #include "scene/scene_manager.h"
 
 /// The notifiers, one per group of event kinds. Each receiving operation forwards its call, with its values
-/// unchanged, as the kind of the same name. Event data that the engine does not model yet arrives as a
-/// value of any kind.
+/// unchanged, as the kind of the same name. The engine's pointer, selection and collision calls arrive
+/// through its own interfaces; the others through the operations named after their kinds, with data of any
+/// kind.
 namespace ZqPlugins::ScriptBinding {
 
 using Kind = LuaFramework::LuaClassFunc;
@@ -43,14 +48,30 @@ public:
     }
 };
 
-class ZQ_CLASS PointerEventNotifier final : public EventNotifier {
+class ZQ_CLASS PointerEventNotifier final : public EventNotifier,
+                                            public Engine::IPointerClickHandler,
+                                            public Engine::IPointerDownHandler,
+                                            public Engine::IPointerUpHandler,
+                                            public Engine::IPointerEnterHandler,
+                                            public Engine::IPointerExitHandler,
+                                            public Engine::IScrollHandler {
 public:
-    void OnPointerClick(const Engine::Value& data) { Forward(Kind::OnPointerClick, {data}); }
-    void OnPointerDown(const Engine::Value& data) { Forward(Kind::OnPointerDown, {data}); }
-    void OnPointerUp(const Engine::Value& data) { Forward(Kind::OnPointerUp, {data}); }
-    void OnPointerEnter(const Engine::Value& data) { Forward(Kind::OnPointerEnter, {data}); }
-    void OnPointerExit(const Engine::Value& data) { Forward(Kind::OnPointerExit, {data}); }
-    void OnScroll(const Engine::Value& data) { Forward(Kind::OnScroll, {data}); }
+    void OnPointerClick(Engine::PointerEventData& data) override {
+        Forward(Kind::OnPointerClick, {Engine::Value(data)});
+    }
+    void OnPointerDown(Engine::PointerEventData& data) override {
+        Forward(Kind::OnPointerDown, {Engine::Value(data)});
+    }
+    void OnPointerUp(Engine::PointerEventData& data) override {
+        Forward(Kind::OnPointerUp, {Engine::Value(data)});
+    }
+    void OnPointerEnter(Engine::PointerEventData& data) override {
+        Forward(Kind::OnPointerEnter, {Engine::Value(data)});
+    }
+    void OnPointerExit(Engine::PointerEventData& data) override {
+        Forward(Kind::OnPointerExit, {Engine::Value(data)});
+    }
+    void OnScroll(Engine::PointerEventData& data) override { Forward(Kind::OnScroll, {Engine::Value(data)}); }
 };
 
 class ZQ_CLASS AxisEventNotifier final : public EventNotifier {
@@ -58,22 +79,42 @@ public:
     void OnMove(const Engine::Value& data) { Forward(Kind::OnMove, {data}); }
 };
 
-class ZQ_CLASS DragEventNotifier final : public EventNotifier {
+class ZQ_CLASS DragEventNotifier final : public EventNotifier,
+                                         public Engine::IInitializePotentialDragHandler,
+                                         public Engine::IBeginDragHandler,
+                                         public Engine::IDragHandler,
+                                         public Engine::IDropHandler,
+                                         public Engine::IEndDragHandler {
 public:
-    void OnPotentialDrag(const Engine::Value& data) { Forward(Kind::OnPotentialDrag, {data}); }
-    void OnBeginDrag(const Engine::Value& data) { Forward(Kind::OnBeginDrag, {data}); }
-    void OnDrag(const Engine::Value& data) { Forward(Kind::OnDrag, {data}); }
-    void OnDrop(const Engine::Value& data) { Forward(Kind::OnDrop, {data}); }
-    void OnEndDrag(const Engine::Value& data) { Forward(Kind::OnEndDrag, {data}); }
+    void OnInitializePotentialDrag(Engine::PointerEventData& data) override {
+        Forward(Kind::OnPotentialDrag, {Engine::Value(data)});
+    }
+    void OnBeginDrag(Engine::PointerEventData& data) override {
+        Forward(Kind::OnBeginDrag, {Engine::Value(data)});
+    }
+    void OnDrag(Engine::PointerEventData& data) override { Forward(Kind::OnDrag, {Engine::Value(data)}); }
+    void OnDrop(Engine::PointerEventData& data) override { Forward(Kind::OnDrop, {Engine::Value(data)}); }
+    void OnEndDrag(Engine::PointerEventData& data) override {
+        Forward(Kind::OnEndDrag, {Engine::Value(data)});
+    }
 };
 
-class ZQ_CLASS BaseEventNotifier final : public EventNotifier {
+class ZQ_CLASS BaseEventNotifier final : public EventNotifier,
+                                         public Engine::ICancelHandler,
+                                         public Engine::IDeselectHandler,
+                                         public Engine::ISelectHandler,
+                                         public Engine::ISubmitHandler,
+                                         public Engine::IUpdateSelectedHandler {
 public:
-    void OnCancel(const Engine::Value& data) { Forward(Kind::OnCancel, {data}); }
-    void OnDeselect(const Engine::Value& data) { Forward(Kind::OnDeselect, {data}); }
-    void OnSelect(const Engine::Value& data) { Forward(Kind::OnSelect, {data}); }
-    void OnSubmit(const Engine::Value& data) { Forward(Kind::OnSubmit, {data}); }
-    void OnUpdateSelected(const Engine::Value& data) { Forward(Kind::OnUpdateSelected, {data}); }
+    void OnCancel(Engine::BaseEventData& data) override { Forward(Kind::OnCancel, {Engine::Value(data)}); }
+    void OnDeselect(Engine::BaseEventData& data) override {
+        Forward(Kind::OnDeselect, {Engine::Value(data)});
+    }
+    void OnSelect(Engine::BaseEventData& data) override { Forward(Kind::OnSelect, {Engine::Value(data)}); }
+    void OnSubmit(Engine::BaseEventData& data) override { Forward(Kind::OnSubmit, {Engine::Value(data)}); }
+    void OnUpdateSelected(Engine::BaseEventData& data) override {
+        Forward(Kind::OnUpdateSelected, {Engine::Value(data)});
+    }
 };
 
 class ZQ_CLASS MouseNotifiler final : public EventNotifier {
@@ -87,18 +128,31 @@ public:
     void OnMouseClick() { Forward(Kind::OnMouseClick); }
 };
 
-class ZQ_CLASS CollisionNotifier final : public EventNotifier {
-public:
-    void OnCollisionBegin(const Engine::Value& collision) { Forward(Kind::OnCollisionBegin, {collision}); }
-    void OnCollisionStay(const Engine::Value& collision) { Forward(Kind::OnCollisionStay, {collision}); }
-    void OnCollisionEnd(const Engine::Value& collision) { Forward(Kind::OnCollisionEnd, {collision}); }
+/// Hears the collisions of the colliders on its object while enabled.
+class ZQ_CLASS CollisionNotifier final : public EventNotifier, public Engine::CollisionReceiver {
+protected:
+    void OnCollisionEnter(const Engine::Collision& collision) override {
+        Forward(Kind::OnCollisionBegin, {Engine::Value::From(collision)});
+    }
+    void OnCollisionStay(const Engine::Collision& collision) override {
+        Forward(Kind::OnCollisionStay, {Engine::Value::From(collision)});
+    }
+    void OnCollisionExit(const Engine::Collision& collision) override {
+        Forward(Kind::OnCollisionEnd, {Engine::Value::From(collision)});
+    }
 };
 
-class ZQ_CLASS TriggerNotifier final : public EventNotifier {
-public:
-    void OnTriggerBegin(const Engine::Value& other) { Forward(Kind::OnTriggerBegin, {other}); }
-    void OnTriggerStay(const Engine::Value& other) { Forward(Kind::OnTriggerStay, {other}); }
-    void OnTriggerEnd(const Engine::Value& other) { Forward(Kind::OnTriggerEnd, {other}); }
+class ZQ_CLASS TriggerNotifier final : public EventNotifier, public Engine::CollisionReceiver {
+protected:
+    void OnTriggerEnter(Engine::Collider& other) override {
+        Forward(Kind::OnTriggerBegin, {Engine::Value(other)});
+    }
+    void OnTriggerStay(Engine::Collider& other) override {
+        Forward(Kind::OnTriggerStay, {Engine::Value(other)});
+    }
+    void OnTriggerExit(Engine::Collider& other) override {
+        Forward(Kind::OnTriggerEnd, {Engine::Value(other)});
+    }
 };
 
 class ZQ_CLASS Collision2DNotifier final : public EventNotifier {

@@ -1,6 +1,7 @@
 #include "net/http/http_request_service.h"
 
 #include "core/log/log.h"
+#include "core/system/system_manager.h"
 #include "net/http/http_proxy_config.h"
 #include "net/http/http_request_service_mono.h"
 #include "net/http/pooled_http_wrapper.h"
@@ -137,9 +138,36 @@ Engine::Steps HttpRequestService::GetRequestAssetBundle(std::string url, BundleC
                                   .proxyIndex = proxyIndex});
 }
 
+Engine::Steps HttpRequestService::GetRequestTexture(std::string url, TextureCallback callback, int retryTimes,
+                                                    TextCallback errorcall, int TimeOut,
+                                                    WebRequestCallback webRequestCallBack, int proxyIndex) {
+    return Attempt(Kind::Texture, {.url = std::move(url),
+                                   .texture = std::move(callback),
+                                   .retryTimes = retryTimes,
+                                   .errorcall = std::move(errorcall),
+                                   .timeOut = TimeOut,
+                                   .webRequestCallBack = std::move(webRequestCallBack),
+                                   .proxyIndex = proxyIndex});
+}
+
+Engine::Steps HttpRequestService::GetRequestAudioClip(std::string url, AudioType audioType,
+                                                      AudioClipCallback callback, int retryTimes,
+                                                      TextCallback errorcall, int TimeOut,
+                                                      WebRequestCallback webRequestCallBack, int proxyIndex) {
+    return Attempt(Kind::Audio, {.url = std::move(url),
+                                 .audio = std::move(callback),
+                                 .audioType = audioType,
+                                 .retryTimes = retryTimes,
+                                 .errorcall = std::move(errorcall),
+                                 .timeOut = TimeOut,
+                                 .webRequestCallBack = std::move(webRequestCallBack),
+                                 .proxyIndex = proxyIndex});
+}
+
 Engine::Steps HttpRequestService::Attempt(Kind kind, Arguments arguments) {
-    static constexpr std::string_view Labels[] = {"GetRequest", "GetRequestBytes", "PostRequest",
-                                                  "GetRequestAssetBundle"};
+    static constexpr std::string_view Labels[] = {"GetRequest",        "GetRequestBytes",
+                                                  "PostRequest",       "GetRequestAssetBundle",
+                                                  "GetRequestTexture", "GetRequestAudioClip"};
     const bool isPost = kind == Kind::Post;
     if (isPost ? HttpPostProxyConfig::isProxyable(arguments.url)
                : HttpProxyConfig::isProxyable(arguments.url)) {
@@ -148,7 +176,7 @@ Engine::Steps HttpRequestService::Attempt(Kind kind, Arguments arguments) {
     }
     const int sendFrame = Engine::Time::FrameCount();
     const int id = RequestID++;
-    InFlightSlot slot(kind != Kind::Bundle);
+    InFlightSlot slot(kind != Kind::Bundle && kind != Kind::Audio);
 
     std::string line =
         Engine::Format("[Http Send #{0}] {1} url:{2}", id, Labels[static_cast<int>(kind)], arguments.url);
@@ -233,6 +261,27 @@ void HttpRequestService::Deliver(Kind kind, const Arguments& arguments, const Re
             CallGuarded([&] { arguments.bundle(bundle); });
         }
         break;
+    case Kind::Texture:
+        CallGuarded([&] { arguments.webRequestCallBack.CallIfSet(request); });
+        if (arguments.texture) {
+            Ref<Engine::Texture2D> texture = Engine::New<Engine::Texture2D>();
+            if (!texture->LoadImage(request->DownloadedData())) {
+                texture = nullptr;
+            }
+            Write(Engine::Format("[Http Receive #{0}] texture {1} <Response:{2}> url:{3}", id,
+                                 texture ? texture->Name() : "", code, arguments.url));
+            CallGuarded([&] { arguments.texture(texture); });
+        }
+        break;
+    case Kind::Audio:
+        CallGuarded([&] { arguments.webRequestCallBack.CallIfSet(request); });
+        if (arguments.audio) {
+            const Ref<Engine::AudioClip> clip = Engine::AudioClip::Decode(request->DownloadedData());
+            Write(Engine::Format("[Http Receive #{0}] audioClip {1} <Response:{2}> url:{3}", id,
+                                 clip ? clip->Name() : "", code, arguments.url));
+            CallGuarded([&] { arguments.audio(clip); });
+        }
+        break;
     }
 }
 
@@ -282,6 +331,28 @@ void HttpRequestService::HttpGetRequestAssetBundle(std::string url, BundleCallba
     runner.StartRoutine(GetRequestAssetBundle(std::move(url), std::move(callback), retryTimes,
                                               std::move(errorcall), TimeOut, std::move(webRequestCallBack),
                                               0));
+}
+
+void HttpRequestService::HttpGetRequestTexture(std::string url, TextureCallback callback, int retryTimes,
+                                               TextCallback errorcall, Ref<Engine::ScriptBehaviour> behaviour,
+                                               int TimeOut, WebRequestCallback webRequestCallBack) {
+    const auto entry =
+        Engine::New<ReqQueueObj>(std::move(url), retryTimes, TimeOut, std::move(webRequestCallBack));
+    entry->type = ReqType::HttpGetRequestTexture;
+    entry->textureCB = std::move(callback);
+    entry->errorCB = std::move(errorcall);
+    entry->behaviour = behaviour;
+    Enqueue(entry);
+}
+
+void HttpRequestService::HttpGetRequestAudioClip(std::string url, AudioType audioType,
+                                                 AudioClipCallback callback, int retryTimes,
+                                                 TextCallback errorcall,
+                                                 Ref<Engine::ScriptBehaviour> behaviour, int TimeOut,
+                                                 WebRequestCallback webRequestCallBack) {
+    Engine::ScriptBehaviour& runner = behaviour ? *behaviour : DefaultRunner();
+    runner.StartRoutine(GetRequestAudioClip(std::move(url), audioType, std::move(callback), retryTimes,
+                                            std::move(errorcall), TimeOut, std::move(webRequestCallBack), 0));
 }
 
 void HttpRequestService::Enqueue(Ref<ReqQueueObj> entry) {
@@ -342,6 +413,10 @@ Engine::Steps HttpRequestService::waitResponse(Ref<WebRequest> request) {
 }
 
 Engine::ScriptBehaviour& HttpRequestService::DefaultRunner() {
+    if (const Ref<SystemManager> system = SystemManager::getInstance();
+        system && system->IsActiveAndEnabled()) {
+        return *system;
+    }
     return HttpRequestServiceMono::Instance();
 }
 
@@ -376,8 +451,12 @@ void HttpRequestService::CheckQueue() {
         case ReqType::PH_HttpGetRequestTexture:
             PooledHttpWrapper::CheckQueue(entry, runner);
             break;
+        case ReqType::HttpGetRequestTexture:
+            runner.StartRoutine(GetRequestTexture(entry->url, entry->textureCB, entry->retryTimes,
+                                                  entry->errorCB, entry->timeOut, entry->webRequestCallBack,
+                                                  0));
+            break;
         default:
-            // Textures come with the engine's drawing; until then such an entry is dropped.
             break;
         }
     }

@@ -38,11 +38,19 @@ public:
                                      TextCallback callback, int retryTimes, TextCallback errorcall,
                                      int TimeOut = DefaultTimeOut, WebRequestCallback webRequestCallBack = {},
                                      int proxyIndex = 0, bool forceUseOvaneWebReq = false);
-    /// Not counted in flight.
+    static Engine::Steps GetRequestTexture(std::string url, TextureCallback callback, int retryTimes,
+                                           TextCallback errorcall, int TimeOut = DefaultTimeOut,
+                                           WebRequestCallback webRequestCallBack = {}, int proxyIndex = 0);
+    /// Not counted in flight; nor is the audio form.
     static Engine::Steps GetRequestAssetBundle(std::string url, BundleCallback callback, int retryTimes,
                                                TextCallback errorcall, int TimeOut = DefaultTimeOut,
                                                WebRequestCallback webRequestCallBack = {},
                                                int proxyIndex = 0);
+
+    static Engine::Steps GetRequestAudioClip(std::string url, AudioType audioType, AudioClipCallback callback,
+                                             int retryTimes, TextCallback errorcall,
+                                             int TimeOut = DefaultTimeOut,
+                                             WebRequestCallback webRequestCallBack = {}, int proxyIndex = 0);
 
     static void HttpGetRequest(std::string url, TextCallback callback, int retryTimes = 2,
                                TextCallback errorcall = {},
@@ -56,12 +64,23 @@ public:
                                 int retryTimes = 2, TextCallback errorcall = {},
                                 Engine::Ref<Engine::ScriptBehaviour> behaviour = nullptr,
                                 int TimeOut = DefaultTimeOut, WebRequestCallback webRequestCallBack = {});
-    /// Starts at once on `behaviour`, or on the request pump; not queued.
+    static void HttpGetRequestTexture(std::string url, TextureCallback callback, int retryTimes = 2,
+                                      TextCallback errorcall = {},
+                                      Engine::Ref<Engine::ScriptBehaviour> behaviour = nullptr,
+                                      int TimeOut = DefaultTimeOut,
+                                      WebRequestCallback webRequestCallBack = {});
+    /// Starts at once on `behaviour`, or on the request pump; not queued. So does the audio form.
     static void HttpGetRequestAssetBundle(std::string url, BundleCallback callback, int retryTimes = 2,
                                           TextCallback errorcall = {},
                                           Engine::Ref<Engine::ScriptBehaviour> behaviour = nullptr,
                                           int TimeOut = DefaultTimeOut,
                                           WebRequestCallback webRequestCallBack = {});
+
+    static void HttpGetRequestAudioClip(std::string url, AudioType audioType, AudioClipCallback callback,
+                                        int retryTimes = 2, TextCallback errorcall = {},
+                                        Engine::Ref<Engine::ScriptBehaviour> behaviour = nullptr,
+                                        int TimeOut = DefaultTimeOut,
+                                        WebRequestCallback webRequestCallBack = {});
 
     static void Enqueue(Engine::Ref<ReqQueueObj> entry);
     /// No bounds: 0 holds every queued request back.
@@ -87,19 +106,23 @@ public:
     /// The pump's step: starts queued requests while slots are free.
     ZQ_NATIVE static void Tick() { CheckQueue(); }
 
-    /// The runner of requests that have none of their own.
+    /// The runner of requests that have none of their own: the system manager, or the request pump before
+    /// there is one.
     ZQ_NATIVE static Engine::ScriptBehaviour& DefaultRunner();
 
 private:
     static constexpr int DefaultTimeOut = 12;
 
-    enum class Kind { Text, Bytes, Post, Bundle };
+    enum class Kind { Text, Bytes, Post, Bundle, Texture, Audio };
 
     struct Arguments {
         std::string url;
         TextCallback text;
         BytesCallback bytes;
         BundleCallback bundle;
+        TextureCallback texture;
+        AudioClipCallback audio;
+        AudioType audioType = AudioType::UNKNOWN;
         int retryTimes = 0;
         TextCallback errorcall;
         int timeOut = DefaultTimeOut;

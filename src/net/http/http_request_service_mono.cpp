@@ -1,5 +1,6 @@
 #include "net/http/http_request_service_mono.h"
 
+#include "core/system/system_manager.h"
 #include "net/http/http_request_service.h"
 #include "runtime/console.h"
 #include "scene/scene_object.h"
@@ -15,8 +16,15 @@ void HttpRequestServiceMono::TryInit() {
 
 HttpRequestServiceMono& HttpRequestServiceMono::Instance() {
     if (!_instance) {
-        const auto host = Engine::New<Engine::SceneObject>("HttpRequestService");
-        Engine::EngineObject::DontDestroyOnLoad(host);
+        // The pump lives on the system object; before there is one, on an object of its own that survives
+        // scene loads as well.
+        Engine::Ref<Engine::SceneObject> host;
+        if (const Engine::Ref<SystemManager> system = SystemManager::getInstance()) {
+            host = Engine::Ref<Engine::SceneObject>(&system->sceneObject());
+        } else {
+            host = Engine::New<Engine::SceneObject>("HttpRequestService");
+            Engine::EngineObject::DontDestroyOnLoad(host);
+        }
         _instance = host->AddComponent<HttpRequestServiceMono>();
     }
     return *_instance;

@@ -102,6 +102,15 @@ Ref<PHReqQueueObj> PooledHttpWrapper::PHPostRequest(std::string url, Ref<Engine:
     return Queue(entry, ReqType::PH_HttpPostRequest);
 }
 
+Ref<PHReqQueueObj> PooledHttpWrapper::PHGetRequestTexture(std::string url, TextureCallback callback,
+                                                          int retryTimes,
+                                                          Ref<Engine::ScriptBehaviour> /*behaviour*/,
+                                                          int TimeOut, ClientRequestCallback cb) {
+    const auto entry = Engine::New<PHReqQueueObj>(std::move(url), retryTimes, TimeOut, std::move(cb));
+    entry->textureCB = std::move(callback);
+    return Queue(entry, ReqType::PH_HttpGetRequestTexture);
+}
+
 void PooledHttpWrapper::CheckQueue(const Ref<ReqQueueObj>& obj, Engine::ScriptBehaviour& behaviour) {
     const Ref<PHReqQueueObj> entry = obj.As<PHReqQueueObj>();
     if (!entry) {
@@ -110,6 +119,7 @@ void PooledHttpWrapper::CheckQueue(const Ref<ReqQueueObj>& obj, Engine::ScriptBe
     switch (entry->type) {
     case ReqType::PH_HttpGetRequest:
     case ReqType::PH_HttpGetRequestBytes:
+    case ReqType::PH_HttpGetRequestTexture:
         behaviour.StartRoutine(Request(0, entry->retryTimes, entry));
         break;
     case ReqType::PH_HttpPostRequest:
@@ -166,6 +176,10 @@ Engine::Steps PooledHttpWrapper::Attempt(bool isPost, int proxyIndex, int retryT
     if (state == State::Finished && request->IsSuccess()) {
         reqObj->stringCB.CallIfSet(request->DataAsText());
         reqObj->phCB.CallIfSet(request);
+        if (reqObj->textureCB) {
+            Ref<Engine::Texture2D> texture = Engine::New<Engine::Texture2D>();
+            reqObj->textureCB(texture->LoadImage(request->Data()) ? texture : nullptr);
+        }
         reqObj->bytesCB.CallIfSet(request->Data());
         co_return;
     }
@@ -220,6 +234,15 @@ Ref<CookieReqQueueObj> CookieHttpWrapper::CKGetRequestBytes(std::string url, Byt
     const auto entry = Engine::New<CookieReqQueueObj>(std::move(url), retryTimes, TimeOut, std::move(cb));
     entry->bytesCB = std::move(callback);
     return PooledHttpWrapper::Queue(entry, ReqType::CK_HttpGetRequestBytes);
+}
+
+Ref<CookieReqQueueObj> CookieHttpWrapper::CKGetRequestTexture(std::string url, TextureCallback callback,
+                                                              int retryTimes,
+                                                              Ref<Engine::ScriptBehaviour> /*runner*/,
+                                                              int TimeOut, ClientRequestCallback cb) {
+    const auto entry = Engine::New<CookieReqQueueObj>(std::move(url), retryTimes, TimeOut, std::move(cb));
+    entry->textureCB = std::move(callback);
+    return PooledHttpWrapper::Queue(entry, ReqType::CK_HttpGetRequestTexture);
 }
 
 Ref<CookieReqQueueObj> CookieHttpWrapper::CKPostRequest(std::string url, Ref<Engine::WebForm> form,

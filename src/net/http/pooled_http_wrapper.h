@@ -28,6 +28,11 @@ public:
                                                     int TimeOut = DefaultTimeOut,
                                                     ClientRequestCallback cb = {});
 
+    static Engine::Ref<PHReqQueueObj>
+    PHGetRequestTexture(std::string url, TextureCallback callback, int retryTimes = 2,
+                        Engine::Ref<Engine::ScriptBehaviour> behaviour = nullptr,
+                        int TimeOut = DefaultTimeOut, ClientRequestCallback cb = {});
+
     /// Starts a queued entry of the pooled kinds on `behaviour`.
     static void CheckQueue(const Engine::Ref<ReqQueueObj>& obj, Engine::ScriptBehaviour& behaviour);
 
@@ -66,6 +71,11 @@ public:
                                                         Engine::Ref<Engine::ScriptBehaviour> runner = nullptr,
                                                         int TimeOut = PooledHttpWrapper::DefaultTimeOut,
                                                         ClientRequestCallback cb = {});
+
+    static Engine::Ref<CookieReqQueueObj>
+    CKGetRequestTexture(std::string url, TextureCallback callback, int retryTimes = 2,
+                        Engine::Ref<Engine::ScriptBehaviour> runner = nullptr,
+                        int TimeOut = PooledHttpWrapper::DefaultTimeOut, ClientRequestCallback cb = {});
 
     static void CheckQueue(const Engine::Ref<ReqQueueObj>& obj, Engine::ScriptBehaviour& runner) {
         PooledHttpWrapper::CheckQueue(obj, runner);

@@ -19,12 +19,12 @@ public:
     int timeOut = 0;
     WebRequestCallback webRequestCallBack;
     ReqType type = ReqType::HttpGetRequest;
-    /// The component whose routine sends it; none, or one since destroyed, means the request pump's.
+    /// The component whose routine sends it; none, or one since destroyed, means the system manager.
     Engine::Weak<Engine::ScriptBehaviour> behaviour;
     TextCallback stringCB;
     BytesCallback bytesCB;
     TextCallback errorCB;
-    Engine::Delegate<void(Engine::Ref<Engine::Object>)> textureCB;
+    TextureCallback textureCB;
     Engine::Ref<Engine::WebForm> form;
 };
 

@@ -1,3 +1,8 @@
+#include "actions/composite/cc_sequence.h"
+#include "actions/driver/zq_action_behaviour.h"
+#include "actions/nodes/cc_node_rgba.h"
+#include "actions/scheduling/cc_scheduler.h"
+#include "assets/service/asset_service.h"
 #include "bundle/asset.h"
 #include "core/log/diagnostic.h"
 #include "core/log/log.h"
@@ -76,6 +81,27 @@ std::span<const ApiEntry> ScriptApi() {
         Class<ZqFrame::ZqObject>(),
         Class<ZqFrame::ServiceBehaviour>(),
         Class<ZqFrame::ZqBehaviour>(),
+        Class<ZqFrame::LoadedAsset>(),
+        Class<ZqFrame::AssetService>(),
+        Class<ZqFrame::BaseLoader>(),
+        Callback<ZqFrame::AssetBundleLoadCallback>("AssetBundleLoadCallback"),
+        Callback<ZqFrame::AssetLoadCallback>("AssetLoadCallback_Engine_EngineObject"),
+        End(),
+
+        Module("ZqAction"),
+        Class<::ZqAction::ZqActionBehaviour>(),
+        Class<::ZqAction::CCNode>(),
+        Class<::ZqAction::CCNodeRGBA>(),
+        Class<::ZqAction::CCScheduler>(),
+        Class<::ZqAction::CCSequence>(),
+        Class<::ZqAction::CCSpawn>(),
+        Class<::ZqAction::TargetObject>(),
+        Class<::ZqAction::CCActionInterval>(),
+        Class<::ZqAction::CCFiniteTimeAction>(),
+        Class<::ZqAction::CCAction>(),
+        Module("CCNode"),
+        Enumeration<::ZqAction::CCNode::CCTouchMode>(),
+        End(),
         End(),
 
         Module("ZqPlugins"),

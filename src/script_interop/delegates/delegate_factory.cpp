@@ -1,5 +1,6 @@
 #include "script_interop/delegates/delegate_factory.h"
 
+#include "assets/requests/asset_bundle_load_request.h"
 #include "lua_host/behaviour/script_behaviour_binder.h"
 #include "lua_host/events/event_list_args.h"
 #include "script_interop/delegates/callback_types.h"
@@ -44,6 +45,8 @@ std::vector<Row> MakeRows() {
         Listed<ActionLuaTable>(),
         Listed<ActionFloat>(),
         Listed<ActionException>(),
+        Listed<ZqFrame::AssetBundleLoadCallback>(),
+        Listed<ZqFrame::AssetLoadCallback>(),
         Listed<ZqPlugins::ScriptBinding::ScriptBehaviourBinder::ProxyCreator>(ResultRead::Object),
         Listed<ZqLua::EventNotifyCallback>(),
         Listed<ActionBinder>(),

@@ -76,7 +76,28 @@ std::unordered_map<const LuaState*, std::unordered_set<const Type*>>& WarnedType
     return warned;
 }
 
+bool IsNumeric(const Type& type) {
+    switch (type.Kind()) {
+    case TypeKind::Integer:
+    case TypeKind::Float:
+    case TypeKind::Double:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
+
+namespace ZqLua {
+
+OverloadList::OverloadList(std::vector<const Method*> methods) : methods(std::move(methods)) {
+    for (const Method* method : this->methods) {
+        caches.push_back(&ReflectionRegister::GetMethodCache(*method));
+    }
+}
+
+} // namespace ZqLua
 
 void ReflectionRegister::Register(LuaState& state) {
     LuaBinder& binder = state.Binder();
@@ -204,8 +225,33 @@ Value ReflectionRegister::checkValue(lua_State* lua, const Type& type, int posit
     return value;
 }
 
-int ReflectionRegister::dynamicCallSingle(lua_State* lua, const Method& method, int basePosition) {
-    const MethodCache& cache = GetMethodCache(method);
+void ReflectionRegister::ReadArgument(lua_State* lua, const Type& type, int position, Slot& slot,
+                                      void*& address) {
+    if (type.IsObject()) {
+        address = SelfAddress(type, checkValue(lua, type, position));
+        return;
+    }
+    address = slot.Emplace(type);
+    if (!IsNumeric(type) || lua_type(lua, position) != LUA_TNUMBER) {
+        return checkValue(lua, type, position).Store(type, address, NumberRule::Round);
+    }
+    const double number = lua_tonumber(lua, position);
+    try {
+        if (type.Kind() == TypeKind::Integer) {
+            StoreInteger(type, address, number, NumberRule::Round);
+        } else if (type.Kind() == TypeKind::Float) {
+            *static_cast<float*>(address) = static_cast<float>(number);
+        } else {
+            *static_cast<double*>(address) = number;
+        }
+    } catch (const std::exception& exception) {
+        LogConversionFailure(exception);
+        throw;
+    }
+}
+
+int ReflectionRegister::dynamicCallSingle(lua_State* lua, const MethodCache& cache, int basePosition) {
+    const Method& method = *cache.method;
     if (lua_gettop(lua) - basePosition != CountOf(cache.argTypes)) {
         return NoMatch;
     }
@@ -225,14 +271,7 @@ int ReflectionRegister::dynamicCallSingle(lua_State* lua, const Method& method, 
         void* arguments[Method::MaxParameters];
         for (std::size_t i = 0; i < parameters.size(); ++i) {
             const int position = basePosition + cache.pBase + static_cast<int>(i) + 1;
-            const Type& type = *parameters[i].type;
-            const Value value = checkValue(lua, type, position);
-            if (type.IsObject()) {
-                arguments[i] = SelfAddress(type, value);
-            } else {
-                arguments[i] = slots[i].Emplace(type);
-                value.Store(type, arguments[i], NumberRule::Round);
-            }
+            ReadArgument(lua, *parameters[i].type, position, slots[i], arguments[i]);
         }
 
         const Type& resultType = *method.Result().type;
@@ -265,8 +304,8 @@ int ReflectionRegister::dynamicCallMember(lua_State* lua, const OverloadList* li
         throw InvalidOperationError("dynamicCallMember:invalid arguments methods is empty!");
     }
     try {
-        for (const Method* method : list->methods) {
-            const int count = dynamicCallSingle(lua, *method, basePosition);
+        for (const void* cache : list->caches) {
+            const int count = dynamicCallSingle(lua, *static_cast<const MethodCache*>(cache), basePosition);
             if (count >= 0) {
                 return count;
             }
@@ -350,7 +389,8 @@ int ReflectionRegister::zqlua_call_field_setter(lua_State* lua) {
 }
 
 int ReflectionRegister::CallAccessor(lua_State* lua, const Method* accessor, const Member& property) {
-    const int count = accessor ? dynamicCallSingle(lua, *accessor, property.IsStatic() ? 2 : 1) : NoMatch;
+    const int count =
+        accessor ? dynamicCallSingle(lua, GetMethodCache(*accessor), property.IsStatic() ? 2 : 1) : NoMatch;
     if (count < 0) {
         throw InvalidOperationError("dynamicCallMember invalid arguments to method:" +
                                     std::string(property.Name()));

@@ -2,6 +2,7 @@
 
 #include "lua/lua_state.h"
 #include "reflect/member.h"
+#include "reflect/storage.h"
 
 #include <unordered_map>
 #include <unordered_set>
@@ -11,13 +12,14 @@ namespace ZqLua {
 /// The overloads of one method, as scripts hold them between finding and calling.
 class ZQ_CLASS OverloadList final : public Engine::Object {
 public:
-    ZQ_NATIVE explicit OverloadList(std::vector<const Engine::Method*> methods)
-        : methods(std::move(methods)) {}
+    ZQ_NATIVE explicit OverloadList(std::vector<const Engine::Method*> methods);
 
     ZQ_PROPERTY int Count() const { return static_cast<int>(methods.size()); }
     ZQ_PROPERTY std::string Name() const { return methods.empty() ? "" : std::string(methods[0]->Name()); }
 
     ZQ_NATIVE const std::vector<const Engine::Method*> methods;
+    /// What the reflection binding knows of each, in the same order.
+    ZQ_NATIVE std::vector<const void*> caches;
 };
 
 } // namespace ZqLua
@@ -77,7 +79,9 @@ private:
     static Engine::Value checkValue(lua_State* lua, const Engine::Type& type, int position);
     static int dynamicCallMember(lua_State* lua, const ZqLua::OverloadList* list, int basePosition,
                                  const std::string& title);
-    static int dynamicCallSingle(lua_State* lua, const Engine::Method& method, int basePosition);
+    static int dynamicCallSingle(lua_State* lua, const MethodCache& cache, int basePosition);
+    static void ReadArgument(lua_State* lua, const Engine::Type& type, int position, Engine::Slot& slot,
+                             void*& address);
     static int CallAccessor(lua_State* lua, const Engine::Method* accessor, const Engine::Member& property);
     static void BindUnboundType(Engine::LuaState& state, const Engine::Type& type);
 };

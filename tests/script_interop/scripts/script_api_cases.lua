@@ -61,4 +61,19 @@ function cases.MisuseGivesTheFixedTexts()
         .. "when used outside of the type 'Engine.Application'", function() Engine.Application.FocusChanged = print end)
 end
 
+function cases.TheActionKitFollowsTheConventions()
+    local node = ZqAction.CCNode.New()
+    assert(node.RefCount == 0 and node.Position ~= nil)
+    assert(ZqAction.CCScheduler.New() ~= nil)
+    fails("invalid arguments to ctor method: ZqAction.CCScheduler.New", function() ZqAction.CCScheduler.New(1) end)
+    fails("no overload for method takes '1' arguments", function() node:RunAction() end)
+    fails("attempt to index Position on a nil value", function() return ZqAction.CCNode.Position end)
+    local scheduler = ZqAction.CCScheduler.New()
+    fails("The event 'ZqAction.CCScheduler.OnUnhandledException' can only appear on the left hand side of += or -= "
+        .. "when used outside of the type 'ZqAction.CCScheduler'", function() scheduler.OnUnhandledException = print end)
+    scheduler.OnUnhandledException = scheduler.OnUnhandledException + print
+    scheduler.OnUnhandledException = scheduler.OnUnhandledException - print
+    assert(rawequal(ZqAction.CCNode.CCTouchMode.IntToEnum(1), ZqAction.CCNode.CCTouchMode.OneByOne))
+end
+
 return cases

@@ -26,6 +26,18 @@ void CustomParams::AddField(const std::string& _key, int _value) {
     _fields.try_emplace(_key, Field{VALUE_TYPE_INT, {}, _value});
 }
 
+Engine::Ref<Engine::WebForm> CustomParams::GetWWWForm_() const {
+    const auto form = Engine::New<Engine::WebForm>();
+    for (const auto& [key, field] : _fields) {
+        if (field.kind == VALUE_TYPE_INT) {
+            form->AddField(key, field.number);
+        } else {
+            form->AddField(key, field.text);
+        }
+    }
+    return form;
+}
+
 std::string CustomParams::GetSendData() const {
     std::string text;
     for (const auto& [key, field] : _fields) {

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "runtime/containers.h"
-#include "runtime/object.h"
+#include "runtime/ref.h"
+#include "web/web_form.h"
 
 #include <optional>
 #include <string>
@@ -18,6 +19,8 @@ public:
     void AddField(const std::string& _key, const std::optional<std::string>& _value);
     void AddField(const std::string& _key, int _value);
 
+    /// A form with one field an entry, in order.
+    Engine::Ref<Engine::WebForm> GetWWWForm_() const;
     /// "a=x&n=5", nothing escaped.
     std::string GetSendData() const;
     /// {"a": "x","n": "5"}: every value as a JSON string.

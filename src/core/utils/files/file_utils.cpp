@@ -6,7 +6,9 @@
 #include "core/threads/proxy_thread.h"
 #include "core/utils/files/zip_extraction.h"
 #include "core/utils/text/coding_utils.h"
+#include "core/utils/text/text_hash.h"
 #include "core/utils/time/time_helper.h"
+#include "net/http/http_request_service.h"
 #include "runtime/boxes.h"
 #include "runtime/errors.h"
 #include "runtime/format.h"
@@ -119,7 +121,7 @@ std::vector<std::string> ReadLines(std::istream& file) {
     return lines;
 }
 
-/// Whether `inner`, a relative name, stays inside the folder once joined to it.
+/// Whether `name`, a relative path, stays inside the folder once joined to it.
 bool StaysInside(const fs::path& name) {
     if (name.is_absolute() || name.has_root_name()) {
         return false;
@@ -498,6 +500,66 @@ void FileUtils::LoadJsonFromFileAnsyn(const std::string& filePath, const JsonCal
         }
         CallOnMainThread([callback, value] { callback(value); });
     });
+}
+
+void FileUtils::GetJsonFromWebRequest(const std::string& filePath, const JsonCallback& callback) {
+    constexpr int Retries = 2;
+    constexpr int TimeOut = 12;
+    HttpRequestService::HttpGetRequest(
+        filePath,
+        [callback](std::string text) { callback(ValueOf(Engine::ParseJson(Engine::AsBytes(text)))); },
+        Retries, [callback](std::string) { callback(Engine::Value()); }, nullptr, TimeOut);
+}
+
+void FileUtils::loadJsonFromHttpOrCache(const std::optional<std::string>& url, const std::string& cachePath,
+                                        const JsonCallback& callback, bool isZip) {
+    if (!url) {
+        LoadJsonFromFileAnsyn(cachePath, callback);
+        return;
+    }
+    const std::string filePath = cachePath + std::to_string(static_cast<std::int32_t>(TextHash(*url)));
+    if (Exists(filePath)) {
+        LoadJsonFromFileAnsyn(filePath, callback);
+    } else {
+        loadJsonFromHttpAnsyn(*url, cachePath, filePath, callback, isZip);
+    }
+}
+
+void FileUtils::loadJsonFromHttpAnsyn(const std::string& url, const std::string& cachePath,
+                                      const std::optional<std::string>& savePath,
+                                      const JsonCallback& callback, bool isZip) {
+    constexpr int Retries = 2;
+    constexpr int TimeOut = 12;
+    const auto stored = [url, cachePath, savePath, callback, isZip](Engine::Bytes data) {
+        RunInBackground([url, cachePath, savePath, callback, isZip, data] {
+            Engine::Value value;
+            try {
+                if (isZip) {
+                    const std::string folder = PathOf(savePath.value_or(cachePath)).parent_path().string();
+                    CreateDirectory(folder);
+                    ExtractZipFile(data, folder, "");
+                    Move(cachePath, savePath.value_or(cachePath));
+                } else if (savePath) {
+                    SaveFile(*savePath, data);
+                }
+                value = GetJsonFromFile(savePath.value_or(cachePath));
+            } catch (const std::exception& exception) {
+                Log::Error("loadJsonFromHttpAnsyn GetJsonFromFile: url:" + url + "  " +
+                           Cut(exception.what()));
+            }
+            CallOnMainThread([url, callback, value] {
+                try {
+                    callback(value);
+                } catch (const std::exception& exception) {
+                    Log::Error("loadJsonFromHttpAnsyn callback: url:" + url + "  " + Cut(exception.what()));
+                }
+            });
+        });
+    };
+    const auto failed = [callback](std::string) {
+        CallOnMainThread([callback] { callback(Engine::Value()); });
+    };
+    HttpRequestService::HttpGetRequestBytes(url, stored, Retries, failed, nullptr, TimeOut);
 }
 
 void FileUtils::ExtractZipFileInThread(const std::string& archiveFileName, const std::string& outFolder,

@@ -94,6 +94,18 @@ public:
     static Engine::Value GetJsonFromFile(const std::string& filePath);
     /// Parses on a worker; calls back on the main thread with the value, or none when it failed.
     static void LoadJsonFromFileAnsyn(const std::string& filePath, const JsonCallback& callback);
+    /// Fetches the text at the address and calls back with its value, or with none when the request failed.
+    /// Text that is not JSON is logged and calls nothing.
+    static void GetJsonFromWebRequest(const std::string& filePath, const JsonCallback& callback);
+    /// Reads the copy cached for the address, or downloads, stores and reads it. The cached copy is named by
+    /// `cachePath` and a hash of the address, the same in every run.
+    static void loadJsonFromHttpOrCache(const std::optional<std::string>& url, const std::string& cachePath,
+                                        const JsonCallback& callback, bool isZip);
+    /// Downloads, stores at `savePath` (or unpacks the archive beside it and moves the file `cachePath`
+    /// there) and reads it on a worker; calls back on the main thread, with none when anything failed.
+    static void loadJsonFromHttpAnsyn(const std::string& url, const std::string& cachePath,
+                                      const std::optional<std::string>& savePath,
+                                      const JsonCallback& callback, bool isZip);
 
     /// Writes the file entries below `outFolder`, skipping any that would land outside it. A missing or
     /// unreadable archive throws; a failure later is logged and keeps what was written.

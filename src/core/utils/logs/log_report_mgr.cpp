@@ -1,13 +1,19 @@
 #include "core/utils/logs/log_report_mgr.h"
 
+#include "core/config/zq_frame_config.h"
 #include "core/log/diagnostic.h"
+#include "core/routines/routine.h"
+#include "core/system/system_manager.h"
 #include "core/utils/files/file_utils.h"
 #include "host/application.h"
+#include "net/version/version_info.h"
 #include "render/graphics.h"
 #include "runtime/date_time.h"
 #include "runtime/errors.h"
 #include "runtime/text.h"
 #include "scene/routine.h"
+#include "web/web_form.h"
+#include "web/web_request.h"
 
 #include <array>
 #include <chrono>
@@ -35,6 +41,11 @@ Engine::DateTime LastWriteTime(const fs::path& path) {
         .ToLocalTime();
 }
 
+/// The reports run on the system object, which lives as long as the process.
+void StartOnSystem(Engine::Steps steps) {
+    OvaneRoutine::StartRoutine(*SystemManager::getInstance(), std::move(steps));
+}
+
 } // namespace
 
 const Engine::Ref<LogReportMgr>& LogReportMgr::instance() {
@@ -44,6 +55,67 @@ const Engine::Ref<LogReportMgr>& LogReportMgr::instance() {
 
 LogReportMgr::LogReportMgr()
     : tempZipFile(Engine::Application::TemporaryCachePath() + "/ZippedLogFolder.zip") {}
+
+void LogReportMgr::ReportLogFileToServer(int iVersion, std::string uin, std::string openId,
+                                         VersionCallback callback) {
+    iLogReportVersion = iVersion;
+    StartOnSystem(ReportCurNewestLog(std::move(uin), std::move(openId), std::move(callback)));
+}
+
+void LogReportMgr::ReportCurNewestLogFileToServer(std::string uin, std::string openId,
+                                                  VersionCallback callback) {
+    StartOnSystem(ReportCurNewestLog(std::move(uin), std::move(openId), std::move(callback)));
+}
+
+void LogReportMgr::ReportCurrenttLogFileToServer(std::string url, std::string errorLabels, bool screenshot,
+                                                 AnswerCallback callback) {
+    StartOnSystem(ReportCurrenttLogFileToServerWork(std::move(url), std::move(errorLabels), screenshot,
+                                                    std::move(callback)));
+}
+
+Engine::Steps LogReportMgr::ReportCurNewestLog(std::string uin, std::string openId,
+                                               VersionCallback callback) {
+    const auto content = Engine::New<LogArchive>();
+    co_yield ZipLogFile(content);
+    const std::string name = GenerateUploadName(ZqFrameConfig::Instance()->AppName() + "_error", uin, openId);
+    co_yield ReportLogFileToServer(postUrl, content->Content(), name, callback, nullptr);
+}
+
+Engine::Steps LogReportMgr::ReportCurrenttLogFileToServerWork(std::string url, std::string errorLabels,
+                                                              bool screenshot, AnswerCallback callback) {
+    const auto content = Engine::New<LogArchive>();
+    co_yield ZipLogFile(content, {Diagnostic::CurrentFilePath()}, screenshot);
+    co_yield ReportLogFileToServer(url, content->Content(), errorLabels, nullptr, callback);
+}
+
+Engine::Steps LogReportMgr::ReportLogFileToServer(std::string url, Engine::Bytes buff,
+                                                  std::string uploadLogName, VersionCallback callback,
+                                                  AnswerCallback responseCallback) {
+    if (buff.empty()) {
+        co_return;
+    }
+    const std::string fileName = ZqPlugins::VersionInfo::ResourceVersionName() + "_" +
+                                 Engine::DateTime::Now().ToString("MMddHHmmss") + "_" + uploadLogName +
+                                 ".zip";
+    const std::string size = std::to_string(buff.size());
+    const auto form = Engine::New<Engine::WebForm>();
+    form->AddBinaryData("file", std::move(buff), fileName, "text/plain");
+    const Engine::Ref<Engine::WebRequest> request = Engine::WebRequest::Post(url, form);
+    request->SendWebRequest();
+    while (!request->IsDone()) {
+        co_yield Engine::NextFrame;
+    }
+    const std::string place = "url:" + url + "  fileName:" + fileName + " size:" + size;
+    if (request->Error().empty()) {
+        const std::string answer = request->DownloadedText();
+        callback.CallIfSet(iLogReportVersion);
+        responseCallback.CallIfSet(answer);
+        Diagnostic::Log("ReportLogFileToServer " + place + " resp:" + answer, true);
+    } else {
+        responseCallback.CallIfSet("error:" + request->Error());
+        Diagnostic::Log("ReportLogFileToServer fail " + place + " error:" + request->Error(), true);
+    }
+}
 
 Engine::Steps LogReportMgr::ZipLogFile(Engine::Ref<LogArchive> content) {
     co_yield ZipLogFile(content, Diagnostic::SearchNewestLogFilePath(NewestDays, FileLimit), false);

@@ -2,6 +2,7 @@
 
 #include "core/utils/logs/zip_writer.h"
 #include "runtime/bytes.h"
+#include "runtime/delegate.h"
 #include "runtime/object.h"
 #include "runtime/steps.h"
 
@@ -42,7 +43,28 @@ public:
     /// The file that `ZipLogFolder` writes.
     std::string tempZipFile;
 
+    using VersionCallback = Engine::Delegate<void(int)>;
+    using AnswerCallback = Engine::Delegate<void(std::string)>;
+
     LogReportMgr();
+
+    // These start a routine on the system manager and return at once.
+
+    /// Posts the newest log files to `postUrl`; `callback` gets `iVersion` once the post has succeeded.
+    void ReportLogFileToServer(int iVersion, std::string uin, std::string openId, VersionCallback callback);
+    void ReportCurNewestLogFileToServer(std::string uin, std::string openId, VersionCallback callback);
+    /// Posts the current log file, and the screen when asked; `callback` gets the server's answer or "error:"
+    /// and the error.
+    void ReportCurrenttLogFileToServer(std::string url, std::string errorLabels, bool screenshot,
+                                       AnswerCallback callback);
+
+    Engine::Steps ReportCurNewestLog(std::string uin, std::string openId, VersionCallback callback);
+    Engine::Steps ReportCurrenttLogFileToServerWork(std::string url, std::string errorLabels, bool screenshot,
+                                                    AnswerCallback callback);
+    /// Posts the archive as the file part "file" of a form, named by the resource version, the local time and
+    /// `uploadLogName`. An empty archive is not posted.
+    Engine::Steps ReportLogFileToServer(std::string url, Engine::Bytes buff, std::string uploadLogName,
+                                        VersionCallback callback, AnswerCallback responseCallback);
 
     /// Adds the newest log files, one a frame, and finishes the archive.
     Engine::Steps ZipLogFile(Engine::Ref<LogArchive> content);

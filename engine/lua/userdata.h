@@ -1,0 +1,30 @@
+#pragma once
+
+#include "reflect/type.h"
+
+#include <lua.hpp>
+
+namespace Engine {
+
+/// What a userdata of ours begins with.
+struct Userdata {
+    /// Its address tells our userdata from that of other libraries.
+    static constexpr char ourMark = 0;
+
+    const void* mark;
+    const Type* type;
+    /// The `Object`, or the record or enumeration value that follows this header. Null once let go.
+    void* data;
+
+    /// Null for any other Lua value. Inline, since every call from a script asks it.
+    static Userdata* At(lua_State* lua, int position) {
+        auto* userdata = static_cast<Userdata*>(lua_touserdata(lua, position));
+        const bool isOurs =
+            userdata && lua_objlen(lua, position) >= sizeof(Userdata) && userdata->mark == &ourMark;
+        return isOurs ? userdata : nullptr;
+    }
+
+    bool HoldsObject() const { return type->Kind() != TypeKind::Record && type->Kind() != TypeKind::Enum; }
+};
+
+} // namespace Engine

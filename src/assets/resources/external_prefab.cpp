@@ -1,0 +1,121 @@
+#include "assets/resources/external_prefab.h"
+
+#include "assets/resources/resource_util.h"
+#include "core/log/diagnostic.h"
+#include "core/routines/routine.h"
+#include "scene/scene_object.h"
+
+namespace ZqFrame {
+
+using Engine::Ref;
+
+void ExternalPrefab::OnCreate() {
+    ZqBehaviour::OnCreate();
+    if (loadPriority == 0) {
+        CheckInstance();
+    } else if (loadPriority > 0) {
+        OvaneRoutine::ProcessNextFrame(Ref<Engine::ScriptBehaviour>(this),
+                                       {this, [this] { CheckInstance(); }}, 1);
+    }
+}
+
+Ref<Engine::SceneObject> ExternalPrefab::instance() {
+    CheckInstance();
+    return _instance.Lock();
+}
+
+void ExternalPrefab::CheckInstance() {
+    if (!_instance && !_isLoading) {
+        LoadRuntimePrefab();
+    }
+}
+
+void ExternalPrefab::DestroyPrefab() {
+    if (const Ref<Engine::SceneObject> made = _instance.Lock()) {
+        Engine::DestroyImmediate(made);
+    }
+}
+
+void ExternalPrefab::LoadRuntimePrefab() {
+    if (prefab) {
+        InitInstance(Engine::Clone(*prefab));
+        return;
+    }
+    if (AssetPathName.empty()) {
+        return;
+    }
+    if (ResourceUtil::SplitPathAndName(AssetPathName).size() != 2) {
+        Diagnostic::Warn("weak external prefab load fail! " + ToString(), true);
+        return;
+    }
+    const std::vector<std::string> parts = ResourceUtil::SplitPathAndName(AssetPathName);
+    _isLoading = true;
+    const AssetLoadCallback loaded(this, [this](Ref<Engine::EngineObject> asset, std::string message) {
+        _isLoading = false;
+        const auto root = asset.As<Engine::SceneObject>();
+        if (!root) {
+            Diagnostic::Error("weak external prefab load fail! " + ToString() + " path:" + AssetPathName +
+                                  " msg:" + message,
+                              true);
+            return;
+        }
+        if (!_instance) {
+            InitInstance(Engine::Clone(*root));
+        }
+    });
+    ResourceUtil::LoadAssetToReleaseListGameObject(parts[0], parts[1], loaded, Ref<IReleaseList>(this));
+}
+
+void ExternalPrefab::InitInstance(const Ref<Engine::SceneObject>& made) {
+    _instance = made;
+    if (!made) {
+        return;
+    }
+    std::string name = instanceName.empty() ? made->Name() : instanceName;
+    if (name.ends_with("(Clone)")) {
+        name.resize(name.size() - 7);
+    }
+    made->SetName(name);
+    made->SetActive(active);
+    switch (attachMode) {
+    case AttachMode::Reset:
+        made->transform().SetParent(Ref<Engine::Transform>(&transform()), false);
+        ResetTransform(made->transform());
+        break;
+    case AttachMode::Local:
+        made->transform().SetParent(Ref<Engine::Transform>(&transform()), false);
+        made->transform().SetLocalPosition(position);
+        made->transform().SetLocalScale(scale);
+        break;
+    case AttachMode::World:
+        made->transform().SetParent(Ref<Engine::Transform>(&transform()), true);
+        made->transform().SetLocalPosition(position);
+        made->transform().SetLocalScale(scale);
+        break;
+    }
+    if (applyLayer) {
+        SetLayerWithChildren(*made, sceneObject().Layer());
+    }
+    if (hierarchyLevel >= 0 && transform().ChildCount() >= hierarchyLevel) {
+        made->transform().SetSiblingIndex(hierarchyLevel);
+    }
+}
+
+void ExternalPrefab::ResetTransform(Engine::Transform& transform) {
+    transform.SetLocalPosition({0, 0, 0});
+    transform.SetLocalRotation(Engine::Quaternion::Identity());
+    transform.SetLocalScale({1, 1, 1});
+}
+
+Ref<Engine::Transform> ExternalPrefab::GetRootTrans(Engine::SceneObject& object) {
+    return Ref<Engine::Transform>(&object.transform().Root());
+}
+
+void ExternalPrefab::SetLayerWithChildren(Engine::SceneObject& object, int layer) {
+    object.SetLayer(layer);
+    for (int index = 0; index < object.transform().ChildCount(); ++index) {
+        SetLayerWithChildren(object.transform().GetChild(index).sceneObject(), layer);
+    }
+}
+
+} // namespace ZqFrame

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "assets/handles/loaded_asset.h"
+#include "core/objects/zq_behaviour.h"
+#include "math/vector.h"
+
+namespace ZqFrame {
+
+/// Makes one instance of a template, given directly or by address, under its own object. A load that is
+/// under way is joined, so however often the instance is asked for meanwhile, one instance is made.
+class ZQ_CLASS ExternalPrefab final : public ZqBehaviour {
+public:
+    enum class ZQ_ENUM AttachMode { Reset = 0, Local = 1, World = 2 };
+
+    Engine::Ref<Engine::SceneObject> prefab;
+    std::string instanceName;
+    AttachMode attachMode = AttachMode::Reset;
+    Engine::Vector3 position;
+    Engine::Vector3 scale = {1, 1, 1};
+    bool active = true;
+    std::string param;
+    /// 0 loads at creation, above 0 in the next frame, below 0 only when asked.
+    int loadPriority = 0;
+    int hierarchyLevel = -1;
+    std::string AssetPathName;
+    bool applyLayer = false;
+    bool weakness = false;
+
+    /// Starts a load when there is none.
+    ZQ_PROPERTY Engine::Ref<Engine::SceneObject> instance();
+    Engine::Ref<Engine::SceneObject> GetLoadedInstance() const { return _instance.Lock(); }
+    void CheckInstance();
+    void AddThisToQueue() { CheckInstance(); }
+    void LoadPrefab() { CheckInstance(); }
+    void LoadEditorPrefab() {}
+    void DestroyPrefab();
+
+    static void ResetTransform(Engine::Transform& transform);
+    static Engine::Ref<Engine::Transform> GetRootTrans(Engine::SceneObject& object);
+    static void SetLayerWithChildren(Engine::SceneObject& object, int layer);
+
+protected:
+    void OnCreate() override;
+
+private:
+    void LoadRuntimePrefab();
+    void InitInstance(const Engine::Ref<Engine::SceneObject>& made);
+
+    Engine::Weak<Engine::SceneObject> _instance;
+    bool _isLoading = false;
+};
+
+} // namespace ZqFrame

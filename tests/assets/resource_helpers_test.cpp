@@ -1,0 +1,86 @@
+#include "assets/asset_test.h"
+#include "assets/resources/external_prefab.h"
+#include "assets/resources/resource_util.h"
+#include "assets/shaders/shader_manager.h"
+#include "core/services/services.h"
+#include "render/shader.h"
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+using namespace ZqFrame;
+using testing::HasSubstr;
+
+const std::string Blur =
+    R"({"_shaderName": "ZqMobileBlur", "_subShaders": [{"passes": [{"vertex": "void main() {}",
+                                                                                "fragment": "void main() {}"}]}]})";
+
+using ResourceHelpersTest = AssetTest;
+
+TEST_F(ResourceHelpersTest, AnExternalPrefabMakesOneInstanceHoweverOftenItIsAskedForDuringItsLoad) {
+    Pack({{"bundles/ui/Icon.template", R"({"children": [{"name": "Glyph"}]})"}});
+    StartService();
+    const auto host = New<SceneObject>("Slot");
+    host->SetActive(false);
+    const Ref<ExternalPrefab> external = host->AddComponent<ExternalPrefab>();
+    external->AssetPathName = "ui|Icon";
+    host->SetActive(true);
+    for (int ask = 0; ask < 5; ++ask) {
+        EXPECT_FALSE(external->instance());
+    }
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(external->GetLoadedInstance()); }));
+    RunFrames(3);
+    EXPECT_EQ(host->transform().ChildCount(), 1);
+    EXPECT_EQ(external->instance()->Name(), "Icon");
+
+    const auto broken = New<SceneObject>("Broken")->AddComponent<ExternalPrefab>();
+    broken->loadPriority = -1;
+    broken->AssetPathName = "ui|Icon|Extra";
+    EXPECT_FALSE(broken->instance());
+}
+
+TEST_F(ResourceHelpersTest, ReleaseListsAndTagsHoldOneCountEach) {
+    Pack({{"bundles/ui/Title.txt", "Welcome"}});
+    StartService();
+    const Ref<LoadedAsset> held = ResourceUtil::LoadAssetToReleaseListObject("ui", "Title", {}, nullptr);
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->RefCount(), 2) << "the caller's count and the asset cache's";
+
+    const auto references = New<AssetsReferenceService>();
+    references->AddAssetRef("stage", held);
+    references->AddAssetRef("stage", held);
+    EXPECT_EQ(held->RefCount(), 3);
+    references->ClearAssetsRef("stage");
+    references->ClearAssetsRef("never");
+    EXPECT_EQ(held->RefCount(), 2);
+
+    EXPECT_TRUE(ResourceUtil::VerifyAssetBundleCRC("unknown", 0));
+    EXPECT_FALSE(ResourceUtil::VerifyAssetBundleCRC("unknown", 5));
+    EXPECT_EQ(ResourceUtil::SplitPathAndName("a|b|c").size(), 3u);
+}
+
+TEST_F(ResourceHelpersTest, TheShaderServiceRegistersOnceTheBlurShaderIsLoaded) {
+    Pack({{"bundles/shaders.vexpak/ZqMobileBlur.shader", Blur}});
+    StartService();
+    const Ref<ShaderManager> shaders = Spawn<ShaderManager>("Shaders");
+    const RoutineHandle start = shaders->StartRoutine(shaders->Initialize());
+    EXPECT_FALSE(Services::GetService<ShaderManager>());
+    ASSERT_TRUE(RunUntil([&] { return start->IsDone(); }));
+    EXPECT_TRUE(Services::GetService<ShaderManager>());
+    EXPECT_TRUE(Shader::Find("ZqMobileBlur"));
+    TakeErrors();
+}
+
+TEST_F(ResourceHelpersTest, AMissingBlurShaderIsLoggedAndStartUpGoesOn) {
+    Pack({{"bundles/ui/Title.txt", "Welcome"}});
+    StartService();
+    const Ref<ShaderManager> shaders = Spawn<ShaderManager>("Shaders");
+    const RoutineHandle start = shaders->StartRoutine(shaders->Initialize());
+    ASSERT_TRUE(RunUntil([&] { return start->IsDone(); }, 10));
+    EXPECT_FALSE(Services::GetService<ShaderManager>());
+    TakeErrors();
+}
+
+} // namespace
+} // namespace Testing

@@ -1,0 +1,96 @@
+#include "bundle/zip_archive.h"
+#include "client/client_application.h"
+#include "core/utils/files/file_utils.h"
+#include "core/utils/text/text_hash.h"
+#include "net/net_test.h"
+#include "runtime/boxes.h"
+
+namespace Testing {
+namespace {
+
+using namespace ZqFrame;
+using testing::HasSubstr;
+namespace fs = std::filesystem;
+
+/// nginx beside the system object, whose main-thread batch the workers answer through.
+class JsonDownloadThreads : public NetTest {
+protected:
+    JsonDownloadThreads() {
+        // The system object starts the services, which read the package.
+        Pack({});
+        Spawn<ClientApplication>("System");
+    }
+
+    /// The answers that callbacks got, in order.
+    FileUtils::JsonCallback Record() {
+        return [this](const Engine::Value& value) { answers.push_back(value); };
+    }
+
+    static int Faces(const Engine::Value& value) {
+        return value.AsObject<Engine::Map>()->GetItem("faces").As<int>();
+    }
+
+    std::vector<Engine::Value> answers;
+};
+
+TEST_F(JsonDownloadThreads, AFetchedTextArrivesParsedOrAsNothingWhenTheRequestFails) {
+    WriteFile(nginx.Root() / "dice.json", R"({"faces": 6})");
+    WriteFile(nginx.Root() / "broken.json", "{");
+    FileUtils::GetJsonFromWebRequest(nginx.HttpUrl("/dice.json"), Record());
+    ASSERT_TRUE(RunUntil([&] { return answers.size() == 1; }));
+    EXPECT_EQ(Faces(answers[0]), 6);
+
+    FileUtils::GetJsonFromWebRequest(nginx.HttpUrl("/missing.json"), Record());
+    ASSERT_TRUE(RunUntil([&] { return answers.size() == 2; }));
+    EXPECT_TRUE(answers[1].IsNil());
+
+    // The request service logs what its callback throws.
+    FileUtils::GetJsonFromWebRequest(nginx.HttpUrl("/broken.json"), Record());
+    ASSERT_TRUE(RunUntil([&] { return FrameworkLog().find("parse error") != std::string::npos; }));
+    RunFrames(10);
+    EXPECT_EQ(answers.size(), 2u);
+}
+
+TEST_F(JsonDownloadThreads, ASecondLoadReadsTheCopyCachedUnderTheSameName) {
+    WriteFile(nginx.Root() / "dice.json", R"({"faces": 6})");
+    const std::string url = nginx.HttpUrl("/dice.json");
+    const std::string cachePath = (scratch / "cache/dice.json").string();
+    FileUtils::loadJsonFromHttpOrCache(url, cachePath, Record(), false);
+    ASSERT_TRUE(RunUntil([&] { return answers.size() == 1; }));
+    EXPECT_EQ(Faces(answers[0]), 6);
+    const std::string cached = cachePath + std::to_string(static_cast<std::int32_t>(TextHash(url)));
+    EXPECT_EQ(ReadFile(cached), R"({"faces": 6})");
+
+    fs::remove(nginx.Root() / "dice.json");
+    FileUtils::loadJsonFromHttpOrCache(url, cachePath, Record(), false);
+    ASSERT_TRUE(RunUntil([&] { return answers.size() == 2; }));
+    EXPECT_EQ(Faces(answers[1]), 6);
+
+    FileUtils::loadJsonFromHttpOrCache(nginx.HttpUrl("/gone.json"), cachePath, Record(), false);
+    ASSERT_TRUE(RunUntil([&] { return answers.size() == 3; }));
+    EXPECT_TRUE(answers[2].IsNil());
+}
+
+TEST_F(JsonDownloadThreads, AZippedDownloadIsUnpackedBesideItsCacheAndMoved) {
+    const Engine::Bytes archive =
+        Engine::ZipArchive::Write({{"table.json", Engine::ToBytes(R"({"faces": 20})")}});
+    WriteFile(nginx.Root() / "table.zip", Engine::AsText(archive));
+    const std::string cachePath = (scratch / "cache/table.json").string();
+    const std::string savePath = cachePath + "-saved";
+    FileUtils::loadJsonFromHttpAnsyn(nginx.HttpUrl("/table.zip"), cachePath, savePath, Record(), true);
+    ASSERT_TRUE(RunUntil([&] { return answers.size() == 1; }));
+    EXPECT_EQ(Faces(answers[0]), 20);
+    EXPECT_TRUE(FileUtils::Exists(savePath));
+    EXPECT_FALSE(FileUtils::Exists(cachePath));
+
+    WriteFile(nginx.Root() / "plain.txt", "not json");
+    FileUtils::loadJsonFromHttpAnsyn(nginx.HttpUrl("/plain.txt"), cachePath, cachePath + "-plain", Record(),
+                                     false);
+    ASSERT_TRUE(RunUntil([&] { return answers.size() == 2; }));
+    EXPECT_TRUE(answers[1].IsNil());
+    EXPECT_THAT(FrameworkLog(),
+                HasSubstr("loadJsonFromHttpAnsyn GetJsonFromFile: url:" + nginx.HttpUrl("/plain.txt")));
+}
+
+} // namespace
+} // namespace Testing

@@ -1,0 +1,47 @@
+#include "render/texture_2d.h"
+#include "support/engine_test.h"
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+using testing::HasSubstr;
+using PlayerTest = EngineTest;
+
+std::string Player() {
+    return (BuildFolder() / "bin" / "pelindra").string();
+}
+
+TEST_F(PlayerTest, DrawsOffScreenForAFixedNumberOfFramesAndSavesTheLast) {
+    const std::string shot = (scratch / "last.png").string();
+    const CommandResult run =
+        RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY " + Player() + " --headless --size 90x160 " +
+                   "--step 0.02 --frames 3 --data " + (scratch / "data").string() + " --screenshot " + shot);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string file = ReadFile(shot);
+    auto texture = New<Texture2D>();
+    ASSERT_TRUE(texture->LoadImage(Bytes(file.begin(), file.end())));
+    EXPECT_EQ(texture->Width(), 90);
+    EXPECT_EQ(texture->Height(), 160);
+}
+
+TEST_F(PlayerTest, AWrongFlagOrNoDisplayGetsOneLineAndFails) {
+    struct Case {
+        std::string flags;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"--bogus", "--bogus"},        {"--size 10", "--size"},
+        {"--frames none", "--frames"}, {"--package /nowhere/at/all", "/nowhere/at/all"},
+        {"--frames 1", "--headless"},
+    };
+    for (const Case& c : cases) {
+        const CommandResult run = RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY " + Player() + " " + c.flags);
+        EXPECT_NE(run.exitCode, 0) << c.flags;
+        EXPECT_THAT(run.output, HasSubstr(c.says)) << c.flags;
+        EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+    }
+}
+
+} // namespace
+} // namespace Testing

@@ -1,0 +1,35 @@
+-- The event centre as scripts use it: owners, listeners with and without arguments, nil arguments.
+local EventCenter = ZqLua.EventCenter
+local cases = {}
+
+function cases.ATriggerReachesEveryOwnerWithArgumentsThatCloseUp()
+    local centre = EventCenter.instance
+    local heard = {}
+    local first, second = {}, {}
+    centre:listen("rolled", ZqLua.EventNotifyCallback(function(args)
+        heard[#heard + 1] = args.Length .. ":" .. tostring(args:get_Item(0)) .. "," .. tostring(args:get_Item(1))
+    end), first)
+    centre:listen("rolled", Runtime.Action(function() heard[#heard + 1] = "plain" end), first)
+    centre:listen("rolled", ZqLua.EventNotifyCallback(function(args) heard[#heard + 1] = "second" end), second)
+    centre:trigger("rolled", { 6, nil, 3 })
+    assert(table.concat(heard, " ") == "1:6,nil plain second", table.concat(heard, " "))
+    assert(centre:ExistObserver(first))
+    centre:RemoveObserver(first)
+    heard = {}
+    centre:trigger("rolled", { 1 })
+    assert(table.concat(heard, " ") == "second" and not centre:ExistObserver(first))
+    centre:ClearAllObserver()
+    assert(not centre:ExistObserver(second))
+end
+
+function cases.AFailingListenerStopsOnlyItsOwner()
+    local centre = EventCenter.instance
+    local heard = {}
+    centre:listen("fell", Runtime.Action(function() error("broken") end), {})
+    centre:listen("fell", Runtime.Action(function() heard[#heard + 1] = "after" end), {})
+    centre:trigger("fell", {})
+    assert(heard[1] == "after")
+    centre:ClearAllObserver()
+end
+
+return cases
