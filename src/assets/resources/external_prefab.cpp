@@ -3,19 +3,31 @@
 #include "assets/resources/resource_util.h"
 #include "core/log/diagnostic.h"
 #include "core/routines/routine.h"
+#include "core/system/system_manager.h"
 #include "scene/scene_object.h"
 
 namespace ZqFrame {
 
 using Engine::Ref;
 
+namespace {
+
+constexpr int NormalTaskPriority = 100;
+
+} // namespace
+
 void ExternalPrefab::OnCreate() {
     ZqBehaviour::OnCreate();
     if (loadPriority == 0) {
         CheckInstance();
     } else if (loadPriority > 0) {
-        OvaneRoutine::ProcessNextFrame(Ref<Engine::ScriptBehaviour>(this),
-                                       {this, [this] { CheckInstance(); }}, 1);
+        const Engine::Action load(this, [this] { CheckInstance(); });
+        if (const Ref<SystemManager> system = SystemManager::getInstance()) {
+            system->PostExpensiveTask(Ref<Engine::EngineObject>(this), "LoadExternal", load,
+                                      NormalTaskPriority);
+        } else {
+            OvaneRoutine::ProcessNextFrame(Ref<Engine::ScriptBehaviour>(this), load, 1);
+        }
     }
 }
 
