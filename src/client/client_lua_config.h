@@ -7,7 +7,7 @@ class ZQ_CLASS ClientLuaConfig final : public LuaFramework::ZqLuaConfig {
 public:
     ZQ_NATIVE static Engine::Ref<LuaFramework::ZqLuaConfig> bindConfig(ZqFrame::Priority2);
 
-    class ZQ_CLASS ClientRuntimeConfig final : public LuaFramework::LuaRuntimeConfig {
+    class ZQ_CLASS ClientRuntimeConfig : public LuaFramework::LuaRuntimeConfig {
     public:
         std::string AppName() const override { return "pelindra"; }
         std::string LuaResDir() const override;

@@ -106,6 +106,27 @@ TEST_F(ScriptBehaviourTest, ARealClickAndARealCollisionReachTheScript) {
     EXPECT_THAT(heard, ElementsAre("collide Ground"));
 }
 
+TEST_F(ScriptBehaviourTest, BehavioursAreFoundOrAttachedByName) {
+    ASSERT_TRUE(Boot());
+    const Ref<SceneObject> root = New<SceneObject>("Root");
+    const Ref<SceneObject> child = New<SceneObject>("Child", root->transform());
+    const Ref<ScriptBehaviourBinder> ticker = LuaBehaviourClassTool::SuperLuaBehaviour(child, "Ticker");
+    Ref<ScriptBehaviourBinder> found;
+    const auto take = [&](const Ref<ScriptBehaviourBinder>& binder) { found = binder; };
+    EXPECT_TRUE(LuaBehaviourClassTool::ExitLuaBehaviour(root, "Ticker(Clone)", false, take));
+    EXPECT_EQ(found, ticker);
+    EXPECT_FALSE(LuaBehaviourClassTool::ExitLuaBehaviour(root, "Faulty", false, take));
+    EXPECT_FALSE(LuaBehaviourClassTool::ExitLuaBehaviour(root, "Missing", true, take));
+    EXPECT_FALSE(found);
+    EXPECT_EQ(LuaBehaviourClassTool::AddLuaBehaviourUIPanel(root, "Missing"), nullptr);
+
+    const Ref<SceneObject> added = New<SceneObject>("Added");
+    added->SetActive(false);
+    added->AddComponent<LuaFramework::LuaBehaviourAdd>()->LuafileName = "Ticker";
+    added->SetActive(true);
+    EXPECT_EQ(added->GetComponent<ScriptBehaviourBinder>()->scriptName, "Ticker");
+}
+
 TEST_F(ScriptBehaviourTest, ASecondBinderTakesOverTheNotifiers) {
     ASSERT_TRUE(Boot());
     const Ref<SceneObject> object = New<SceneObject>("Both");

@@ -72,6 +72,27 @@ TEST_F(DrawingAssetsTest, ImagesAtlasesShadersMaterialsAndMeshesLoadFromBundles)
     EXPECT_FALSE(red->GetShader()->IsSupported());
 }
 
+TEST_F(DrawingAssetsTest, TightSpritesCoverOnlyWhatIsVisible) {
+    // 32 by 16 pixels, transparent but for an 8 by 8 block in the upper right.
+    auto texture = New<Texture2D>(32, 16);
+    std::vector<Color32> pixels(32 * 16);
+    for (int y = 8; y < 16; ++y) {
+        for (int x = 24; x < 32; ++x) {
+            pixels[static_cast<std::size_t>(y) * 32 + x] = {255, 255, 255, 255};
+        }
+    }
+    texture->SetPixels32(pixels);
+    const Ref<Sprite> tight = Sprite::Create(texture, {0, 0, 32, 16}, {0, 0});
+    ASSERT_EQ(tight->Vertices().size(), 4u);
+    EXPECT_EQ(tight->Vertices()[0], Vector2(24, 8));
+    EXPECT_EQ(tight->Vertices()[2], Vector2(32, 16));
+    EXPECT_EQ(tight->Uv()[0], Vector2(0.75f, 0.5f));
+    const Ref<Sprite> full =
+        Sprite::Create(texture, {0, 0, 32, 16}, {0.5f, 0.5f}, 100, SpriteMeshType::FullRect);
+    EXPECT_EQ(full->Vertices()[0], Vector2(-16, -8));
+    EXPECT_THROW(Sprite::Create(texture, {0, 0, 64, 16}), ArgumentError);
+}
+
 TEST_F(DrawingAssetsTest, ADamagedFileIsRefusedByName) {
     struct Case {
         std::string path;

@@ -87,6 +87,13 @@ TEST_F(FieldsTest, ValidationLimitsAndTheScriptCheckFilterCharacters) {
     Type("-1a7-2345");
     EXPECT_EQ(field->GetText(), "-123");
 
+    // Of two chained checks, the last one's answer holds.
+    field->SetCharacterLimit(0);
+    field->AddOnValidateInput(
+        [](const std::string&, int, char16_t added) { return added == u'9' ? u'8' : added; });
+    Type("79");
+    EXPECT_EQ(field->GetText(), "-12378");
+
     field->SetContentType(InputField::ContentType::Password);
     field->SetCharacterLimit(0);
     field->SetOnValidateInput({});
