@@ -4,6 +4,7 @@
 #include "core/log/diagnostic.h"
 #include "core/routines/routine.h"
 #include "core/system/system_manager.h"
+#include "lua_host/behaviour/lua_behaviour_class_tool.h"
 #include "scene/scene_object.h"
 
 namespace ZqFrame {
@@ -111,6 +112,8 @@ void ExternalPrefab::InitInstance(const Ref<Engine::SceneObject>& made) {
     if (hierarchyLevel >= 0 && transform().ChildCount() >= hierarchyLevel) {
         made->transform().SetSiblingIndex(hierarchyLevel);
     }
+    // The instance's own script, "NameBehaviour", when the script bundle has one.
+    LuaFramework::LuaBehaviourClassTool::AddLuaBehaviourUIPanel(made);
 }
 
 void ExternalPrefab::ResetTransform(Engine::Transform& transform) {
