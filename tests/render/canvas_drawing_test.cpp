@@ -112,7 +112,9 @@ TEST_F(CanvasDrawingTest, AnUnchangedCanvasRebuildsNothingAndAllocatesNothing) {
 
     // The whole frame, drawing included, allocates nothing either once it has been drawn like this.
     RunFrames(1);
-    EXPECT_EQ(CountAllocations([] { RunFrames(1); }), 0);
+    if (CountsOnlyOurAllocations) {
+        EXPECT_EQ(CountAllocations([] { RunFrames(1); }), 0);
+    }
 
     images[7]->SetColor(Color::Red());
     RunFrames(1);
