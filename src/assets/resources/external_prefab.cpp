@@ -3,19 +3,32 @@
 #include "assets/resources/resource_util.h"
 #include "core/log/diagnostic.h"
 #include "core/routines/routine.h"
+#include "core/system/system_manager.h"
+#include "lua_host/behaviour/lua_behaviour_class_tool.h"
 #include "scene/scene_object.h"
 
 namespace ZqFrame {
 
 using Engine::Ref;
 
+namespace {
+
+constexpr int NormalTaskPriority = 100;
+
+} // namespace
+
 void ExternalPrefab::OnCreate() {
     ZqBehaviour::OnCreate();
     if (loadPriority == 0) {
         CheckInstance();
     } else if (loadPriority > 0) {
-        OvaneRoutine::ProcessNextFrame(Ref<Engine::ScriptBehaviour>(this),
-                                       {this, [this] { CheckInstance(); }}, 1);
+        const Engine::Action load(this, [this] { CheckInstance(); });
+        if (const Ref<SystemManager> system = SystemManager::getInstance()) {
+            system->PostExpensiveTask(Ref<Engine::EngineObject>(this), "LoadExternal", load,
+                                      NormalTaskPriority);
+        } else {
+            OvaneRoutine::ProcessNextFrame(Ref<Engine::ScriptBehaviour>(this), load, 1);
+        }
     }
 }
 
@@ -99,6 +112,8 @@ void ExternalPrefab::InitInstance(const Ref<Engine::SceneObject>& made) {
     if (hierarchyLevel >= 0 && transform().ChildCount() >= hierarchyLevel) {
         made->transform().SetSiblingIndex(hierarchyLevel);
     }
+    // The instance's own script, "NameBehaviour", when the script bundle has one.
+    LuaFramework::LuaBehaviourClassTool::AddLuaBehaviourUIPanel(made);
 }
 
 void ExternalPrefab::ResetTransform(Engine::Transform& transform) {

@@ -324,6 +324,26 @@ Ref<LoadedAsset> AssetService::LoadTypedAssetObject(const std::string& bundlePat
     throw Engine::InvalidOperationError("LoadTypedAssetObject does not support the type " + type.FullName());
 }
 
+void AssetService::LoadAssetObjects(Ref<Engine::LuaTable> table,
+                                    Engine::Delegate<void(Ref<Engine::LuaTable>)> callback) {
+    Engine::OrderedMap<std::string, std::string> addresses;
+    if (table) {
+        for (const auto& [key, value] : table->Entries()) {
+            if (!key.IsString() || !value.IsString()) {
+                throw Engine::ArgumentError("LoadAssetObjects takes a table of texts");
+            }
+            addresses[key.ToString()] = value.ToString();
+        }
+    }
+    LoadAssetObjects(std::move(addresses),
+                     [table, callback](Engine::OrderedMap<std::string, Ref<LoadedAsset>> loaded) {
+                         for (const auto& [field, handle] : loaded) {
+                             table->Set(field, handle);
+                         }
+                         callback.CallIfSet(table);
+                     });
+}
+
 void AssetService::LoadAssetObjects(
     Engine::OrderedMap<std::string, std::string> table,
     Engine::Delegate<void(Engine::OrderedMap<std::string, Ref<LoadedAsset>>)> callback) {
@@ -509,6 +529,8 @@ void AssetService::Pump() {
             slot = std::move(_lowPriorityLoadingLst.front());
             _lowPriorityLoadingLst.pop_front();
             _isLowPriority[channel] = true;
+            // In a channel it is pending like any other, so a normal load of the address joins it.
+            _pendingByAddress[AddressOf(slot->AssetBundlePath, slot->AssetName)] = slot;
         }
         if (!slot) {
             continue;
