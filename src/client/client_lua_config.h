@@ -22,8 +22,6 @@ public:
 
     class ZQ_CLASS ClientEditorConfig final : public LuaFramework::LuaEditorConfig {
     public:
-        /// The packer stores scripts as they are.
-        bool EncryptLua() const override { return false; }
         std::string LuaTableDir() const override;
     };
 

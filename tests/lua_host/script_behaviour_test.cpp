@@ -1,3 +1,4 @@
+#include "canvas/button.h"
 #include "canvas/canvas.h"
 #include "canvas/graphic_raycaster.h"
 #include "canvas/image.h"
@@ -82,13 +83,14 @@ TEST_F(ScriptBehaviourTest, ARealClickAndARealCollisionReachTheScript) {
     rect->SetSizeDelta({100, 100});
     rect->SetAnchoredPosition({50, 50});
     pad->AddComponent<Image>();
+    pad->AddComponent<Button>();
     LuaBehaviourClassTool::SuperLuaBehaviour(pad, "Pad");
     Input::FeedMouseMove({100, 100});
     Input::FeedMouseButton(0, true);
     RunFrames(1);
     Input::FeedMouseButton(0, false);
     RunFrames(1);
-    EXPECT_THAT(TakeEvents(), ElementsAre("click PointerEventData"));
+    EXPECT_THAT(TakeEvents(), testing::UnorderedElementsAre("click PointerEventData", "button Pad"));
 
     New<SceneObject>("Ground")->AddComponent<BoxCollider>()->SetSize({20, 1, 20});
     const Ref<SceneObject> ball = New<SceneObject>("Ball");

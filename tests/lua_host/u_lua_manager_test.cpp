@@ -140,6 +140,29 @@ TEST_F(ULuaManagerTest, ScriptsHearOfLuaErrorsAndCompareFunctionHandles) {
     LuaFramework::LuaExceptionReport::LuaExceptionCallback = nullptr;
 }
 
+TEST_F(ULuaManagerTest, CollectingLetsGoOfWhatTheEngineDestroyed) {
+    ASSERT_TRUE(Boot());
+    const Ref<SceneObject> kept = New<SceneObject>("Kept");
+    const Ref<SceneObject> gone = New<SceneObject>("Gone");
+    LuaState& state = host->GetState();
+    state.Globals()->Set("kept", kept);
+    state.Globals()->Set("parts",
+                         Value::From(std::vector<Ref<Component>>{Ref<Component>(&gone->transform())}));
+    state.Globals()->Set("empty", Value::From(std::vector<Ref<Component>>{}));
+    const Ref<Object> parts = Evaluate("parts").AsObject();
+    const Ref<Object> empty = Evaluate("empty").AsObject();
+    const auto isHeld = [&](const Ref<Object>& object) {
+        return std::ranges::any_of(state.Translator().Objects(),
+                                   [&](const Ref<Object>& held) { return held.Stored() == object.Stored(); });
+    };
+    ASSERT_TRUE(isHeld(parts));
+    EngineObject::DestroyImmediate(gone);
+    host->LuaGC();
+    EXPECT_TRUE(isHeld(Ref<Object>(kept)));
+    EXPECT_FALSE(isHeld(parts));
+    EXPECT_TRUE(isHeld(empty));
+}
+
 TEST_F(ULuaManagerTest, TableFunctionsAreCalledWithTheirTable) {
     ASSERT_TRUE(Boot());
     host->GetState().DoString("Dice = { sides = 6 }; function Dice.Roll(self, n) return self.sides * n end");

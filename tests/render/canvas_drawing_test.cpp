@@ -110,6 +110,10 @@ TEST_F(CanvasDrawingTest, AnUnchangedCanvasRebuildsNothingAndAllocatesNothing) {
     EXPECT_EQ(images[7]->RebuildCount(), 1);
     EXPECT_THAT(PixelAt(*DrawFrame(), 105, 105), IsColor({255, 255, 255}));
 
+    // The whole frame, drawing included, allocates nothing either once it has been drawn like this.
+    RunFrames(1);
+    EXPECT_EQ(CountAllocations([] { RunFrames(1); }), 0);
+
     images[7]->SetColor(Color::Red());
     RunFrames(1);
     EXPECT_EQ(images[7]->RebuildCount(), 2);

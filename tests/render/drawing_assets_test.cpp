@@ -20,7 +20,7 @@ constexpr const char* FlatShader = R"({
     "ShaderName": "Test/Flat",
     "Keywords": ["USE_GREEN"],
     "SubShaders": [
-        {"lod": 300, "passes": [{"vertex": "uniform mat4 zq_MatrixMVP; in vec3 in_Position; void main() { gl_Position = zq_MatrixMVP * vec4(in_Position, 1.0); }",
+        {"lod": 300, "tags": {"ParticleMask": "true"}, "passes": [{"vertex": "uniform mat4 zq_MatrixMVP; in vec3 in_Position; void main() { gl_Position = zq_MatrixMVP * vec4(in_Position, 1.0); }",
                                  "fragment": "uniform vec4 _Color; out vec4 fragColor; void main() {\n#ifdef USE_GREEN\nfragColor = vec4(0.0, 1.0, 0.0, 1.0);\n#else\nfragColor = _Color;\n#endif\n}",
                                  "cull": "Off"}]},
         {"lod": 100, "passes": [{"vertex": "uniform mat4 zq_MatrixMVP; in vec3 in_Position; void main() { gl_Position = zq_MatrixMVP * vec4(in_Position, 1.0); }",
@@ -57,6 +57,8 @@ TEST_F(DrawingAssetsTest, ImagesAtlasesShadersMaterialsAndMeshesLoadFromBundles)
     const Ref<Material> red = art->Load<Material>("red");
     ASSERT_TRUE(red);
     EXPECT_EQ(red->RenderQueue(), 2100);
+    EXPECT_EQ(red->GetTag("ParticleMask", false), "true");
+    EXPECT_EQ(red->GetTag("RenderType", false, "none"), "none");
     auto camera = New<SceneObject>("Camera")->AddComponent<Camera>();
     camera->transform().SetPosition({0, 0, -10});
     auto slab = New<SceneObject>("Slab");

@@ -124,7 +124,7 @@ TEST_F(FieldsTest, ADropdownListsItsOptionsAndTakesTheChosenOne) {
 
     Click({100, 175});
     ASSERT_TRUE(dropdown->IsExpanded());
-    const Ref<SceneObject> shown = SceneObject::Find("Dropdown List");
+    const Ref<Transform> shown = box->transform().Find("Dropdown List");
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->GetComponentsInChildren<Toggle>().size(), 3u);
     // The second item: 40 below the first, which spans 110 to 150.

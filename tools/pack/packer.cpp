@@ -4,6 +4,7 @@
 #include "bundle/zip_archive.h"
 #include "content_tree.h"
 #include "core/config/build.h"
+#include "core/utils/cipher/zq_util.h"
 #include "host/application.h"
 #include "host/files.h"
 #include "lua/lua_stack.h"
@@ -71,6 +72,8 @@ PackedBundle PackBundle(const std::string& name, const FileSet& files) {
         const bool isScript = path.ends_with(".lua");
         if (isScript) {
             scripts.Check(source, content);
+            // Scripts ship scrambled; the script loaders undo it.
+            ZqFrame::ZqUtil::Encrypt(content, std::nullopt);
         }
         const fs::path entry = isScript ? path + ".bytes" : path;
         packed.assets.push_back(Format("{0},{1}", entry.stem().string(), content.size()));

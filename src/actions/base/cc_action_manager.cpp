@@ -208,7 +208,7 @@ void CCActionManager::Prefetch(std::size_t index, std::size_t count) const {
     if (index + ListAhead < count) {
         if (const HashElement* element = _elements[index + ListAhead].get()) {
             __builtin_prefetch(element->Actions.data());
-            Detail::PrefetchLines<TargetObject::CacheBytes>(element->Target.Stored());
+            element->Target.Stored()->PrefetchSelf();
         }
     }
     if (index + PartsAhead < count) {
@@ -228,9 +228,11 @@ void CCActionManager::Prefetch(std::size_t index, std::size_t count) const {
 void CCActionManager::StepElement(HashElement& element, float dt) {
     for (element.ActionIndex = 0; element.ActionIndex < static_cast<int>(element.Actions.size());
          ++element.ActionIndex) {
-        // Held, since the step may remove it and everything else of its node.
-        const Ref<CCAction> action = element.Actions[static_cast<std::size_t>(element.ActionIndex)];
-        element.CurrentAction = action.Stored();
+        // A step may remove it and everything else of its node; what is removed during the pass is only let
+        // go after it, so the action stays in memory without a count of its own, which would cost a locked
+        // instruction per action and frame.
+        CCAction* const action = element.Actions[static_cast<std::size_t>(element.ActionIndex)].Stored();
+        element.CurrentAction = action;
         element.CurrentActionSalvaged = false;
         try {
             action->Step(dt);
@@ -242,7 +244,9 @@ void CCActionManager::StepElement(HashElement& element, float dt) {
         } catch (...) {
             // A broken action would throw again every frame and hold up every node after it.
             element.CurrentAction = nullptr;
-            const auto found = std::find(element.Actions.begin(), element.Actions.end(), action);
+            const auto found =
+                std::find_if(element.Actions.begin(), element.Actions.end(),
+                             [&](const Ref<CCAction>& entry) { return entry.Stored() == action; });
             if (found != element.Actions.end()) {
                 RemoveAt(element, static_cast<std::size_t>(found - element.Actions.begin()));
             }

@@ -17,6 +17,7 @@
 #include "lua_host/behaviour/lua_class_func.h"
 #include "lua_host/components/assets_loader.h"
 #include "lua_host/components/destroy_listener.h"
+#include "lua_host/components/pbc_holder.h"
 #include "lua_host/components/sequence_frame_anim.h"
 #include "lua_host/events/event_center.h"
 #include "lua_host/helpers/game_object_utils.h"
@@ -145,6 +146,7 @@ std::span<const ApiEntry> ScriptApi() {
 
         Module("ZqLua"),
         Class<ZqLua::AssetsLoader>(),
+        Class<ZqLua::PBCHolder>(),
         Library<ZqLua::ZqLuaTools>(),
         Class<ZqLua::EventCenter>(),
         Class<ZqLua::EventListArgs>(),
