@@ -125,12 +125,7 @@ TEST_F(CanvasDrawingTest, TiledFilledAndRawImagesShowTheirParts) {
     filled->SetSprite(MakeFramedSprite(16, 0, Green, Green));
     filled->SetImageType(Image::Type::Filled);
     filled->SetFillAmount(0.25f);
-    auto raw = New<SceneObject>("Raw", canvas->transform())->AddComponent<RectTransform>();
-    raw->SetAnchorMin({0, 0});
-    raw->SetAnchorMax({0, 0});
-    raw->SetPivot({0, 0});
-    raw->SetAnchoredPosition({120, 100});
-    raw->SetSizeDelta({40, 40});
+    const Ref<RectTransform> raw = MakeRect(canvas->transform(), {120, 100}, {40, 40}, "Raw");
     const auto rawImage = raw->sceneObject().AddComponent<RawImage>();
     rawImage->SetTexture(MakeFramedSprite(16, 4, Red, Blue)->GetTexture());
     rawImage->SetUvRect({0.5f, 0.5f, 0.5f, 0.5f});
