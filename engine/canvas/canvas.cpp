@@ -52,13 +52,19 @@ Matrix4 OverlayProjection() {
 }
 
 void DrawOverlays() {
-    std::vector<Canvas*> overlays;
+    static std::vector<Canvas*> overlays;
+    overlays.clear();
     for (Canvas* canvas : State().active) {
         if (canvas->GetRenderMode() == RenderMode::ScreenSpaceOverlay || !canvas->EventCamera()) {
             overlays.push_back(canvas);
         }
     }
-    std::ranges::stable_sort(overlays, {}, &Canvas::SortingOrder);
+    // Stable, and with no buffer to allocate; there are few overlays.
+    for (std::size_t i = 1; i < overlays.size(); ++i) {
+        for (std::size_t j = i; j > 0 && overlays[j]->SortingOrder() < overlays[j - 1]->SortingOrder(); --j) {
+            std::swap(overlays[j], overlays[j - 1]);
+        }
+    }
     for (Canvas* canvas : overlays) {
         Guarded([&] { canvas->DrawOverlay(); });
     }

@@ -143,6 +143,15 @@ TEST_F(CanvasDrawingTest, TiledFilledAndRawImagesShowTheirParts) {
     }
     EXPECT_THAT(PixelAt(*shot, 10, 120), IsColor(Green));
     EXPECT_THAT(PixelAt(*shot, 30, 120), IsColor(Black));
+
+    // A quarter of a clockwise half turn from the bottom edge: the left part, up to the diagonal.
+    filled->SetFillMethod(Image::FillMethod::Radial180);
+    filled->SetFillOrigin(0);
+    filled->SetFillAmount(0.25f);
+    const Ref<Texture2D> fan = DrawFrame();
+    EXPECT_THAT(PixelAt(*fan, 5, 110), IsColor(Green));
+    EXPECT_THAT(PixelAt(*fan, 45, 135), IsColor(Black));
+    EXPECT_THAT(PixelAt(*fan, 90, 110), IsColor(Black));
     // The upper right quarter of the texture: blue, then its frame.
     EXPECT_THAT(PixelAt(*shot, 121, 101), IsColor(Blue));
     EXPECT_THAT(PixelAt(*shot, 158, 138), IsColor(Red));

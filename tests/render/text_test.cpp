@@ -117,6 +117,16 @@ TEST_F(TextTest, TagsColourSizeAndReserveQuadsAndTheMapFindsGlyphs) {
     EXPECT_EQ(generator.VertexCount(), 7 * 4);
 }
 
+TEST_F(TextTest, BoldTextDrawsWithTheBoldFace) {
+    const Ref<Canvas> canvas = MakeOverlay();
+    const Ref<Text> text = MakeText(canvas->transform(), {10, 80}, {180, 40}, "Dice");
+    const int plain = CountInk(*DrawFrame(), {0, 0, Size, Size}).first;
+    text->SetFontStyle(FontStyle::Bold);
+    const int bold = CountInk(*DrawFrame(), {0, 0, Size, Size}).first;
+    EXPECT_GT(bold, plain * 5 / 4);
+    EXPECT_NE(text->MainTexture(), Font::Default()->MainTexture());
+}
+
 TEST_F(TextTest, PreferredSizeFollowsTheText) {
     const Ref<Canvas> canvas = MakeOverlay();
     const Ref<Text> text = MakeText(canvas->transform(), {0, 0}, {60, 30}, "short");

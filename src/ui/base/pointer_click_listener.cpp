@@ -1,0 +1,92 @@
+#include "ui/base/pointer_click_listener.h"
+
+#include "canvas/button.h"
+#include "scene/time.h"
+#include "ui/base/ui_event_listener_mgr.h"
+
+#include <cmath>
+
+namespace ZqFrame {
+
+PointerClickListener::PointerClickListener()
+    : _clickTime(UIEventListenerMgr::LimitClickTime),
+      _screenWidth(UIEventListenerMgr::ScreenWidth()),
+      _screenHeight(UIEventListenerMgr::ScreenHeight()) {}
+
+void PointerClickListener::OnPointerDown(Engine::PointerEventData&) {
+    _isPointerDown = true;
+    _pointerDownTimePassed = 0;
+}
+
+void PointerClickListener::Tick() {
+    if (!_isPointerDown) {
+        return;
+    }
+    _pointerDownTimePassed += Engine::Time::DeltaTime();
+    if (!StillAClick()) {
+        SetBtnPressColor(1);
+    }
+}
+
+void PointerClickListener::OnPointerUp(Engine::PointerEventData&) {
+    SetBtnPressColor(PressedGrey);
+}
+
+void PointerClickListener::OnPointerClick(Engine::PointerEventData& eventData) {
+    if (StillAClick() && !_isDrag) {
+        NotifyEventCBFunc(&eventData);
+    }
+    _isPointerDown = false;
+}
+
+void PointerClickListener::OnBeginDrag(Engine::PointerEventData& eventData) {
+    _isDrag = true;
+    _isOutLimit = false;
+    if (const Engine::Ref<Engine::ScrollRect> scroll = _scrollRect.Lock()) {
+        scroll->OnBeginDrag(eventData);
+    }
+    _beginDragPointer = eventData.position;
+}
+
+void PointerClickListener::OnDrag(Engine::PointerEventData& eventData) {
+    if (const Engine::Ref<Engine::ScrollRect> scroll = _scrollRect.Lock()) {
+        scroll->OnDrag(eventData);
+    }
+    if (_isOutLimit) {
+        return;
+    }
+    const float movedX = std::abs(eventData.position.x - _beginDragPointer.x) / _screenWidth;
+    const float movedY = std::abs(eventData.position.y - _beginDragPointer.y) / _screenHeight;
+    if (movedX > UIEventListenerMgr::LimitDragLenghtX() || movedY > UIEventListenerMgr::LimitDragLenghtY()) {
+        _isOutLimit = true;
+        SetBtnPressColor(1);
+    }
+}
+
+void PointerClickListener::OnEndDrag(Engine::PointerEventData& eventData) {
+    const Engine::Ref<PointerClickListener> keepAlive(this);
+    if (const Engine::Ref<Engine::ScrollRect> scroll = _scrollRect.Lock()) {
+        scroll->OnEndDrag(eventData);
+    }
+    if (StillAClick() && !_isOutLimit) {
+        NotifyEventCBFunc(&eventData);
+    }
+    _isDrag = false;
+    _isPointerDown = false;
+    SetBtnPressColor(PressedGrey);
+}
+
+void PointerClickListener::SetBtnPressColor(float grey) {
+    if (HasBeenDestroyed()) {
+        return;
+    }
+    const Engine::Ref<Engine::Button> button = GetComponent<Engine::Button>();
+    if (!button || button->GetTransition() != Engine::Selectable::Transition::ColorTint) {
+        return;
+    }
+    Engine::ColorBlock colors = button->Colors();
+    colors.pressedColor = {grey, grey, grey, 1};
+    button->SetColors(colors);
+}
+
+} // namespace ZqFrame

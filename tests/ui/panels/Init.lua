@@ -1,0 +1,5 @@
+Events = {}
+function Note(text)
+    Events[#Events + 1] = text
+end
+return function() end
