@@ -6,7 +6,9 @@ by 180 degrees about x."""
 import json
 import math
 import pathlib
+import random
 import struct
+import wave
 import zlib
 
 NORMALS = [(0, 0, -1), (0, 1, 0), (0, 0, 1), (0, -1, 0), (-1, 0, 0), (1, 0, 0)]
@@ -187,6 +189,23 @@ def pip_picture(face, size=96):
     return png(size, size, pixel)
 
 
+def knock(path, seconds=0.09, rate=22050, pitch=1900.0, seed=7):
+    """A die knocking on felt and wood: a short noise burst over a falling tone, 16-bit mono."""
+    noise = random.Random(seed)
+    frames = bytearray()
+    for n in range(int(seconds * rate)):
+        t = n / rate
+        envelope = math.exp(-t * 55)
+        tone = math.sin(2 * math.pi * pitch * t * (1 - t * 2.5)) * 0.55
+        sample = (tone + noise.uniform(-1, 1) * 0.45 * math.exp(-t * 120)) * envelope * 0.8
+        frames += struct.pack("<h", int(max(-1, min(1, sample)) * 32767))
+    with wave.open(str(path), "wb") as out:
+        out.setnchannels(1)
+        out.setsampwidth(2)
+        out.setframerate(rate)
+        out.writeframes(bytes(frames))
+
+
 def material(colour, texture=None):
     fields = {"ShaderName": "Standard", "Colors": {"_Color": colour}}
     if texture:
@@ -230,6 +249,10 @@ def main():
     physics = {"name": "PhysicsDice", "children": [die(i, True) for i in range(3)]}
     playback = {"name": "PlayBackDice", "components": {"ResultPlayBack": {}},
                 "children": [die(i, False) for i in range(3)]}
+    sounds = folder.parent / "sound"
+    sounds.mkdir(exist_ok=True)
+    knock(sounds / "DiceKnock.wav")
+    knock(sounds / "DiceTap.wav", seconds=0.06, pitch=2600.0, seed=11)
     table = folder.parent / "table"
     table.mkdir(exist_ok=True)
     (table / "Felt.mat").write_text(material("#2f7d4f"))
