@@ -23,7 +23,7 @@ constexpr int BundleCount = 20;
 constexpr int AssetsPerBundle = 50;
 constexpr int AssetCount = BundleCount * AssetsPerBundle;
 constexpr std::size_t AssetSize = 16 * 1024;
-constexpr int Rounds = 7;
+constexpr int Rounds = 15;
 
 /// Text that compresses about as well as scripts do.
 std::string MakeText(int seed) {

@@ -5,6 +5,7 @@
 #include "runtime/bytes.h"
 #include "runtime/console.h"
 #include "runtime/format.h"
+#include "runtime/lifetime.h"
 #include "scene/frame_loop.h"
 #include "scene/scene_object.h"
 #include "scene/time.h"
@@ -40,7 +41,7 @@ int Animator::StringToHash(std::string_view name) {
 
 void Animator::SetController(Ref<RuntimeAnimatorController> controller) {
     _controller = std::move(controller);
-    Build();
+    Rebind();
 }
 
 void Animator::Build() {
@@ -65,6 +66,11 @@ void Animator::Build() {
 }
 
 void Animator::Rebind() {
+    // A behaviour or an event may ask for it in the middle of a step, which still walks the layers.
+    if (_isUpdating) {
+        _needsBuild = true;
+        return;
+    }
     Build();
 }
 
@@ -267,6 +273,21 @@ void Animator::Advance() {
 }
 
 void Animator::Update(float deltaTime) {
+    if (_isUpdating) {
+        throw InvalidOperationError("An animator cannot be stepped from inside its own step.");
+    }
+    {
+        const ScopedValue updating(_isUpdating, true);
+        Pass(deltaTime);
+    }
+    if (std::exchange(_needsBuild, false)) {
+        Build();
+    }
+}
+
+void Animator::Pass(float deltaTime) {
+    // Keeps the copy of the states alive through what the behaviours do.
+    const Ref<AnimatorController> states = _states;
     for (int index = 0; index < LayerCount(); ++index) {
         StepLayer(index, deltaTime * _speed);
     }

@@ -59,7 +59,8 @@ public:
 
     /// Steps it by `deltaTime` scaled seconds now, as the frame does.
     void Update(float deltaTime);
-    /// Puts every layer back in its default state and every parameter to its default.
+    /// Puts every layer back in its default state and every parameter to its default; asked during a step,
+    /// once the step is over.
     void Rebind();
 
 protected:
@@ -95,6 +96,8 @@ private:
     void SetNumber(int hash, AnimatorControllerParameterType type, float value);
     float GetNumber(int hash, AnimatorControllerParameterType type) const;
 
+    /// Steps every layer, then runs the move and pose passes.
+    void Pass(float deltaTime);
     void StepLayer(int index, float deltaTime);
     void Enter(int layerIndex, int stateIndex, float normalizedTime);
     void Leave(int layerIndex);
@@ -112,6 +115,8 @@ private:
     Ref<AnimatorController> _states;
     std::vector<Parameter> _parameters;
     std::vector<LayerState> _layers;
+    bool _isUpdating = false;
+    bool _needsBuild = false;
 };
 
 } // namespace Engine

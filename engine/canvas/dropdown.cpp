@@ -2,6 +2,7 @@
 
 #include "canvas/button.h"
 #include "canvas/canvas.h"
+#include "canvas/graphic_raycaster.h"
 #include "canvas/image.h"
 #include "canvas/rect_transform.h"
 #include "canvas/text.h"
@@ -100,6 +101,20 @@ void Dropdown::RefreshShownValue() {
     }
 }
 
+namespace {
+
+/// Lists and blockers draw above everything else of the canvas, and take raycasts of their own.
+constexpr int ListOrder = 30000;
+
+void RaiseAbove(SceneObject& object, int order) {
+    const Ref<Canvas> canvas = object.GetOrAddComponent<Canvas>();
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingOrder(order);
+    object.GetOrAddComponent<GraphicRaycaster>();
+}
+
+} // namespace
+
 Ref<SceneObject> Dropdown::MakeBlocker(Transform& canvas) {
     auto blocker = New<SceneObject>("Blocker", canvas);
     auto rect = blocker->AddComponent<RectTransform>();
@@ -108,6 +123,7 @@ Ref<SceneObject> Dropdown::MakeBlocker(Transform& canvas) {
     rect->SetSizeDelta({0, 0});
     blocker->AddComponent<Image>()->SetColor(Color::Clear());
     blocker->AddComponent<Button>()->OnClick().AddListener([this] { Hide(); });
+    RaiseAbove(*blocker, ListOrder - 1);
     return blocker;
 }
 
@@ -128,11 +144,12 @@ void Dropdown::Show() {
     }
     Transform& root = canvas->RootCanvas()->transform();
     _blocker = MakeBlocker(root);
-    // The copy stands where the template stands, above everything else of the canvas.
+    // The copy stands where the template stands.
     const Ref<SceneObject> copy = Clone(list->sceneObject(), list->transform().Parent(), false);
     copy->SetName("Dropdown List");
-    copy->transform().SetParent(&root, true);
+    copy->transform().SetParent(&transform(), true);
     copy->SetActive(true);
+    RaiseAbove(*copy, ListOrder);
     _list = copy;
 
     const Ref<Toggle> prototype = Twin(Weak<Toggle>(itemToggle), list->sceneObject(), *copy);
@@ -141,12 +158,12 @@ void Dropdown::Show() {
     SceneObject& item = prototype->sceneObject();
     const std::string textPath = prototypeText ? PathBelow(item, prototypeText->sceneObject()) : "";
     const std::string imagePath = prototypeImage ? PathBelow(item, prototypeImage->sceneObject()) : "";
-    Transform& container = *item.transform().Parent();
     const auto& itemRect = dynamic_cast<RectTransform&>(item.transform());
     const float height = itemRect.GetRect().height;
     const Vector2 first = itemRect.AnchoredPosition();
     for (std::size_t i = 0; i < _options.size(); ++i) {
-        const Ref<SceneObject> entry = Clone(item, &container, false);
+        const Ref<Toggle> made = CreateItem(*prototype);
+        SceneObject* entry = &made->sceneObject();
         entry->SetName("Item " + std::to_string(i) + ": " + _options[i]->text);
         entry->SetActive(true);
         auto& rect = dynamic_cast<RectTransform&>(entry->transform());
@@ -161,7 +178,7 @@ void Dropdown::Show() {
                 image->SetSprite(_options[i]->image);
             }
         }
-        const Ref<Toggle> toggle = entry->GetComponent<Toggle>();
+        const Ref<Toggle>& toggle = made;
         toggle->SetIsOnWithoutNotify(static_cast<int>(i) == _value);
         const int index = static_cast<int>(i);
         toggle->OnValueChanged().AddListener([this, index](bool) {
@@ -170,6 +187,10 @@ void Dropdown::Show() {
         });
     }
     item.SetActive(false);
+}
+
+Ref<Toggle> Dropdown::CreateItem(Toggle& itemTemplate) {
+    return Clone(itemTemplate, itemTemplate.transform().Parent(), false);
 }
 
 void Dropdown::Hide() {

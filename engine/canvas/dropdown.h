@@ -10,6 +10,7 @@ namespace Engine {
 
 class Image;
 class Text;
+class Toggle;
 
 class ZQ_CLASS DropdownEvent : public UIEvent<int> {
 public:
@@ -31,7 +32,9 @@ public:
 };
 
 /// Shows the chosen option; a click opens a list made from its template, with one item, made from the
-/// template's toggle, for each option. Choosing an item, or clicking beside the list, closes it.
+/// template's toggle, for each option. The list, "Dropdown List", is a child of the dropdown with a canvas of
+/// its own above everything else; a blocker under it covers the rest of the screen. Choosing an item, or
+/// clicking beside the list, closes it.
 class ZQ_CLASS Dropdown : public Selectable,
                           public IPointerClickHandler,
                           public ISubmitHandler,
@@ -72,6 +75,8 @@ public:
 protected:
     void OnActivate() override;
     void OnDeactivate() override;
+    /// Makes one item of the open list from the template's item, under the same parent.
+    virtual Ref<Toggle> CreateItem(Toggle& itemTemplate);
 
 private:
     void Choose(int value, bool notify);

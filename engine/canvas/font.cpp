@@ -17,7 +17,12 @@ namespace {
 constexpr int AtlasSize = 1024;
 constexpr int Padding = 1;
 constexpr int LargestSize = 256;
-constexpr const char* DefaultFace = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* DefaultFaces[] = {
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Oblique.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans-BoldOblique.ttf",
+};
 constexpr const char* ChineseFace = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 
 FT_Library Library() {
@@ -94,12 +99,22 @@ Font::Font(Bytes file, const std::string& name) : Font() {
 Font::~Font() = default;
 
 const Ref<Font>& Font::Default() {
-    static const Ref<Font>& font = *new Ref<Font>([] {
-        auto made = New<Font>(ReadFile(DefaultFace), "DejaVuSans");
-        made->_faces->Add(std::make_shared<Bytes>(ReadFile(ChineseFace)), "WenQuanYi Micro Hei");
+    return DefaultStyled(false, false);
+}
+
+const Ref<Font>& Font::DefaultStyled(bool bold, bool italic) {
+    static const std::shared_ptr<Bytes> chinese = std::make_shared<Bytes>(ReadFile(ChineseFace));
+    const auto make = [](int style) {
+        auto made = New<Font>(ReadFile(DefaultFaces[style]), "DejaVuSans");
+        made->_faces->Add(chinese, "WenQuanYi Micro Hei");
         return made;
-    }());
-    return font;
+    };
+    static Ref<Font>* fonts[4] = {};
+    const int style = (bold ? 1 : 0) + (italic ? 2 : 0);
+    if (!fonts[style]) {
+        fonts[style] = new Ref<Font>(make(style));
+    }
+    return *fonts[style];
 }
 
 void Font::AddFallback(const Ref<Font>& font) {

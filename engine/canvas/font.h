@@ -41,6 +41,8 @@ public:
 
     /// DejaVu Sans with WenQuanYi Micro Hei behind it. Throws when neither is installed.
     ZQ_PROPERTY static const Ref<Font>& Default();
+    /// Its bold, oblique and bold oblique faces, with the same fallback.
+    static const Ref<Font>& DefaultStyled(bool bold, bool italic);
 
     ZQ_PROPERTY const Ref<Texture2D>& MainTexture() const { return _texture; }
     /// Faces asked, in order, for a character that this one lacks.

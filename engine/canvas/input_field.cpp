@@ -63,6 +63,28 @@ void InputField::SetAsteriskChar(char16_t character) {
     UpdateLabel();
 }
 
+InputField::OnValidateInputFunction InputField::OnValidateInput() const {
+    return _checks.empty() ? OnValidateInputFunction() : _checks.front();
+}
+
+void InputField::SetOnValidateInput(const OnValidateInputFunction& check) {
+    _checks.clear();
+    AddOnValidateInput(check);
+}
+
+void InputField::AddOnValidateInput(const OnValidateInputFunction& check) {
+    if (check) {
+        _checks.push_back(check);
+    }
+}
+
+void InputField::RemoveOnValidateInput(const OnValidateInputFunction& check) {
+    const auto found = std::ranges::find(_checks, check);
+    if (found != _checks.end()) {
+        _checks.erase(found);
+    }
+}
+
 void InputField::SetCaretPosition(int position) {
     _caret = std::clamp(position, 0, static_cast<int>(_units.size()));
     PlaceCaret();
@@ -124,8 +146,11 @@ void InputField::Insert(char16_t character) {
         return;
     }
     character = Validate(_units, _caret, character);
-    if (character != 0 && _onValidateInput) {
-        character = _onValidateInput(_text, _caret, character);
+    if (character != 0 && !_checks.empty()) {
+        const char16_t offered = character;
+        for (const OnValidateInputFunction& check : std::vector(_checks)) {
+            character = check(_text, _caret, offered);
+        }
     }
     if (character == 0) {
         return;

@@ -4,6 +4,7 @@
 #include "canvas/ui_event.h"
 
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -68,8 +69,14 @@ public:
 
     ZQ_PROPERTY InputFieldEvent& OnValueChanged() { return _onValueChanged; }
     ZQ_PROPERTY InputFieldEvent& OnEndEdit() { return _onEndEdit; }
-    ZQ_PROPERTY const OnValidateInputFunction& OnValidateInput() const { return _onValidateInput; }
-    ZQ_PROPERTY void SetOnValidateInput(const OnValidateInputFunction& check) { _onValidateInput = check; }
+    /// The first check, or none.
+    ZQ_PROPERTY OnValidateInputFunction OnValidateInput() const;
+    /// Replaces every check with this one; an empty one leaves none.
+    ZQ_PROPERTY void SetOnValidateInput(const OnValidateInputFunction& check);
+    /// Chains a check after the others: each is asked with the same character, and the last one's answer
+    /// holds.
+    void AddOnValidateInput(const OnValidateInputFunction& check);
+    void RemoveOnValidateInput(const OnValidateInputFunction& check);
 
     ZQ_PROPERTY bool IsFocused() const { return _isFocused; }
     /// In UTF-16 units.
@@ -113,7 +120,7 @@ private:
     ZQ_FIELD bool _readOnly = false;
     ZQ_FIELD char16_t _asteriskChar = u'*';
     ZQ_FIELD float _caretBlinkRate = 0.85f;
-    OnValidateInputFunction _onValidateInput;
+    std::vector<OnValidateInputFunction> _checks;
     InputFieldEvent _onValueChanged;
     InputFieldEvent _onEndEdit;
     std::u16string _units;

@@ -40,6 +40,7 @@ void Text::SetFontSize(int size) {
 void Text::SetFontStyle(FontStyle style) {
     _fontStyle = style;
     SetVerticesDirty();
+    SetMaterialDirty();
 }
 
 void Text::SetAlignment(TextAnchor alignment) {
@@ -73,9 +74,18 @@ float Text::PixelsPerUnit() const {
     return canvas ? canvas->ScaleFactor() : 1;
 }
 
+const Ref<Font>& Text::FontInUse() const {
+    if (_font != Font::Default() || _fontStyle == FontStyle::Normal) {
+        return _font;
+    }
+    const bool bold = _fontStyle == FontStyle::Bold || _fontStyle == FontStyle::BoldAndItalic;
+    const bool italic = _fontStyle == FontStyle::Italic || _fontStyle == FontStyle::BoldAndItalic;
+    return Font::DefaultStyled(bold, italic);
+}
+
 TextGenerationSettings Text::GetGenerationSettings(Vector2 extents) const {
     TextGenerationSettings settings;
-    settings.font = _font;
+    settings.font = FontInUse();
     settings.fontSize = _fontSize;
     settings.color = _color;
     settings.lineSpacing = _lineSpacing;
@@ -98,8 +108,8 @@ float Text::PreferredHeight() {
 }
 
 Ref<Texture> Text::MainTexture() const {
-    if (_font) {
-        return _font->MainTexture();
+    if (const Ref<Font>& font = FontInUse()) {
+        return font->MainTexture();
     }
     return Graphic::MainTexture();
 }

@@ -49,6 +49,8 @@ public:
     TextGenerationSettings GetGenerationSettings(Vector2 extents) const;
     /// Canvas pixels per unit of text.
     ZQ_PROPERTY float PixelsPerUnit() const;
+    /// The font that draws: for the default font, its face of the style.
+    ZQ_NATIVE const Ref<Font>& FontInUse() const;
 
     ZQ_PROPERTY Ref<Texture> MainTexture() const override;
 

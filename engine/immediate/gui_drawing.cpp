@@ -3,7 +3,9 @@
 #include "canvas/graphic.h"
 #include "host/screen.h"
 #include "host/window.h"
+#include "render/gpu.h"
 #include "render/graphics.h"
+#include "scene/frame_loop.h"
 #include "scene/time.h"
 
 #include <cmath>
@@ -14,19 +16,25 @@ namespace {
 /// A caret shows for half of each second.
 constexpr double CaretPeriod = 1.0;
 
-/// What the controls are drawn with: one material for the plain backgrounds, one for the text.
+/// What the controls are drawn with: a copy of the interface's material, given a plain white texture for the
+/// backgrounds and the font's for the text.
 struct Brushes {
     Ref<Mesh> mesh = New<Mesh>();
-    Ref<Material> plain = New<Material>(*Graphic::DefaultGraphicMaterial());
-    Ref<Material> lettering = New<Material>(*Graphic::DefaultGraphicMaterial());
+    Ref<Material> material = New<Material>(*Graphic::DefaultGraphicMaterial());
     TextGenerator generator;
-
-    Brushes() { plain->SetMainTexture(Texture2D::WhiteTexture()); }
 };
 
+/// Made at the first drawing, and let go of with the scene, while the graphics context still stands.
 Brushes& Tools() {
-    static Brushes brushes;
-    return brushes;
+    static std::optional<Brushes> brushes;
+    [[maybe_unused]] static const bool hooked = [] {
+        FrameLoop::On(FramePhase::Shutdown) += [] { brushes.reset(); };
+        return true;
+    }();
+    if (!brushes) {
+        brushes.emplace();
+    }
+    return *brushes;
 }
 
 /// Pixels from the lower left corner of the screen to clip space.
@@ -43,7 +51,7 @@ Matrix4 ScreenProjection() {
 
 /// Draws quads whose corners come four at a time.
 void DrawQuads(std::vector<Vector3> corners, std::vector<Vector2> uv, std::vector<Color32> colors,
-               Material& material) {
+               const Ref<Texture>& texture) {
     if (corners.empty()) {
         return;
     }
@@ -57,6 +65,8 @@ void DrawQuads(std::vector<Vector3> corners, std::vector<Vector2> uv, std::vecto
     mesh.SetUv(std::move(uv));
     mesh.SetColors32(std::move(colors));
     mesh.SetTriangles(std::move(triangles));
+    Material& material = *Tools().material;
+    material.SetMainTexture(texture);
     Graphics::DrawMeshNow(mesh, {}, material, ScreenProjection());
 }
 
@@ -78,7 +88,7 @@ void DrawBackground(const GuiControl& control, float bottom) {
                {place.XMax(), bottom, 0},
                {place.XMax(), bottom + place.height, 0},
                {place.x, bottom + place.height, 0}},
-              {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, {shade, shade, shade, shade}, *Tools().plain);
+              {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, {shade, shade, shade, shade}, Texture2D::WhiteTexture());
 }
 
 void DrawText(const GuiControl& control, float bottom) {
@@ -117,8 +127,7 @@ void DrawText(const GuiControl& control, float bottom) {
         uv.push_back(vertex.uv0);
         colors.push_back(vertex.color);
     }
-    Tools().lettering->SetMainTexture(settings.font->MainTexture());
-    DrawQuads(std::move(corners), std::move(uv), std::move(colors), *Tools().lettering);
+    DrawQuads(std::move(corners), std::move(uv), std::move(colors), settings.font->MainTexture());
 }
 
 } // namespace
@@ -132,6 +141,9 @@ void DrawGuiControls(const std::vector<GuiControl>& controls) {
         order.push_back(&control);
     }
     std::ranges::stable_sort(order, std::greater<>(), &GuiControl::depth);
+    // The frame's queued drawing goes to the driver before the text lays out and uploads new glyphs: the
+    // software driver loses memory when a texture changes under queued work.
+    glFlush();
     const auto height = static_cast<float>(Screen::Height());
     for (const GuiControl* control : order) {
         const float bottom = height - control->position.YMax();

@@ -57,6 +57,16 @@ Matrix4 OrthographicMatrix(float halfWidth, float halfHeight, float near, float 
     return projection;
 }
 
+/// Stable, and with no buffer to allocate; the lists are short.
+template <class T, class Less>
+void InsertionSort(std::vector<T>& items, Less less) {
+    for (std::size_t i = 1; i < items.size(); ++i) {
+        for (std::size_t j = i; j > 0 && less(items[j], items[j - 1]); --j) {
+            std::swap(items[j], items[j - 1]);
+        }
+    }
+}
+
 bool DrawsBefore(const DrawOrder& a, const DrawOrder& b) {
     const bool aIsTransparent = a.queue >= TransparentQueue;
     const bool bIsTransparent = b.queue >= TransparentQueue;
@@ -236,20 +246,18 @@ void Camera::Render() {
     glScissor(left, bottom, width, height);
     Clear();
 
-    struct Item {
-        Drawable* drawable;
-        DrawOrder order;
-    };
-    std::vector<Item> items;
+    std::vector<DrawItem>& items = _drawItems;
+    items.clear();
     for (Drawable* drawable : Drawable::All()) {
-        Item item{drawable, {}};
+        DrawItem item{drawable, {}};
         item.order.sequence = static_cast<int>(items.size());
         if (drawable->Gather(*this, item.order)) {
             items.push_back(item);
         }
     }
-    std::ranges::stable_sort(items, DrawsBefore, &Item::order);
-    for (const Item& item : items) {
+    // The sequence breaks every tie, so the plain sort, which needs no buffer, keeps gathering order.
+    std::ranges::sort(items, DrawsBefore, &DrawItem::order);
+    for (const DrawItem& item : items) {
         item.drawable->Draw(*this);
     }
     glDisable(GL_SCISSOR_TEST);
@@ -265,7 +273,10 @@ void Camera::RenderFrame() {
     glDepthMask(GL_TRUE);
     glStencilMask(0xFF);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    for (Camera* camera : SortedCameras()) {
+    static std::vector<Camera*> cameras;
+    cameras = State().active;
+    InsertionSort(cameras, [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+    for (Camera* camera : cameras) {
         Guarded([camera] { camera->Render(); });
     }
     Gpu::BindScreen();

@@ -3,6 +3,7 @@
 #include "math/color.h"
 #include "math/matrix.h"
 #include "math/shapes.h"
+#include "render/drawable.h"
 #include "render/render_texture.h"
 #include "scene/behaviour.h"
 
@@ -101,6 +102,8 @@ private:
     ZQ_FIELD Rect _rect = {0, 0, 1, 1};
     ZQ_FIELD float _depth = 0;
     ZQ_FIELD Ref<RenderTexture> _targetTexture;
+    /// Kept between frames, so that a frame like the last allocates nothing.
+    std::vector<DrawItem> _drawItems;
 };
 
 } // namespace Engine

@@ -19,6 +19,14 @@ struct DrawOrder {
     int sequence = 0;
 };
 
+class Drawable;
+
+/// One thing a camera draws, with its place in the sort.
+struct DrawItem {
+    Drawable* drawable;
+    DrawOrder order;
+};
+
 /// Something that cameras draw: renderers, and the canvases that render through a camera. It joins the list
 /// while it can be drawn. Not for scripts.
 class Drawable {

@@ -113,6 +113,12 @@ bool Material::HasProperty(const std::string& name) const {
            (pass->vertex.find(name) != std::string::npos || pass->fragment.find(name) != std::string::npos);
 }
 
+std::string Material::GetTag(const std::string& tag, bool /*searchFallbacks*/,
+                             const std::string& fallback) const {
+    // Shaders fall back by level of detail within themselves, so there is no other shader to search.
+    return _shader ? _shader->GetTag(tag, fallback) : fallback;
+}
+
 void Material::EnableKeyword(const std::string& keyword) {
     if (!IsKeywordEnabled(keyword)) {
         _keywords.push_back(keyword);

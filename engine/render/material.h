@@ -51,6 +51,9 @@ public:
     /// Whether the shader declares it, or a value was set.
     bool HasProperty(const std::string& name) const;
 
+    /// A tag of its shader; `fallback` when it has none.
+    std::string GetTag(const std::string& tag, bool searchFallbacks, const std::string& fallback = {}) const;
+
     void EnableKeyword(const std::string& keyword);
     void DisableKeyword(const std::string& keyword);
     bool IsKeywordEnabled(const std::string& keyword) const;

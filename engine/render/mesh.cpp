@@ -280,8 +280,8 @@ unsigned Mesh::Bind() {
     }
     if (_isWhollyStale || _uploadedVertices != VertexCount()) {
         Upload(0, VertexCount());
-    } else if (_staleFirst < _staleEnd) {
-        Upload(_staleFirst, std::min(_staleEnd, VertexCount()) - _staleFirst);
+    } else if (const int end = std::min(_staleEnd, VertexCount()); _staleFirst >= 0 && _staleFirst < end) {
+        Upload(_staleFirst, end - _staleFirst);
     }
     _isWhollyStale = false;
     _staleFirst = _staleEnd = 0;

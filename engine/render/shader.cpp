@@ -133,6 +133,15 @@ int Shader::FindPass(std::string_view name) const {
     return found == sub->passes.end() ? -1 : static_cast<int>(found - sub->passes.begin());
 }
 
+std::string Shader::GetTag(const std::string& tag, const std::string& fallback) const {
+    const SubShader* sub = ActiveSubShader();
+    if (!sub) {
+        return fallback;
+    }
+    const auto found = sub->tags.find(tag);
+    return found == sub->tags.end() ? fallback : found->second;
+}
+
 const Shader::Pass* Shader::GetPass(int pass) const {
     const SubShader* sub = ActiveSubShader();
     if (!sub || pass < 0 || pass >= static_cast<int>(sub->passes.size())) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bundle/asset.h"
+#include "runtime/containers.h"
 
 #include <cstdint>
 #include <map>
@@ -38,6 +39,8 @@ public:
         int lod = 100;
         /// The render queue of materials that set none: 2000 opaque, 3000 transparent.
         int queue = 2000;
+        /// Named facts about it that code may ask for, such as "RenderType".
+        OrderedMap<std::string, std::string> tags;
         std::vector<Pass> passes;
     };
 
@@ -63,6 +66,8 @@ public:
     ZQ_PROPERTY int RenderQueue() const;
     /// -1 when it has none.
     int FindPass(std::string_view name) const;
+    /// A tag of the sub-shader in use; `fallback` when it has none.
+    std::string GetTag(const std::string& tag, const std::string& fallback = {}) const;
 
     /// Builds a shader from code, as a ".shader" file would. Throws `FormatError`, naming it, for a bad one.
     ZQ_NATIVE static Ref<Shader> Create(std::string name, std::vector<SubShader> subShaders,

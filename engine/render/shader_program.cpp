@@ -40,17 +40,18 @@ void ShaderProgram::Use() const {
     }
 }
 
-int ShaderProgram::Location(const std::string& uniform) {
+int ShaderProgram::Location(std::string_view uniform) {
     const auto found = _locations.find(uniform);
     if (found != _locations.end()) {
         return found->second;
     }
-    const int location = glGetUniformLocation(_handle, uniform.c_str());
-    _locations.emplace(uniform, location);
+    const std::string name(uniform);
+    const int location = glGetUniformLocation(_handle, name.c_str());
+    _locations.emplace(name, location);
     return location;
 }
 
-bool ShaderProgram::Set(const std::string& uniform, float value) {
+bool ShaderProgram::Set(std::string_view uniform, float value) {
     const int location = Location(uniform);
     if (location >= 0) {
         glUniform1f(location, value);
@@ -58,7 +59,7 @@ bool ShaderProgram::Set(const std::string& uniform, float value) {
     return location >= 0;
 }
 
-bool ShaderProgram::Set(const std::string& uniform, Vector4 value) {
+bool ShaderProgram::Set(std::string_view uniform, Vector4 value) {
     const int location = Location(uniform);
     if (location >= 0) {
         glUniform4f(location, value.x, value.y, value.z, value.w);
@@ -66,7 +67,7 @@ bool ShaderProgram::Set(const std::string& uniform, Vector4 value) {
     return location >= 0;
 }
 
-bool ShaderProgram::Set(const std::string& uniform, const Matrix4& value) {
+bool ShaderProgram::Set(std::string_view uniform, const Matrix4& value) {
     const int location = Location(uniform);
     if (location >= 0) {
         glUniformMatrix4fv(location, 1, GL_FALSE, &value.columns[0].x);
@@ -74,7 +75,7 @@ bool ShaderProgram::Set(const std::string& uniform, const Matrix4& value) {
     return location >= 0;
 }
 
-bool ShaderProgram::Set(const std::string& uniform, Texture& texture) {
+bool ShaderProgram::Set(std::string_view uniform, Texture& texture) {
     const int location = Location(uniform);
     if (location < 0) {
         return false;

@@ -5,6 +5,7 @@
 #include "runtime/object.h"
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace Engine {
@@ -30,25 +31,31 @@ public:
 
     void Use() const;
     /// Each answers false when the program has no such uniform.
-    bool Set(const std::string& uniform, float value);
-    bool Set(const std::string& uniform, Vector4 value);
-    bool Set(const std::string& uniform, Color value) {
+    bool Set(std::string_view uniform, float value);
+    bool Set(std::string_view uniform, Vector4 value);
+    bool Set(std::string_view uniform, Color value) {
         return Set(uniform, Vector4(value.r, value.g, value.b, value.a));
     }
-    bool Set(const std::string& uniform, const Matrix4& value);
+    bool Set(std::string_view uniform, const Matrix4& value);
     /// A sampler takes the next texture unit of this draw; `ResetUnits` starts over.
-    bool Set(const std::string& uniform, Texture& texture);
+    bool Set(std::string_view uniform, Texture& texture);
     void ResetUnits() { _nextUnit = 0; }
 
     const std::string& ProgramName() const { return _name; }
 
 private:
-    int Location(const std::string& uniform);
+    /// Looks names up without making strings of them, so that a draw allocates nothing.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+    };
+
+    int Location(std::string_view uniform);
 
     unsigned _handle;
     std::string _name;
     State _state;
-    std::unordered_map<std::string, int> _locations;
+    std::unordered_map<std::string, int, NameHash, std::equal_to<>> _locations;
     int _nextUnit = 0;
 };
 

@@ -7,7 +7,7 @@ class ZQ_CLASS ClientLuaConfig final : public LuaFramework::ZqLuaConfig {
 public:
     ZQ_NATIVE static Engine::Ref<LuaFramework::ZqLuaConfig> bindConfig(ZqFrame::Priority2);
 
-    class ZQ_CLASS ClientRuntimeConfig final : public LuaFramework::LuaRuntimeConfig {
+    class ZQ_CLASS ClientRuntimeConfig : public LuaFramework::LuaRuntimeConfig {
     public:
         std::string AppName() const override { return "pelindra"; }
         std::string LuaResDir() const override;
@@ -22,8 +22,6 @@ public:
 
     class ZQ_CLASS ClientEditorConfig final : public LuaFramework::LuaEditorConfig {
     public:
-        /// The packer stores scripts as they are.
-        bool EncryptLua() const override { return false; }
         std::string LuaTableDir() const override;
     };
 

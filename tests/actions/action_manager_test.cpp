@@ -1,4 +1,5 @@
 #include "actions/action_fixture.h"
+#include "actions/composite/cc_repeat.h"
 #include "actions/composite/cc_sequence.h"
 #include "actions/composite/cc_timing_actions.h"
 #include "actions/eases/cc_curve_eases.h"
@@ -171,6 +172,36 @@ TEST_F(ActionManagerTest, ANodeLivesWhileItRunsAndIsFreedAfterDisposingItselfInI
     EXPECT_TRUE(watched.StoredObject());
     RunFrames(10);
     EXPECT_FALSE(watched.StoredObject());
+}
+
+TEST_F(ActionManagerTest, AnEndedActionAndItsNodeDoNotKeepEachOtherAlive) {
+    Weak<CCNode> finishedNode;
+    Weak<CCAction> finished;
+    Weak<CCNode> removedNode;
+    Weak<CCAction> removed;
+    {
+        const Ref<CCNode> first = New<CCNode>();
+        const Ref<CCAction> move =
+            New<CCSequence>(New<CCMoveBy>(0.1f, CCPoint(1, 0)), New<CCDelayTime>(0.1f));
+        first->SetUserData(move);
+        first->RunAction(move);
+        finishedNode = first;
+        finished = move;
+
+        const Ref<CCNode> second = New<CCNode>();
+        const Ref<CCAction> forever = New<CCRepeatForever>(New<CCMoveBy>(0.1f, CCPoint(1, 0)));
+        second->SetUserData(forever);
+        second->RunAction(forever);
+        removedNode = second;
+        removed = forever;
+    }
+    RunFrames(3);
+    removedNode->StopAllActions();
+    RunFrames(10);
+    EXPECT_FALSE(finished.StoredObject());
+    EXPECT_FALSE(finishedNode.StoredObject());
+    EXPECT_FALSE(removed.StoredObject());
+    EXPECT_FALSE(removedNode.StoredObject());
 }
 
 TEST_F(ActionManagerTest, RunningMovesAndTimersAllocateNothingPerFrame) {

@@ -105,5 +105,22 @@ TEST(VectorsTest, QuaternionsRotateAndInterpolate) {
     EXPECT_EQ(CCQuaternion(1, 2, 3, 4).ToString(), "{X:1 Y:2 Z:3 W:4}");
 }
 
+TEST(VectorsTest, ArrayTransformsCheckTheirLengthsBeforeWriting) {
+    const std::vector<CCVector3> source = {{1, 0, 0}, {0, 1, 0}};
+    std::vector<CCVector3> destination(2, CCVector3(9));
+    const Matrix move = Matrix::CreateTranslation(1, 1, 1);
+    EXPECT_THROW(CCVector3::Transform(source, 1, move, destination, 0, 2), Engine::ArgumentError);
+    EXPECT_THROW(CCVector3::Transform(source, 0, move, destination, 1, 2), Engine::ArgumentError);
+    EXPECT_EQ(destination[0], CCVector3(9));
+    CCVector3::Transform(source, 1, move, destination, 0, 1);
+    EXPECT_EQ(destination[0], CCVector3(1, 2, 1));
+    CCVector3::TransformNormal(source, move, destination);
+    EXPECT_EQ(destination, source);
+    std::vector<CCVector3> shorter(1);
+    EXPECT_THROW(CCVector3::Transform(source, move, shorter), Engine::ArgumentError);
+    std::vector<CCVector4> four(1);
+    EXPECT_THROW(CCVector4::Transform(four, CCQuaternion::Identity(), four), Engine::InvalidOperationError);
+}
+
 } // namespace
 } // namespace Testing

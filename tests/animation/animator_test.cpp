@@ -25,9 +25,11 @@ const Files Hero = {
             {"name": "idle01", "motion": "|Idle", "behaviours": [{"$type": "StateTracker"}],
              "transitions": [{"to": "blink", "conditions": [{"mode": "If", "parameter": "blink"}]}]},
             {"name": "blink", "motion": "|Blink", "transitions": [{"to": "idle01", "hasExitTime": true}]},
-            {"name": "attack", "tag": "fight", "transitions": [{"to": "idle01", "hasExitTime": true, "exitTime": 0.5}]}
+            {"name": "attack", "tag": "fight", "transitions": [{"to": "idle01", "hasExitTime": true, "exitTime": 0.5}]},
+            {"name": "swap", "behaviours": [{"$type": "Switcher", "next": "|Still"}]}
         ], "anyStateTransitions": [{"to": "attack", "conditions": [{"mode": "If", "parameter": "attack"}]}]}]
     })"},
+    {"bundles/hero/Still.controller", R"({"Layers": [{"states": [{"name": "still", "motion": "|Calm"}]}]})"},
     {"bundles/hero/Quiet.overrideController", R"({"Controller": "|Hero", "Overrides": {"Idle": "|Calm"}})"},
     {"bundles/hero/Hero.template", R"({"components": {"Animator": {"Controller": "|Hero"}, "Cue": {}}})"},
 };
@@ -107,6 +109,13 @@ TEST_F(AnimatorTest, PlaysAStateByNameAndClipsThatAnOverrideReplaces) {
     EXPECT_NEAR(hero->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f + 1.0f / 6, 1e-4f);
     EXPECT_TRUE(hero->HasState(0, Animator::StringToHash("attack")));
     EXPECT_FALSE(hero->HasState(0, Animator::StringToHash("run")));
+
+    // A behaviour that swaps the controller while the animator steps has it take effect after the step.
+    hero->Play("swap");
+    RunFrames();
+    EXPECT_TRUE(IsIn(*hero, "still"));
+    RunFrames();
+    EXPECT_EQ(hero->GetComponent<Cue>()->Level, -1);
 
     hero->SetBool("speed", true);
     hero->Play("run");

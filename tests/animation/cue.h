@@ -47,4 +47,14 @@ public:
     }
 };
 
+/// Gives its animator another controller as soon as its state is entered.
+class ZQ_DATA Switcher : public Engine::StateMachineBehaviour {
+public:
+    Engine::Ref<Engine::RuntimeAnimatorController> next;
+
+    void OnStateEnter(Engine::Animator& animator, const Engine::AnimatorStateInfo&, int) override {
+        animator.SetController(next);
+    }
+};
+
 } // namespace Testing

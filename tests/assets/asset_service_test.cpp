@@ -2,6 +2,7 @@
 #include "assets/bundles/asset_bundle_manager.h"
 #include "bundle/resources.h"
 #include "engine/gadget.h"
+#include "lua/lua_state.h"
 #include "runtime/format.h"
 
 namespace Testing {
@@ -123,6 +124,24 @@ TEST_F(AssetServiceTest, CallbacksComeInALaterPassAndFailuresAnswerNoAsset) {
     TakeErrors();
 }
 
+TEST_F(AssetServiceTest, ANormalLoadJoinsABackgroundLoadOfTheSameAddress) {
+    Pack({{"bundles/ui/Title.txt", "Welcome"}});
+    StartService();
+    std::vector<std::string> calls;
+    service->LoadAssetBackground(
+        "ui", "Title", TypeOf<TextAsset>(),
+        [&](Ref<EngineObject> asset, std::string) { calls.push_back(asset ? "low" : "none"); });
+    RunFrames(1);
+    ASSERT_EQ(service->LowPriorityChannelCount(), 1);
+    service->LoadTextAsset("ui", "Title", [&](Ref<EngineObject> asset, std::string) {
+        calls.push_back(asset ? "normal" : "none");
+    });
+    EXPECT_EQ(service->QueuedRequestCount(), 0) << "The request in its channel takes the callback.";
+    ASSERT_TRUE(RunUntil([&] { return !service->Loading(); }));
+    RunFrames(2);
+    EXPECT_THAT(calls, ElementsAre("low", "normal"));
+}
+
 TEST_F(AssetServiceTest, AHandleRevivedFromTheCacheTakesACallback) {
     Pack({{"bundles/ui/Title.txt", "Welcome"}});
     StartService();
@@ -160,6 +179,26 @@ TEST_F(AssetServiceTest, LoadAssetObjectsGoesOnPastAnAddressThatFails) {
     }
     EXPECT_THAT(fields, ElementsAre("title", "hint"));
     EXPECT_THAT(TakeErrors(), testing::IsSupersetOf({HasSubstr("broken"), HasSubstr("bad")}));
+}
+
+TEST_F(AssetServiceTest, LoadAssetObjectsPutsTheHandlesIntoAScriptTable) {
+    Pack({{"bundles/ui/Title.txt", "Welcome"}, {"bundles/ui/Hint.txt", "Roll"}});
+    StartService();
+    const Ref<LuaState> lua = New<LuaState>();
+    const Ref<LuaTable> table =
+        lua->DoString("return {title = 'ui|Title', hint = 'ui|Hint', gone = 'ui|Gone'}")
+            .at(0)
+            .AsObject<LuaTable>();
+    Ref<LuaTable> answered;
+    service->LoadAssetObjects(table, [&](Ref<LuaTable> result) { answered = result; });
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(answered); }));
+    EXPECT_EQ(answered, table);
+    const auto title = table->Get("title").AsObject<LoadedAsset>();
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->GetAsset<TextAsset>()->Text(), "Welcome");
+    EXPECT_TRUE(table->Get("hint").AsObject<LoadedAsset>());
+    EXPECT_EQ(table->Get("gone").ToString(), "ui|Gone");
+    TakeErrors();
 }
 
 TEST_F(AssetServiceTest, ABundleLoadCallsBackWithItsNameAndACountedReleaseKeepsItOpen) {

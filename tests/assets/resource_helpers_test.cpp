@@ -1,7 +1,9 @@
 #include "assets/asset_test.h"
+#include "assets/resources/asset_container.h"
 #include "assets/resources/external_prefab.h"
 #include "assets/resources/resource_util.h"
 #include "assets/shaders/shader_manager.h"
+#include "canvas/rect_transform.h"
 #include "core/services/services.h"
 #include "render/shader.h"
 
@@ -38,6 +40,43 @@ TEST_F(ResourceHelpersTest, AnExternalPrefabMakesOneInstanceHoweverOftenItIsAske
     broken->loadPriority = -1;
     broken->AssetPathName = "ui|Icon|Extra";
     EXPECT_FALSE(broken->instance());
+}
+
+TEST_F(ResourceHelpersTest, AnExternalUiRectangleFillsItsParent) {
+    Pack({{"bundles/ui/Panel.template", R"({"components": {"RectTransform": {}}})"}});
+    StartService();
+    const auto host = New<SceneObject>("Slot");
+    host->SetActive(false);
+    const Ref<ExternalPrefab> external = host->AddComponent<ExternalPrefab>();
+    external->AssetPathName = "ui|Panel";
+    host->SetActive(true);
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(external->GetLoadedInstance()); }));
+    const auto rectangle = external->GetLoadedInstance()->GetComponent<RectTransform>();
+    ASSERT_TRUE(rectangle);
+    EXPECT_EQ(rectangle->AnchorMin(), Vector2(0, 0));
+    EXPECT_EQ(rectangle->AnchorMax(), Vector2(1, 1));
+    EXPECT_EQ(rectangle->OffsetMax(), Vector2(0, 0));
+}
+
+TEST_F(ResourceHelpersTest, AnAssetContainerLoadsByNameOrIndexIntoItsReleaseList) {
+    Pack({{"bundles/ui/Icon.template", R"({})"}, {"bundles/ui/Badge.template", R"({})"}});
+    StartService();
+    const Ref<AssetContainer> container = Spawn<AssetContainer>("Container");
+    container->assetBundleList = {{"ui|Icon", "template"}, {"ui|Badge", "template"}, {"ui|Bad|Address", ""}};
+    std::vector<std::string> loaded;
+    const AssetLoadCallback record = [&](Ref<EngineObject> asset, std::string) {
+        loaded.push_back(asset ? asset->Name() : "none");
+    };
+    const Ref<LoadedAsset> icon = container->LoadAssetByAssetName("Icon", record, TypeOf<SceneObject>());
+    container->LoadAssetByIndex(1, record, TypeOf<SceneObject>());
+    EXPECT_FALSE(container->LoadAssetByIndex(2, record, TypeOf<SceneObject>()));
+    EXPECT_FALSE(container->LoadAssetByAssetName("Icon", record, TypeOf<TextAsset>()))
+        << "not a loadable type";
+    ASSERT_TRUE(RunUntil([&] { return loaded.size() == 2; }));
+    EXPECT_THAT(loaded, testing::UnorderedElementsAre("Icon", "Badge"));
+    const int held = icon->RefCount();
+    DestroyImmediate(SceneObject::Of(container));
+    EXPECT_EQ(icon->RefCount(), held - 1) << "the container's count goes with it";
 }
 
 TEST_F(ResourceHelpersTest, ReleaseListsAndTagsHoldOneCountEach) {

@@ -1,4 +1,7 @@
 #include "actions/driver/zq_action_behaviour.h"
+#include "assets/handles/loaded_asset.h"
+#include "assets/shaders/shader_manager.h"
+#include "bundle/asset.h"
 #include "client/client_application.h"
 #include "core/callbacks/event_manager.h"
 #include "core/config/build.h"
@@ -8,6 +11,7 @@
 #include "core/services/scene_load.h"
 #include "core/services/services.h"
 #include "core/system/system_manager.h"
+#include "core/system_package.h"
 #include "host/application.h"
 #include "host/screen.h"
 #include "input/input.h"
@@ -31,8 +35,9 @@ using testing::HasSubstr;
 class SystemTest : public EngineTest {
 protected:
     SystemTest() {
-        Pack({{"streaming/Version.ini", "PackageVersionName=2.1.0\nChannelType=GooglePlay\n"}}, {},
-             2'010'003);
+        Pack(SystemPackage({{"streaming/Version.ini", "PackageVersionName=2.1.0\nChannelType=GooglePlay\n"},
+                            {"bundles/notes/Hello.txt", "hello"}}),
+             {}, 2'010'003);
         EXPECT_EQ(ZqApplication::realtimeSinceStartup(), 0);
         application = Spawn<ClientApplication>("System");
         system = SystemManager::getInstance();
@@ -67,6 +72,7 @@ TEST_F(SystemTest, TheStartUpChainStartsEveryServiceInOrder) {
     EXPECT_TRUE(Services::GetService<IEventService>());
     EXPECT_TRUE(Services::GetService<CustomTimeManager>());
     EXPECT_TRUE(Services::GetAssetService());
+    EXPECT_TRUE(Services::GetService<ShaderManager>());
     EXPECT_TRUE(system->GetComponent<ZqAction::ZqActionBehaviour>());
     EXPECT_FALSE(Services::GetService<ISceneLoad>()->Loading());
     const RoutineHandle unload = system->StartRoutine(system->UnloadUnusedAsset(true));
@@ -277,6 +283,25 @@ TEST_F(SystemTest, TheFrameRateStaysHighForAWhileAfterATouch) {
     EXPECT_THAT(LogLines(),
                 Contains(HasSubstr("[AutoFrameRate] SetAutoFrameRate frameRateDefault:30 frameRateHigh:60 "
                                    "highDurationOfTouch:5 InputMousePresent:True")));
+}
+
+struct Reader : ZqBehaviour {};
+
+TEST_F(SystemTest, AComponentLoadsIntoItsReleaseListAndHearsNothingOnceGone) {
+    ASSERT_TRUE(RunUntil([&] { return system->initialized(); }));
+    const Ref<Reader> reader = Spawn<Reader>("Reader");
+    const Ref<Reader> gone = Spawn<Reader>("Gone");
+    std::vector<std::string> heard;
+    const AssetLoadCallback note = [&](Ref<EngineObject> asset, std::string bundle) {
+        heard.push_back(bundle + ":" + std::string(asset.As<TextAsset>()->Text()));
+    };
+    const Ref<LoadedAsset> handle = reader->LoadTextAssetAssetToBehaviour("notes", "Hello", note);
+    gone->LoadTextAssetAssetToBehaviour("notes", "Hello", note);
+    Destroy(gone);
+    ASSERT_TRUE(RunUntil([&] { return !heard.empty(); }));
+    RunFrames(2);
+    EXPECT_THAT(heard, ElementsAre("notes:hello"));
+    EXPECT_THAT(*reader->AutoReleaseList(), Contains(Ref<IRefDisposable>(handle.Get())));
 }
 
 TEST_F(SystemTest, TheProfilerSwitchShowsTheDebugOverlay) {

@@ -2,6 +2,7 @@
 #include "client/client_application.h"
 #include "core/log/diagnostic.h"
 #include "core/system/zq_application.h"
+#include "core/system_package.h"
 #include "core/utils/files/crc.h"
 #include "core/utils/files/date_compare_file_info.h"
 #include "core/utils/files/file_utils.h"
@@ -342,7 +343,7 @@ class BackgroundFileThreads : public FileUtilsTest {
 protected:
     BackgroundFileThreads() {
         // The system object starts the services, which read the package.
-        Pack({});
+        Pack(SystemPackage());
         Spawn<ClientApplication>("System");
     }
 };

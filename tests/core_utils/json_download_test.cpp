@@ -1,5 +1,6 @@
 #include "bundle/zip_archive.h"
 #include "client/client_application.h"
+#include "core/system_package.h"
 #include "core/utils/files/file_utils.h"
 #include "core/utils/text/text_hash.h"
 #include "net/net_test.h"
@@ -17,7 +18,7 @@ class JsonDownloadThreads : public NetTest {
 protected:
     JsonDownloadThreads() {
         // The system object starts the services, which read the package.
-        Pack({});
+        Pack(SystemPackage());
         Spawn<ClientApplication>("System");
     }
 

@@ -1,6 +1,7 @@
 #include "bundle/zip_archive.h"
 #include "client/client_application.h"
 #include "core/log/diagnostic.h"
+#include "core/system_package.h"
 #include "core/utils/files/file_utils.h"
 #include "core/utils/logs/log_report_mgr.h"
 #include "net/net_test.h"
@@ -18,7 +19,7 @@ class LogReportTest : public NetTest {
 protected:
     LogReportTest() {
         // The system object starts the services, which read the package.
-        Pack({});
+        Pack(SystemPackage());
         Spawn<ClientApplication>("System");
     }
 

@@ -1,4 +1,5 @@
 #include "bundle/resources.h"
+#include "core/utils/cipher/zq_util.h"
 #include "engine/gadget.h"
 #include "scene/scene_manager.h"
 #include "support/engine_test.h"
@@ -108,6 +109,15 @@ TEST_F(BundleTest, ThePackerListsDependenciesAndRepeatsItselfExactly) {
 
     Pack(Workshop, {}, 300010);
     EXPECT_EQ(ReadFile(BundlePath("AssetDatabase.manifest")), database);
+}
+
+TEST_F(BundleTest, ThePackerStoresScriptsScrambled) {
+    const std::string source = "return 'the script as written'";
+    Pack({{"bundles/luascript/Init.lua", source}});
+    Bytes stored = Bundle::LoadFromFile(BundlePath("luascript"))->Load<TextAsset>("Init.lua")->Content();
+    EXPECT_EQ(stored.size(), source.size());
+    EXPECT_NE(AsText(stored), source);
+    EXPECT_EQ(AsText(ZqFrame::ZqUtil::Decrypt(stored, std::nullopt)), source);
 }
 
 TEST_F(BundleTest, ThePackerNamesTheFileAndPlaceOfAFault) {

@@ -1,3 +1,4 @@
+#include "canvas/button.h"
 #include "canvas/canvas.h"
 #include "canvas/graphic_raycaster.h"
 #include "canvas/image.h"
@@ -82,13 +83,14 @@ TEST_F(ScriptBehaviourTest, ARealClickAndARealCollisionReachTheScript) {
     rect->SetSizeDelta({100, 100});
     rect->SetAnchoredPosition({50, 50});
     pad->AddComponent<Image>();
+    pad->AddComponent<Button>();
     LuaBehaviourClassTool::SuperLuaBehaviour(pad, "Pad");
     Input::FeedMouseMove({100, 100});
     Input::FeedMouseButton(0, true);
     RunFrames(1);
     Input::FeedMouseButton(0, false);
     RunFrames(1);
-    EXPECT_THAT(TakeEvents(), ElementsAre("click PointerEventData"));
+    EXPECT_THAT(TakeEvents(), testing::UnorderedElementsAre("click PointerEventData", "button Pad"));
 
     New<SceneObject>("Ground")->AddComponent<BoxCollider>()->SetSize({20, 1, 20});
     const Ref<SceneObject> ball = New<SceneObject>("Ball");
@@ -104,6 +106,27 @@ TEST_F(ScriptBehaviourTest, ARealClickAndARealCollisionReachTheScript) {
         },
         5));
     EXPECT_THAT(heard, ElementsAre("collide Ground"));
+}
+
+TEST_F(ScriptBehaviourTest, BehavioursAreFoundOrAttachedByName) {
+    ASSERT_TRUE(Boot());
+    const Ref<SceneObject> root = New<SceneObject>("Root");
+    const Ref<SceneObject> child = New<SceneObject>("Child", root->transform());
+    const Ref<ScriptBehaviourBinder> ticker = LuaBehaviourClassTool::SuperLuaBehaviour(child, "Ticker");
+    Ref<ScriptBehaviourBinder> found;
+    const auto take = [&](const Ref<ScriptBehaviourBinder>& binder) { found = binder; };
+    EXPECT_TRUE(LuaBehaviourClassTool::ExitLuaBehaviour(root, "Ticker(Clone)", false, take));
+    EXPECT_EQ(found, ticker);
+    EXPECT_FALSE(LuaBehaviourClassTool::ExitLuaBehaviour(root, "Faulty", false, take));
+    EXPECT_FALSE(LuaBehaviourClassTool::ExitLuaBehaviour(root, "Missing", true, take));
+    EXPECT_FALSE(found);
+    EXPECT_EQ(LuaBehaviourClassTool::AddLuaBehaviourUIPanel(root, "Missing"), nullptr);
+
+    const Ref<SceneObject> added = New<SceneObject>("Added");
+    added->SetActive(false);
+    added->AddComponent<LuaFramework::LuaBehaviourAdd>()->LuafileName = "Ticker";
+    added->SetActive(true);
+    EXPECT_EQ(added->GetComponent<ScriptBehaviourBinder>()->scriptName, "Ticker");
 }
 
 TEST_F(ScriptBehaviourTest, ASecondBinderTakesOverTheNotifiers) {

@@ -1,5 +1,7 @@
+#include "client/client_lua_config.h"
 #include "core/log/diagnostic.h"
 #include "lua_host/config/zq_lua_config.h"
+#include "lua_host/helpers/zq_lua_tools.h"
 #include "lua_host/lua_host_test.h"
 
 namespace Testing {
@@ -53,6 +55,38 @@ TEST_F(ULuaManagerTest, AClassIsLoadedOnceAndAFailureIsKeptWithItsCode) {
     TakeErrors();
 }
 
+/// The game's settings, with the protocol-buffer modules asked for.
+class ProtocolConfig final : public LuaFramework::ZqLuaConfig {
+    class Runtime final : public ClientLuaConfig::ClientRuntimeConfig {
+        bool EnablePB() const override { return true; }
+        bool EnablePBC() const override { return true; }
+    };
+
+protected:
+    Ref<LuaFramework::LuaRuntimeConfig> LoadRuntimeConfig() override { return New<Runtime>(); }
+    Ref<LuaFramework::LuaEditorConfig> LoadEditorConfig() override {
+        return New<ClientLuaConfig::ClientEditorConfig>();
+    }
+};
+
+TEST_F(ULuaManagerTest, AModuleThisBuildLacksIsReportedAbsent) {
+    ZqFrame::ConfigBindings<LuaFramework::ZqLuaConfig>::SetInstance(New<ProtocolConfig>());
+    ASSERT_TRUE(Boot());
+    const std::string log = ReadFile(ZqFrame::Diagnostic::CurrentFilePath());
+    EXPECT_THAT(log, HasSubstr("The Lua module pb is not part of this build."));
+    EXPECT_THAT(log, HasSubstr("The Lua module protobuf.c is not part of this build."));
+    EXPECT_TRUE(Evaluate("package.loaded.pb == nil").AsBool());
+}
+
+TEST_F(ULuaManagerTest, TheDebuggersAddressIsAGlobalAndNeverSource) {
+    std::filesystem::create_directories(LuaConst::zbsDir());
+    LuaConst::openZbsDebugger = true;
+    ASSERT_TRUE(Boot());
+    LuaConst::openZbsDebugger = false;
+    EXPECT_EQ(Evaluate("DebugServerIp").AsString(), "localhost");
+    EXPECT_TRUE(Evaluate("package.preload['socket.core'] ~= nil").AsBool());
+}
+
 class RefusingLoadersTest : public LuaHostTest {
 protected:
     RefusingLoadersTest() : LuaHostTest({"tests/lua_host/boot", "tests/lua_host/refusals"}) {}
@@ -90,6 +124,43 @@ TEST_F(ULuaManagerTest, ARestartReadsTheScriptsAgainIntoANewVm) {
     ASSERT_TRUE(Boot());
     EXPECT_NE(host->Loader(), loader);
     EXPECT_EQ(Evaluate("BootCount").AsNumber(), 1);
+}
+
+TEST_F(ULuaManagerTest, ScriptsHearOfLuaErrorsAndCompareFunctionHandles) {
+    ASSERT_TRUE(Boot());
+    host->GetState().DoString(R"lua(
+        LuaFramework.LuaExceptionReport.LuaExceptionCallback = function(message) Heard = message end
+        local function f() end
+        Same = ZqLua.ZqLuaTools.EqualsLuaFunction(f, f) and not ZqLua.ZqLuaTools.EqualsLuaFunction(f, {})
+    )lua");
+    EXPECT_THROW(host->GetState().DoString("error('lost')"), LuaException);
+    EXPECT_THAT(Evaluate("Heard").AsString(), HasSubstr("lost"));
+    EXPECT_TRUE(Evaluate("Same").AsBool());
+    EXPECT_THAT(messages, testing::Contains("luaexception end"));
+    LuaFramework::LuaExceptionReport::LuaExceptionCallback = nullptr;
+}
+
+TEST_F(ULuaManagerTest, CollectingLetsGoOfWhatTheEngineDestroyed) {
+    ASSERT_TRUE(Boot());
+    const Ref<SceneObject> kept = New<SceneObject>("Kept");
+    const Ref<SceneObject> gone = New<SceneObject>("Gone");
+    LuaState& state = host->GetState();
+    state.Globals()->Set("kept", kept);
+    state.Globals()->Set("parts",
+                         Value::From(std::vector<Ref<Component>>{Ref<Component>(&gone->transform())}));
+    state.Globals()->Set("empty", Value::From(std::vector<Ref<Component>>{}));
+    const Ref<Object> parts = Evaluate("parts").AsObject();
+    const Ref<Object> empty = Evaluate("empty").AsObject();
+    const auto isHeld = [&](const Ref<Object>& object) {
+        return std::ranges::any_of(state.Translator().Objects(),
+                                   [&](const Ref<Object>& held) { return held.Stored() == object.Stored(); });
+    };
+    ASSERT_TRUE(isHeld(parts));
+    EngineObject::DestroyImmediate(gone);
+    host->LuaGC();
+    EXPECT_TRUE(isHeld(Ref<Object>(kept)));
+    EXPECT_FALSE(isHeld(parts));
+    EXPECT_TRUE(isHeld(empty));
 }
 
 TEST_F(ULuaManagerTest, TableFunctionsAreCalledWithTheirTable) {

@@ -1,3 +1,4 @@
+#include "core/config/build.h"
 #include "core/config/game_environment.h"
 #include "core/objects/zq_behaviour.h"
 #include "net/version/version_info.h"
@@ -72,6 +73,17 @@ TEST_F(VersionInfoTest, WipesDownloadsWhenThePackagedFilesDisagreeOrCannotBeRead
     Initialize();
     EXPECT_EQ(VersionInfo::PackageVersionName(), "2.1.0") << "An unreadable file leaves the table as it was.";
     EXPECT_FALSE(DownloadsRemain());
+}
+
+using PackedVersionFiles = EngineTest;
+
+TEST_F(PackedVersionFiles, ThePackerWritesTheVersionFilesThatStartUpReads) {
+    Pack({}, {}, 1'020'304);
+    const auto version = VersionInfo::ParsePairs(ReadFile(scratch / "package/assets/Version.ini"));
+    const auto resource = VersionInfo::ParsePairs(ReadFile(scratch / "package/assets/Resource.ini"));
+    EXPECT_EQ(version.find("BuildMode")->second, ZqFrame::Build::BuildName());
+    EXPECT_EQ(version.find("PackageVersionName")->second, resource.find("BaseVersionName")->second);
+    EXPECT_EQ(resource.find("ResourceVersionName")->second, "1.2.3.4");
 }
 
 TEST(VersionFiles, ReadLineByLine) {

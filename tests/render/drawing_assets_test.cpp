@@ -1,6 +1,7 @@
 #include "bundle/bundle.h"
 #include "render/drawing_fixture.h"
 #include "render/mesh_renderer.h"
+#include "render/shader_program.h"
 #include "render/sprite.h"
 
 namespace Testing {
@@ -20,7 +21,7 @@ constexpr const char* FlatShader = R"({
     "ShaderName": "Test/Flat",
     "Keywords": ["USE_GREEN"],
     "SubShaders": [
-        {"lod": 300, "passes": [{"vertex": "uniform mat4 zq_MatrixMVP; in vec3 in_Position; void main() { gl_Position = zq_MatrixMVP * vec4(in_Position, 1.0); }",
+        {"lod": 300, "tags": {"ParticleMask": "true"}, "passes": [{"vertex": "uniform mat4 zq_MatrixMVP; in vec3 in_Position; void main() { gl_Position = zq_MatrixMVP * vec4(in_Position, 1.0); }",
                                  "fragment": "uniform vec4 _Color; out vec4 fragColor; void main() {\n#ifdef USE_GREEN\nfragColor = vec4(0.0, 1.0, 0.0, 1.0);\n#else\nfragColor = _Color;\n#endif\n}",
                                  "cull": "Off"}]},
         {"lod": 100, "passes": [{"vertex": "uniform mat4 zq_MatrixMVP; in vec3 in_Position; void main() { gl_Position = zq_MatrixMVP * vec4(in_Position, 1.0); }",
@@ -57,6 +58,8 @@ TEST_F(DrawingAssetsTest, ImagesAtlasesShadersMaterialsAndMeshesLoadFromBundles)
     const Ref<Material> red = art->Load<Material>("red");
     ASSERT_TRUE(red);
     EXPECT_EQ(red->RenderQueue(), 2100);
+    EXPECT_EQ(red->GetTag("ParticleMask", false), "true");
+    EXPECT_EQ(red->GetTag("RenderType", false, "none"), "none");
     auto camera = New<SceneObject>("Camera")->AddComponent<Camera>();
     camera->transform().SetPosition({0, 0, -10});
     auto slab = New<SceneObject>("Slab");
@@ -70,6 +73,37 @@ TEST_F(DrawingAssetsTest, ImagesAtlasesShadersMaterialsAndMeshesLoadFromBundles)
     EXPECT_THAT(PixelAt(*DrawFrame(), 100, 100), IsColor({0, 0, 255}));
     red->GetShader()->SetMaximumLOD(50);
     EXPECT_FALSE(red->GetShader()->IsSupported());
+}
+
+TEST_F(DrawingAssetsTest, TheBuiltInShadersCompile) {
+    for (const char* name : {"UI/Default", "UI/Overlay", "Sprites/Default", "Unlit/Texture", "Unlit/Color",
+                             "Standard", "Hidden/BlitCopy"}) {
+        const Ref<Shader> shader = Shader::Find(name);
+        ASSERT_TRUE(shader) << name;
+        EXPECT_NO_THROW(shader->Program(0, {})) << name;
+    }
+    EXPECT_FALSE(Shader::Find("No/Such"));
+}
+
+TEST_F(DrawingAssetsTest, TightSpritesCoverOnlyWhatIsVisible) {
+    // 32 by 16 pixels, transparent but for an 8 by 8 block in the upper right.
+    auto texture = New<Texture2D>(32, 16);
+    std::vector<Color32> pixels(32 * 16);
+    for (int y = 8; y < 16; ++y) {
+        for (int x = 24; x < 32; ++x) {
+            pixels[static_cast<std::size_t>(y) * 32 + x] = {255, 255, 255, 255};
+        }
+    }
+    texture->SetPixels32(pixels);
+    const Ref<Sprite> tight = Sprite::Create(texture, {0, 0, 32, 16}, {0, 0});
+    ASSERT_EQ(tight->Vertices().size(), 4u);
+    EXPECT_EQ(tight->Vertices()[0], Vector2(24, 8));
+    EXPECT_EQ(tight->Vertices()[2], Vector2(32, 16));
+    EXPECT_EQ(tight->Uv()[0], Vector2(0.75f, 0.5f));
+    const Ref<Sprite> full =
+        Sprite::Create(texture, {0, 0, 32, 16}, {0.5f, 0.5f}, 100, SpriteMeshType::FullRect);
+    EXPECT_EQ(full->Vertices()[0], Vector2(-16, -8));
+    EXPECT_THROW(Sprite::Create(texture, {0, 0, 64, 16}), ArgumentError);
 }
 
 TEST_F(DrawingAssetsTest, ADamagedFileIsRefusedByName) {

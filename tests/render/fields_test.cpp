@@ -87,6 +87,13 @@ TEST_F(FieldsTest, ValidationLimitsAndTheScriptCheckFilterCharacters) {
     Type("-1a7-2345");
     EXPECT_EQ(field->GetText(), "-123");
 
+    // Of two chained checks, the last one's answer holds.
+    field->SetCharacterLimit(0);
+    field->AddOnValidateInput(
+        [](const std::string&, int, char16_t added) { return added == u'9' ? u'8' : added; });
+    Type("79");
+    EXPECT_EQ(field->GetText(), "-12378");
+
     field->SetContentType(InputField::ContentType::Password);
     field->SetCharacterLimit(0);
     field->SetOnValidateInput({});
@@ -117,7 +124,7 @@ TEST_F(FieldsTest, ADropdownListsItsOptionsAndTakesTheChosenOne) {
 
     Click({100, 175});
     ASSERT_TRUE(dropdown->IsExpanded());
-    const Ref<SceneObject> shown = SceneObject::Find("Dropdown List");
+    const Ref<Transform> shown = box->transform().Find("Dropdown List");
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->GetComponentsInChildren<Toggle>().size(), 3u);
     // The second item: 40 below the first, which spans 110 to 150.

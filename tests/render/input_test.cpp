@@ -1,9 +1,12 @@
 #include "canvas/button.h"
 #include "canvas/graphic_raycaster.h"
 #include "host/application.h"
+#include "host/window.h"
 #include "input/event_system.h"
 #include "input/input.h"
 #include "render/drawing_fixture.h"
+
+#include <SDL2/SDL.h>
 
 namespace Testing {
 namespace {
@@ -56,6 +59,36 @@ TEST_F(InputTest, TheMouseIsATouchThatMovesAndLosingFocusLetsGoOfEverything) {
     EXPECT_TRUE(Input::GetMouseButtonUp(0));
     RunFrames(1);
     EXPECT_EQ(Input::InputString(), "");
+}
+
+/// Hands the window an event as the system would.
+void Report(Uint32 type, Uint8 windowEvent = 0) {
+    SDL_Event event{};
+    event.type = type;
+    event.window.event = windowEvent;
+    SDL_PushEvent(&event);
+}
+
+TEST_F(InputTest, TheWindowReportsFocusPauseAndQuitting) {
+    std::vector<bool> focus;
+    Application::FocusChanged += [&](bool hasFocus) { focus.push_back(hasFocus); };
+    Input::FeedKey(KeyCode::F1, true);
+    RunFrames(1);
+    Report(SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_LOST);
+    Report(SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED);
+    EXPECT_TRUE(Window::PumpEvents());
+    RunFrames(1);
+    EXPECT_FALSE(Application::IsFocused());
+    EXPECT_TRUE(Application::IsPaused());
+    EXPECT_FALSE(Input::GetKey(KeyCode::F1));
+
+    Report(SDL_WINDOWEVENT, SDL_WINDOWEVENT_RESTORED);
+    Report(SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_GAINED);
+    Report(SDL_QUIT);
+    EXPECT_FALSE(Window::PumpEvents());
+    EXPECT_TRUE(Application::IsFocused());
+    EXPECT_FALSE(Application::IsPaused());
+    EXPECT_EQ(focus, std::vector<bool>({false, true}));
 }
 
 TEST_F(InputTest, ReturnSubmitsTheSelectedButton) {

@@ -13,14 +13,7 @@ class TextTest : public DrawingTest {
 protected:
     static Ref<Text> MakeText(Transform& parent, Vector2 position, Vector2 size, const std::string& content,
                               int fontSize = 24) {
-        auto object = New<SceneObject>("Text", parent);
-        auto rect = object->AddComponent<RectTransform>();
-        rect->SetAnchorMin({0, 0});
-        rect->SetAnchorMax({0, 0});
-        rect->SetPivot({0, 0});
-        rect->SetSizeDelta(size);
-        rect->SetAnchoredPosition(position);
-        auto text = object->AddComponent<Text>();
+        auto text = MakeRect(parent, position, size, "Text")->sceneObject().AddComponent<Text>();
         text->SetFontSize(fontSize);
         text->SetText(content);
         return text;
@@ -115,6 +108,16 @@ TEST_F(TextTest, TagsColourSizeAndReserveQuadsAndTheMapFindsGlyphs) {
 
     generator.Populate("<nope>x", Settings({1000, 1000}));
     EXPECT_EQ(generator.VertexCount(), 7 * 4);
+}
+
+TEST_F(TextTest, BoldTextDrawsWithTheBoldFace) {
+    const Ref<Canvas> canvas = MakeOverlay();
+    const Ref<Text> text = MakeText(canvas->transform(), {10, 80}, {180, 40}, "Dice");
+    const int plain = CountInk(*DrawFrame(), {0, 0, Size, Size}).first;
+    text->SetFontStyle(FontStyle::Bold);
+    const int bold = CountInk(*DrawFrame(), {0, 0, Size, Size}).first;
+    EXPECT_GT(bold, plain * 5 / 4);
+    EXPECT_NE(text->MainTexture(), Font::Default()->MainTexture());
 }
 
 TEST_F(TextTest, PreferredSizeFollowsTheText) {

@@ -29,28 +29,14 @@ namespace {
 
 using namespace Engine;
 
-/// A virtual X display of its own for the life of the test, on a number that the server picks free.
+/// A virtual X display of its own for the life of the test, on the first free number from one that the
+/// process picks.
 class VirtualDisplay {
 public:
     VirtualDisplay() {
-        int channel[2];
-        if (pipe(channel) != 0) {
-            return;
-        }
-        _server = fork();
-        if (_server == 0) {
-            close(channel[0]);
-            const std::string fd = std::to_string(channel[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x1000x24", "-nolisten",
-                   "tcp", nullptr);
-            _exit(127);
-        }
-        close(channel[1]);
-        char number[16] = {};
-        const ssize_t length = read(channel[0], number, sizeof(number) - 1);
-        close(channel[0]);
-        if (length > 0) {
-            setenv("DISPLAY", (":" + std::string(number, static_cast<std::size_t>(length) - 1)).c_str(), 1);
+        const int first = 100 + static_cast<int>(getpid() % 400);
+        for (int number = first; number < first + 40 && _server <= 0; ++number) {
+            Start(number);
         }
     }
     ~VirtualDisplay() {
@@ -63,6 +49,35 @@ public:
     VirtualDisplay& operator=(const VirtualDisplay&) = delete;
 
 private:
+    static constexpr int WaitSteps = 100;
+
+    void Start(int number) {
+        const std::string name = ":" + std::to_string(number);
+        const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
+        const std::string lock = "/tmp/.X" + std::to_string(number) + "-lock";
+        if (access(socket.c_str(), F_OK) == 0 || access(lock.c_str(), F_OK) == 0) {
+            return;
+        }
+        const pid_t server = fork();
+        if (server == 0) {
+            execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", "800x1000x24", "-nolisten", "tcp", nullptr);
+            _exit(127);
+        }
+        for (int step = 0; step < WaitSteps; ++step) {
+            if (waitpid(server, nullptr, WNOHANG) == server) {
+                return;
+            }
+            if (access(socket.c_str(), F_OK) == 0) {
+                _server = server;
+                setenv("DISPLAY", name.c_str(), 1);
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        kill(server, SIGTERM);
+        waitpid(server, nullptr, 0);
+    }
+
     pid_t _server = -1;
 };
 

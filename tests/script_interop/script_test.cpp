@@ -2,6 +2,7 @@
 
 #include "bundle/asset.h"
 #include "bundle/bundle.h"
+#include "core/utils/cipher/zq_util.h"
 #include "script_interop/binding/client_lua_binder.h"
 #include "script_interop/delegates/delegate_factory.h"
 #include "script_interop/reflection/reflection_register.h"
@@ -38,7 +39,12 @@ ScriptTest::ScriptTest(std::vector<std::string> scriptFolders) {
     lua = New<LuaState>();
     lua->Loader = [this](const std::string& name) -> std::optional<Bytes> {
         const Ref<TextAsset> script = bundle->Load<TextAsset>(name + ".lua");
-        return script ? std::optional(script->Content()) : std::nullopt;
+        if (!script) {
+            return std::nullopt;
+        }
+        // The packer scrambles scripts.
+        Bytes text = script->Content();
+        return ZqFrame::ZqUtil::Decrypt(text, std::nullopt);
     };
     lua->CallbackFactory = &DelegateFactory::CreateDelegate;
     ReflectionRegister::Register(*lua);

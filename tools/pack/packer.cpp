@@ -3,6 +3,8 @@
 #include "bundle/resources.h"
 #include "bundle/zip_archive.h"
 #include "content_tree.h"
+#include "core/config/build.h"
+#include "core/utils/cipher/zq_util.h"
 #include "host/application.h"
 #include "host/files.h"
 #include "lua/lua_stack.h"
@@ -70,6 +72,8 @@ PackedBundle PackBundle(const std::string& name, const FileSet& files) {
         const bool isScript = path.ends_with(".lua");
         if (isScript) {
             scripts.Check(source, content);
+            // Scripts ship scrambled; the script loaders undo it.
+            ZqFrame::ZqUtil::Encrypt(content, std::nullopt);
         }
         const fs::path entry = isScript ? path + ".bytes" : path;
         packed.assets.push_back(Format("{0},{1}", entry.stem().string(), content.size()));
@@ -133,9 +137,9 @@ std::string PackageVersionIn(std::string_view versionFile) {
 /// The content may bring its own "Version.ini". Downloads are wiped at every start unless the resources name
 /// the package's version as their base.
 void AddVersionFiles(FileContents& package, int version) {
-    const std::string defaults =
-        Format("PackageVersionName={0}\nAssemblyVersionName={0}\nChannelType=Desktop\nIsPreview=false\n",
-               DefaultPackageVersion);
+    const std::string defaults = Format("PackageVersionName={0}\nAssemblyVersionName={0}\nBuildMode={1}"
+                                        "\nChannelType=Desktop\nIsPreview=false\n",
+                                        DefaultPackageVersion, ZqFrame::Build::BuildName());
     const Bytes& versionFile =
         package.try_emplace(StreamingFolder + "Version.ini", ToBytes(defaults)).first->second;
     package[StreamingFolder + "Resource.ini"] = ToBytes(Format(

@@ -48,16 +48,28 @@ void SkeletonGraphic::Update(float deltaTime) {
     if (!_skeleton || _freeze) {
         return;
     }
-    _state->Update(deltaTime * _timeScale);
-    Pose();
+    // What the state raises may replace it, or the data, so this keeps it alive through its update.
+    const Ref<Skeletal::AnimationState> state = _state;
+    state->Update(deltaTime * _timeScale);
+    if (_skeleton) {
+        Pose();
+    }
 }
 
 void SkeletonGraphic::Pose() {
     const Ref<SkeletonGraphic> self(this);
-    _state->Apply(*_skeleton);
+    const Ref<Skeletal::Skeleton> skeleton = _skeleton;
+    _state->Apply(*skeleton);
     Guarded([&] { BonesPosed(self); });
-    _skeleton->UpdateWorldTransform();
+    // A listener that gave it other data has had it posed already.
+    if (_skeleton != skeleton) {
+        return;
+    }
+    skeleton->UpdateWorldTransform();
     Guarded([&] { BonesPlaced(self); });
+    if (_skeleton != skeleton) {
+        return;
+    }
     BuildMesh();
     Guarded([&] { MeshBuilt(_mesh); });
     SetVerticesDirty();

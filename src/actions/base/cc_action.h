@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actions/base/cc_copyable.h"
+#include "actions/base/prefetch.h"
 #include "runtime/errors.h"
 
 namespace ZqAction {
@@ -146,18 +147,6 @@ protected:
         return CopyAs(*this, zone);
     }
 };
-
-namespace Detail {
-
-/// Asks the processor for the cache lines of an object that a pass is about to read.
-template <std::size_t Bytes>
-void PrefetchLines(const void* object) {
-    for (std::size_t offset = 0; offset < Bytes; offset += 64) {
-        __builtin_prefetch(static_cast<const char*>(object) + offset);
-    }
-}
-
-} // namespace Detail
 
 /// The action as a `T`, for copies and reverses of a known class.
 template <class T>

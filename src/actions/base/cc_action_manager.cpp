@@ -25,6 +25,8 @@ void CCActionManager::AddAction(const Ref<CCAction>& action, const Ref<CCNode>& 
     if (!element) {
         auto created = std::make_unique<HashElement>();
         element = created.get();
+        // Made now, so that the list lands beside its element in memory and one fetch brings both.
+        element->Actions.reserve(2);
         element->Paused = paused;
         element->Target = target;
         element->Slot = _elements.size();
@@ -203,12 +205,12 @@ void CCActionManager::Prefetch(std::size_t index, std::size_t count) const {
     constexpr std::size_t ListAhead = 16;
     constexpr std::size_t PartsAhead = 10;
     if (index + ElementAhead < count) {
-        __builtin_prefetch(_elements[index + ElementAhead].get());
+        Detail::PrefetchLines<128>(_elements[index + ElementAhead].get());
     }
     if (index + ListAhead < count) {
         if (const HashElement* element = _elements[index + ListAhead].get()) {
             __builtin_prefetch(element->Actions.data());
-            Detail::PrefetchLines<TargetObject::CacheBytes>(element->Target.Stored());
+            element->Target.Stored()->PrefetchSelf();
         }
     }
     if (index + PartsAhead < count) {
@@ -228,9 +230,11 @@ void CCActionManager::Prefetch(std::size_t index, std::size_t count) const {
 void CCActionManager::StepElement(HashElement& element, float dt) {
     for (element.ActionIndex = 0; element.ActionIndex < static_cast<int>(element.Actions.size());
          ++element.ActionIndex) {
-        // Held, since the step may remove it and everything else of its node.
-        const Ref<CCAction> action = element.Actions[static_cast<std::size_t>(element.ActionIndex)];
-        element.CurrentAction = action.Stored();
+        // A step may remove it and everything else of its node; what is removed during the pass is only let
+        // go after it, so the action stays in memory without a count of its own, which would cost a locked
+        // instruction per action and frame.
+        CCAction* const action = element.Actions[static_cast<std::size_t>(element.ActionIndex)].Stored();
+        element.CurrentAction = action;
         element.CurrentActionSalvaged = false;
         try {
             action->Step(dt);
@@ -242,7 +246,9 @@ void CCActionManager::StepElement(HashElement& element, float dt) {
         } catch (...) {
             // A broken action would throw again every frame and hold up every node after it.
             element.CurrentAction = nullptr;
-            const auto found = std::find(element.Actions.begin(), element.Actions.end(), action);
+            const auto found =
+                std::find_if(element.Actions.begin(), element.Actions.end(),
+                             [&](const Ref<CCAction>& entry) { return entry.Stored() == action; });
             if (found != element.Actions.end()) {
                 RemoveAt(element, static_cast<std::size_t>(found - element.Actions.begin()));
             }

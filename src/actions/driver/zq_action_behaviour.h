@@ -32,8 +32,9 @@ public:
     static void AddNextCall(const Engine::Ref<Engine::EngineObject>& target, const Engine::Action& act);
     static void AddNextCall(const Engine::Action& act);
 
-protected:
+    /// The engine's once-a-frame hook: the actions, the scheduler, then the next calls.
     void Tick() override;
+    /// The engine's late hook: the late calls.
     void LateTick() override;
 
 private:

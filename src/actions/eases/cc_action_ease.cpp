@@ -1,13 +1,11 @@
 #include "actions/eases/cc_action_ease.h"
 
-#include "actions/base/kit_numbers.h"
 #include "actions/composite/cc_timing_actions.h"
 #include "actions/eases/cc_ease_math.h"
 #include "actions/nodes/cc_node.h"
 
 namespace ZqAction {
 
-using Detail::Power;
 using Engine::Ref;
 
 namespace {
@@ -70,88 +68,12 @@ Ref<CCAction> CCEaseRateAction::CopyInto(const Ref<CCAction>& zone) const {
     return CopyEase<CCActionEase>(CopyAs(*this, zone), m_pInner);
 }
 
-void CCEaseIn::Update(float time) {
-    m_pInner->Update(Power(time, m_fRate));
-}
-
-Ref<CCFiniteTimeAction> CCEaseIn::Reverse() {
-    return Engine::New<CCEaseIn>(InnerReverse(), 1 / m_fRate);
-}
-
-Ref<CCAction> CCEaseIn::CopyInto(const Ref<CCAction>& zone) const {
-    return CopyEase<CCActionEase>(CopyAs(*this, zone), m_pInner);
-}
-
-void CCEaseOut::Update(float time) {
-    m_pInner->Update(Power(time, 1 / m_fRate));
-}
-
-Ref<CCFiniteTimeAction> CCEaseOut::Reverse() {
-    return Engine::New<CCEaseOut>(InnerReverse(), 1 / m_fRate);
-}
-
-Ref<CCAction> CCEaseOut::CopyInto(const Ref<CCAction>& zone) const {
-    return CopyEase<CCActionEase>(CopyAs(*this, zone), m_pInner);
-}
-
-void CCEaseInOut::Update(float time) {
-    const float u = time * 2;
-    if (u < 1) {
-        return m_pInner->Update(0.5f * Power(u, m_fRate));
-    }
-    m_pInner->Update(1 - 0.5f * Power(2 - u, m_fRate));
-}
-
-Ref<CCFiniteTimeAction> CCEaseInOut::Reverse() {
-    return Engine::New<CCEaseInOut>(InnerReverse(), m_fRate);
-}
-
-Ref<CCAction> CCEaseInOut::CopyInto(const Ref<CCAction>& zone) const {
-    return CopyEase<CCActionEase>(CopyAs(*this, zone), m_pInner);
-}
-
 bool CCEaseElastic::InitWithAction(const Ref<CCActionInterval>& pAction, float fPeriod) {
     m_fPeriod = fPeriod;
     return CCActionEase::InitWithAction(pAction);
 }
 
 Ref<CCAction> CCEaseElastic::CopyInto(const Ref<CCAction>& zone) const {
-    return CopyEase<CCActionEase>(CopyAs(*this, zone), m_pInner);
-}
-
-void CCEaseElasticIn::Update(float time) {
-    m_pInner->Update(CCEaseMath::ElasticIn(time, m_fPeriod));
-}
-
-Ref<CCFiniteTimeAction> CCEaseElasticIn::Reverse() {
-    return Engine::New<CCEaseElasticOut>(InnerReverse(), m_fPeriod);
-}
-
-Ref<CCAction> CCEaseElasticIn::CopyInto(const Ref<CCAction>& zone) const {
-    return CopyEase<CCActionEase>(CopyAs(*this, zone), m_pInner);
-}
-
-void CCEaseElasticOut::Update(float time) {
-    m_pInner->Update(CCEaseMath::ElasticOut(time, m_fPeriod));
-}
-
-Ref<CCFiniteTimeAction> CCEaseElasticOut::Reverse() {
-    return Engine::New<CCEaseElasticIn>(InnerReverse(), m_fPeriod);
-}
-
-Ref<CCAction> CCEaseElasticOut::CopyInto(const Ref<CCAction>& zone) const {
-    return CopyEase<CCActionEase>(CopyAs(*this, zone), m_pInner);
-}
-
-void CCEaseElasticInOut::Update(float time) {
-    m_pInner->Update(CCEaseMath::ElasticInOut(time, m_fPeriod));
-}
-
-Ref<CCFiniteTimeAction> CCEaseElasticInOut::Reverse() {
-    return Engine::New<CCEaseElasticInOut>(InnerReverse(), m_fPeriod);
-}
-
-Ref<CCAction> CCEaseElasticInOut::CopyInto(const Ref<CCAction>& zone) const {
     return CopyEase<CCActionEase>(CopyAs(*this, zone), m_pInner);
 }
 

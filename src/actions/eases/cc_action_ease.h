@@ -48,44 +48,9 @@ public:
 
 protected:
     Engine::Ref<CCAction> CopyInto(const Engine::Ref<CCAction>& zone) const override;
+    float Parameter() const { return m_fRate; }
 
     float m_fRate = 0;
-};
-
-/// t to the power of the rate.
-class ZQ_CLASS CCEaseIn : public CCEaseRateAction {
-public:
-    using CCEaseRateAction::CCEaseRateAction;
-
-    void Update(float time) override;
-    Engine::Ref<CCFiniteTimeAction> Reverse() override;
-
-protected:
-    Engine::Ref<CCAction> CopyInto(const Engine::Ref<CCAction>& zone) const override;
-};
-
-/// t to the power of 1 / rate.
-class ZQ_CLASS CCEaseOut : public CCEaseRateAction {
-public:
-    using CCEaseRateAction::CCEaseRateAction;
-
-    void Update(float time) override;
-    Engine::Ref<CCFiniteTimeAction> Reverse() override;
-
-protected:
-    Engine::Ref<CCAction> CopyInto(const Engine::Ref<CCAction>& zone) const override;
-};
-
-/// The power curve in the first half and its mirror in the second.
-class ZQ_CLASS CCEaseInOut : public CCEaseRateAction {
-public:
-    using CCEaseRateAction::CCEaseRateAction;
-
-    void Update(float time) override;
-    Engine::Ref<CCFiniteTimeAction> Reverse() override;
-
-protected:
-    Engine::Ref<CCAction> CopyInto(const Engine::Ref<CCAction>& zone) const override;
 };
 
 /// An elastic ease with a period; as a class of its own it passes the time unchanged and has no reverse.
@@ -108,44 +73,9 @@ public:
 
 protected:
     Engine::Ref<CCAction> CopyInto(const Engine::Ref<CCAction>& zone) const override;
+    float Parameter() const { return m_fPeriod; }
 
     float m_fPeriod = 0.3f;
-};
-
-/// Springs in with growing swings.
-class ZQ_CLASS CCEaseElasticIn : public CCEaseElastic {
-public:
-    using CCEaseElastic::CCEaseElastic;
-
-    void Update(float time) override;
-    Engine::Ref<CCFiniteTimeAction> Reverse() override;
-
-protected:
-    Engine::Ref<CCAction> CopyInto(const Engine::Ref<CCAction>& zone) const override;
-};
-
-/// Overshoots and settles with shrinking swings.
-class ZQ_CLASS CCEaseElasticOut : public CCEaseElastic {
-public:
-    using CCEaseElastic::CCEaseElastic;
-
-    void Update(float time) override;
-    Engine::Ref<CCFiniteTimeAction> Reverse() override;
-
-protected:
-    Engine::Ref<CCAction> CopyInto(const Engine::Ref<CCAction>& zone) const override;
-};
-
-/// Springs in, then settles.
-class ZQ_CLASS CCEaseElasticInOut : public CCEaseElastic {
-public:
-    using CCEaseElastic::CCEaseElastic;
-
-    void Update(float time) override;
-    Engine::Ref<CCFiniteTimeAction> Reverse() override;
-
-protected:
-    Engine::Ref<CCAction> CopyInto(const Engine::Ref<CCAction>& zone) const override;
 };
 
 /// The caller's curve.

@@ -23,6 +23,85 @@ protected:
     }
 };
 
+/// The eases whose curve takes a parameter, a rate or a period: each names its curve, the ease that reverses
+/// it and the parameter of that reverse.
+template <class Base, class Self, class Reversed>
+class CCParameterEase : public Base {
+public:
+    using Base::Base;
+
+    void Update(float time) override { this->m_pInner->Update(Self::Curve(time, this->Parameter())); }
+    Engine::Ref<CCFiniteTimeAction> Reverse() override {
+        return Engine::New<Reversed>(this->InnerReverse(), Self::ReversedParameter(this->Parameter()));
+    }
+
+protected:
+    Engine::Ref<CCAction> CopyInto(const Engine::Ref<CCAction>& zone) const override {
+        const Engine::Ref<CCAction> copy = CCAction::CopyAs(static_cast<const Self&>(*this), zone);
+        static_cast<CCActionEase&>(*copy).InitWithAction(
+            this->m_pInner->Copy().template As<CCActionInterval>());
+        return copy;
+    }
+};
+
+/// t to the power of the rate.
+class ZQ_CLASS CCEaseIn : public CCParameterEase<CCEaseRateAction, CCEaseIn, CCEaseIn> {
+public:
+    CCEaseIn(const Engine::Ref<CCActionInterval>& pAction, float fRate) : CCParameterEase(pAction, fRate) {}
+
+    ZQ_NATIVE static float Curve(float t, float rate) { return Detail::Power(t, rate); }
+    ZQ_NATIVE static float ReversedParameter(float rate) { return 1 / rate; }
+};
+
+/// t to the power of 1 / rate.
+class ZQ_CLASS CCEaseOut : public CCParameterEase<CCEaseRateAction, CCEaseOut, CCEaseOut> {
+public:
+    CCEaseOut(const Engine::Ref<CCActionInterval>& pAction, float fRate) : CCParameterEase(pAction, fRate) {}
+
+    ZQ_NATIVE static float Curve(float t, float rate) { return Detail::Power(t, 1 / rate); }
+    ZQ_NATIVE static float ReversedParameter(float rate) { return 1 / rate; }
+};
+
+/// The power curve in the first half and its mirror in the second.
+class ZQ_CLASS CCEaseInOut : public CCParameterEase<CCEaseRateAction, CCEaseInOut, CCEaseInOut> {
+public:
+    CCEaseInOut(const Engine::Ref<CCActionInterval>& pAction, float fRate)
+        : CCParameterEase(pAction, fRate) {}
+
+    ZQ_NATIVE static float Curve(float t, float rate) {
+        const float u = t * 2;
+        return u < 1 ? 0.5f * Detail::Power(u, rate) : 1 - 0.5f * Detail::Power(2 - u, rate);
+    }
+    ZQ_NATIVE static float ReversedParameter(float rate) { return rate; }
+};
+
+class CCEaseElasticIn;
+class CCEaseElasticOut;
+
+#define ZQ_ELASTIC_EASE(Name, ReversedName, curve)                                                           \
+    class ZQ_CLASS Name : public CCParameterEase<CCEaseElastic, Name, ReversedName> {                        \
+    public:                                                                                                  \
+        explicit Name(const Engine::Ref<CCActionInterval>& pAction) : CCParameterEase(pAction) {}            \
+        Name(const Engine::Ref<CCActionInterval>& pAction, float fPeriod)                                    \
+            : CCParameterEase(pAction, fPeriod) {}                                                           \
+                                                                                                             \
+        ZQ_NATIVE static float Curve(float t, float period) {                                                \
+            return curve(t, period);                                                                         \
+        }                                                                                                    \
+        ZQ_NATIVE static float ReversedParameter(float period) {                                             \
+            return period;                                                                                   \
+        }                                                                                                    \
+    }
+
+/// Springs in with growing swings.
+ZQ_ELASTIC_EASE(CCEaseElasticIn, CCEaseElasticOut, CCEaseMath::ElasticIn);
+/// Overshoots and settles with shrinking swings.
+ZQ_ELASTIC_EASE(CCEaseElasticOut, CCEaseElasticIn, CCEaseMath::ElasticOut);
+/// Springs in, then settles.
+ZQ_ELASTIC_EASE(CCEaseElasticInOut, CCEaseElasticInOut, CCEaseMath::ElasticInOut);
+
+#undef ZQ_ELASTIC_EASE
+
 class CCEaseSineIn;
 class CCEaseSineOut;
 class CCEaseSineInOut;

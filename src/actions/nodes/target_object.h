@@ -1,5 +1,6 @@
 #pragma once
 
+#include "actions/base/prefetch.h"
 #include "actions/geometry/cc_geometry.h"
 #include "core/objects/zq_object.h"
 #include "scene/scene_object.h"
@@ -78,10 +79,14 @@ public:
     ZQ_PROPERTY Engine::Ref<Engine::Transform> transform() const;
 
     /// Asks the processor for the bound transform, which the next write will need.
-    ZQ_NATIVE void Prefetch() const { __builtin_prefetch(_boundTransform.Stored()); }
+    ZQ_NATIVE void Prefetch() const { Detail::PrefetchLines<128>(_boundTransform.Stored()); }
 
-    /// Where the cached position and the bound transform lie, for the prefetch of a node.
-    static constexpr std::size_t CacheBytes = 256;
+    /// Asks the processor for the parts of the node itself that a move reads and writes.
+    ZQ_NATIVE void PrefetchSelf() const {
+        __builtin_prefetch(this);
+        __builtin_prefetch(&m_obPosition);
+        __builtin_prefetch(&_boundTransform);
+    }
 
 protected:
     /// The bound object's transform, or null.

@@ -66,6 +66,27 @@ void CCVector2::TransformNormal(const std::vector<CCVector2>& sourceArray, const
                    [&](const CCVector2& v) { return TransformNormal(v, matrix); });
 }
 
+void CCVector2::Transform(const std::vector<CCVector2>& sourceArray, int sourceIndex,
+                          const CCQuaternion& rotation, std::vector<CCVector2>& destinationArray,
+                          int destinationIndex, int length) {
+    CheckArrays(sourceArray, sourceIndex, destinationArray, destinationIndex, length);
+    TransformAll(sourceArray, sourceIndex, destinationArray, destinationIndex, length,
+                 [&](const CCVector2& v) { return Transform(v, rotation); });
+}
+
+void CCVector2::Transform(const std::vector<CCVector2>& sourceArray, const CCQuaternion& rotation,
+                          std::vector<CCVector2>& destinationArray) {
+    TransformWhole(sourceArray, destinationArray, [&](const CCVector2& v) { return Transform(v, rotation); });
+}
+
+void CCVector2::TransformNormal(const std::vector<CCVector2>& sourceArray, int sourceIndex,
+                                const Matrix& matrix, std::vector<CCVector2>& destinationArray,
+                                int destinationIndex, int length) {
+    CheckArrays(sourceArray, sourceIndex, destinationArray, destinationIndex, length);
+    TransformAll(sourceArray, sourceIndex, destinationArray, destinationIndex, length,
+                 [&](const CCVector2& v) { return TransformNormal(v, matrix); });
+}
+
 Point CCVector2::ToPoint() const {
     return {Engine::TruncateTo<int>(X), Engine::TruncateTo<int>(Y)};
 }
@@ -119,6 +140,22 @@ void CCVector3::TransformNormal(const std::vector<CCVector3>& sourceArray, const
                    [&](const CCVector3& v) { return TransformNormal(v, matrix); });
 }
 
+void CCVector3::Transform(const std::vector<CCVector3>& sourceArray, int sourceIndex,
+                          const CCQuaternion& rotation, std::vector<CCVector3>& destinationArray,
+                          int destinationIndex, int length) {
+    CheckArrays(sourceArray, sourceIndex, destinationArray, destinationIndex, length);
+    TransformAll(sourceArray, sourceIndex, destinationArray, destinationIndex, length,
+                 [&](const CCVector3& v) { return Rotate(v, rotation); });
+}
+
+void CCVector3::TransformNormal(const std::vector<CCVector3>& sourceArray, int sourceIndex,
+                                const Matrix& matrix, std::vector<CCVector3>& destinationArray,
+                                int destinationIndex, int length) {
+    CheckArrays(sourceArray, sourceIndex, destinationArray, destinationIndex, length);
+    TransformAll(sourceArray, sourceIndex, destinationArray, destinationIndex, length,
+                 [&](const CCVector3& v) { return TransformNormal(v, matrix); });
+}
+
 std::string CCVector3::ToString() const {
     return Engine::Format("{{X:{0} Y:{1} Z:{2}}}", X, Y, Z);
 }
@@ -145,6 +182,24 @@ CCVector4 CCVector4::Transform(const CCVector4& /*value*/, const CCQuaternion& /
 void CCVector4::Transform(const std::vector<CCVector4>& sourceArray, const Matrix& matrix,
                           std::vector<CCVector4>& destinationArray) {
     TransformWhole(sourceArray, destinationArray, [&](const CCVector4& v) { return Transform(v, matrix); });
+}
+
+void CCVector4::Transform(const std::vector<CCVector4>& sourceArray, int sourceIndex, const Matrix& matrix,
+                          std::vector<CCVector4>& destinationArray, int destinationIndex, int length) {
+    CheckArrays(sourceArray, sourceIndex, destinationArray, destinationIndex, length);
+    TransformAll(sourceArray, sourceIndex, destinationArray, destinationIndex, length,
+                 [&](const CCVector4& v) { return Transform(v, matrix); });
+}
+
+void CCVector4::Transform(const std::vector<CCVector4>& /*sourceArray*/, int /*sourceIndex*/,
+                          const CCQuaternion& /*rotation*/, std::vector<CCVector4>& /*destinationArray*/,
+                          int /*destinationIndex*/, int /*length*/) {
+    throw Engine::InvalidOperationError("The method or operation is not implemented.");
+}
+
+void CCVector4::Transform(const std::vector<CCVector4>& /*sourceArray*/, const CCQuaternion& /*rotation*/,
+                          std::vector<CCVector4>& /*destinationArray*/) {
+    throw Engine::InvalidOperationError("The method or operation is not implemented.");
 }
 
 std::string CCVector4::ToString() const {

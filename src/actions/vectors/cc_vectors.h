@@ -33,6 +33,14 @@ struct ZQ_CLASS CCVector2 : CCVectorOps<CCVector2, 2> {
                           std::vector<CCVector2>& destinationArray);
     static void TransformNormal(const std::vector<CCVector2>& sourceArray, const Matrix& matrix,
                                 std::vector<CCVector2>& destinationArray);
+    static void Transform(const std::vector<CCVector2>& sourceArray, int sourceIndex,
+                          const CCQuaternion& rotation, std::vector<CCVector2>& destinationArray,
+                          int destinationIndex, int length);
+    static void Transform(const std::vector<CCVector2>& sourceArray, const CCQuaternion& rotation,
+                          std::vector<CCVector2>& destinationArray);
+    static void TransformNormal(const std::vector<CCVector2>& sourceArray, int sourceIndex,
+                                const Matrix& matrix, std::vector<CCVector2>& destinationArray,
+                                int destinationIndex, int length);
     /// Each component truncated toward zero.
     Point ToPoint() const;
 
@@ -90,6 +98,12 @@ struct ZQ_CLASS CCVector3 : CCVectorOps<CCVector3, 3> {
                           std::vector<CCVector3>& destinationArray);
     static void TransformNormal(const std::vector<CCVector3>& sourceArray, const Matrix& matrix,
                                 std::vector<CCVector3>& destinationArray);
+    static void Transform(const std::vector<CCVector3>& sourceArray, int sourceIndex,
+                          const CCQuaternion& rotation, std::vector<CCVector3>& destinationArray,
+                          int destinationIndex, int length);
+    static void TransformNormal(const std::vector<CCVector3>& sourceArray, int sourceIndex,
+                                const Matrix& matrix, std::vector<CCVector3>& destinationArray,
+                                int destinationIndex, int length);
 
     CCVector3 operator+(const CCVector3& other) const { return Add(*this, other); }
     CCVector3 operator-(const CCVector3& other) const { return Subtract(*this, other); }
@@ -136,6 +150,14 @@ struct ZQ_CLASS CCVector4 : CCVectorOps<CCVector4, 4> {
     /// Not implemented for four components: throws.
     static CCVector4 Transform(const CCVector4& value, const CCQuaternion& rotation);
     static void Transform(const std::vector<CCVector4>& sourceArray, const Matrix& matrix,
+                          std::vector<CCVector4>& destinationArray);
+    static void Transform(const std::vector<CCVector4>& sourceArray, int sourceIndex, const Matrix& matrix,
+                          std::vector<CCVector4>& destinationArray, int destinationIndex, int length);
+    /// Not implemented for four components: throws.
+    static void Transform(const std::vector<CCVector4>& sourceArray, int sourceIndex,
+                          const CCQuaternion& rotation, std::vector<CCVector4>& destinationArray,
+                          int destinationIndex, int length);
+    static void Transform(const std::vector<CCVector4>& sourceArray, const CCQuaternion& rotation,
                           std::vector<CCVector4>& destinationArray);
 
     CCVector4 operator+(const CCVector4& other) const { return Add(*this, other); }

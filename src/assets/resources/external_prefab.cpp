@@ -3,19 +3,32 @@
 #include "assets/resources/resource_util.h"
 #include "core/log/diagnostic.h"
 #include "core/routines/routine.h"
+#include "core/system/system_manager.h"
+#include "lua_host/behaviour/lua_behaviour_class_tool.h"
 #include "scene/scene_object.h"
 
 namespace ZqFrame {
 
 using Engine::Ref;
 
+namespace {
+
+constexpr int NormalTaskPriority = 100;
+
+} // namespace
+
 void ExternalPrefab::OnCreate() {
     ZqBehaviour::OnCreate();
     if (loadPriority == 0) {
         CheckInstance();
     } else if (loadPriority > 0) {
-        OvaneRoutine::ProcessNextFrame(Ref<Engine::ScriptBehaviour>(this),
-                                       {this, [this] { CheckInstance(); }}, 1);
+        const Engine::Action load(this, [this] { CheckInstance(); });
+        if (const Ref<SystemManager> system = SystemManager::getInstance()) {
+            system->PostExpensiveTask(Ref<Engine::EngineObject>(this), "LoadExternal", load,
+                                      NormalTaskPriority);
+        } else {
+            OvaneRoutine::ProcessNextFrame(Ref<Engine::ScriptBehaviour>(this), load, 1);
+        }
     }
 }
 
@@ -81,6 +94,9 @@ void ExternalPrefab::InitInstance(const Ref<Engine::SceneObject>& made) {
     case AttachMode::Reset:
         made->transform().SetParent(Ref<Engine::Transform>(&transform()), false);
         ResetTransform(made->transform());
+        if (auto* rectangle = dynamic_cast<Engine::RectTransform*>(&made->transform())) {
+            FillRectTransform(*rectangle);
+        }
         break;
     case AttachMode::Local:
         made->transform().SetParent(Ref<Engine::Transform>(&transform()), false);
@@ -88,6 +104,14 @@ void ExternalPrefab::InitInstance(const Ref<Engine::SceneObject>& made) {
         made->transform().SetLocalScale(scale);
         break;
     case AttachMode::World:
+        if (dynamic_cast<Engine::RectTransform*>(&made->transform())) {
+            // A UI rectangle takes the canvas's space first, so that keeping its world placement means
+            // keeping its place on the canvas.
+            const Ref<Engine::Canvas> canvas = GetRootCanvas(sceneObject());
+            const Ref<Engine::Transform> space =
+                canvas ? Ref<Engine::Transform>(&canvas->transform()) : GetRootTrans(sceneObject());
+            made->transform().SetParent(space, false);
+        }
         made->transform().SetParent(Ref<Engine::Transform>(&transform()), true);
         made->transform().SetLocalPosition(position);
         made->transform().SetLocalScale(scale);
@@ -99,12 +123,30 @@ void ExternalPrefab::InitInstance(const Ref<Engine::SceneObject>& made) {
     if (hierarchyLevel >= 0 && transform().ChildCount() >= hierarchyLevel) {
         made->transform().SetSiblingIndex(hierarchyLevel);
     }
+    // The instance's own script, "NameBehaviour", when the script bundle has one.
+    LuaFramework::LuaBehaviourClassTool::AddLuaBehaviourUIPanel(made);
 }
 
 void ExternalPrefab::ResetTransform(Engine::Transform& transform) {
     transform.SetLocalPosition({0, 0, 0});
     transform.SetLocalRotation(Engine::Quaternion::Identity());
     transform.SetLocalScale({1, 1, 1});
+}
+
+void ExternalPrefab::FillRectTransform(Engine::RectTransform& rectangle) {
+    rectangle.SetAnchorMin({0, 0});
+    rectangle.SetAnchorMax({1, 1});
+    rectangle.SetOffsetMin({0, 0});
+    rectangle.SetOffsetMax({0, 0});
+}
+
+Ref<Engine::Canvas> ExternalPrefab::GetRootCanvas(Engine::SceneObject& object) {
+    for (const Ref<Engine::Canvas>& canvas : object.GetComponentsInParent<Engine::Canvas>(true)) {
+        if (canvas->IsRootCanvas()) {
+            return canvas;
+        }
+    }
+    return nullptr;
 }
 
 Ref<Engine::Transform> ExternalPrefab::GetRootTrans(Engine::SceneObject& object) {

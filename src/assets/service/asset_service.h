@@ -6,6 +6,7 @@
 #include "assets/service/i_asset_service.h"
 #include "bundle/asset.h"
 #include "core/routines/routine.h"
+#include "lua/lua_handles.h"
 
 #include <array>
 #include <deque>
@@ -59,6 +60,10 @@ public:
                                                 const AssetLoadCallback& callback);
     Engine::Ref<LoadedAsset> LoadMeshAsset(const std::string& bundlePath, const std::string& assetName,
                                            const AssetLoadCallback& callback);
+    Engine::Ref<LoadedAsset> LoadSpriteAsset(const std::string& bundlePath, const std::string& assetName,
+                                             const AssetLoadCallback& callback);
+    Engine::Ref<LoadedAsset> LoadSpriteAtlasAsset(const std::string& bundlePath, const std::string& assetName,
+                                                  const AssetLoadCallback& callback);
     Engine::Ref<LoadedAsset> LoadAudioAsset(const std::string& bundlePath, const std::string& assetName,
                                             const AssetLoadCallback& callback);
     Engine::Ref<LoadedAsset> LoadAssetObjectBackGround(const std::string& bundlePath,
@@ -71,16 +76,23 @@ public:
     Engine::Ref<LoadedAsset> LoadTexture2DAssetSync(const std::string& bundlePath,
                                                     const std::string& assetName);
     Engine::Ref<LoadedAsset> LoadMeshAssetSync(const std::string& bundlePath, const std::string& assetName);
+    Engine::Ref<LoadedAsset> LoadSpriteAssetSync(const std::string& bundlePath, const std::string& assetName);
+    Engine::Ref<LoadedAsset> LoadSpriteAtlasAssetSync(const std::string& bundlePath,
+                                                      const std::string& assetName);
     Engine::Ref<LoadedAsset> LoadAudioAssetSync(const std::string& bundlePath, const std::string& assetName);
-    /// The base object type, templates, 2D textures, text assets, meshes and audio clips; any other type
-    /// throws `InvalidOperationError`.
+    /// The base object type, templates, 2D textures, text assets, sprites, meshes, audio clips and sprite
+    /// atlases; any other type throws `InvalidOperationError`.
     Engine::Ref<LoadedAsset> LoadTypedAssetObject(const std::string& bundlePath, const std::string& assetName,
                                                   const Engine::Type& type,
                                                   const AssetLoadCallback& callback);
 
-    /// Loads the addresses ("bundle|asset") of the fields one after another and calls back with the handles.
-    /// An address that cannot be loaded is logged and left out.
-    void LoadAssetObjects(
+    /// Loads the addresses ("bundle|asset") of the table's fields one after another, puts each handle in the
+    /// table in place of its address and calls back with the table. An address that cannot be loaded is
+    /// logged and keeps its place.
+    void LoadAssetObjects(Engine::Ref<Engine::LuaTable> table,
+                          Engine::Delegate<void(Engine::Ref<Engine::LuaTable>)> callback);
+    /// The same for C++ callers, who get the handles that loaded.
+    ZQ_NATIVE void LoadAssetObjects(
         Engine::OrderedMap<std::string, std::string> table,
         Engine::Delegate<void(Engine::OrderedMap<std::string, Engine::Ref<LoadedAsset>>)> callback);
 
@@ -108,6 +120,7 @@ public:
     /// Requests in channels, and those of them from the low-priority list, for inspection.
     ZQ_NATIVE int BusyChannelCount() const;
     ZQ_NATIVE int LowPriorityChannelCount() const;
+    ZQ_NATIVE int QueuedRequestCount() const { return static_cast<int>(_LoadingQueue.size()); }
     ZQ_NATIVE static const ContainerMap& Registry() { return _BundleAssetContainerDict; }
 
     Engine::Steps BindService() override;

@@ -3,6 +3,10 @@
 #include "actions/composite/cc_sequence.h"
 #include "actions/instant/cc_call_func.h"
 #include "actions/nodes/cc_node_rgba.h"
+#include "assets/resources/resource_util.h"
+#include "render/mesh.h"
+#include "render/sprite.h"
+#include "render/texture_2d.h"
 
 namespace ZqFrame {
 
@@ -59,6 +63,55 @@ void ZqBehaviour::RunOnNode(const Engine::Ref<ZqAction::CCNode>& node,
                                                            done);
     });
     node->RunAction(Engine::New<CCSequence>(action, finish));
+}
+
+AssetLoadCallback ZqBehaviour::UnlessDestroyed(const AssetLoadCallback& cb) {
+    const Engine::Weak<ZqBehaviour> self(this);
+    return [self, cb](Engine::Ref<Engine::EngineObject> asset, std::string bundle) {
+        const ZqBehaviour* owner = static_cast<const ZqBehaviour*>(self.StoredObject());
+        if (owner && !owner->Destroyed()) {
+            cb.CallIfSet(std::move(asset), std::move(bundle));
+        }
+    };
+}
+
+Engine::Ref<LoadedAsset> ZqBehaviour::LoadObjectAssetToBehaviour(const std::string& bundlePath,
+                                                                 const std::string& assetName,
+                                                                 const AssetLoadCallback& cb) {
+    return ResourceUtil::LoadAssetToReleaseListObject(bundlePath, assetName, UnlessDestroyed(cb), this);
+}
+
+Engine::Ref<LoadedAsset> ZqBehaviour::LoadSpriteAssetToBehaviour(const std::string& bundlePath,
+                                                                 const std::string& assetName,
+                                                                 const AssetLoadCallback& cb) {
+    return ResourceUtil::LoadAssetToReleaseList(bundlePath, assetName, Engine::TypeOf<Engine::Sprite>(),
+                                                UnlessDestroyed(cb), this);
+}
+
+Engine::Ref<LoadedAsset> ZqBehaviour::LoadGameObjectAssetToBehaviour(const std::string& bundlePath,
+                                                                     const std::string& assetName,
+                                                                     const AssetLoadCallback& cb) {
+    return ResourceUtil::LoadAssetToReleaseListGameObject(bundlePath, assetName, UnlessDestroyed(cb), this);
+}
+
+Engine::Ref<LoadedAsset> ZqBehaviour::LoadTexture2DAssetToBehaviour(const std::string& bundlePath,
+                                                                    const std::string& assetName,
+                                                                    const AssetLoadCallback& cb) {
+    return ResourceUtil::LoadTexture2DAssetToReleaseList(bundlePath + "|" + assetName, UnlessDestroyed(cb),
+                                                         this);
+}
+
+Engine::Ref<LoadedAsset> ZqBehaviour::LoadTextAssetAssetToBehaviour(const std::string& bundlePath,
+                                                                    const std::string& assetName,
+                                                                    const AssetLoadCallback& cb) {
+    return ResourceUtil::LoadTextAssetAssetToReleaseList(bundlePath + "|" + assetName, UnlessDestroyed(cb),
+                                                         this);
+}
+
+Engine::Ref<LoadedAsset> ZqBehaviour::LoadMeshAssetToBehaviour(const std::string& bundlePath,
+                                                               const std::string& assetName,
+                                                               const AssetLoadCallback& cb) {
+    return ResourceUtil::LoadMeshAssetToReleaseList(bundlePath + "|" + assetName, UnlessDestroyed(cb), this);
 }
 
 void ZqBehaviour::OnTeardown() {

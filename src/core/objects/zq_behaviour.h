@@ -11,6 +11,9 @@ class CCNodeRGBA;
 
 namespace ZqFrame {
 
+class LoadedAsset;
+using AssetLoadCallback = Engine::Delegate<void(Engine::Ref<Engine::EngineObject>, std::string)>;
+
 /// The base of the framework's components. It releases its release list when it is torn down, and tells
 /// asynchronous callbacks through `Destroyed` that it is gone.
 class ZQ_CLASS ZqBehaviour : public Engine::ScriptBehaviour, public IReleaseList {
@@ -40,11 +43,33 @@ public:
                                                     const Engine::Ref<ZqAction::CCFiniteTimeAction>& action,
                                                     bool isloop);
 
+    /// Loads an asset into this component's release list. The callback gets the asset and the bundle name,
+    /// and is skipped once the component has been torn down.
+    Engine::Ref<LoadedAsset> LoadObjectAssetToBehaviour(const std::string& bundlePath,
+                                                        const std::string& assetName,
+                                                        const AssetLoadCallback& cb);
+    Engine::Ref<LoadedAsset> LoadSpriteAssetToBehaviour(const std::string& bundlePath,
+                                                        const std::string& assetName,
+                                                        const AssetLoadCallback& cb);
+    Engine::Ref<LoadedAsset> LoadGameObjectAssetToBehaviour(const std::string& bundlePath,
+                                                            const std::string& assetName,
+                                                            const AssetLoadCallback& cb);
+    Engine::Ref<LoadedAsset> LoadTexture2DAssetToBehaviour(const std::string& bundlePath,
+                                                           const std::string& assetName,
+                                                           const AssetLoadCallback& cb);
+    Engine::Ref<LoadedAsset> LoadTextAssetAssetToBehaviour(const std::string& bundlePath,
+                                                           const std::string& assetName,
+                                                           const AssetLoadCallback& cb);
+    Engine::Ref<LoadedAsset> LoadMeshAssetToBehaviour(const std::string& bundlePath,
+                                                      const std::string& assetName,
+                                                      const AssetLoadCallback& cb);
+
 protected:
     /// Releases the list, then sets `Destroyed`. Overrides call it.
     void OnTeardown() override;
 
 private:
+    AssetLoadCallback UnlessDestroyed(const AssetLoadCallback& cb);
     void RunOnNode(const Engine::Ref<ZqAction::CCNode>& node, const Engine::Ref<Engine::SceneObject>& obj,
                    const Engine::Ref<ZqAction::CCFiniteTimeAction>& action, bool isloop);
 

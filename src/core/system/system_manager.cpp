@@ -2,6 +2,7 @@
 
 #include "actions/driver/zq_action_behaviour.h"
 #include "assets/service/asset_service.h"
+#include "assets/shaders/shader_manager.h"
 #include "bundle/resources.h"
 #include "core/callbacks/event_manager.h"
 #include "core/log/diagnostic.h"
@@ -75,6 +76,10 @@ Engine::Steps SystemManager::Initialize() {
     co_yield AddService<AssetService>();
     co_yield AddService<SceneLoader>();
     co_yield AddService<EventManager>();
+    if (EnableShaderManager()) {
+        Diagnostic::Log("SystemManager: ShaderManager", true);
+        co_yield AddService<ShaderManager>();
+    }
     co_yield AddService<CustomTimeManager>();
     InitRawResolution();
     Diagnostic::Log("SystemManager: Initialize end", true);

@@ -51,6 +51,8 @@ public:
     virtual Engine::Steps Initialize();
     /// Waits until the start-up chain has ended.
     virtual Engine::Steps EnterFirstStage();
+    /// Whether start-up starts the shader service.
+    virtual bool EnableShaderManager() { return true; }
     virtual void OnLowMemory();
     /// Runs the action after `delayFrame` frames and then `delayTime` seconds of game time.
     virtual void StartDelayAction(int delayFrame, float delayTime, const Engine::Action& action);

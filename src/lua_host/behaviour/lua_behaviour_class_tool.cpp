@@ -310,6 +310,43 @@ Ref<ScriptBehaviourBinder> LuaBehaviourClassTool::SuperLuaBehaviour(const Ref<Sc
     return binder;
 }
 
+bool LuaBehaviourClassTool::ExitLuaBehaviour(const Ref<SceneObject>& obj, const std::string& name,
+                                             bool addLuaBehaviourNotExit,
+                                             const Delegate<void(const Ref<Binder>&)>& callBack) {
+    const std::string luaName = formLuaName(name);
+    if (luaName.empty()) {
+        return false;
+    }
+    if (!LuaFileIsExit(luaName)) {
+        Console::LogWarning("lua文件不存在:" + luaName);
+        callBack.CallIfSet(nullptr);
+        return false;
+    }
+    Ref<Binder> unnamed;
+    for (const Ref<Binder>& binder : obj->GetComponentsInChildren<Binder>(false)) {
+        if (binder->scriptName.empty()) {
+            unnamed = binder;
+        } else if (binder->scriptName == luaName) {
+            callBack.CallIfSet(binder);
+            return true;
+        }
+    }
+    if (!addLuaBehaviourNotExit) {
+        return false;
+    }
+    const Ref<Binder> binder = unnamed ? unnamed : obj->AddComponent<Binder>();
+    StartBinder(binder, luaName);
+    callBack.CallIfSet(binder);
+    return true;
+}
+
+void LuaBehaviourAdd::BinderLoad() {
+    if (!LuafileName.empty()) {
+        binderList.push_back(
+            LuaBehaviourClassTool::SuperLuaBehaviour(Ref<SceneObject>(&sceneObject()), LuafileName));
+    }
+}
+
 void LuaBehaviourClassTool::resetNotifierComponents(const Ref<Binder>& binder,
                                                     const Ref<LuaClassPlugin>& plugin) {
     if (plugin && plugin->cache() && plugin->cache()->hasError()) {

@@ -94,8 +94,26 @@ public:
     static void resetNotifierComponents(const Engine::Ref<Binder>& binder,
                                         const Engine::Ref<LuaClassPlugin>& plugin);
 
+    /// Finds an active binder of the class on the object or below, or attaches one when asked; hands it to
+    /// `callBack` and answers whether there is one.
+    static bool ExitLuaBehaviour(const Engine::Ref<Engine::SceneObject>& obj, const std::string& name,
+                                 bool addLuaBehaviourNotExit,
+                                 const Engine::Delegate<void(const Engine::Ref<Binder>&)>& callBack);
+
 private:
     static void StartBinder(const Engine::Ref<Binder>& binder, const std::string& name);
+};
+
+/// Attaches the behaviour named `LuafileName` when it is created.
+class ZQ_CLASS LuaBehaviourAdd final : public Engine::Behaviour {
+public:
+    std::string LuafileName;
+    std::vector<Engine::Ref<ZqPlugins::ScriptBinding::ScriptBehaviourBinder>> binderList;
+
+    void BinderLoad();
+
+protected:
+    void OnCreate() override { BinderLoad(); }
 };
 
 } // namespace LuaFramework

@@ -2,6 +2,7 @@
 
 #include "core/log/log.h"
 #include "host/application.h"
+#include "lua/lua_stack.h"
 #include "lua_host/behaviour/lua_behaviour_class_tool.h"
 #include "lua_host/events/event_center.h"
 #include "lua_host/helpers/object_event_handlers.h"
@@ -237,18 +238,20 @@ void LuaBehaviourProxy::dispacthEvent(LuaClassFunc kind) {
 }
 
 void LuaBehaviourProxy::tryBeginCall(LuaClassFunc kind, const Params<Value>& arguments) {
-    if (!IsBinderEnabled() || !HasInstance()) {
+    const int instance = IsBinderEnabled() && _luaInstance ? _luaInstance->Reference() : 0;
+    if (instance <= 0) {
         return;
     }
     const Ref<LuaFunction>& function = _luaClass->GetFunc(kind);
-    if (!function || !function->IsAlive()) {
+    LuaState* state = function ? function->State() : nullptr;
+    if (!state) {
         return;
     }
-    LuaState* state = function->State();
-    if (arguments.empty() && state) {
+    if (arguments.empty()) {
+        // The per-frame kinds take this path once a frame for every behaviour that declares them.
         LuaCall call(*state, 2);
-        function->Push(call.lua);
-        _luaInstance->Push(call.lua);
+        lua_rawgeti(call.lua, LUA_REGISTRYINDEX, function->Reference());
+        lua_rawgeti(call.lua, LUA_REGISTRYINDEX, instance);
         return call.Run(0);
     }
     Params<Value> values = {Value(_luaInstance)};

@@ -6,6 +6,7 @@
 #include "bundle/resources.h"
 #include "core/log/log.h"
 #include "core/services/services.h"
+#include "core/utils/cipher/zq_util.h"
 #include "host/application.h"
 #include "lua_host/config/zq_lua_config.h"
 #include "runtime/console.h"
@@ -111,7 +112,14 @@ std::optional<Bytes> AssetBundleLuaLoader::ReadFile(const std::string& fileName,
         ZqFrame::Log::Warning("lua asset not find:" + key);
         return std::nullopt;
     }
-    return found->second;
+    // Each read descrambles a copy, so a script that is run again reads the same text.
+    Bytes script = found->second;
+    const Ref<ZqLuaConfig> config = ZqLuaConfig::Instance();
+    if (config->EditorConfig()->EncryptLua()) {
+        const Bytes key = config->RuntimeConfig()->LuaScriptKey();
+        script = ZqFrame::ZqUtil::Decrypt(script, key.empty() ? std::nullopt : std::optional(key));
+    }
+    return script;
 }
 
 ResourcesLuaLoader::ResourcesLuaLoader() {

@@ -5,6 +5,7 @@
 #include "host/application.h"
 #include "lua/lua_stack.h"
 #include "lua_host/config/zq_lua_config.h"
+#include "lua_host/helpers/zq_lua_tools.h"
 #include "lua_host/loaders/lua_file_utils.h"
 #include "lua_host/vm/object_sweep.h"
 #include "runtime/console.h"
@@ -48,6 +49,7 @@ Ref<ULuaManager> ULuaManager::instance() {
     Ref<ULuaManager>& singleton = Singleton();
     if (!singleton) {
         singleton = New<ULuaManager>();
+        LuaExceptionReport::Listen();
     }
     return singleton;
 }

@@ -15,7 +15,16 @@
 #include "lua_host/behaviour/lua_behaviour_class_tool.h"
 #include "lua_host/behaviour/lua_behaviour_proxy.h"
 #include "lua_host/behaviour/lua_class_func.h"
+#include "lua_host/components/assets_loader.h"
+#include "lua_host/components/destroy_listener.h"
+#include "lua_host/components/pbc_holder.h"
+#include "lua_host/components/sequence_frame_anim.h"
 #include "lua_host/events/event_center.h"
+#include "lua_host/helpers/game_object_utils.h"
+#include "lua_host/helpers/object_event_handlers.h"
+#include "lua_host/helpers/text_util.h"
+#include "lua_host/helpers/zq_lua_tools.h"
+#include "lua_host/pool/game_object_pool_manager.h"
 #include "math/animation_curve.h"
 #include "math/random.h"
 #include "math/shapes.h"
@@ -31,6 +40,17 @@
 namespace ZqPlugins {
 
 using namespace Api;
+
+namespace {
+
+using enum Engine::LuaBinder::Access;
+
+constexpr MemberAccess LoadedAssetMembers[] = {
+    {"Asset", WriteOnly},   {"isAlive", ReadOnly},   {"MemorySize", ReadOnly},
+    {"IsLoaded", ReadOnly}, {"AssetDesc", ReadOnly},
+};
+
+} // namespace
 
 std::span<const ApiEntry> ScriptApi() {
     using namespace Engine;
@@ -81,7 +101,7 @@ std::span<const ApiEntry> ScriptApi() {
         Class<ZqFrame::ZqObject>(),
         Class<ZqFrame::ServiceBehaviour>(),
         Class<ZqFrame::ZqBehaviour>(),
-        Class<ZqFrame::LoadedAsset>(),
+        Class<ZqFrame::LoadedAsset>(LoadedAssetMembers),
         Class<ZqFrame::AssetService>(),
         Class<ZqFrame::BaseLoader>(),
         Callback<ZqFrame::AssetBundleLoadCallback>("AssetBundleLoadCallback"),
@@ -107,18 +127,32 @@ std::span<const ApiEntry> ScriptApi() {
         Module("ZqPlugins"),
         Module("ScriptBinding"),
         Class<ZqPlugins::ScriptBinding::ScriptBehaviourBinder>(),
+        Class<ZqPlugins::ScriptBinding::DestroyListener>(),
+        Module("DestroyListener"),
+        Class<ZqPlugins::ScriptBinding::DestroyListener::ListenerObj>(),
+        End(),
         End(),
         End(),
 
         Module("LuaFramework"),
         Class<LuaFramework::LuaBehaviourProxy>(),
+        Library<LuaFramework::ObjectEventHandlers>(),
+        Library<LuaFramework::GameObjectUtils>(),
+        Library<LuaFramework::LuaExceptionReport>(),
         Enumeration<LuaFramework::LuaClassFunc>(),
+        Class<LuaFramework::LuaBehaviourAdd>(),
         Library<LuaFramework::LuaBehaviourClassTool>(),
         End(),
 
         Module("ZqLua"),
+        Class<ZqLua::AssetsLoader>(),
+        Class<ZqLua::PBCHolder>(),
+        Library<ZqLua::ZqLuaTools>(),
         Class<ZqLua::EventCenter>(),
         Class<ZqLua::EventListArgs>(),
+        Class<ZqLua::GameObjectPoolManager>(),
+        Library<ZqLua::TextUtil>(),
+        Class<ZqLua::SequenceFrameAnim>(),
         Callback<ZqLua::EventNotifyCallback>("EventNotifyCallback"),
         End(),
     };

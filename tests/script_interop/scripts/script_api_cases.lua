@@ -61,6 +61,15 @@ function cases.MisuseGivesTheFixedTexts()
         .. "when used outside of the type 'Engine.Application'", function() Engine.Application.FocusChanged = print end)
 end
 
+function cases.AMemberTableCanWithholdASide()
+    local asset = ZqFrame.LoadedAsset.New("ui", "Title", false)
+    assert(asset.isAlive == true and asset.IsLoaded == false)
+    fails("isAlive is read-only", function() asset.isAlive = false end)
+    fails("Asset cannot be read", function() return asset.Asset end)
+    asset.Asset = Engine.SceneObject.New("Loaded")
+    assert(asset.IsLoaded)
+end
+
 function cases.TheActionKitFollowsTheConventions()
     local node = ZqAction.CCNode.New()
     assert(node.RefCount == 0 and node.Position ~= nil)

@@ -546,6 +546,8 @@ void FileUtils::loadJsonFromHttpAnsyn(const std::string& url, const std::string&
             } catch (const std::exception& exception) {
                 Log::Error("loadJsonFromHttpAnsyn GetJsonFromFile: url:" + url + "  " +
                            Cut(exception.what()));
+                // A copy that cannot be read would be served from the cache for good.
+                Delete(savePath.value_or(cachePath));
             }
             CallOnMainThread([url, callback, value] {
                 try {

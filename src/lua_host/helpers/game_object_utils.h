@@ -1,0 +1,65 @@
+#pragma once
+
+#include "actions/paths/cc_bezier.h"
+#include "lua/lua_handles.h"
+#include "lua_host/behaviour/lua_behaviour_proxy.h"
+#include "lua_host/components/destroy_listener.h"
+#include "math/color.h"
+#include "math/shapes.h"
+
+namespace LuaFramework {
+
+/// What scripts do with scene objects beyond their own members: find children, reach the Lua instance behind
+/// an object, reset and copy transforms, cast rays, build a Bezier move.
+class ZQ_CLASS GameObjectUtils {
+public:
+    /// True for nothing, a destroyed engine object or any value that is not an engine object.
+    static bool IsDestroyed(const Engine::Value& _this);
+    /// The scene object itself, or the one that carries a component.
+    static Engine::Ref<Engine::SceneObject> GetGameObject(const Engine::Ref<Engine::EngineObject>& target);
+    static Engine::Ref<LuaBehaviourProxy> GetObjectLuaProxy(const Engine::Ref<Engine::EngineObject>& target);
+    static Engine::Ref<Engine::LuaTable> GetObjectLuaObject(const Engine::Ref<Engine::EngineObject>& target);
+    /// A direct child or path first, then each child's subtree in order.
+    static Engine::Ref<Engine::Transform> FindChildRecu(const Engine::Ref<Engine::Transform>& t,
+                                                        const std::string& name);
+    static Engine::Ref<Engine::LuaTable> FindChildLuaObject(const Engine::Ref<Engine::EngineObject>& target,
+                                                            const std::string& name);
+    /// The child's scene object, or its component of `type`.
+    static Engine::Ref<Engine::EngineObject> FindChildObject(const Engine::Ref<Engine::EngineObject>& target,
+                                                             const std::string& name,
+                                                             const Engine::TypeRef& type);
+    static Engine::Ref<Engine::Transform> FindChildByName(const Engine::Ref<Engine::Transform>& transform,
+                                                          const std::string& resName);
+    static void SetLayerWithChildren(const Engine::Ref<Engine::SceneObject>& go, int layer);
+    static void ResetTransform(const Engine::Ref<Engine::Transform>& target);
+    static void CopyTransform(const Engine::Ref<Engine::Transform>& target,
+                              const Engine::Ref<Engine::Transform>& src);
+    /// The rectangle fills its parent.
+    static void FillRectTransform(const Engine::Ref<Engine::Transform>& target);
+    /// Destroys every direct child at the end of the frame.
+    static void TrimChildObject(const Engine::Ref<Engine::Transform>& trans);
+    /// The nearest binder at or above `go` whose Lua class is `scriptType`.
+    static Engine::Ref<ZqPlugins::ScriptBinding::ScriptBehaviourBinder>
+    GetScriptBehaviourBinderInParent(const Engine::Ref<Engine::SceneObject>& go,
+                                     const std::string& scriptType);
+    /// The object's destroy listener, added when there is none and `addIfNotExist` is set.
+    static Engine::Ref<ZqPlugins::ScriptBinding::DestroyListener>
+    getDestroyListener(const Engine::Ref<Engine::SceneObject>& gameObject, bool addIfNotExist);
+    /// The scene object of the collider that the ray hits first, or none.
+    static Engine::Ref<Engine::SceneObject> PhysicsRaycast(const Engine::Ray& ray, float maxDistance,
+                                                           int layerMask);
+    /// Control points and end from six numbers.
+    static Engine::Ref<ZqAction::CCBezierTo> createCCBezierTo(float time,
+                                                              const std::vector<float>& listPoint);
+};
+
+/// Colours from packed numbers and hexadecimal text.
+class ZQ_CLASS ColorUtils {
+public:
+    /// Red in the top byte, alpha in the lowest.
+    static Engine::Color colorFromRGBA(double rgbaVal);
+    /// "RRGGBB"; alpha is always opaque.
+    static Engine::Color colorFromStringRGBA(const std::string& rgbaVal);
+};
+
+} // namespace LuaFramework

@@ -1,0 +1,45 @@
+#include "lua_host/helpers/zq_lua_tools.h"
+
+#include "lua/lua_exception.h"
+#include "runtime/console.h"
+
+#include <mutex>
+
+namespace ZqLua {
+
+using namespace Engine;
+
+std::string ZqLuaTools::DebugRef(const Ref<Object>& obj) {
+    const Ref<LuaFunction> function = obj.As<LuaFunction>();
+    if (!function) {
+        throw InvalidCastError("DebugRef needs a Lua function.");
+    }
+    return std::to_string(function->Reference());
+}
+
+bool ZqLuaTools::EqualsLuaFunction(const Value& a, const Value& b) {
+    const Ref<LuaFunction> first = a.AsObject<LuaFunction>();
+    const Ref<LuaFunction> second = b.AsObject<LuaFunction>();
+    return first && second && first->Reference() >= 1 && first->Reference() == second->Reference();
+}
+
+} // namespace ZqLua
+
+namespace LuaFramework {
+
+using namespace Engine;
+
+void LuaExceptionReport::Listen() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        LuaException::Made += [](const std::string& message) {
+            if (LuaExceptionCallback) {
+                Console::Log("luaexception " + message);
+                LuaExceptionCallback(message);
+            }
+            Console::Log("luaexception end");
+        };
+    });
+}
+
+} // namespace LuaFramework

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "support/folders.h"
+
+namespace Testing {
+
+/// What a package needs for the system object to start: the shader service waits for the blur shader.
+inline Files SystemPackage(Files content = {}) {
+    content.emplace("bundles/shaders.vexpak/ZqMobileBlur.shader",
+                    R"({"_shaderName": "ZqMobileBlur", "_subShaders": [{"passes": [
+                        {"vertex": "void main() {}", "fragment": "void main() {}"}]}]})");
+    return content;
+}
+
+} // namespace Testing
