@@ -130,11 +130,12 @@ bool AudioClip::SetData(const std::vector<float>& data, int offsetSamples) {
 }
 
 unsigned AudioClip::Buffer() {
-    if (!_isBufferStale) {
+    AudioDevice& device = AudioDevice::Get();
+    if (!_isBufferStale && _bufferGeneration == device.Generation()) {
         return _buffer;
     }
-    AudioDevice& device = AudioDevice::Get();
-    device.Retire(std::exchange(_buffer, 0));
+    device.Retire(std::exchange(_buffer, 0), _bufferGeneration);
+    _bufferGeneration = device.Generation();
     alGetError();
     alGenBuffers(1, &_buffer);
     if (alGetError() != AL_NO_ERROR) {
@@ -149,9 +150,7 @@ unsigned AudioClip::Buffer() {
 }
 
 void AudioClip::DestroyNow() {
-    if (_buffer != 0) {
-        AudioDevice::Get().Retire(std::exchange(_buffer, 0));
-    }
+    AudioDevice::Instance().Retire(std::exchange(_buffer, 0), _bufferGeneration);
     Asset::DestroyNow();
 }
 

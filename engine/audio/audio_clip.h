@@ -49,6 +49,8 @@ private:
     int _channels = 1;
     int _frequency = 44100;
     unsigned _buffer = 0;
+    /// The opening of the device that the buffer belongs to.
+    int _bufferGeneration = 0;
     bool _isBufferStale = true;
 };
 

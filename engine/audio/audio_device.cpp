@@ -23,13 +23,33 @@ ALCdevice* AsDevice(void* device) {
 
 } // namespace
 
-AudioDevice& AudioDevice::Get() {
+AudioDevice& AudioDevice::Instance() {
     // Never destroyed: sources and clips may still let go of their voices while statics are torn down.
     static AudioDevice& device = *new AudioDevice;
     return device;
 }
 
+AudioDevice& AudioDevice::Get() {
+    AudioDevice& device = Instance();
+    if (!device.IsOpen()) {
+        device.Open();
+    }
+    return device;
+}
+
 AudioDevice::AudioDevice() {
+    FrameLoop::On(FramePhase::Present).Add([] {
+        AudioDevice& device = Instance();
+        device.DeleteRetired();
+        if (device._isLoopback && device.IsOpen()) {
+            device.Advance(Time::UnscaledDeltaTime());
+        }
+    });
+    FrameLoop::On(FramePhase::Shutdown).Add([] { Instance().Close(); });
+}
+
+void AudioDevice::Open() {
+    _isLoopback = false;
     // A run with a fixed frame step keeps to its own clock, which a sound card would not follow.
     if (Time::FrameStep() <= 0) {
         _device = alcOpenDevice(nullptr);
@@ -42,22 +62,30 @@ AudioDevice::AudioDevice() {
     }
     if (!_context) {
         if (_device) {
-            alcCloseDevice(AsDevice(_device));
+            alcCloseDevice(AsDevice(std::exchange(_device, nullptr)));
         }
         OpenLoopback();
     }
     if (!_context || !alcMakeContextCurrent(static_cast<ALCcontext*>(_context))) {
+        Close();
         throw InvalidOperationError("No sound can be mixed: the audio library offers no output.");
     }
+    ++_generation;
+    _pendingFrames = 0;
     // Sources compute their own distance and blend, so the library only pans.
     alDistanceModel(AL_NONE);
-    FrameLoop::On(FramePhase::Present).Add([] {
-        AudioDevice& device = Get();
-        device.DeleteRetired();
-        if (device._isLoopback) {
-            device.Advance(Time::UnscaledDeltaTime());
-        }
-    });
+}
+
+void AudioDevice::Close() {
+    if (_context) {
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(static_cast<ALCcontext*>(std::exchange(_context, nullptr)));
+    }
+    if (_device) {
+        alcCloseDevice(AsDevice(std::exchange(_device, nullptr)));
+    }
+    // Whatever was left goes with the context.
+    _retired.clear();
 }
 
 void AudioDevice::OpenLoopback() {
@@ -119,15 +147,15 @@ unsigned AudioDevice::CreateSource() {
 }
 
 void AudioDevice::DeleteSource(unsigned source) {
-    if (source != 0) {
+    if (source != 0 && IsOpen()) {
         alSourceStop(source);
         alSourcei(source, AL_BUFFER, 0);
         alDeleteSources(1, &source);
     }
 }
 
-void AudioDevice::Retire(unsigned buffer) {
-    if (buffer != 0) {
+void AudioDevice::Retire(unsigned buffer, int generation) {
+    if (buffer != 0 && generation == _generation && IsOpen()) {
         _retired.push_back(buffer);
         DeleteRetired();
     }

@@ -99,7 +99,7 @@ bool AudioSource::IsPlaying() const {
 }
 
 int AudioSource::VoiceState() const {
-    if (_voice == 0) {
+    if (_voice == 0 || _voiceGeneration != AudioDevice::Instance().Generation()) {
         return AL_STOPPED;
     }
     ALint state = AL_STOPPED;
@@ -117,8 +117,12 @@ void AudioSource::Play() {
         return;
     }
     const unsigned buffer = _clip->Buffer();
+    if (_voice != 0 && _voiceGeneration != AudioDevice::Instance().Generation()) {
+        ReleaseVoice();
+    }
     if (_voice == 0) {
         _voice = AudioDevice::Get().CreateSource();
+        _voiceGeneration = AudioDevice::Instance().Generation();
         if (_voice == 0) {
             Console::LogWarning("No more sounds can play at once: " + ToString());
             return;
@@ -170,13 +174,17 @@ void AudioSource::OnTeardown() {
 
 void AudioSource::ReleaseVoice() {
     if (_voice != 0) {
-        AudioDevice::Get().DeleteSource(std::exchange(_voice, 0));
+        AudioDevice& device = AudioDevice::Instance();
+        const unsigned voice = std::exchange(_voice, 0);
+        if (_voiceGeneration == device.Generation()) {
+            device.DeleteSource(voice);
+        }
         std::erase(Voiced(), this);
     }
 }
 
 void AudioSource::Apply() {
-    if (_voice == 0) {
+    if (_voice == 0 || _voiceGeneration != AudioDevice::Instance().Generation()) {
         return;
     }
     Vector3 direction = Vector3::Forward();

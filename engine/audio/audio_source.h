@@ -74,6 +74,8 @@ private:
     ZQ_FIELD float _maxDistance = 500;
     float _startTime = 0;
     unsigned _voice = 0;
+    /// The opening of the device that the voice belongs to.
+    int _voiceGeneration = 0;
 };
 
 } // namespace Engine

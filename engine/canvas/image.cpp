@@ -239,26 +239,49 @@ void Image::GenerateFilled(VertexHelper& helper, Rect rect) const {
         AddQuad(helper, low, high, uvLow, uvHigh);
         return;
     }
-    // A fan from the centre, starting at the top and turning the chosen way.
+    // A fan in the unit square from its centre, a corner or an edge's middle, which then maps onto the
+    // rectangle and the sprite.
     constexpr int Segments = 64;
-    const Color32 color(_color);
-    const Vector2 center = rect.Center();
-    const Vector2 uvCenter = (uvLow + uvHigh) / 2;
-    const int steps = std::max(1, static_cast<int>(std::ceil(Segments * _fillAmount)));
-    const auto pointAt = [&](float turn) {
-        const float angle = Mathf::Pi / 2 + (_fillClockwise ? -1.0f : 1.0f) * turn * 2 * Mathf::Pi;
-        const Vector2 direction = {std::cos(angle), std::sin(angle)};
-        const float reach = 1 / std::max(std::fabs(direction.x), std::fabs(direction.y));
-        const Vector2 unit = direction * reach;
-        return std::pair{Vector2(center.x + unit.x * rect.width / 2, center.y + unit.y * rect.height / 2),
-                         Vector2(uvCenter.x + unit.x * (uvHigh.x - uvLow.x) / 2,
-                                 uvCenter.y + unit.y * (uvHigh.y - uvLow.y) / 2)};
+    struct Fan {
+        Vector2 center;
+        /// Where a clockwise fill starts, in degrees from the right.
+        float start;
+        float sweep;
     };
-    helper.AddVert({center.x, center.y, 0}, color, uvCenter);
+    const int origin = std::clamp(_fillOrigin, 0, 3);
+    static constexpr Fan Radial90[] = {
+        {{0, 0}, 90, 90}, {{0, 1}, 0, 90}, {{1, 1}, -90, 90}, {{1, 0}, 180, 90}};
+    static constexpr Fan Radial180[] = {
+        {{0.5f, 0}, 180, 180}, {{0, 0.5f}, 90, 180}, {{0.5f, 1}, 0, 180}, {{1, 0.5f}, -90, 180}};
+    static constexpr Fan Radial360[] = {
+        {{0.5f, 0.5f}, -90, 360}, {{0.5f, 0.5f}, 0, 360}, {{0.5f, 0.5f}, 90, 360}, {{0.5f, 0.5f}, 180, 360}};
+    const Fan fan = _fillMethod == FillMethod::Radial90    ? Radial90[origin]
+                    : _fillMethod == FillMethod::Radial180 ? Radial180[origin]
+                                                           : Radial360[origin];
+    const float first = _fillClockwise ? fan.start : fan.start - fan.sweep;
+    const float turn = (_fillClockwise ? -1.0f : 1.0f) * fan.sweep * _fillAmount;
+    const Color32 color(_color);
+    const auto place = [&](Vector2 unit) {
+        helper.AddVert({rect.x + unit.x * rect.width, rect.y + unit.y * rect.height, 0}, color,
+                       {uvLow.x + unit.x * (uvHigh.x - uvLow.x), uvLow.y + unit.y * (uvHigh.y - uvLow.y)});
+    };
+    // Where the ray from the centre leaves the unit square.
+    const auto edgeAt = [&](float degrees) {
+        const float angle = degrees * Mathf::Deg2Rad;
+        const Vector2 direction = {std::cos(angle), std::sin(angle)};
+        float reach = 1e9f;
+        if (std::fabs(direction.x) > 1e-6f) {
+            reach = std::min(reach, ((direction.x > 0 ? 1.0f : 0.0f) - fan.center.x) / direction.x);
+        }
+        if (std::fabs(direction.y) > 1e-6f) {
+            reach = std::min(reach, ((direction.y > 0 ? 1.0f : 0.0f) - fan.center.y) / direction.y);
+        }
+        return fan.center + direction * std::max(reach, 0.0f);
+    };
+    const int steps = std::max(1, static_cast<int>(std::ceil(Segments * _fillAmount * fan.sweep / 360)));
+    place(fan.center);
     for (int step = 0; step <= steps; ++step) {
-        const auto [point, point_uv] =
-            pointAt(_fillAmount * static_cast<float>(step) / static_cast<float>(steps));
-        helper.AddVert({point.x, point.y, 0}, color, point_uv);
+        place(edgeAt(first + turn * static_cast<float>(step) / static_cast<float>(steps)));
         if (step > 0) {
             helper.AddTriangle(0, step, step + 1);
         }

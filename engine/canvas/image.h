@@ -11,7 +11,7 @@ namespace Engine {
 class ZQ_CLASS Image : public MaskableGraphic, public ILayoutElement {
 public:
     enum class Type { Simple, Sliced, Tiled, Filled };
-    enum class FillMethod { Horizontal, Vertical, Radial360 };
+    enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 
     ZQ_PROPERTY const Ref<Sprite>& GetSprite() const { return _sprite; }
     ZQ_PROPERTY void SetSprite(const Ref<Sprite>& sprite);
@@ -31,7 +31,9 @@ public:
     /// From 0 to 1.
     ZQ_PROPERTY float FillAmount() const { return _fillAmount; }
     ZQ_PROPERTY void SetFillAmount(float amount);
-    /// Which end a linear fill starts from: 0 left or bottom, 1 right or top.
+    /// Where a fill starts. Linear: 0 left or bottom, 1 right or top. A quarter turn: the corner, 0 lower
+    /// left then clockwise. A half turn: the edge, 0 bottom then clockwise. A whole turn: 0 bottom, 1 right,
+    /// 2 top, 3 left.
     ZQ_PROPERTY int FillOrigin() const { return _fillOrigin; }
     ZQ_PROPERTY void SetFillOrigin(int origin);
     ZQ_PROPERTY bool FillClockwise() const { return _fillClockwise; }

@@ -39,6 +39,15 @@ Vector3 Absolute(Vector3 vector) {
     return {std::abs(vector.x), std::abs(vector.y), std::abs(vector.z)};
 }
 
+/// A turned body reads its scale back with rounding noise, which must not rebuild it, and so wake it, every
+/// step.
+bool IsSameScale(Vector3 scale, Vector3 built) {
+    constexpr float Tolerance = 1e-5f;
+    const Vector3 difference = Absolute(scale - built);
+    return std::max({difference.x, difference.y, difference.z}) <=
+           Tolerance * std::max({built.x, built.y, built.z, 1.0f});
+}
+
 /// Where two surfaces touch, they rub and bounce by the average of theirs.
 btScalar Average(const btCollisionObject* a, const btCollisionObject* b,
                  btScalar (btCollisionObject::*read)() const) {
@@ -301,7 +310,8 @@ void PhysicsScene::Step(float seconds) {
     }
     for (const auto& actor : _actors) {
         for (std::size_t index = 0; index < actor->parts.size() && !_isStale; ++index) {
-            _isStale = Absolute(actor->parts[index]->transform().LossyScale()) != actor->partScales[index];
+            _isStale = !IsSameScale(Absolute(actor->parts[index]->transform().LossyScale()),
+                                    actor->partScales[index]);
         }
     }
     if (_isStale) {

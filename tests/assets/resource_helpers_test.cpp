@@ -3,6 +3,7 @@
 #include "assets/resources/external_prefab.h"
 #include "assets/resources/resource_util.h"
 #include "assets/shaders/shader_manager.h"
+#include "canvas/rect_transform.h"
 #include "core/services/services.h"
 #include "render/shader.h"
 
@@ -39,6 +40,22 @@ TEST_F(ResourceHelpersTest, AnExternalPrefabMakesOneInstanceHoweverOftenItIsAske
     broken->loadPriority = -1;
     broken->AssetPathName = "ui|Icon|Extra";
     EXPECT_FALSE(broken->instance());
+}
+
+TEST_F(ResourceHelpersTest, AnExternalUiRectangleFillsItsParent) {
+    Pack({{"bundles/ui/Panel.template", R"({"components": {"RectTransform": {}}})"}});
+    StartService();
+    const auto host = New<SceneObject>("Slot");
+    host->SetActive(false);
+    const Ref<ExternalPrefab> external = host->AddComponent<ExternalPrefab>();
+    external->AssetPathName = "ui|Panel";
+    host->SetActive(true);
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(external->GetLoadedInstance()); }));
+    const auto rectangle = external->GetLoadedInstance()->GetComponent<RectTransform>();
+    ASSERT_TRUE(rectangle);
+    EXPECT_EQ(rectangle->AnchorMin(), Vector2(0, 0));
+    EXPECT_EQ(rectangle->AnchorMax(), Vector2(1, 1));
+    EXPECT_EQ(rectangle->OffsetMax(), Vector2(0, 0));
 }
 
 TEST_F(ResourceHelpersTest, AnAssetContainerLoadsByNameOrIndexIntoItsReleaseList) {

@@ -3,6 +3,8 @@
 #include "audio/audio_source.h"
 #include "bundle/bundle.h"
 #include "bundle/zip_archive.h"
+#include "scene/frame_loop.h"
+#include "scene/time.h"
 #include "support/engine_test.h"
 
 #include <cmath>
@@ -176,6 +178,27 @@ TEST_F(SoundTest, ASoundInSpaceFadesWithDistanceAndPansToItsSide) {
     RunFrames();
     const std::vector<float> turned = Capture(6);
     EXPECT_GT(Amplitude(turned, 0, 440), 4 * Amplitude(turned, 1, 440));
+}
+
+TEST_F(AudioTest, TheMixerClosesAtShutdownAndAMadeClipPlaysAgainAfterIt) {
+    const Ref<AudioClip> clip = AudioClip::Create("Tone", Rate / 2, 1, Rate);
+    EXPECT_TRUE(clip->SetData(Tone(440, 1), 0));
+    EXPECT_FALSE(clip->SetData({}, Rate));
+    Spawn<AudioSource>()->SetClip(clip);
+    const Ref<AudioSource> first = Spawn<AudioSource>();
+    first->SetClip(clip);
+    first->Play();
+    EXPECT_GT(Amplitude(Capture(3), 0, 440), 0.1f);
+    const int opening = AudioDevice::Instance().Generation();
+
+    FrameLoop::Shutdown();
+    EXPECT_FALSE(AudioDevice::Instance().IsOpen());
+    Time::SetFrameStep(FrameLength);
+    const Ref<AudioSource> second = Spawn<AudioSource>();
+    second->SetClip(clip);
+    second->Play();
+    EXPECT_TRUE(second->IsPlaying());
+    EXPECT_EQ(AudioDevice::Instance().Generation(), opening + 1);
 }
 
 TEST_F(AudioTest, ACorruptOrAbsurdlyLargeSoundGivesAnErrorThatNamesItAndNoAsset) {

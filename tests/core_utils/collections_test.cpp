@@ -180,6 +180,28 @@ TEST_F(TransformTest, ChangesOneCoordinateOfTheLocalPosition) {
     EXPECT_TRUE(ZqPlugins::ObjectExtension::IsNull(nullptr));
 }
 
+TEST_F(TransformTest, AnchoringToCornersStretchesARectangleOverItsParent) {
+    using ZqPlugins::TransformExtension;
+    const auto parent = Engine::New<Engine::SceneObject>("Parent");
+    parent->AddComponent<Engine::RectTransform>()->SetSizeDelta({200, 100});
+    const auto child = Engine::New<Engine::SceneObject>("Child", parent->transform());
+    const auto rect = child->AddComponent<Engine::RectTransform>();
+    rect->SetLocalPosition({5, 6, 7});
+    rect->SetLocalScale({2, 2, 2});
+    rect->SetSizeDelta({10, 10});
+    TransformExtension::AnchorToCorners(rect);
+    EXPECT_EQ(rect->LocalPosition(), Engine::Vector3(0, 0, 0));
+    EXPECT_EQ(rect->LocalScale(), Engine::Vector3(1, 1, 1));
+    EXPECT_EQ(rect->GetRect().width, 200);
+    EXPECT_EQ(rect->GetRect().height, 100);
+
+    const auto root = Engine::New<Engine::SceneObject>("Root")->AddComponent<Engine::RectTransform>();
+    root->SetSizeDelta({10, 10});
+    TransformExtension::AnchorToCorners(root);
+    EXPECT_EQ(root->AnchorMax(), Engine::Vector2(0.5f, 0.5f));
+    EXPECT_THROW(TransformExtension::AnchorToCorners(nullptr), Engine::ArgumentError);
+}
+
 class ParamsTest : public EngineTest {
 protected:
     static std::string LogText() {

@@ -82,7 +82,10 @@ NginxServer::NginxServer() : _root(_folder / "root") {
         throw std::runtime_error("openssl: " + certificate.output);
     }
     _httpPort = FreeLoopbackPort();
-    _httpsPort = FreeLoopbackPort();
+    // A port that was just let go of may be handed out again.
+    do {
+        _httpsPort = FreeLoopbackPort();
+    } while (_httpsPort == _httpPort);
     WriteFile(_folder / "nginx.conf", NginxConfig(_folder.Path(), _root, _httpPort, _httpsPort));
 
     const std::string config = (_folder / "nginx.conf").string();

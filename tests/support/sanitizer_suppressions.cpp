@@ -12,8 +12,10 @@ const char* __lsan_default_suppressions() {
 }
 
 /// glibc sets up the time zone under a lock of its own, which the thread sanitizer cannot see; the zip
-/// library asks for local times from several workers at once.
+/// library asks for local times from several workers at once, and the report does not always name the
+/// glibc function, so what the zip library calls is left out too.
 const char* __tsan_default_suppressions() {
-    return "race:tzset_internal\n";
+    return "race:tzset_internal\n"
+           "called_from_lib:libzip.so\n";
 }
 }

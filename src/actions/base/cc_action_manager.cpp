@@ -25,6 +25,8 @@ void CCActionManager::AddAction(const Ref<CCAction>& action, const Ref<CCNode>& 
     if (!element) {
         auto created = std::make_unique<HashElement>();
         element = created.get();
+        // Made now, so that the list lands beside its element in memory and one fetch brings both.
+        element->Actions.reserve(2);
         element->Paused = paused;
         element->Target = target;
         element->Slot = _elements.size();
@@ -203,7 +205,7 @@ void CCActionManager::Prefetch(std::size_t index, std::size_t count) const {
     constexpr std::size_t ListAhead = 16;
     constexpr std::size_t PartsAhead = 10;
     if (index + ElementAhead < count) {
-        __builtin_prefetch(_elements[index + ElementAhead].get());
+        Detail::PrefetchLines<128>(_elements[index + ElementAhead].get());
     }
     if (index + ListAhead < count) {
         if (const HashElement* element = _elements[index + ListAhead].get()) {

@@ -3,6 +3,7 @@
 #include "assets/resources/resource_util.h"
 #include "render/material.h"
 #include "render/shader.h"
+#include "render/sprite.h"
 #include "render/texture_2d.h"
 #include "runtime/console.h"
 #include "scene/scene_object.h"
@@ -72,9 +73,10 @@ Ref<LoadedAsset> AssetContainer::LoadAssetByIndex(int index, const AssetLoadCall
 Ref<LoadedAsset> AssetContainer::LoadAsset(const AssetItem& item, const AssetLoadCallback& callback,
                                            const Engine::Type& type) {
     const std::vector<std::string> parts = ResourceUtil::SplitPathAndName(item.assetPathName);
-    const std::array<const Engine::Type*, 4> loadable = {
-        &Engine::TypeOf<Engine::SceneObject>(), &Engine::TypeOf<Engine::Shader>(),
-        &Engine::TypeOf<Engine::Texture2D>(), &Engine::TypeOf<Engine::Material>()};
+    const std::array<const Engine::Type*, 5> loadable = {
+        &Engine::TypeOf<Engine::Sprite>(), &Engine::TypeOf<Engine::SceneObject>(),
+        &Engine::TypeOf<Engine::Shader>(), &Engine::TypeOf<Engine::Texture2D>(),
+        &Engine::TypeOf<Engine::Material>()};
     if (parts.size() != 2 || std::ranges::find(loadable, &type) == loadable.end()) {
         return nullptr;
     }

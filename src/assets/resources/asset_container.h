@@ -41,7 +41,8 @@ public:
                                                   const Engine::Type& type);
     Engine::Ref<LoadedAsset> LoadAssetByIndex(int index, const AssetLoadCallback& callback,
                                               const Engine::Type& type);
-    /// Templates, shaders, 2D textures and materials; other types, and a malformed address, load nothing.
+    /// Sprites, templates, shaders, 2D textures and materials; other types, and a malformed address, load
+    /// nothing.
     Engine::Ref<LoadedAsset> LoadAsset(const AssetItem& item, const AssetLoadCallback& callback,
                                        const Engine::Type& type);
 

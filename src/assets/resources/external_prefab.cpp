@@ -94,6 +94,9 @@ void ExternalPrefab::InitInstance(const Ref<Engine::SceneObject>& made) {
     case AttachMode::Reset:
         made->transform().SetParent(Ref<Engine::Transform>(&transform()), false);
         ResetTransform(made->transform());
+        if (auto* rectangle = dynamic_cast<Engine::RectTransform*>(&made->transform())) {
+            FillRectTransform(*rectangle);
+        }
         break;
     case AttachMode::Local:
         made->transform().SetParent(Ref<Engine::Transform>(&transform()), false);
@@ -101,6 +104,14 @@ void ExternalPrefab::InitInstance(const Ref<Engine::SceneObject>& made) {
         made->transform().SetLocalScale(scale);
         break;
     case AttachMode::World:
+        if (dynamic_cast<Engine::RectTransform*>(&made->transform())) {
+            // A UI rectangle takes the canvas's space first, so that keeping its world placement means
+            // keeping its place on the canvas.
+            const Ref<Engine::Canvas> canvas = GetRootCanvas(sceneObject());
+            const Ref<Engine::Transform> space =
+                canvas ? Ref<Engine::Transform>(&canvas->transform()) : GetRootTrans(sceneObject());
+            made->transform().SetParent(space, false);
+        }
         made->transform().SetParent(Ref<Engine::Transform>(&transform()), true);
         made->transform().SetLocalPosition(position);
         made->transform().SetLocalScale(scale);
@@ -120,6 +131,22 @@ void ExternalPrefab::ResetTransform(Engine::Transform& transform) {
     transform.SetLocalPosition({0, 0, 0});
     transform.SetLocalRotation(Engine::Quaternion::Identity());
     transform.SetLocalScale({1, 1, 1});
+}
+
+void ExternalPrefab::FillRectTransform(Engine::RectTransform& rectangle) {
+    rectangle.SetAnchorMin({0, 0});
+    rectangle.SetAnchorMax({1, 1});
+    rectangle.SetOffsetMin({0, 0});
+    rectangle.SetOffsetMax({0, 0});
+}
+
+Ref<Engine::Canvas> ExternalPrefab::GetRootCanvas(Engine::SceneObject& object) {
+    for (const Ref<Engine::Canvas>& canvas : object.GetComponentsInParent<Engine::Canvas>(true)) {
+        if (canvas->IsRootCanvas()) {
+            return canvas;
+        }
+    }
+    return nullptr;
 }
 
 Ref<Engine::Transform> ExternalPrefab::GetRootTrans(Engine::SceneObject& object) {

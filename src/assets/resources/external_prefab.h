@@ -1,6 +1,8 @@
 #pragma once
 
 #include "assets/handles/loaded_asset.h"
+#include "canvas/canvas.h"
+#include "canvas/rect_transform.h"
 #include "core/objects/zq_behaviour.h"
 #include "math/vector.h"
 
@@ -36,6 +38,10 @@ public:
     void DestroyPrefab();
 
     static void ResetTransform(Engine::Transform& transform);
+    /// Anchors from corner to corner and no offsets, so that it fills its parent.
+    static void FillRectTransform(Engine::RectTransform& rectangle);
+    /// The nearest root canvas among the object and its ancestors.
+    static Engine::Ref<Engine::Canvas> GetRootCanvas(Engine::SceneObject& object);
     static Engine::Ref<Engine::Transform> GetRootTrans(Engine::SceneObject& object);
     static void SetLayerWithChildren(Engine::SceneObject& object, int layer);
 

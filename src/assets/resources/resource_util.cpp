@@ -5,6 +5,7 @@
 #include "core/log/diagnostic.h"
 #include "core/services/services.h"
 #include "render/mesh.h"
+#include "render/sprite.h"
 #include "render/texture_2d.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
@@ -48,6 +49,12 @@ Ref<LoadedAsset> ResourceUtil::LoadTextureAssetToCache(const std::string& bundle
                                                        const std::string& assetName,
                                                        const AssetLoadCallback& callback) {
     return LoadAssetToCache(bundlePath, assetName, callback, Engine::TypeOf<Engine::Texture>());
+}
+
+Ref<LoadedAsset> ResourceUtil::LoadSpriteAssetToCache(const std::string& bundlePath,
+                                                      const std::string& assetName,
+                                                      const AssetLoadCallback& callback) {
+    return LoadAssetToCache(bundlePath, assetName, callback, Engine::TypeOf<Engine::Sprite>());
 }
 
 Ref<LoadedAsset> ResourceUtil::LoadAssetToCacheSync(const std::string& bundlePath,
@@ -138,6 +145,12 @@ Ref<LoadedAsset> ResourceUtil::LoadTextAssetAssetToReleaseList(const std::string
     return ByAddress(address, Engine::TypeOf<Engine::TextAsset>(), callback, owner);
 }
 
+Ref<LoadedAsset> ResourceUtil::LoadSpriteAssetToReleaseList(const std::string& address,
+                                                            const AssetLoadCallback& callback,
+                                                            const Ref<IReleaseList>& owner) {
+    return ByAddress(address, Engine::TypeOf<Engine::Sprite>(), callback, owner);
+}
+
 Ref<LoadedAsset> ResourceUtil::LoadMeshAssetToReleaseList(const std::string& address,
                                                           const AssetLoadCallback& callback,
                                                           const Engine::Ref<IReleaseList>& owner) {
@@ -218,7 +231,7 @@ bool ResourceUtil::VerifyAssetBundleCRC(const std::string& bundleName, std::uint
 void ResourceUtil::LoadAsset(const std::string& bundleName, const Engine::Ref<IReleaseList>& owner,
                              const Engine::Delegate<void(Ref<Engine::EngineObject>)>& callback,
                              const std::string& assetName, const std::string& imageName,
-                             const std::string& /*spriteName*/, const Engine::Action& downloadCallback,
+                             const std::string& spriteName, const Engine::Action& downloadCallback,
                              std::uint32_t expectedCrc) {
     const Ref<AssetService> service = Service();
     if (!service) {
@@ -244,7 +257,15 @@ void ResourceUtil::LoadAsset(const std::string& bundleName, const Engine::Ref<IR
             }
             if (!result && !imageName.empty()) {
                 const auto assets = bundle->LoadAssetWithSubAssets(imageName);
-                if (!assets.empty() && assets.front().As<Engine::Texture2D>()) {
+                for (const Ref<Engine::EngineObject>& asset : assets) {
+                    if (!spriteName.empty() && asset->Name() == spriteName &&
+                        &asset->GetType() == &Engine::TypeOf<Engine::Sprite>()) {
+                        result = asset;
+                        break;
+                    }
+                }
+                if (!result && !assets.empty() &&
+                    &assets.front()->GetType() == &Engine::TypeOf<Engine::Texture2D>()) {
                     result = assets.front();
                 }
             }

@@ -22,6 +22,9 @@ public:
     static Engine::Ref<LoadedAsset> LoadTextureAssetToCache(const std::string& bundlePath,
                                                             const std::string& assetName,
                                                             const AssetLoadCallback& callback);
+    static Engine::Ref<LoadedAsset> LoadSpriteAssetToCache(const std::string& bundlePath,
+                                                           const std::string& assetName,
+                                                           const AssetLoadCallback& callback);
     static Engine::Ref<LoadedAsset> LoadAssetToCacheSync(const std::string& bundlePath,
                                                          const std::string& assetName);
     static void RemoveAssetFromCache(const Engine::Ref<LoadedAsset>& handle);
@@ -52,6 +55,9 @@ public:
     static Engine::Ref<LoadedAsset> LoadTextAssetAssetToReleaseList(const std::string& address,
                                                                     const AssetLoadCallback& callback,
                                                                     const Engine::Ref<IReleaseList>& owner);
+    static Engine::Ref<LoadedAsset> LoadSpriteAssetToReleaseList(const std::string& address,
+                                                                 const AssetLoadCallback& callback,
+                                                                 const Engine::Ref<IReleaseList>& owner);
     static Engine::Ref<LoadedAsset> LoadMeshAssetToReleaseList(const std::string& address,
                                                                const AssetLoadCallback& callback,
                                                                const Engine::Ref<IReleaseList>& owner);
@@ -76,9 +82,9 @@ public:
     static bool isAssetBundleExist(const std::string& bundlePath);
     static bool VerifyAssetBundleCRC(const std::string& bundleName, std::uint32_t expected);
 
-    /// Loads a bundle, then a template or an image from it; a missing bundle or a CRC that differs calls the
-    /// download callback after the callback. The image is the texture itself: there are no sprite sheets to
-    /// pick `spriteName` from.
+    /// Loads a bundle, then a template or an image from it (the sprite of that name among the image's
+    /// sub-assets, else the texture itself); a missing bundle or a CRC that differs calls the download
+    /// callback after the callback.
     static void LoadAsset(const std::string& bundleName, const Engine::Ref<IReleaseList>& owner,
                           const Engine::Delegate<void(Engine::Ref<Engine::EngineObject>)>& callback,
                           const std::string& assetName, const std::string& imageName,

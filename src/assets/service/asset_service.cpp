@@ -7,6 +7,7 @@
 #include "core/log/log.h"
 #include "core/services/services.h"
 #include "render/mesh.h"
+#include "render/sprite.h"
 #include "render/texture_2d.h"
 #include "runtime/console.h"
 #include "runtime/format.h"
@@ -267,6 +268,27 @@ Ref<LoadedAsset> AssetService::LoadMeshAsset(const std::string& bundlePath, cons
     return LoadAsset(bundlePath, assetName, Engine::TypeOf<Engine::Mesh>(), callback, false);
 }
 
+Ref<LoadedAsset> AssetService::LoadSpriteAsset(const std::string& bundlePath, const std::string& assetName,
+                                               const AssetLoadCallback& callback) {
+    return LoadAsset(bundlePath, assetName, Engine::TypeOf<Engine::Sprite>(), callback, false);
+}
+
+Ref<LoadedAsset> AssetService::LoadSpriteAtlasAsset(const std::string& bundlePath,
+                                                    const std::string& assetName,
+                                                    const AssetLoadCallback& callback) {
+    return LoadAsset(bundlePath, assetName, Engine::TypeOf<Engine::SpriteAtlas>(), callback, false);
+}
+
+Ref<LoadedAsset> AssetService::LoadSpriteAssetSync(const std::string& bundlePath,
+                                                   const std::string& assetName) {
+    return LoadAssetSync(bundlePath, assetName, Engine::TypeOf<Engine::Sprite>(), false);
+}
+
+Ref<LoadedAsset> AssetService::LoadSpriteAtlasAssetSync(const std::string& bundlePath,
+                                                        const std::string& assetName) {
+    return LoadAssetSync(bundlePath, assetName, Engine::TypeOf<Engine::SpriteAtlas>(), false);
+}
+
 Ref<LoadedAsset> AssetService::LoadAudioAsset(const std::string& bundlePath, const std::string& assetName,
                                               const AssetLoadCallback& callback) {
     return LoadAsset(bundlePath, assetName, Engine::TypeOf<Engine::AudioClip>(), callback, false);
@@ -314,10 +336,11 @@ Ref<LoadedAsset> AssetService::LoadTypedAssetObject(const std::string& bundlePat
     if (&type == &Engine::TypeOf<Engine::EngineObject>()) {
         return LoadAssetObject(bundlePath, assetName, callback);
     }
-    const std::array<const Engine::Type*, 5> supported = {
+    const std::array<const Engine::Type*, 7> supported = {
         &Engine::TypeOf<Engine::SceneObject>(), &Engine::TypeOf<Engine::TextAsset>(),
-        &Engine::TypeOf<Engine::Texture2D>(), &Engine::TypeOf<Engine::Mesh>(),
-        &Engine::TypeOf<Engine::AudioClip>()};
+        &Engine::TypeOf<Engine::Texture2D>(),   &Engine::TypeOf<Engine::Sprite>(),
+        &Engine::TypeOf<Engine::Mesh>(),        &Engine::TypeOf<Engine::AudioClip>(),
+        &Engine::TypeOf<Engine::SpriteAtlas>()};
     if (std::ranges::find(supported, &type) != supported.end()) {
         return LoadAsset(bundlePath, assetName, type, callback, false);
     }

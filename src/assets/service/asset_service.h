@@ -60,6 +60,10 @@ public:
                                                 const AssetLoadCallback& callback);
     Engine::Ref<LoadedAsset> LoadMeshAsset(const std::string& bundlePath, const std::string& assetName,
                                            const AssetLoadCallback& callback);
+    Engine::Ref<LoadedAsset> LoadSpriteAsset(const std::string& bundlePath, const std::string& assetName,
+                                             const AssetLoadCallback& callback);
+    Engine::Ref<LoadedAsset> LoadSpriteAtlasAsset(const std::string& bundlePath, const std::string& assetName,
+                                                  const AssetLoadCallback& callback);
     Engine::Ref<LoadedAsset> LoadAudioAsset(const std::string& bundlePath, const std::string& assetName,
                                             const AssetLoadCallback& callback);
     Engine::Ref<LoadedAsset> LoadAssetObjectBackGround(const std::string& bundlePath,
@@ -72,9 +76,12 @@ public:
     Engine::Ref<LoadedAsset> LoadTexture2DAssetSync(const std::string& bundlePath,
                                                     const std::string& assetName);
     Engine::Ref<LoadedAsset> LoadMeshAssetSync(const std::string& bundlePath, const std::string& assetName);
+    Engine::Ref<LoadedAsset> LoadSpriteAssetSync(const std::string& bundlePath, const std::string& assetName);
+    Engine::Ref<LoadedAsset> LoadSpriteAtlasAssetSync(const std::string& bundlePath,
+                                                      const std::string& assetName);
     Engine::Ref<LoadedAsset> LoadAudioAssetSync(const std::string& bundlePath, const std::string& assetName);
-    /// The base object type, templates, 2D textures, text assets, meshes and audio clips; any other type
-    /// throws `InvalidOperationError`.
+    /// The base object type, templates, 2D textures, text assets, sprites, meshes, audio clips and sprite
+    /// atlases; any other type throws `InvalidOperationError`.
     Engine::Ref<LoadedAsset> LoadTypedAssetObject(const std::string& bundlePath, const std::string& assetName,
                                                   const Engine::Type& type,
                                                   const AssetLoadCallback& callback);

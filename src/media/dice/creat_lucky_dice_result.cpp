@@ -5,6 +5,7 @@
 #include "immediate/gui.h"
 #include "input/input.h"
 #include "math/random.h"
+#include "media/dice/dice_collision_reporter.h"
 #include "physics/rigidbody.h"
 #include "runtime/console.h"
 
@@ -36,6 +37,7 @@ DiceRecorder::Recording CreatLuckyDiceResult::Statics() {
 Engine::Ref<Engine::SceneObject> CreatLuckyDiceResult::CreateDice() {
     const Engine::Ref<Engine::SceneObject> group = Place(*DiceTemplate);
     for (const Engine::Ref<Engine::Rigidbody>& body : Bodies(*group)) {
+        body->sceneObject().GetOrAddComponent<DiceCollisionReporter>()->Reported = &AddCollisonFrame;
         body->AddForce(PowerFoward * Power);
         body->SetVelocity(
             {Engine::Random::Range(-Speed, Speed), Speed, Engine::Random::Range(-Speed, Speed)});

@@ -2,6 +2,7 @@
 
 #include "host/screen.h"
 #include "immediate/gui.h"
+#include "media/dice/dice_collision_reporter.h"
 #include "physics/rigidbody.h"
 #include "runtime/console.h"
 #include "runtime/format.h"
@@ -32,6 +33,7 @@ Engine::Ref<Engine::SceneObject> CreateResult::CreateDice() {
     const Engine::Ref<Engine::SceneObject> group = Place(*DiceTemplate);
     for (const Engine::Ref<Engine::Rigidbody>& body : Bodies(*group)) {
         body->AddForce(Engine::Vector3(0, 0, 1) * Power);
+        body->sceneObject().GetOrAddComponent<DiceCollisionReporter>()->Reported = &AddCollisonFrame;
         body->SetVelocity({0, Speed, 0});
     }
     return group;

@@ -3,6 +3,7 @@
 #include "reflect/type_of.h"
 #include "ui/binding/i_cammand_provider.h"
 #include "ui/binding/object_regist_attribute.h"
+#include "ui/binding/observable_object.h"
 
 namespace ZqPlugins {
 namespace {
@@ -13,7 +14,21 @@ Engine::Ref<ObjectRegistorEntry>& CommandTable() {
     return table;
 }
 
+Engine::Ref<ObjectRegistorEntry>& ModelTable() {
+    static Engine::Ref<ObjectRegistorEntry> table =
+        Engine::New<ObjectRegistorEntry>(Engine::TypeOf<ObservableObject>());
+    return table;
+}
+
 } // namespace
+
+const Engine::Ref<ObjectRegistorEntry>& ObjectRegistor::ModelObjsResistor() {
+    return ModelTable();
+}
+
+void ObjectRegistor::SetModelObjsResistor(Engine::Ref<ObjectRegistorEntry> entry) {
+    ModelTable() = std::move(entry);
+}
 
 const Engine::Ref<ObjectRegistorEntry>& ObjectRegistor::CmdObjsResistor() {
     return CommandTable();

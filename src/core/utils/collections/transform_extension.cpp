@@ -1,5 +1,8 @@
 #include "core/utils/collections/transform_extension.h"
 
+#include "canvas/rect_transform.h"
+#include "runtime/errors.h"
+
 namespace ZqPlugins {
 namespace {
 
@@ -30,6 +33,21 @@ void TransformExtension::SetLocalPositionOffsetY(Engine::Transform& t, float off
 }
 void TransformExtension::SetLocalPositionOffsetZ(Engine::Transform& t, float offset) {
     ChangeLocalPosition(t, [&](Engine::Vector3& position) { position.z += offset; });
+}
+
+void TransformExtension::AnchorToCorners(const Engine::Ref<Engine::RectTransform>& transform) {
+    if (!transform) {
+        throw Engine::ArgumentError("Value cannot be null. (Parameter 'transform')");
+    }
+    if (!transform->Parent()) {
+        return;
+    }
+    transform->SetLocalScale({1, 1, 1});
+    transform->SetLocalPosition({0, 0, 0});
+    transform->SetAnchorMin({0, 0});
+    transform->SetAnchorMax({1, 1});
+    transform->SetOffsetMax({0, 0});
+    transform->SetOffsetMin({0, 0});
 }
 
 } // namespace ZqPlugins

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "canvas/rect_transform.h"
 #include "scene/engine_object.h"
 #include "scene/transform.h"
 
 namespace ZqPlugins {
 
-/// One coordinate at a time of a transform's local position.
+/// One coordinate at a time of a transform's local position, and the stretching of a UI rectangle.
 class ZQ_CLASS TransformExtension {
 public:
     static float GetLocalPositionX(const Engine::Transform& t) { return t.LocalPosition().x; }
@@ -22,6 +23,10 @@ public:
     static void SetLocalPositionOffsetX(Engine::Transform& t, float offset);
     static void SetLocalPositionOffsetY(Engine::Transform& t, float offset);
     static void SetLocalPositionOffsetZ(Engine::Transform& t, float offset);
+
+    /// Stretches a UI rectangle over its parent: scale 1, at the parent's origin, anchored to its corners
+    /// without offsets. A rectangle without a parent stays as it is; none is an argument error.
+    static void AnchorToCorners(const Engine::Ref<Engine::RectTransform>& transform);
 };
 
 /// The check for an engine object that is missing or destroyed.
