@@ -24,6 +24,7 @@ std::string RandomText(std::size_t size, unsigned seed) {
 }
 
 struct RecordingListener : ExceptionListener {
+    void notifyMemoryFull(int, int, const std::string& des, std::int64_t) override { errors.push_back(des); }
     void notifyWebAuth(const std::string& message) override { webAuth.push_back(message); }
     void notifyDownloadError(int downloaded, int total, const std::string& message) override {
         errors.push_back(std::to_string(downloaded) + "/" + std::to_string(total) + " " + message);

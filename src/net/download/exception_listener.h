@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace ZqFrame {
@@ -8,6 +9,9 @@ namespace ZqFrame {
 class ExceptionListener {
 public:
     virtual ~ExceptionListener() = default;
+
+    virtual void notifyMemoryFull(int downloadedCount, int totalSize, const std::string& des,
+                                  std::int64_t space_usable) = 0;
 
     /// A login page stands between the device and the server.
     virtual void notifyWebAuth(const std::string& message) = 0;
