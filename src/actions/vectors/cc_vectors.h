@@ -24,9 +24,21 @@ struct ZQ_CLASS CCVector2 : CCVectorOps<CCVector2, 2> {
 
     ZQ_VECTOR_OPS;
     static CCVector2 Reflect(const CCVector2& vector, const CCVector2& normal);
+    static void Reflect(const CCVector2& vector, const CCVector2& normal, CCVector2& result) {
+        result = Reflect(vector, normal);
+    }
     static CCVector2 Transform(const CCVector2& position, const Matrix& matrix);
+    static void Transform(const CCVector2& position, const Matrix& matrix, CCVector2& result) {
+        result = Transform(position, matrix);
+    }
     static CCVector2 TransformNormal(const CCVector2& normal, const Matrix& matrix);
+    static void TransformNormal(const CCVector2& normal, const Matrix& matrix, CCVector2& result) {
+        result = TransformNormal(normal, matrix);
+    }
     static CCVector2 Transform(const CCVector2& value, const CCQuaternion& rotation);
+    static void Transform(const CCVector2& value, const CCQuaternion& rotation, CCVector2& result) {
+        result = Transform(value, rotation);
+    }
     static void Transform(const std::vector<CCVector2>& sourceArray, int sourceIndex, const Matrix& matrix,
                           std::vector<CCVector2>& destinationArray, int destinationIndex, int length);
     static void Transform(const std::vector<CCVector2>& sourceArray, const Matrix& matrix,
@@ -86,10 +98,23 @@ struct ZQ_CLASS CCVector3 : CCVectorOps<CCVector3, 3> {
 
     ZQ_VECTOR_OPS;
     static CCVector3 Cross(const CCVector3& a, const CCVector3& b);
+    static void Cross(const CCVector3& a, const CCVector3& b, CCVector3& result) { result = Cross(a, b); }
     static CCVector3 Reflect(const CCVector3& vector, const CCVector3& normal);
+    static void Reflect(const CCVector3& vector, const CCVector3& normal, CCVector3& result) {
+        result = Reflect(vector, normal);
+    }
     static CCVector3 Transform(const CCVector3& position, const Matrix& matrix);
+    static void Transform(const CCVector3& position, const Matrix& matrix, CCVector3& result) {
+        result = Transform(position, matrix);
+    }
     static CCVector3 TransformNormal(const CCVector3& normal, const Matrix& matrix);
+    static void TransformNormal(const CCVector3& normal, const Matrix& matrix, CCVector3& result) {
+        result = TransformNormal(normal, matrix);
+    }
     static CCVector3 Transform(const CCVector3& value, const CCQuaternion& rotation);
+    static void Transform(const CCVector3& value, const CCQuaternion& rotation, CCVector3& result) {
+        result = Transform(value, rotation);
+    }
     static void Transform(const std::vector<CCVector3>& sourceArray, int sourceIndex, const Matrix& matrix,
                           std::vector<CCVector3>& destinationArray, int destinationIndex, int length);
     static void Transform(const std::vector<CCVector3>& sourceArray, const Matrix& matrix,
@@ -145,10 +170,22 @@ struct ZQ_CLASS CCVector4 : CCVectorOps<CCVector4, 4> {
     ZQ_VECTOR_OPS;
     /// Z is taken as 0 and W as 1 where the source has none.
     static CCVector4 Transform(const CCVector2& position, const Matrix& matrix);
+    static void Transform(const CCVector2& position, const Matrix& matrix, CCVector4& result) {
+        result = Transform(position, matrix);
+    }
     static CCVector4 Transform(const CCVector3& position, const Matrix& matrix);
+    static void Transform(const CCVector3& position, const Matrix& matrix, CCVector4& result) {
+        result = Transform(position, matrix);
+    }
     static CCVector4 Transform(const CCVector4& vector, const Matrix& matrix);
+    static void Transform(const CCVector4& vector, const Matrix& matrix, CCVector4& result) {
+        result = Transform(vector, matrix);
+    }
     /// Not implemented for four components: throws.
     static CCVector4 Transform(const CCVector4& value, const CCQuaternion& rotation);
+    static void Transform(const CCVector4& value, const CCQuaternion& rotation, CCVector4& result) {
+        result = Transform(value, rotation);
+    }
     static void Transform(const std::vector<CCVector4>& sourceArray, const Matrix& matrix,
                           std::vector<CCVector4>& destinationArray);
     static void Transform(const std::vector<CCVector4>& sourceArray, int sourceIndex, const Matrix& matrix,
