@@ -25,6 +25,7 @@ TEST(VectorsTest, VectorArithmeticAndTheirByReferenceTwins) {
     EXPECT_EQ(sum, a + b);
     EXPECT_EQ(CCVector3::Cross(CCVector3::UnitX(), CCVector3::UnitY()), CCVector3::UnitZ());
     EXPECT_EQ(CCVector3::Dot(a, b), 32);
+    EXPECT_EQ(CCVector3(2, 4, 6) / CCVector3(2, 2, 3), CCVector3(1, 2, 2));
     EXPECT_EQ(CCVector3::Lerp(a, b, 0.5f), CCVector3(2.5f, 3.5f, 4.5f));
     EXPECT_EQ(CCVector3::Clamp(b, a, CCVector3(2)), CCVector3(2, 2, 3));
     EXPECT_EQ(CCVector2(3, 4).Length(), 5);

@@ -62,6 +62,7 @@ struct ZQ_CLASS CCVector2 : CCVectorOps<CCVector2, 2> {
     CCVector2 operator*(const CCVector2& other) const { return Multiply(*this, other); }
     CCVector2 operator*(float factor) const { return Multiply(*this, factor); }
     friend CCVector2 operator*(float factor, const CCVector2& vector) { return Multiply(vector, factor); }
+    CCVector2 operator/(const CCVector2& other) const { return Divide(*this, other); }
     CCVector2 operator/(float divisor) const { return Divide(*this, divisor); }
     bool operator==(const CCVector2& other) const { return X == other.X && Y == other.Y; }
     bool operator!=(const CCVector2& other) const { return !(*this == other); }
@@ -136,6 +137,7 @@ struct ZQ_CLASS CCVector3 : CCVectorOps<CCVector3, 3> {
     CCVector3 operator*(const CCVector3& other) const { return Multiply(*this, other); }
     CCVector3 operator*(float factor) const { return Multiply(*this, factor); }
     friend CCVector3 operator*(float factor, const CCVector3& vector) { return Multiply(vector, factor); }
+    CCVector3 operator/(const CCVector3& other) const { return Divide(*this, other); }
     CCVector3 operator/(float divisor) const { return Divide(*this, divisor); }
     bool operator==(const CCVector3& other) const { return X == other.X && Y == other.Y && Z == other.Z; }
     bool operator!=(const CCVector3& other) const { return !(*this == other); }
@@ -203,6 +205,7 @@ struct ZQ_CLASS CCVector4 : CCVectorOps<CCVector4, 4> {
     CCVector4 operator*(const CCVector4& other) const { return Multiply(*this, other); }
     CCVector4 operator*(float factor) const { return Multiply(*this, factor); }
     friend CCVector4 operator*(float factor, const CCVector4& vector) { return Multiply(vector, factor); }
+    CCVector4 operator/(const CCVector4& other) const { return Divide(*this, other); }
     CCVector4 operator/(float divisor) const { return Divide(*this, divisor); }
     bool operator==(const CCVector4& other) const {
         return X == other.X && Y == other.Y && Z == other.Z && W == other.W;
