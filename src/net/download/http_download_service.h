@@ -87,6 +87,8 @@ public:
     void notifyDownloadError(int downloadedCount, int totalSize, const std::string& des) override;
 
 private:
+    class RunListener;
+
     struct Settings {
         std::string fileURL;
         std::string destPath;
@@ -107,6 +109,7 @@ private:
     void handleDownloadEnd(const Engine::Ref<FlagmentManager>& table);
     /// False, with an error line, when the file could not be put in place.
     bool MoveIntoPlace();
+    /// Under `SyncLock`.
     void StopTimer();
 
     std::recursive_mutex SyncLock;
