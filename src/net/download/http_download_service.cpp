@@ -110,6 +110,16 @@ private:
     int _run;
 };
 
+std::string HttpDownloadService::fileURL() {
+    const std::lock_guard lock(SyncLock);
+    return _fileURL;
+}
+
+std::string HttpDownloadService::destPath() {
+    const std::lock_guard lock(SyncLock);
+    return _destPath;
+}
+
 Engine::Ref<FlagmentManager> HttpDownloadService::flagMgr() {
     const std::lock_guard lock(SyncLock);
     return _flagMgr;
@@ -355,7 +365,7 @@ void HttpDownloadService::CreateAllParentDirs(const std::string& path) {
 
 void HttpDownloadService::restartDownloadService(bool forceChangeProxy) {
     _retryTimes = 0;
-    Info("[HttpDownloadService]restartDownloadService retryTimes:" + std::to_string(_retryTimes) +
+    Info("[HttpDownloadService]restartDownloadService retryTimes:" + std::to_string(_retryTimes.load()) +
          " fileURL:" + _settings.fileURL + (forceChangeProxy ? " after a failed check" : ""));
     close();
     // The failure of the run before is answered: the next one reports its own.
@@ -438,7 +448,7 @@ void HttpDownloadService::handleDownloadEnd(const Engine::Ref<FlagmentManager>& 
         Info("[HttpDownloadService]verifyCRC:" + Hex(expected) + ", FileCRC:" + Hex(crc));
         if (crc != expected) {
             Fault("[HttpDownloadService]Fail verifyCRC:" + Hex(expected) + ", crc:" + Hex(crc) +
-                  " tempPath:" + data + " URL:" + _fileURL);
+                  " tempPath:" + data + " URL:" + fileURL());
             DeleteLogged(data);
             AskRetryOrErrorCall(CrcMessage, true);
             return;
@@ -476,20 +486,20 @@ bool HttpDownloadService::MoveIntoPlace() {
 
 void HttpDownloadService::notifyMemoryFull(int, int, const std::string& des, std::int64_t space_usable) {
     Fault("[HttpDownloadService]notifyMemoryFull:" + des + " space_usable:" + std::to_string(space_usable) +
-          " URL:" + _fileURL);
+          " URL:" + fileURL());
     close();
     AskRetryOrErrorCall(des, false);
 }
 
 void HttpDownloadService::notifyWebAuth(const std::string& des) {
-    Fault("[HttpDownloadService]notifyWebAuth:" + des + " URL:" + _fileURL);
+    Fault("[HttpDownloadService]notifyWebAuth:" + des + " URL:" + fileURL());
     close();
     AskRetryOrErrorCall(des, false);
 }
 
 void HttpDownloadService::notifyDownloadError(int downloadedCount, int totalSize, const std::string& des) {
     Fault("[HttpDownloadService]notifyDownloadError:" + des + " downloadedCount:" +
-          std::to_string(downloadedCount) + " totalSize:" + std::to_string(totalSize) + " URL:" + _fileURL);
+          std::to_string(downloadedCount) + " totalSize:" + std::to_string(totalSize) + " URL:" + fileURL());
     close();
     AskRetryOrErrorCall(des, false);
 }
