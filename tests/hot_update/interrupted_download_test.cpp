@@ -1,5 +1,6 @@
 #include "client/client_application.h"
 #include "core/system_package.h"
+#include "hot_update/update_fixtures.h"
 #include "net/download/http_download_service.h"
 #include "net/local_servers.h"
 #include "support/engine_test.h"
@@ -9,7 +10,6 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <random>
 
 extern char** environ;
 
@@ -24,22 +24,8 @@ constexpr int FileSize = 8 * 1'048'576;
 constexpr std::size_t SendChunk = 16 * 1024;
 constexpr int Kills = 20;
 
-std::string RandomText(std::size_t size, unsigned seed) {
-    std::mt19937 random(seed);
-    std::string text(size, '\0');
-    for (char& c : text) {
-        c = static_cast<char>(random());
-    }
-    return text;
-}
-
-struct Span {
-    std::int64_t first;
-    std::int64_t last;
-};
-
 /// The byte ranges that a progress file says are in the data file; none when it cannot be read whole.
-std::vector<Span> RecordedSpans(const fs::path& path) {
+std::vector<ByteSpan> RecordedSpans(const fs::path& path) {
     const std::string file = fs::exists(path) ? ReadFile(path) : std::string();
     const auto field = [&file](std::size_t offset) {
         std::uint32_t value = 0;
@@ -48,7 +34,7 @@ std::vector<Span> RecordedSpans(const fs::path& path) {
         }
         return static_cast<std::int32_t>(value);
     };
-    std::vector<Span> spans;
+    std::vector<ByteSpan> spans;
     if (file.size() < 12) {
         return spans;
     }
@@ -62,56 +48,6 @@ std::vector<Span> RecordedSpans(const fs::path& path) {
     }
     return spans;
 }
-
-/// The file, slowly, with the ranges asked for.
-class SlowRangeServer {
-public:
-    explicit SlowRangeServer(std::string content)
-        : _content(std::move(content)),
-          _server([this](ScriptedConnection& connection) { Serve(connection); }) {}
-
-    std::string Url() const { return _server.Url("/package.zip"); }
-
-    std::vector<Span> TakeRanges() {
-        const std::lock_guard lock(_lock);
-        return std::exchange(_ranges, {});
-    }
-
-private:
-    void Serve(ScriptedConnection& connection) {
-        ReceivedRequest request;
-        if (!connection.ReadRequest(request)) {
-            return;
-        }
-        const std::string range = request.headers["range"];
-        std::int64_t first = 0;
-        std::int64_t last = static_cast<std::int64_t>(_content.size()) - 1;
-        if (range.starts_with("bytes=")) {
-            first = std::stoll(range.substr(6));
-            if (const std::string tail = range.substr(range.find('-') + 1); !tail.empty()) {
-                last = std::stoll(tail);
-            }
-        }
-        {
-            const std::lock_guard lock(_lock);
-            _ranges.push_back({first, last});
-        }
-        connection.Send("HTTP/1.1 206 Partial\r\nContent-Type: application/zip\r\nContent-Length: " +
-                        std::to_string(last - first + 1) + "\r\nContent-Range: bytes " +
-                        std::to_string(first) + "-" + std::to_string(last) + "/" +
-                        std::to_string(_content.size()) + "\r\n\r\n");
-        for (std::int64_t at = first; at <= last; at += SendChunk) {
-            const auto size = static_cast<std::size_t>(std::min<std::int64_t>(SendChunk, last - at + 1));
-            connection.Send(std::string_view(_content).substr(static_cast<std::size_t>(at), size));
-            std::this_thread::sleep_for(std::chrono::milliseconds(40));
-        }
-    }
-
-    std::string _content;
-    std::mutex _lock;
-    std::vector<Span> _ranges;
-    ScriptedServer _server;
-};
 
 /// Runs the download of the URL in the environment to its end; the test below starts it in a process of
 /// its own and kills it.
@@ -149,7 +85,7 @@ pid_t StartChild(const std::string& url, const fs::path& dest, std::uint32_t crc
     return child;
 }
 
-bool Overlaps(const Span& a, const Span& b) {
+bool Overlaps(const ByteSpan& a, const ByteSpan& b) {
     return a.first <= b.last && b.first <= a.last;
 }
 
@@ -158,12 +94,12 @@ using InterruptedDownloads = EngineTest;
 TEST_F(InterruptedDownloads, KilledRunsResumeToTheSameFileWithoutRefetchingRecordedBytes) {
     const std::string content = RandomText(FileSize, 11);
     const std::uint32_t crc = Crc32(AsBytes(content));
-    SlowRangeServer server(content);
+    RangeServer server(content, SendChunk, std::chrono::milliseconds(40));
     const fs::path dest = scratch / "package.zip";
     const fs::path progress = scratch / "package.zip.ccfg";
     std::mt19937 random(7);
     std::uniform_int_distribution<int> moment(150, 700);
-    std::vector<Span> recorded;
+    std::vector<ByteSpan> recorded;
     int killed = 0;
     for (int run = 0; run < Kills && !fs::exists(dest); ++run) {
         const pid_t child = StartChild(server.Url(), dest, crc);
@@ -172,8 +108,8 @@ TEST_F(InterruptedDownloads, KilledRunsResumeToTheSameFileWithoutRefetchingRecor
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
         ++killed;
-        for (const Span& asked : server.TakeRanges()) {
-            for (const Span& done : recorded) {
+        for (const ByteSpan& asked : server.TakeRanges()) {
+            for (const ByteSpan& done : recorded) {
                 EXPECT_FALSE(Overlaps(asked, done))
                     << "run " << run << " asked " << asked.first << "-" << asked.last << " again";
             }
@@ -186,8 +122,8 @@ TEST_F(InterruptedDownloads, KilledRunsResumeToTheSameFileWithoutRefetchingRecor
     int status = 0;
     waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    for (const Span& asked : server.TakeRanges()) {
-        for (const Span& done : recorded) {
+    for (const ByteSpan& asked : server.TakeRanges()) {
+        for (const ByteSpan& done : recorded) {
             EXPECT_FALSE(Overlaps(asked, done)) << "the last run asked " << asked.first << "-" << asked.last;
         }
     }
