@@ -31,4 +31,11 @@ function cases.ARectangleAndAPlaneAnswerThroughTheirOutForms()
     assert(math.abs(unit.D - 2) < 1e-6 and math.abs(unit.Normal:Length() - 1) < 1e-6)
 end
 
+function cases.AnArrayTransformIsNotTakenForTheFormOfOneVector()
+    local V = ZqAction.CCVector3
+    local source = { V.New(1, 0, 0), V.New(0, 1, 0) }
+    local written = V.Transform(source, ZqAction.Matrix.CreateTranslation(1, 1, 1), { V.New(), V.New() })
+    assert(written[0]:ToString() == "{X:2 Y:1 Z:1}" and written[1]:ToString() == "{X:1 Y:2 Z:1}")
+end
+
 return cases
