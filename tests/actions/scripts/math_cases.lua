@@ -46,4 +46,11 @@ function cases.TheKitsSharedGeneratorIsReachedAsRand()
     assert(first >= 0 and first < 100 and generator:Next(100) == first)
 end
 
+function cases.EqualsIsFalseForNothingOrAnotherType()
+    local v = ZqAction.CCVector2.New(1, 2)
+    assert(v:Equals(ZqAction.CCVector2.New(1, 2)))
+    assert(not v:Equals(ZqAction.Point.New(1, 2)))
+    assert(v:Equals(nil) == false)
+end
+
 return cases
