@@ -1,6 +1,6 @@
 #include "java/java_proxy.h"
-#include "java/java_test.h"
 #include "runtime/main_thread.h"
+#include "support/java_test.h"
 
 #include <atomic>
 #include <thread>

@@ -1,4 +1,4 @@
-#include "java/java_test.h"
+#include "support/java_test.h"
 
 #include "java/java_vm.h"
 
