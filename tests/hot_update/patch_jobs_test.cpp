@@ -189,6 +189,28 @@ TEST_F(PatchJobThreads, AFailedEntryStopsTheBatchAndIsAnsweredAlone) {
     TakeErrors();
 }
 
+TEST_F(PatchJobThreads, TwoBatchesAtOnceKeepTheirAnswersApart) {
+    const Entry good = MakeEntry("good", 30);
+    Entry bad = MakeEntry("bad", 31);
+    bad.newCrc = "00000000";
+    std::vector<int> first;
+    std::vector<int> second;
+    const auto start = [](const Entry& entry, std::vector<int>& codes) {
+        const std::vector<std::string> one = {entry.oldPath};
+        BsdiffDelegate::delegate_PatchFiles(
+            one, std::vector<std::string>{entry.newPath}, std::vector<std::string>{entry.patchPath},
+            std::vector<std::string>{entry.oldCrc}, std::vector<std::string>{entry.newCrc},
+            [&codes](int code) { codes.push_back(code); }, [] {}, false);
+    };
+    start(good, first);
+    start(bad, second);
+    ASSERT_TRUE(RunUntil([&] { return !first.empty() && !second.empty(); }));
+    RunFrames(10);
+    EXPECT_THAT(first, ElementsAre(0));
+    EXPECT_THAT(second, ElementsAre(4));
+    TakeErrors();
+}
+
 TEST_F(PatchJobThreads, ListsThatAreMissingOrUnequalAreAnsweredAtOnce) {
     std::vector<int> codes;
     const BsdiffDelegate::CodeCallback record = [&codes](int code) { codes.push_back(code); };
