@@ -138,8 +138,10 @@ TEST_F(PatchJobThreads, SingleJobsAnswerOnTheMainThread) {
     ASSERT_TRUE(RunUntil([&] { return crcs.size() == 1; }));
     BsdiffDelegate::delegate_GetModifiedCRCInThread(entry.newPath,
                                                     [&crcs](std::uint32_t crc) { crcs.push_back(crc); });
+    // Another new file, since the CRC job reads the first one meanwhile.
     BsdiffDelegate::delegate_PatchInThreadAndIgnoreStripComment(
-        paths, [&texts](const std::string& crc) { texts.push_back(crc); }, false);
+        {entry.oldPath, Path("two.new"), entry.patchPath},
+        [&texts](const std::string& crc) { texts.push_back(crc); }, false);
     ASSERT_TRUE(RunUntil([&] { return crcs.size() == 2 && texts.size() == 1; }));
     EXPECT_EQ(crcs[0], BsdiffDelegate::GetModifiedCRC(entry.newPath));
     EXPECT_EQ(crcs[1], crcs[0]);
