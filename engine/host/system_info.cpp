@@ -1,5 +1,7 @@
 #include "host/system_info.h"
 
+#include "input/gyroscope.h"
+
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -121,6 +123,10 @@ bool SystemInfo::SupportsAstc4x4() {
 }
 void SystemInfo::SetSupportsAstc4x4(bool supported) {
     State().astc4x4.set = supported;
+}
+
+bool SystemInfo::SupportsGyroscope() {
+    return Gyroscope::IsAvailable();
 }
 
 void SystemInfo::SignalGraphicsDevice(std::string name, std::string vendor, std::string version,
