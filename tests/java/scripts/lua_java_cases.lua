@@ -21,6 +21,9 @@ function cases.EachResultTypeComesBackFromAStaticCall()
 end
 
 function cases.TypedNumbersReachJavaAsTheirType()
+    assert(TypedNumber.T_INT == 0 and TypedNumber.T_LONG == 1 and TypedNumber.T_FLOAT == 2)
+    assert(TypedNumber.T_DOUBLE == 3 and TypedNumber.T_SHORT == 4)
+    assert(TypedNumber.New(4, 70000):getVal() == 4464)
     local short, integer = class("java.lang.Short"), class("java.lang.Integer")
     assert(Invoker.LuaCallStatic(short, "Runtime.String", "toString", {TypedNumber.New(4, 70000)}) == "4464")
     assert(Invoker.LuaCallStatic(integer, "Runtime.String", "toString", {TypedNumber.New(0, -2.9)}) == "-2")
