@@ -12,11 +12,18 @@ public:
     /// The maker's model text, "Desktop" unless set.
     ZQ_PROPERTY static const std::string& DeviceModel() { return Model(); }
     ZQ_PROPERTY static void SetDeviceModel(std::string model) { Model() = std::move(model); }
+    /// Whether touches report their pressure; a mouse has none, so false unless set.
+    ZQ_PROPERTY static bool TouchPressureSupported() { return PressureSupported(); }
+    ZQ_PROPERTY static void SetTouchPressureSupported(bool supported) { PressureSupported() = supported; }
 
 private:
     static std::string& Model() {
         static std::string model = "Desktop";
         return model;
+    }
+    static bool& PressureSupported() {
+        static bool supported = false;
+        return supported;
     }
 };
 
