@@ -36,6 +36,20 @@ TEST(VectorsTest, VectorArithmeticAndTheirByReferenceTwins) {
     EXPECT_EQ(static_cast<CCVector3>(point), CCVector3(2, 3, 0));
 }
 
+TEST(VectorsTest, EqualsTakesAnyValueAndIsFalseForNothingOrAnotherType) {
+    using Engine::Value;
+    EXPECT_TRUE(CCVector2(1, 2).Equals(Value::From(CCVector2(1, 2))));
+    EXPECT_FALSE(CCVector2(1, 2).Equals(Value::From(CCVector2(1, 3))));
+    EXPECT_FALSE(CCVector2(1, 2).Equals(Value::From(Point(1, 2))));
+    EXPECT_FALSE(CCVector2(1, 2).Equals(Value()));
+    EXPECT_TRUE(Matrix::Identity().Equals(Value::From(Matrix::Identity())));
+    EXPECT_FALSE(Matrix::Identity().Equals(Value::From(CCQuaternion::Identity())));
+    EXPECT_FALSE(CCQuaternion::Identity().Equals(Value()));
+    EXPECT_TRUE(Plane(1, 2, 3, 4).Equals(Value::From(Plane(1, 2, 3, 4))));
+    EXPECT_FALSE(Point(1, 2).Equals(Value::From(Rectangle(1, 2, 0, 0))));
+    EXPECT_TRUE(Rectangle(1, 2, 3, 4).Equals(Value::From(Rectangle(1, 2, 3, 4))));
+}
+
 TEST(VectorsTest, MatricesUseRowVectors) {
     ExpectNear(CCVector3::Transform(CCVector3(1, 0, 0), Matrix::CreateRotationZ(MathHelper::PiOver2)),
                {0, 1, 0});

@@ -1,11 +1,10 @@
 #include "client/client_application.h"
 #include "core/system_package.h"
+#include "hot_update/update_fixtures.h"
 #include "net/download/http_download_service.h"
 #include "net/download/native_storage.h"
 #include "net/local_servers.h"
 #include "support/engine_test.h"
-
-#include <random>
 
 namespace Testing {
 namespace {
@@ -15,15 +14,6 @@ using namespace ZqFrame;
 using testing::ElementsAre;
 using testing::HasSubstr;
 namespace fs = std::filesystem;
-
-std::string RandomText(std::size_t size, unsigned seed) {
-    std::mt19937 random(seed);
-    std::string text(size, '\0');
-    for (char& c : text) {
-        c = static_cast<char>(random());
-    }
-    return text;
-}
 
 constexpr int MiB = 1'048'576;
 
@@ -51,52 +41,6 @@ TEST(DownloadPlanning, ParentFoldersAreMadeForRelativeAndAbsolutePaths) {
     HttpDownloadService::CreateAllParentDirs((scratch / "x" / "y" / "z.bin").string());
     EXPECT_TRUE(fs::is_directory(scratch / "x" / "y"));
 }
-
-/// Serves a file with byte ranges, noting each range asked for.
-class RangeServer {
-public:
-    explicit RangeServer(std::string content)
-        : _content(std::move(content)),
-          _server([this](ScriptedConnection& connection) { Serve(connection); }) {}
-
-    std::string Url() const { return _server.Url("/package.zip"); }
-
-    std::vector<std::pair<std::int64_t, std::int64_t>> Ranges() {
-        const std::lock_guard lock(_lock);
-        return _ranges;
-    }
-
-private:
-    void Serve(ScriptedConnection& connection) {
-        ReceivedRequest request;
-        if (!connection.ReadRequest(request)) {
-            return;
-        }
-        std::int64_t first = 0;
-        std::int64_t last = static_cast<std::int64_t>(_content.size()) - 1;
-        const std::string range = request.headers["range"];
-        if (range.starts_with("bytes=")) {
-            first = std::stoll(range.substr(6));
-            const std::string tail = range.substr(range.find('-') + 1);
-            if (!tail.empty()) {
-                last = std::stoll(tail);
-            }
-        }
-        {
-            const std::lock_guard lock(_lock);
-            _ranges.emplace_back(first, last);
-        }
-        connection.Respond(206, std::string_view(_content).substr(first, last - first + 1),
-                           {{"Content-Type", "application/zip"},
-                            {"Content-Range", "bytes " + std::to_string(first) + "-" + std::to_string(last) +
-                                                  "/" + std::to_string(_content.size())}});
-    }
-
-    std::string _content;
-    std::mutex _lock;
-    std::vector<std::pair<std::int64_t, std::int64_t>> _ranges;
-    ScriptedServer _server;
-};
 
 class DownloadServiceThreads : public EngineTest {
 protected:
@@ -189,11 +133,10 @@ TEST_F(DownloadServiceThreads, ARunResumesFromTheProgressFileAndAsksForNoRecorde
     ASSERT_TRUE(RunToAnAnswer());
     EXPECT_TRUE(errors.empty());
     EXPECT_EQ(ReadFile(dest), content);
-    auto ranges = server.Ranges();
+    auto ranges = server.TakeRanges();
     std::sort(ranges.begin(), ranges.end());
-    EXPECT_THAT(ranges, ElementsAre(std::pair<std::int64_t, std::int64_t>{524'288, 1'048'575},
-                                    std::pair<std::int64_t, std::int64_t>{1'049'576, 1'572'863},
-                                    std::pair<std::int64_t, std::int64_t>{1'572'864, 2'097'151}));
+    EXPECT_THAT(ranges, ElementsAre(ByteSpan{524'288, 1'048'575}, ByteSpan{1'049'576, 1'572'863},
+                                    ByteSpan{1'572'864, 2'097'151}));
 }
 
 TEST_F(DownloadServiceThreads, ProgressThatDoesNotFitTheDataFileStartsAfresh) {

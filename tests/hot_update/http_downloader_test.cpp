@@ -1,9 +1,8 @@
 #include "core/log/diagnostic.h"
+#include "hot_update/update_fixtures.h"
 #include "net/download/http_downloader.h"
 #include "net/local_servers.h"
 #include "support/engine_test.h"
-
-#include <random>
 
 namespace Testing {
 namespace {
@@ -13,15 +12,6 @@ using namespace ZqFrame;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
-
-std::string RandomText(std::size_t size, unsigned seed) {
-    std::mt19937 random(seed);
-    std::string text(size, '\0');
-    for (char& c : text) {
-        c = static_cast<char>(random());
-    }
-    return text;
-}
 
 struct RecordingListener : ExceptionListener {
     void notifyMemoryFull(int, int, const std::string& des, std::int64_t) override { errors.push_back(des); }

@@ -2,12 +2,11 @@
 #include "core/system/zq_application.h"
 #include "core/system_package.h"
 #include "core/utils/files/file_utils.h"
+#include "hot_update/update_fixtures.h"
 #include "net/patch/binary_patch_utility.h"
 #include "net/patch/bsdiff_delegate.h"
 #include "runtime/errors.h"
 #include "support/engine_test.h"
-
-#include <random>
 
 namespace Testing {
 namespace {
@@ -17,23 +16,6 @@ using namespace ZqFrame;
 using testing::Each;
 using testing::ElementsAre;
 using ZqPlugins::BsDiff::BinaryPatchUtility;
-
-std::string RandomText(std::size_t size, unsigned seed) {
-    std::mt19937 random(seed);
-    std::string text(size, '\0');
-    for (char& c : text) {
-        c = static_cast<char>(random());
-    }
-    return text;
-}
-
-/// A zip end record without entries, with its comment.
-std::string EndRecord(const std::string& comment) {
-    std::string record = "PK\x05\x06" + std::string(16, '\0');
-    record.push_back(static_cast<char>(comment.size()));
-    record.push_back(static_cast<char>(comment.size() >> 8));
-    return record + comment;
-}
 
 std::uint32_t CrcOf(const std::string& text) {
     return Crc32(AsBytes(text));
@@ -74,10 +56,10 @@ using PatchOperations = PatchFixture;
 
 TEST_F(PatchOperations, TheModifiedCrcReadsAPackageWithoutItsComment) {
     const std::string body = RandomText(200'000, 7);
-    EXPECT_EQ(BsdiffDelegate::GetModifiedCRC(Write("a.zip", body + EndRecord("abc"))),
-              CrcOf(body + EndRecord("")));
-    EXPECT_EQ(BsdiffDelegate::GetModifiedCRC(Write("b.zip", body + EndRecord(""))),
-              CrcOf(body + EndRecord("")));
+    EXPECT_EQ(BsdiffDelegate::GetModifiedCRC(Write("a.zip", body + ZipEndRecord("abc"))),
+              CrcOf(body + ZipEndRecord("")));
+    EXPECT_EQ(BsdiffDelegate::GetModifiedCRC(Write("b.zip", body + ZipEndRecord(""))),
+              CrcOf(body + ZipEndRecord("")));
     EXPECT_EQ(BsdiffDelegate::GetModifiedCRC(Write("plain.bin", body + "xy")),
               CrcOf(body + std::string(2, '\0')));
     EXPECT_EQ(BsdiffDelegate::GetModifiedCRC(Write("one.bin", "x")), CrcOf(std::string(1, '\0')));

@@ -1,10 +1,9 @@
+#include "hot_update/update_fixtures.h"
 #include "net/patch/binary_patch_utility.h"
 #include "net/patch/bs_patch.h"
 #include "net/patch/bzip2_streams.h"
 #include "runtime/errors.h"
 #include "support/engine_test.h"
-
-#include <random>
 
 namespace Testing {
 namespace {
@@ -17,15 +16,6 @@ using ZqFrame::FileAccess;
 using ZqFrame::FileMode;
 using ZqFrame::FileStream;
 namespace fs = std::filesystem;
-
-std::string RandomText(std::size_t size, unsigned seed) {
-    std::mt19937 random(seed);
-    std::string text(size, '\0');
-    for (char& c : text) {
-        c = static_cast<char>(random());
-    }
-    return text;
-}
 
 void Put(std::string& out, std::int64_t value) {
     const std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : value;
@@ -65,15 +55,6 @@ std::string HandPatch(std::int64_t newSize, const std::vector<Triple>& triples, 
     Put(patch, static_cast<std::int64_t>(diffBlock.size()));
     Put(patch, newSize);
     return patch + controlBlock + diffBlock + Packed(extra);
-}
-
-/// A zip end record without entries, with its comment.
-std::string EndRecord(const std::string& comment) {
-    std::string record = "PK\x05\x06";
-    record += std::string(16, '\0');
-    record.push_back(static_cast<char>(comment.size() & 0xFF));
-    record.push_back(static_cast<char>(comment.size() >> 8));
-    return record + comment;
 }
 
 class BinaryPatches : public EngineTest {
@@ -179,8 +160,8 @@ TEST_F(BinaryPatches, AZipCommentIsHiddenFromTheOldDataAndCarriedOver) {
     const std::string body = RandomText(1000, 3);
     // The comment holds a record signature that must not be taken for the real one.
     const std::string comment = "PK\x05\x06" + RandomText(296, 4);
-    const std::string old = body + EndRecord(comment);
-    const std::string plain = body + EndRecord("");
+    const std::string old = body + ZipEndRecord(comment);
+    const std::string plain = body + ZipEndRecord("");
     std::string next = plain;
     next[5] = 'Q';
     const std::string result = Patch(old, MakePatch(plain, next), true);
@@ -201,7 +182,7 @@ TEST_F(BinaryPatches, AZipCommentIsHiddenFromTheOldDataAndCarriedOver) {
 }
 
 TEST_F(BinaryPatches, APatchReadingIntoTheHiddenCommentFails) {
-    const std::string old = "abcd" + EndRecord("hidden");
+    const std::string old = "abcd" + ZipEndRecord("hidden");
     const std::string next = old + "x";
     Patch(old, MakePatch(old, next), true);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("end of the stream")));
@@ -213,17 +194,17 @@ TEST_F(BinaryPatches, FilesWithoutAnEndRecordPatchPlainly) {
     EXPECT_THAT(TakeErrors(), ElementsAre("CetComment Error, EOCD Not Found"));
 
     // The new file has no record to take the old comment.
-    EXPECT_EQ(Patch("ab" + EndRecord("note"), HandPatch(2, {{2, 0, 0}}, std::string(2, '\0'), ""), true),
+    EXPECT_EQ(Patch("ab" + ZipEndRecord("note"), HandPatch(2, {{2, 0, 0}}, std::string(2, '\0'), ""), true),
               "ab");
     EXPECT_THAT(TakeErrors(), ElementsAre("SetComment Error, EOCD Not Found"));
 
     const auto output = New<FileStream>(Path("record.bin"), FileMode::Create, FileAccess::ReadWrite);
-    output->Write(ToBytes("data" + EndRecord("a long old comment")));
+    output->Write(ToBytes("data" + ZipEndRecord("a long old comment")));
     BinaryPatchUtility::SetComment(output, ToBytes("new"));
     BinaryPatchUtility::SetComment(output, Bytes(65'536));
     EXPECT_THAT(TakeErrors(), ElementsAre("SetComment Error, Comment Size Overflow"));
     output->Close();
-    EXPECT_EQ(ReadFile(scratch / "record.bin"), "data" + EndRecord("new"));
+    EXPECT_EQ(ReadFile(scratch / "record.bin"), "data" + ZipEndRecord("new"));
 }
 
 } // namespace

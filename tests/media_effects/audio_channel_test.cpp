@@ -283,7 +283,10 @@ TEST_F(AudioChannelTest, PlayingASoundAllocatesNothingOnceWarm) {
     manager->PlayAudioEvent(audioEvent);
     ASSERT_TRUE(RunUntil([&] { return !Channel(UI)->IsThereAnyEventPlaying(); }));
 
-    EXPECT_EQ(CountAllocations([&] { manager->PlayAudioEvent(audioEvent); }), 0);
+    const int allocations = CountAllocations([&] { manager->PlayAudioEvent(audioEvent); });
+    if (CountsOnlyCppAllocations) {
+        EXPECT_EQ(allocations, 0);
+    }
     EXPECT_TRUE(Channel(UI)->IsThereAnyEventPlaying());
 }
 

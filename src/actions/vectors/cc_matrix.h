@@ -195,6 +195,10 @@ struct ZQ_CLASS Matrix {
     bool operator==(const Matrix& other) const;
     bool operator!=(const Matrix& other) const { return !(*this == other); }
     bool Equals(const Matrix& other) const { return *this == other; }
+    /// False for nothing or a value of another type.
+    bool Equals(const Engine::Value& other) const {
+        return other.Is<Matrix>() && other.As<Matrix>() == *this;
+    }
     int GetHashCode() const;
 
     std::string ToString() const;

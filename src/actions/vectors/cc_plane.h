@@ -40,6 +40,8 @@ struct ZQ_CLASS Plane {
     bool operator==(const Plane& other) const { return D == other.D && Normal == other.Normal; }
     bool operator!=(const Plane& other) const { return !(*this == other); }
     bool Equals(const Plane& other) const { return *this == other; }
+    /// False for nothing or a value of another type.
+    bool Equals(const Engine::Value& other) const { return other.Is<Plane>() && other.As<Plane>() == *this; }
     int GetHashCode() const { return Normal.GetHashCode() ^ static_cast<int>(std::hash<float>()(D)); }
     /// "{Normal:" normal " D:" D "}".
     std::string ToString() const;

@@ -25,6 +25,8 @@ struct ZQ_CLASS Point {
     bool operator==(const Point& other) const { return X == other.X && Y == other.Y; }
     bool operator!=(const Point& other) const { return !(*this == other); }
     bool Equals(const Point& other) const { return *this == other; }
+    /// False for nothing or a value of another type.
+    bool Equals(const Engine::Value& other) const { return other.Is<Point>() && other.As<Point>() == *this; }
     int GetHashCode() const { return X ^ Y; }
 
     /// "{X:" X " Y:" Y "}".
@@ -102,6 +104,10 @@ struct ZQ_CLASS Rectangle {
     }
     bool operator!=(const Rectangle& other) const { return !(*this == other); }
     bool Equals(const Rectangle& other) const { return *this == other; }
+    /// False for nothing or a value of another type.
+    bool Equals(const Engine::Value& other) const {
+        return other.Is<Rectangle>() && other.As<Rectangle>() == *this;
+    }
     int GetHashCode() const { return X ^ Y ^ Width ^ Height; }
 
     /// "{X:" X " Y:" Y " Width:" W " Height:" H "}".

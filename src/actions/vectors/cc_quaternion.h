@@ -101,6 +101,10 @@ struct ZQ_CLASS CCQuaternion {
     }
     bool operator!=(const CCQuaternion& other) const { return !(*this == other); }
     bool Equals(const CCQuaternion& other) const { return *this == other; }
+    /// False for nothing or a value of another type.
+    bool Equals(const Engine::Value& other) const {
+        return other.Is<CCQuaternion>() && other.As<CCQuaternion>() == *this;
+    }
     int GetHashCode() const;
 
     /// "{X:" x " Y:" y " Z:" z " W:" w "}".

@@ -3,6 +3,7 @@
 #include "actions/math/math_helper.h"
 #include "runtime/errors.h"
 #include "runtime/format.h"
+#include "runtime/value.h"
 
 #include <cmath>
 #include <string>
@@ -135,6 +136,8 @@ struct CCVectorOps {
     void Normalize() { Self() = Normalize(Self()); }
 
     bool Equals(const V& other) const { return Self() == other; }
+    /// False for nothing or a value of another type.
+    bool Equals(const Engine::Value& other) const { return other.Is<V>() && other.As<V>() == Self(); }
     int GetHashCode() const {
         int hash = 17;
         for (int i = 0; i < N; ++i) {

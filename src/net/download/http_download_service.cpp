@@ -66,6 +66,60 @@ void DeleteLogged(const std::string& path) {
 
 } // namespace
 
+/// Hands on what the workers of one run report, while that run is the service's current one: a closed run's
+/// workers cannot fail or finish a later run.
+class HttpDownloadService::RunListener : public Engine::Object,
+                                         public TaskListener,
+                                         public ExceptionListener {
+public:
+    RunListener(Engine::Ref<HttpDownloadService> service, int run)
+        : _service(std::move(service)), _run(run) {}
+
+    void notifyTaskStart(DownloadTask& task) override { _service->notifyTaskStart(task); }
+    void notifyFlagmentStart(const Engine::Ref<DownFlagment>& flagment) override {
+        _service->notifyFlagmentStart(flagment);
+    }
+    void notifyFlagmentEnd(const Engine::Ref<DownFlagment>& flagment) override {
+        _service->notifyFlagmentEnd(flagment);
+    }
+    void notifyTaskEnd(DownloadTask& task) override { _service->notifyTaskEnd(task); }
+    void notifyMemoryFull(int downloadedCount, int totalSize, const std::string& des,
+                          std::int64_t space_usable) override {
+        if (IsCurrent()) {
+            _service->notifyMemoryFull(downloadedCount, totalSize, des, space_usable);
+        }
+    }
+    void notifyWebAuth(const std::string& des) override {
+        if (IsCurrent()) {
+            _service->notifyWebAuth(des);
+        }
+    }
+    void notifyDownloadError(int downloadedCount, int totalSize, const std::string& des) override {
+        if (IsCurrent()) {
+            _service->notifyDownloadError(downloadedCount, totalSize, des);
+        }
+    }
+
+private:
+    bool IsCurrent() {
+        const std::lock_guard lock(_service->SyncLock);
+        return _service->_run == _run;
+    }
+
+    Engine::Ref<HttpDownloadService> _service;
+    int _run;
+};
+
+std::string HttpDownloadService::fileURL() {
+    const std::lock_guard lock(SyncLock);
+    return _fileURL;
+}
+
+std::string HttpDownloadService::destPath() {
+    const std::lock_guard lock(SyncLock);
+    return _destPath;
+}
+
 Engine::Ref<FlagmentManager> HttpDownloadService::flagMgr() {
     const std::lock_guard lock(SyncLock);
     return _flagMgr;
@@ -203,10 +257,11 @@ void HttpDownloadService::SetUp(const Settings& settings, int run) {
         settings.listener->notifyDownloadStart(table->getFlagmentCount(), _totalSizeAllFlagment, "开始下载");
     }
     const int workers = WorkerCountFor(settings.maxThreadCount, table->getFlagmentCount());
+    const auto listener = Engine::New<RunListener>(Engine::Ref<HttpDownloadService>(this), run);
     for (int i = 0; i < workers; ++i) {
         const auto worker = Engine::New<ProxyThread>();
-        worker->getTaskList()->add(Engine::New<DownloadTask>(settings.fileURL, tempPath(), table, this, this,
-                                                             Engine::Ref<Engine::Object>(this)));
+        worker->getTaskList()->add(Engine::New<DownloadTask>(settings.fileURL, tempPath(), table,
+                                                             listener.Get(), listener.Get(), listener));
         worker->start();
     }
 }
@@ -310,7 +365,7 @@ void HttpDownloadService::CreateAllParentDirs(const std::string& path) {
 
 void HttpDownloadService::restartDownloadService(bool forceChangeProxy) {
     _retryTimes = 0;
-    Info("[HttpDownloadService]restartDownloadService retryTimes:" + std::to_string(_retryTimes) +
+    Info("[HttpDownloadService]restartDownloadService retryTimes:" + std::to_string(_retryTimes.load()) +
          " fileURL:" + _settings.fileURL + (forceChangeProxy ? " after a failed check" : ""));
     close();
     // The failure of the run before is answered: the next one reports its own.
@@ -393,7 +448,7 @@ void HttpDownloadService::handleDownloadEnd(const Engine::Ref<FlagmentManager>& 
         Info("[HttpDownloadService]verifyCRC:" + Hex(expected) + ", FileCRC:" + Hex(crc));
         if (crc != expected) {
             Fault("[HttpDownloadService]Fail verifyCRC:" + Hex(expected) + ", crc:" + Hex(crc) +
-                  " tempPath:" + data + " URL:" + _fileURL);
+                  " tempPath:" + data + " URL:" + fileURL());
             DeleteLogged(data);
             AskRetryOrErrorCall(CrcMessage, true);
             return;
@@ -431,20 +486,20 @@ bool HttpDownloadService::MoveIntoPlace() {
 
 void HttpDownloadService::notifyMemoryFull(int, int, const std::string& des, std::int64_t space_usable) {
     Fault("[HttpDownloadService]notifyMemoryFull:" + des + " space_usable:" + std::to_string(space_usable) +
-          " URL:" + _fileURL);
+          " URL:" + fileURL());
     close();
     AskRetryOrErrorCall(des, false);
 }
 
 void HttpDownloadService::notifyWebAuth(const std::string& des) {
-    Fault("[HttpDownloadService]notifyWebAuth:" + des + " URL:" + _fileURL);
+    Fault("[HttpDownloadService]notifyWebAuth:" + des + " URL:" + fileURL());
     close();
     AskRetryOrErrorCall(des, false);
 }
 
 void HttpDownloadService::notifyDownloadError(int downloadedCount, int totalSize, const std::string& des) {
     Fault("[HttpDownloadService]notifyDownloadError:" + des + " downloadedCount:" +
-          std::to_string(downloadedCount) + " totalSize:" + std::to_string(totalSize) + " URL:" + _fileURL);
+          std::to_string(downloadedCount) + " totalSize:" + std::to_string(totalSize) + " URL:" + fileURL());
     close();
     AskRetryOrErrorCall(des, false);
 }

@@ -7,6 +7,7 @@
 #include "runtime/delegate.h"
 #include "runtime/ref.h"
 
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -40,10 +41,10 @@ public:
     Engine::Delegate<void(const std::string&)> errorCall;
 
     ZQ_PROPERTY int ID_HASH() const { return _idHash; }
-    ZQ_PROPERTY const std::string& fileURL() const { return _fileURL; }
-    ZQ_PROPERTY const std::string& destPath() const { return _destPath; }
-    ZQ_PROPERTY std::string cfgPath() const { return _destPath + std::string(cfg_dotName); }
-    ZQ_PROPERTY std::string tempPath() const { return _destPath + std::string(tempFile_dotName); }
+    ZQ_PROPERTY std::string fileURL();
+    ZQ_PROPERTY std::string destPath();
+    ZQ_PROPERTY std::string cfgPath() { return destPath() + std::string(cfg_dotName); }
+    ZQ_PROPERTY std::string tempPath() { return destPath() + std::string(tempFile_dotName); }
     /// A failure has been reported and no restart has followed.
     ZQ_PROPERTY bool isError() const { return _isError; }
     /// The fragment table of the current run; none before the first.
@@ -87,6 +88,8 @@ public:
     void notifyDownloadError(int downloadedCount, int totalSize, const std::string& des) override;
 
 private:
+    class RunListener;
+
     struct Settings {
         std::string fileURL;
         std::string destPath;
@@ -107,6 +110,7 @@ private:
     void handleDownloadEnd(const Engine::Ref<FlagmentManager>& table);
     /// False, with an error line, when the file could not be put in place.
     bool MoveIntoPlace();
+    /// Under `SyncLock`.
     void StopTimer();
 
     std::recursive_mutex SyncLock;
@@ -122,7 +126,7 @@ private:
     Engine::Ref<Timer> _progressTimer;
     std::int64_t _downloadStartTime = 0;
     std::atomic<bool> _isError = false;
-    int _retryTimes = 0;
+    std::atomic<int> _retryTimes = 0;
 };
 
 } // namespace ZqFrame

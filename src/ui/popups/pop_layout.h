@@ -3,6 +3,7 @@
 #include "core/objects/release_list.h"
 #include "core/objects/zq_object.h"
 #include "math/color.h"
+#include "ui/base/panel_descriptor.h"
 #include "ui/base/ui_panel.h"
 #include "ui/binding/i_cammand_provider.h"
 #include "ui/popups/pop_layout_holder.h"
@@ -70,6 +71,36 @@ public:
     ZQ_PROPERTY Engine::Ref<UIPanel> uiPanel() const { return _uiPanel.Lock(); }
     ZQ_PROPERTY bool isFakeHide() const { return _isFakeHide; }
 
+    /// Where a layout goes that is shown without a stack: the application-wide stack for a system dialog,
+    /// else the current stage's. The stage runner and the system object set it; none shows nothing.
+    static inline Engine::Delegate<Engine::Ref<PopManager>(bool), struct PopStackForTag> StackFor;
+
+    /// Makes a layout for a panel of the type, gives it its panel and shows it.
+    static Engine::Ref<PopLayout> show(const Engine::Type& panelType, bool mode, bool isSystemDialog);
+    /// In the stack that `StackFor` names.
+    void show();
+    /// Makes its panel first when it names a template and has none. A disposed layout is not stacked.
+    void show(const Engine::Ref<PopManager>& stack);
+    /// Makes the layout object under the stack's root, hidden until the template has loaded, and a panel of
+    /// the type on it that loads what the descriptor names.
+    Engine::Ref<UIPanel> setContent(const Engine::Type& panelType,
+                                    const Engine::Ref<PanelDescriptor>& descriptor,
+                                    const Engine::Ref<PopManager>& stack);
+    /// Leaves the stack, releases what it loaded and runs `DisposeCallback` once; a dispose from inside its
+    /// own callbacks does not start over.
+    void Dispose() override;
+    /// A press outside its template.
+    virtual void DisposeOutTouch() { Dispose(); }
+    /// Runs at once when it has loaded already.
+    virtual void AddNotifyLoadedCB(const Engine::Action& callback);
+    virtual void NotifyLoaded();
+    /// A component on its template that belongs to it.
+    Engine::Ref<Engine::Component> AddScript(const Engine::Type& type);
+    Engine::Ref<Engine::Component> GetScript(const Engine::Type& type) const;
+    /// Puts the layout object at that place among the root's children, past the blur object.
+    void SetLayoutSiblingIndex(int index);
+    void OnZOrderChanged(bool isTop);
+
     /// The stack hides it without removing it: its panel hides, once.
     void OnFakeHide();
     /// The reverse of `OnFakeHide`; nothing when it is not hidden.
@@ -84,6 +115,12 @@ protected:
 
 private:
     void init(bool mode, bool isSystemDialog);
+    void OnPanelLoaded(const Engine::Ref<UIPanel>& panel, const Engine::Ref<Engine::SceneObject>& instance);
+    void OnPanelLoadError();
+    /// False when the callback threw, which it reports.
+    bool Guarded(const Engine::Action& callback, const std::string& operation);
+
+    bool _disposing = false;
 
     std::optional<ReleaseList> _autoReleaseList;
     bool _disposeWhenEsc = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/pointer_event_data.h"
 #include "scene/transform.h"
 #include "ui/popups/pop_layout.h"
 
@@ -28,12 +29,43 @@ public:
     ZQ_PROPERTY bool CurStageShowState() const { return _curStageShowState; }
     /// The parent of every layout object.
     ZQ_PROPERTY Engine::Ref<Engine::Transform> PopRoot() const { return _popRoot.Lock(); }
+    /// The shared blurred background; none until its template has loaded.
+    ZQ_PROPERTY Engine::Ref<Engine::SceneObject> BlurBG() const { return _blurBG.Lock(); }
 
     void Initialize(const Engine::Ref<Engine::Transform>& root) { _popRoot = root; }
 
+    /// Where a layout of that priority goes: above the highest layout of a lower or equal priority.
+    int PriorityToLayoutIndex(int priority) const;
+    /// Inserts the layout by priority, orders and spaces it, gives it its background and tells the owner.
+    Engine::Ref<PopLayout> AddPopPanel(const Engine::Ref<PopLayout>& layout);
+    /// Takes the layout out, destroys its object and shows the new top; the owner hears of it in any case.
+    void RemovePopPanel(const Engine::Ref<PopLayout>& layout);
+    Engine::Ref<PopLayout> GetTopPopLayout() const;
+    int GetPoplayoutCount() const { return static_cast<int>(popPanelList.size()); }
+    int getPopCount() const { return GetPoplayoutCount(); }
+    const std::vector<Engine::Ref<PopLayout>>& getPanelList() const { return popPanelList; }
+    /// The first layout from the bottom of exactly that class.
+    Engine::Ref<PopLayout> GetPopLayoutByType(const Engine::Type& type) const;
+    Engine::Ref<PopLayout> FindFirstPopLayoutByName(const std::string& name) const;
+    bool HasPopPanel(const Engine::Ref<PopLayout>& layout) const;
+    /// A press outside the top layout disposes it, unless it is modal.
+    void TouchOutOfBounds(const Engine::Ref<Engine::BaseEventData>& eventData);
+    /// A layout has loaded: the layouts below it that hide for newer ones hide.
+    void HandPreDialogState();
+    /// Disposes every layout from the top down; one that fails does not stop the others.
+    void RemoveAllDialog();
+
 private:
+    void CreateMaskBG(const Engine::Ref<PopLayout>& layout);
+    void CreateMask(const Engine::Ref<PopLayout>& layout);
+    void ResetLayoutDepth(int index);
+    void OnMaskClick(const Engine::Ref<Engine::SceneObject>& target,
+                     const Engine::Ref<Engine::BaseEventData>& data);
+    bool IsTop(const Engine::Ref<PopLayout>& layout) const;
+
     bool _curStageShowState = true;
     Engine::Weak<Engine::Transform> _popRoot;
+    Engine::Weak<Engine::SceneObject> _blurBG;
 };
 
 } // namespace ZqFrame
