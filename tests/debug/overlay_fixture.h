@@ -1,0 +1,36 @@
+#pragma once
+
+#include "debug/overlay/debug_canvas.h"
+#include "render/texture_2d.h"
+#include "support/engine_test.h"
+
+#include <string>
+
+namespace Testing {
+
+/// The framework's debug overlay, loaded from the base content under a stand-in system object, on a
+/// phone-sized screen of 360 by 640 pixels with an event system that takes taps.
+class OverlayTest : public EngineTest {
+protected:
+    static constexpr int Width = 360;
+    static constexpr int Height = 640;
+
+    OverlayTest();
+
+    /// A press and release at a point in pixels from the lower left corner.
+    static void Tap(Engine::Vector2 point);
+    /// Taps the centre of a widget.
+    static void Tap(const Engine::Component& widget);
+    /// The overlay's switch in the upper left corner.
+    void TapSwitch() const;
+
+    /// Draws a frame and reads it back. With PELINDRA_TEST_SHOTS naming a folder, it is also written there as
+    /// NAME.png.
+    static Engine::Ref<Engine::Texture2D> Shot(const std::string& name);
+    static Engine::Color32 PixelAt(const Engine::Texture2D& shot, int x, int y);
+
+    Engine::Ref<Engine::SceneObject> system;
+    Engine::Ref<ZqFrame::Extensions::GameDebug::DebugCanvas> overlay;
+};
+
+} // namespace Testing
