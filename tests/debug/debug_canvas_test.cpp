@@ -3,6 +3,7 @@
 #include "debug/overlay_fixture.h"
 #include "debug/views/frame_rate_view.h"
 #include "scene/scene_manager.h"
+#include "ui/adapt/special_screen_adapter.h"
 
 namespace Testing {
 namespace {
@@ -143,6 +144,25 @@ TEST_F(DebugCanvasTest, TheOverlayHasTheScreenMasksAndShortcutsRunTheirOwnKind) 
     Tap(*overlay->testShortcut.Lock()->testReConnectBtn.Lock());
     EXPECT_EQ(kinds, (std::vector<int>{3, 7}));
     EXPECT_FALSE(DebugActionMgr::getInstance()->getAction(DebugActionMgr::ACTION_TYPE::ACTION_T5));
+}
+
+TEST_F(DebugCanvasTest, TheSafeAreaTogglesShowTheMaskOfTheClassTheyTry) {
+    using ZqFrame::SpecialScreenAdapter;
+    EXPECT_EQ(SpecialScreenAdapter::GetScreenType(), SpecialScreenAdapter::SpecialScreenType::Normal);
+    TapSwitch();
+    ASSERT_EQ(ItemNames(), (std::vector<std::string>{"适配", "iPhone X", "iPhone XS MAX"}));
+    Tap(*overlay->addonItems()[0]);
+    const Ref<Toggle> notch = overlay->addonItems()[1].As<Toggle>();
+    EXPECT_FALSE(notch->IsOn());
+    Tap(*notch);
+    Shot("overlay-safe-area");
+    const Ref<Transform> masks = overlay->transform().Find("screen_masks");
+    EXPECT_TRUE(masks->Find("iPhone_X")->sceneObject().ActiveSelf());
+    EXPECT_FALSE(masks->Find("iPhone_XS_MAX")->sceneObject().ActiveSelf());
+    EXPECT_EQ(SpecialScreenAdapter::GetScreenType(), SpecialScreenAdapter::SpecialScreenType::iPhone_X);
+    Tap(*notch);
+    EXPECT_FALSE(masks->Find("iPhone_X")->sceneObject().ActiveSelf());
+    EXPECT_EQ(SpecialScreenAdapter::GetScreenType(), SpecialScreenAdapter::SpecialScreenType::Normal);
 }
 
 TEST(DebugGUITest, CountsAreWrittenPlainThenInThousandsOfTwoToTheTenThenMillions) {

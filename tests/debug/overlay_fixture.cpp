@@ -35,6 +35,7 @@ void OverlayTest::Tap(Vector2 point) {
 }
 
 void OverlayTest::Tap(const Component& widget) {
+    RunFrames(1);
     const Ref<RectTransform> rect = widget.GetComponent<RectTransform>();
     const std::array<Vector3, 4> corners = rect->GetWorldCorners();
     Tap({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});

@@ -19,7 +19,7 @@ protected:
 
     /// A press and release at a point in pixels from the lower left corner.
     static void Tap(Engine::Vector2 point);
-    /// Taps the centre of a widget.
+    /// Taps the centre of a widget, once a frame has laid it out.
     static void Tap(const Engine::Component& widget);
     /// The overlay's switch in the upper left corner.
     void TapSwitch() const;
