@@ -2,6 +2,7 @@
 #include "debug/overlay/debug_gui.h"
 #include "debug/overlay_fixture.h"
 #include "debug/views/frame_rate_view.h"
+#include "lua/lua_state.h"
 #include "scene/scene_manager.h"
 #include "ui/adapt/special_screen_adapter.h"
 
@@ -163,6 +164,30 @@ TEST_F(DebugCanvasTest, TheSafeAreaTogglesShowTheMaskOfTheClassTheyTry) {
     Tap(*notch);
     EXPECT_FALSE(masks->Find("iPhone_X")->sceneObject().ActiveSelf());
     EXPECT_EQ(SpecialScreenAdapter::GetScreenType(), SpecialScreenAdapter::SpecialScreenType::Normal);
+}
+
+TEST_F(DebugCanvasTest, AScriptsItemAppearsUnderItsMenuRunsAndGoesWithItsVirtualMachine) {
+    const Ref<LuaState> lua = New<LuaState>();
+    lua->Binder().Export(TypeOf<DebugCanvas>());
+    lua->DoString(R"lua(
+        pressed = 0
+        ZqFrame.Extensions.GameDebug.DebugCanvas.addOpenHandler(function(canvas)
+            canvas:AddDebugButton("Script/Hello", function() pressed = pressed + 1 end)
+        end)
+    )lua");
+    AddHandler([](DebugCanvas& canvas) { canvas.AddDebugButton("Native", [] {}); });
+    TapSwitch();
+    ASSERT_EQ(ItemNames(), (std::vector<std::string>{"Script", "Hello", "Native"}));
+    Tap(*overlay->addonItems()[0]);
+    Tap(*overlay->addonItems()[1]);
+    Shot("overlay-script-item");
+    EXPECT_EQ(lua->Globals()->Get("pressed"), Value(1));
+
+    DebugCanvas::ClearLuaHandlers();
+    lua->Close();
+    TapSwitch();
+    TapSwitch();
+    EXPECT_EQ(ItemNames(), (std::vector<std::string>{"Native"}));
 }
 
 TEST(DebugGUITest, CountsAreWrittenPlainThenInThousandsOfTwoToTheTenThenMillions) {

@@ -2,6 +2,7 @@
 
 #include "debug/overlay/builtin_item.h"
 #include "debug/views/frame_rate_view.h"
+#include "lua/lua_handles.h"
 #include "runtime/text.h"
 #include "scene/scene_manager.h"
 
@@ -176,6 +177,13 @@ void DebugCanvas::ClearHandlers(const Engine::Type& type) {
             handlers.erase(handlers.begin() + static_cast<std::ptrdiff_t>(i));
         }
     }
+}
+
+void DebugCanvas::ClearLuaHandlers() {
+    const std::lock_guard guard(OpenHandlersLock());
+    std::erase_if(OpenHandlers(), [](const DebugOpenHandler& handler) {
+        return dynamic_cast<const Engine::LuaDelegate*>(handler.GetCallable().Stored()) != nullptr;
+    });
 }
 
 int DebugCanvas::OpenHandlerCount() {

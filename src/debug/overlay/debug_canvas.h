@@ -63,6 +63,8 @@ public:
     static void addOpenHandler(const DebugOpenHandler& handler);
     /// Any thread. Drops every handler whose target is of the type; handlers without a target stay.
     static void ClearHandlers(const Engine::Type& type);
+    /// Any thread. Drops every handler that calls a Lua function, for a restart of the VM that made them.
+    static void ClearLuaHandlers();
     /// How many handlers are registered.
     static int OpenHandlerCount();
 
