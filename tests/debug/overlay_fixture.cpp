@@ -1,7 +1,8 @@
 #include "debug/overlay_fixture.h"
 
-#include "bundle/resources.h"
 #include "canvas/rect_transform.h"
+#include "client/client_application.h"
+#include "core/system_package.h"
 #include "host/window.h"
 #include "input/event_system.h"
 #include "input/input.h"
@@ -17,12 +18,13 @@ using namespace Engine;
 
 OverlayTest::OverlayTest() {
     Window::Open({.width = Width, .height = Height, .headless = true});
-    Pack({}, {SourceFolder() / "content/base"});
+    Pack(SystemPackage(), {SourceFolder() / "content/base"});
     New<SceneObject>("EventSystem")->AddComponent<EventSystem>();
-    system = New<SceneObject>("System");
-    const Ref<SceneObject> original = Resources::Load<SceneObject>("DebugCanvas");
-    overlay = Clone(*original, Ref<Transform>(&system->transform()))
-                  ->GetComponent<ZqFrame::Extensions::GameDebug::DebugCanvas>();
+    system = Spawn<ZqFrame::ClientApplication>("System")->getSystemManager();
+    const Ref<Transform> child = system->transform().Find(ZqFrame::ClientApplication::DebugOverlayName);
+    overlay = child->GetComponent<ZqFrame::Extensions::GameDebug::DebugCanvas>();
+    RunFrames(1);
+    system->EnableProfiler(true);
     RunFrames(2);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/system/system_manager.h"
 #include "debug/overlay/debug_canvas.h"
 #include "render/texture_2d.h"
 #include "support/engine_test.h"
@@ -8,7 +9,7 @@
 
 namespace Testing {
 
-/// The framework's debug overlay, loaded from the base content under a stand-in system object, on a
+/// The framework's debug overlay on the game's system object, switched on by the profiler switch, on a
 /// phone-sized screen of 360 by 640 pixels with an event system that takes taps.
 class OverlayTest : public EngineTest {
 protected:
@@ -29,7 +30,7 @@ protected:
     static Engine::Ref<Engine::Texture2D> Shot(const std::string& name);
     static Engine::Color32 PixelAt(const Engine::Texture2D& shot, int x, int y);
 
-    Engine::Ref<Engine::SceneObject> system;
+    Engine::Ref<ZqFrame::SystemManager> system;
     Engine::Ref<ZqFrame::Extensions::GameDebug::DebugCanvas> overlay;
 };
 
