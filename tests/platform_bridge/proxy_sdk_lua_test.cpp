@@ -81,8 +81,11 @@ TEST_F(ProxySDKLuaTest, EventsDuringAVmRestartCrashNothingAndTheNewListenersGetW
             }
         });
     }
-    Frames(3);
-    EXPECT_GT(Count("old"), 0);
+    // The threads may take a while to start, under a sanitizer especially.
+    EXPECT_TRUE(RunUntil([&] {
+        ProxySDK::getInstance()->Update();
+        return Count("old") > 0;
+    }));
     // The old VM's listener stays registered across the restart, inert once its VM is gone.
     RestartVm();
     Frames(3);
