@@ -135,11 +135,11 @@ TEST_F(ListItemBehaviourTest, APressStopsTheGlideAndAReleaseAfterADragDoublesIt)
     EXPECT_EQ(calls, std::vector<std::string>{"click"});
 
     calls.clear();
-    PointerEventData data;
-    data.position = {50, 50};
-    item->OnBeginDrag(data);
+    const auto data = New<PointerEventData>();
+    data->position = {50, 50};
+    item->OnBeginDrag(*data);
     scroll->SetVelocity({10, 150});
-    item->OnEndDrag(data);
+    item->OnEndDrag(*data);
     EXPECT_EQ(scroll->Velocity(), Vector2(20, 300));
     EXPECT_EQ(calls, std::vector<std::string>{"click"}) << "a drag that stayed still and short is a click";
 }

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "math/vector.h"
+#include "render/camera.h"
+#include "runtime/delegate.h"
+#include "scene/transform.h"
+#include "ui/adapt/typed_screen_adapter.h"
+
+namespace ZqFrame {
+
+/// Follows the screen with the orthographic size of the camera on its object.
+class ZQ_CLASS ScreenAdapterCameraSize : public TypedScreenAdapter<float> {
+public:
+    float size_4_3 = 0;
+    float size_16_9 = 0;
+    float size_2_1 = 0;
+
+    ZQ_PROPERTY float NormalValue() const override { return size_16_9; }
+    ZQ_PROPERTY void SetNormalValue(float value) override { size_16_9 = value; }
+    ZQ_PROPERTY float MiniValue() const override { return size_4_3; }
+    ZQ_PROPERTY void SetMiniValue(float value) override { size_4_3 = value; }
+    ZQ_PROPERTY float LargeValue() const override { return size_2_1; }
+    ZQ_PROPERTY void SetLargeValue(float value) override { size_2_1 = value; }
+    /// 0 without a camera, whose absence also drops a write.
+    ZQ_PROPERTY float Value() override;
+    ZQ_PROPERTY void SetValue(float value) override;
+
+private:
+    Engine::Ref<Engine::Camera> MyCamera();
+
+    Engine::Weak<Engine::Camera> _myCamera;
+};
+
+/// Follows the screen with a vector that scripts read and write through their own callbacks.
+template <class V>
+class CustomScreenAdapter : public TypedScreenAdapter<V> {
+public:
+    V value_16_9{};
+    V value_4_3{};
+    V value_2_1{};
+    Engine::Delegate<void(V)> setter;
+    Engine::Delegate<V()> getter;
+
+    V NormalValue() const override { return value_16_9; }
+    void SetNormalValue(V value) override { value_16_9 = value; }
+    V MiniValue() const override { return value_4_3; }
+    void SetMiniValue(V value) override { value_4_3 = value; }
+    V LargeValue() const override { return value_2_1; }
+    void SetLargeValue(V value) override { value_2_1 = value; }
+    /// The zero vector without a getter.
+    V Value() override { return getter ? getter() : V{}; }
+    /// Dropped without a setter.
+    void SetValue(V value) override {
+        if (setter) {
+            setter(value);
+        }
+    }
+
+    /// An empty callback clears it.
+    void SetCustomGetter(Engine::Delegate<V()> callback) { getter = std::move(callback); }
+    void SetCustomSetter(Engine::Delegate<void(V)> callback) { setter = std::move(callback); }
+};
+
+class ZQ_CLASS ScreenAdapterCustomVec2 : public CustomScreenAdapter<Engine::Vector2> {};
+class ZQ_CLASS ScreenAdapterCustomVec3 : public CustomScreenAdapter<Engine::Vector3> {};
+class ZQ_CLASS ScreenAdapterCustomVec4 : public CustomScreenAdapter<Engine::Vector4> {};
+
+/// Follows the screen with its object's local position.
+class ZQ_CLASS ScreenAdapterPositionFix : public TypedScreenAdapter<Engine::Vector3> {
+public:
+    Engine::Vector3 position_16_9;
+    Engine::Vector3 position_4_3;
+    Engine::Vector3 position_2_1;
+
+    ZQ_PROPERTY Engine::Vector3 NormalValue() const override { return position_16_9; }
+    ZQ_PROPERTY void SetNormalValue(Engine::Vector3 value) override { position_16_9 = value; }
+    ZQ_PROPERTY Engine::Vector3 MiniValue() const override { return position_4_3; }
+    ZQ_PROPERTY void SetMiniValue(Engine::Vector3 value) override { position_4_3 = value; }
+    ZQ_PROPERTY Engine::Vector3 LargeValue() const override { return position_2_1; }
+    ZQ_PROPERTY void SetLargeValue(Engine::Vector3 value) override { position_2_1 = value; }
+    ZQ_PROPERTY Engine::Vector3 Value() override { return transform().LocalPosition(); }
+    ZQ_PROPERTY void SetValue(Engine::Vector3 value) override { transform().SetLocalPosition(value); }
+};
+
+/// Follows the screen with its object's local rotation, in Euler degrees, along the rotations' shorter
+/// path: presets of 350 and 10 degrees meet at 0.
+class ZQ_CLASS ScreenAdapterRotationFix : public TypedScreenAdapter<Engine::Vector3> {
+public:
+    Engine::Vector3 rotation_16_9;
+    Engine::Vector3 rotation_4_3;
+    Engine::Vector3 rotation_2_1;
+
+    ZQ_PROPERTY Engine::Vector3 NormalValue() const override { return rotation_16_9; }
+    ZQ_PROPERTY void SetNormalValue(Engine::Vector3 value) override { rotation_16_9 = value; }
+    ZQ_PROPERTY Engine::Vector3 MiniValue() const override { return rotation_4_3; }
+    ZQ_PROPERTY void SetMiniValue(Engine::Vector3 value) override { rotation_4_3 = value; }
+    ZQ_PROPERTY Engine::Vector3 LargeValue() const override { return rotation_2_1; }
+    ZQ_PROPERTY void SetLargeValue(Engine::Vector3 value) override { rotation_2_1 = value; }
+    ZQ_PROPERTY Engine::Vector3 Value() override { return transform().LocalEulerAngles(); }
+    ZQ_PROPERTY void SetValue(Engine::Vector3 value) override { transform().SetLocalEulerAngles(value); }
+
+protected:
+    Engine::Vector3 LerpValue(Engine::Vector3 min, Engine::Vector3 max, float t) const override;
+};
+
+} // namespace ZqFrame

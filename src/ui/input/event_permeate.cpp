@@ -1,0 +1,149 @@
+#include "ui/input/event_permeate.h"
+
+#include "canvas/canvas.h"
+#include "canvas/image.h"
+#include "canvas/rect_transform.h"
+#include "input/event_system.h"
+#include "input/execute_events.h"
+#include "input/pointer_event_data.h"
+#include "math/mathf.h"
+#include "scene/scene_object.h"
+#include "scene/time.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ZqFrame {
+
+namespace {
+
+constexpr int CanvasSearchDepth = 10;
+constexpr float SmoothTime = 0.3f;
+
+Engine::Ref<Engine::Canvas> FindCanvas(Engine::SceneObject& start) {
+    Engine::Ref<Engine::Transform> at(&start.transform());
+    for (int level = 0; at && level <= CanvasSearchDepth; ++level) {
+        if (const Engine::Ref<Engine::Canvas> canvas = at->GetComponent<Engine::Canvas>()) {
+            return canvas;
+        }
+        at = at->Parent();
+    }
+    return nullptr;
+}
+
+/// A world point taken as a screen position, in the canvas rectangle's own units. Over the screen the two
+/// coincide.
+Engine::Vector2 ToCanvasPoint(const Engine::Canvas& canvas, Engine::Vector3 world) {
+    const Engine::Vector3 local = canvas.transform().InverseTransformPoint({world.x, world.y, 0});
+    return {local.x, local.y};
+}
+
+/// A critically damped spring towards the target, carrying its velocity between calls.
+float SmoothDamp(float from, float to, float& velocity, float smoothTime, float deltaTime) {
+    smoothTime = std::max(0.0001f, smoothTime);
+    const float omega = 2 / smoothTime;
+    const float x = omega * deltaTime;
+    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float change = from - to;
+    const float temp = (velocity + omega * change) * deltaTime;
+    velocity = (velocity - omega * temp) * decay;
+    float next = to + (change + temp) * decay;
+    if ((to - from > 0) == (next > to)) {
+        next = to;
+        velocity = (next - to) / deltaTime;
+    }
+    return next;
+}
+
+} // namespace
+
+void EventPermeate::OnActivate() {
+    ScriptBehaviour::OnActivate();
+    const Engine::Ref<Engine::Canvas> canvas = FindCanvas(sceneObject());
+    const Engine::Ref<Engine::SceneObject> aim = target.Lock();
+    const Engine::Ref<Engine::RectTransform> aimRect =
+        aim ? aim->GetComponent<Engine::RectTransform>() : nullptr;
+    if (!canvas || !aimRect) {
+        return;
+    }
+    corners = aimRect->GetWorldCorners();
+    diameter = (ToCanvasPoint(*canvas, corners[2]) - ToCanvasPoint(*canvas, corners[0])).Magnitude() * 0.5f;
+    const Engine::Vector3 middle = {corners[0].x + (corners[3].x - corners[0].x) * 0.5f,
+                                    corners[0].y + (corners[1].y - corners[0].y) * 0.5f, 0};
+    const Engine::Vector2 centre = ToCanvasPoint(*canvas, middle);
+    if (const Engine::Ref<Engine::Image> image = GetComponent<Engine::Image>()) {
+        material = image->GetMaterial();
+    }
+    if (material) {
+        material->SetVector("_Center", {centre.x, centre.y, 0, 0});
+    }
+    if (const Engine::Ref<Engine::RectTransform> canvasRect = canvas->GetComponent<Engine::RectTransform>()) {
+        for (const Engine::Vector3& corner : canvasRect->GetWorldCorners()) {
+            current = std::max(current, (ToCanvasPoint(*canvas, corner) - centre).Magnitude());
+        }
+    }
+    if (material) {
+        material->SetFloat("_Silder", current);
+    }
+}
+
+void EventPermeate::Tick() {
+    if (Engine::Time::DeltaTime() <= 0) {
+        return;
+    }
+    const float next = SmoothDamp(current, diameter, yVelocity, SmoothTime, Engine::Time::DeltaTime());
+    if (Engine::Mathf::Approximately(next, current)) {
+        return;
+    }
+    current = next;
+    if (material) {
+        material->SetFloat("_Silder", next);
+    }
+}
+
+void EventPermeate::PassEvent(Engine::PointerEventData& eventData, Handler handler) {
+    const Engine::Ref<Engine::EventSystem> events = Engine::EventSystem::Current();
+    const Engine::Ref<Engine::SceneObject> aim = target.Lock();
+    if (!events || !aim) {
+        return;
+    }
+    std::vector<Engine::RaycastResult> results;
+    events->RaycastAll(eventData, results);
+    const auto found = std::find_if(results.begin(), results.end(), [&](const Engine::RaycastResult& result) {
+        return result.gameObject == aim;
+    });
+    if (found == results.end()) {
+        return;
+    }
+    switch (handler) {
+    case Handler::PointerDown:
+        Engine::ExecuteEvents::Execute(aim, eventData, &Engine::IPointerDownHandler::OnPointerDown);
+        break;
+    case Handler::PointerUp:
+        Engine::ExecuteEvents::Execute(aim, eventData, &Engine::IPointerUpHandler::OnPointerUp);
+        break;
+    case Handler::Submit: {
+        Engine::BaseEventData& base = eventData;
+        Engine::ExecuteEvents::Execute(aim, base, &Engine::ISubmitHandler::OnSubmit);
+        break;
+    }
+    case Handler::Click:
+        Engine::ExecuteEvents::Execute(aim, eventData, &Engine::IPointerClickHandler::OnPointerClick);
+        break;
+    }
+}
+
+void EventPermeate::OnPointerDown(Engine::PointerEventData& eventData) {
+    PassEvent(eventData, Handler::PointerDown);
+}
+
+void EventPermeate::OnPointerUp(Engine::PointerEventData& eventData) {
+    PassEvent(eventData, Handler::PointerUp);
+}
+
+void EventPermeate::OnPointerClick(Engine::PointerEventData& eventData) {
+    PassEvent(eventData, Handler::Submit);
+    PassEvent(eventData, Handler::Click);
+}
+
+} // namespace ZqFrame
