@@ -22,9 +22,19 @@ protected:
             DebugOpenHandler(New<Object>(), [body](const Ref<DebugCanvas>& canvas) { body(*canvas); }));
     }
 
+    /// The template's own: a menu with the two checker switches.
+    static constexpr std::size_t BuiltinEntries = 3;
+
+    /// What the handlers added, after the built-in items.
+    std::vector<Ref<Component>> AddedItems() const {
+        const std::vector<Ref<Component>>& all = overlay->addonItems();
+        return {all.begin() + static_cast<std::ptrdiff_t>(std::min(BuiltinEntries, all.size())), all.end()};
+    }
+    Ref<Component> Added(std::size_t index) const { return AddedItems().at(index); }
+
     std::vector<std::string> ItemNames() const {
         std::vector<std::string> names;
-        for (const Ref<Component>& item : overlay->addonItems()) {
+        for (const Ref<Component>& item : AddedItems()) {
             names.push_back(item ? item->sceneObject().Name() : "-");
         }
         return names;
@@ -48,8 +58,8 @@ TEST_F(DebugCanvasTest, ATapOpensTheOverlayWithItsPanelsAndAnotherClosesItDestro
 
     const std::vector<std::string> names = ItemNames();
     ASSERT_EQ(names, (std::vector<std::string>{"Dice", "Roll"}));
-    const Ref<Toggle> menu = overlay->addonItems()[0].As<Toggle>();
-    const Ref<Button> roll = overlay->addonItems()[1].As<Button>();
+    const Ref<Toggle> menu = Added(0).As<Toggle>();
+    const Ref<Button> roll = Added(1).As<Button>();
     EXPECT_FALSE(roll->sceneObject().ActiveInHierarchy()) << "a menu starts folded";
     Tap(*menu);
     Shot("overlay-menu-open");
@@ -82,7 +92,7 @@ TEST_F(DebugCanvasTest, PathsPlaceItemsInMenusByTheirFirstPartAndEveryOpeningSta
     TapSwitch();
     Shot("overlay-items");
     EXPECT_EQ(ItemNames(), (std::vector<std::string>{"A", "B", "B", "Z", "Y", "Sound", "D", "Stats"}));
-    const auto items = overlay->addonItems();
+    const auto items = AddedItems();
     EXPECT_EQ(&items[1]->transform().Parent()->Parent()->sceneObject(), &items[0]->sceneObject());
     EXPECT_EQ(items[1]->transform().Parent(), items[2]->transform().Parent()) << "one menu A";
 
@@ -103,7 +113,7 @@ TEST_F(DebugCanvasTest, PathsPlaceItemsInMenusByTheirFirstPartAndEveryOpeningSta
     inMenu = false;
     TapSwitch();
     EXPECT_EQ(ItemNames(), (std::vector<std::string>{"A", "B", "B", "Sound", "D", "Stats"}));
-    EXPECT_TRUE(overlay->addonItems()[3].As<Toggle>()->IsOn()) << "a fresh toggle shows the handler's state";
+    EXPECT_TRUE(Added(3).As<Toggle>()->IsOn()) << "a fresh toggle shows the handler's state";
 }
 
 TEST_F(DebugCanvasTest, HandlersMayRegisterOthersWhileTheyRunAndAThrowingOneEndsThePass) {
@@ -152,8 +162,8 @@ TEST_F(DebugCanvasTest, TheSafeAreaTogglesShowTheMaskOfTheClassTheyTry) {
     EXPECT_EQ(SpecialScreenAdapter::GetScreenType(), SpecialScreenAdapter::SpecialScreenType::Normal);
     TapSwitch();
     ASSERT_EQ(ItemNames(), (std::vector<std::string>{"适配", "iPhone X", "iPhone XS MAX"}));
-    Tap(*overlay->addonItems()[0]);
-    const Ref<Toggle> notch = overlay->addonItems()[1].As<Toggle>();
+    Tap(*Added(0));
+    const Ref<Toggle> notch = Added(1).As<Toggle>();
     EXPECT_FALSE(notch->IsOn());
     Tap(*notch);
     Shot("overlay-safe-area");
@@ -178,8 +188,8 @@ TEST_F(DebugCanvasTest, AScriptsItemAppearsUnderItsMenuRunsAndGoesWithItsVirtual
     AddHandler([](DebugCanvas& canvas) { canvas.AddDebugButton("Native", [] {}); });
     TapSwitch();
     ASSERT_EQ(ItemNames(), (std::vector<std::string>{"Script", "Hello", "Native"}));
-    Tap(*overlay->addonItems()[0]);
-    Tap(*overlay->addonItems()[1]);
+    Tap(*Added(0));
+    Tap(*Added(1));
     Shot("overlay-script-item");
     EXPECT_EQ(lua->Globals()->Get("pressed"), Value(1));
 
