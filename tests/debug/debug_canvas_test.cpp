@@ -1,5 +1,6 @@
 #include "canvas/text.h"
 #include "debug/overlay/debug_gui.h"
+#include "debug/overlay/zone_test.h"
 #include "debug/overlay_fixture.h"
 #include "debug/views/frame_rate_view.h"
 #include "lua/lua_state.h"
@@ -198,6 +199,18 @@ TEST_F(DebugCanvasTest, AScriptsItemAppearsUnderItsMenuRunsAndGoesWithItsVirtual
     TapSwitch();
     TapSwitch();
     EXPECT_EQ(ItemNames(), (std::vector<std::string>{"Native"}));
+}
+
+class ZoneTestTest : public EngineTest {};
+
+TEST_F(ZoneTestTest, EveryFrameLogsWhetherTheReferenceIsEmpty) {
+    const Ref<ZoneTest> zone = Spawn<ZoneTest>();
+    RunFrames(2);
+    zone->ept = New<SceneObject>("Target");
+    RunFrames(1);
+    const auto count = [&](const std::string& line) { return std::ranges::count(messages, line); };
+    EXPECT_EQ(count("ZoneTest ept is empty: True"), 2);
+    EXPECT_EQ(count("ZoneTest ept is empty: False"), 1);
 }
 
 TEST(DebugGUITest, CountsAreWrittenPlainThenInThousandsOfTwoToTheTenThenMillions) {
