@@ -2,9 +2,11 @@
 
 #include "host/application.h"
 #include "host/screen.h"
+#include "host/system_info.h"
 #include "input/input.h"
 #include "runtime/errors.h"
 
+#include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 
 #include <cstdlib>
@@ -103,6 +105,32 @@ KeyCode KeyOf(SDL_Keycode key) {
     default:
         return KeyCode::None;
     }
+}
+
+std::string GlText(GLenum name) {
+    const auto* text = reinterpret_cast<const char*>(glGetString(name));
+    return text ? text : "Unknown";
+}
+
+bool HasGlExtension(std::string_view wanted) {
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint i = 0; i < count; ++i) {
+        const auto* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i)));
+        if (name && wanted == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void ReportGraphicsDevice() {
+    GLint drawBuffers = 0;
+    GLint textureSize = 0;
+    glGetIntegerv(GL_MAX_DRAW_BUFFERS, &drawBuffers);
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &textureSize);
+    SystemInfo::SignalGraphicsDevice(GlText(GL_RENDERER), GlText(GL_VENDOR), GlText(GL_VERSION), drawBuffers,
+                                     textureSize, HasGlExtension("GL_KHR_texture_compression_astc_ldr"));
 }
 
 void ReadDrawableSize() {
@@ -253,6 +281,7 @@ void Window::Open(const Options& options) {
         Fail("No OpenGL ES 3 context");
     }
     state.isHeadless = options.headless;
+    ReportGraphicsDevice();
     // The frame loop keeps the pace itself.
     SDL_GL_SetSwapInterval(0);
     SDL_StopTextInput();

@@ -113,7 +113,7 @@ TEST_F(BindingTest, AUIComponentGivesItsModelToTheBindersOfThatClassBelowIt) {
 TEST_F(BindingTest, AnEventBinderFiresOnEveryChangeAfterTheFirstValue) {
     const Ref<EventListBinder> binder = Spawn<EventListBinder>("Event");
     int fired = 0;
-    binder->eventAction.AddListener([&] { ++fired; });
+    binder->eventAction->AddListener([&] { ++fired; });
     binder->EventBinding->MemberName = "Score";
     const Ref<BindingContext> context = Spawn<BindingContext>("Context");
     context->BinderLst = {Weak<BindingBase>(binder)};

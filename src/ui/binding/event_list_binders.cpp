@@ -39,7 +39,7 @@ void EventListBinder::Init() {
     EventBinding->Action = [self](Engine::Value value) {
         const Engine::Ref<EventListBinder> binder = self.Lock();
         if (binder && binder->_watch->Changed(value)) {
-            binder->eventAction.Invoke();
+            binder->eventAction->Invoke();
         }
     };
 }

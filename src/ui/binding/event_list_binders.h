@@ -7,8 +7,9 @@
 namespace ZqPlugins {
 
 /// The authored handlers of an `EventListBinder`.
-class ZQ_CLASS BinderEvent : public Engine::UIEvent<> {
+class ZQ_DATA BinderEvent final : public Engine::UIEvent<> {
 public:
+    using UIEvent::_calls;
     using UIEvent::AddListener;
     using UIEvent::Invoke;
     using UIEvent::RemoveAllListeners;
@@ -29,7 +30,7 @@ private:
 /// Runs its authored handlers when its member changes, with the model its context gives it.
 class ZQ_CLASS EventListBinder : public BindingBase {
 public:
-    BinderEvent eventAction;
+    Engine::Ref<BinderEvent> eventAction = Engine::New<BinderEvent>();
     Engine::Ref<BindingInfo> EventBinding = Engine::New<BindingInfo>("event");
 
 protected:
