@@ -201,6 +201,28 @@ TEST_F(DebugCanvasTest, AScriptsItemAppearsUnderItsMenuRunsAndGoesWithItsVirtual
     EXPECT_EQ(ItemNames(), (std::vector<std::string>{"Native"}));
 }
 
+TEST_F(DebugCanvasTest, CodeBuiltItemsAreGreyWithABlackLabelAndTheToggleShowsItsMark) {
+    const Ref<Button> button = DebugGUI::createItemButton("Spin");
+    const Ref<Toggle> toggle = DebugGUI::createItemToggle("Mute");
+    EXPECT_EQ(toggle->GetComponent<RectTransform>()->SizeDelta(), Vector2(100, 25));
+    const Ref<Transform> screen(&overlay->transform());
+    button->transform().SetParent(screen, false);
+    toggle->transform().SetParent(screen, false);
+    DebugGUI::setUIRect(*button->GetComponent<RectTransform>(), {40, 200, 200, 60});
+    DebugGUI::setUIRect(*toggle->GetComponent<RectTransform>(), {300, 200, 200, 60});
+    TapSwitch();
+    Shot("code-built-items");
+    const Ref<Text> label = button->GetComponentInChildren<Text>();
+    EXPECT_EQ(std::tuple(label->GetText(), label->GetColor(), label->Alignment()),
+              std::tuple("Spin", Color(0, 0, 0, 1), TextAnchor::MiddleCenter));
+    EXPECT_EQ(button->TargetGraphic()->GetColor(), Color(0.8f, 0.8f, 0.8f, 0.5f));
+    EXPECT_EQ(toggle->GetGraphic()->sceneObject().Name(), "mak");
+    EXPECT_EQ(toggle->GetGraphic()->GetColor(), Color(0, 0, 0.8f, 0.5f));
+    EXPECT_FALSE(toggle->IsOn());
+    Tap(*toggle);
+    EXPECT_TRUE(toggle->IsOn());
+}
+
 class ZoneTestTest : public EngineTest {};
 
 TEST_F(ZoneTestTest, EveryFrameLogsWhetherTheReferenceIsEmpty) {
