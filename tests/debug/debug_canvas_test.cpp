@@ -1,5 +1,6 @@
 #include "canvas/text.h"
 #include "debug/overlay/debug_gui.h"
+#include "debug/overlay/zone_test.h"
 #include "debug/overlay_fixture.h"
 #include "debug/views/frame_rate_view.h"
 #include "lua/lua_state.h"
@@ -22,9 +23,19 @@ protected:
             DebugOpenHandler(New<Object>(), [body](const Ref<DebugCanvas>& canvas) { body(*canvas); }));
     }
 
+    /// The template's own: a menu with the two checker switches.
+    static constexpr std::size_t BuiltinEntries = 3;
+
+    /// What the handlers added, after the built-in items.
+    std::vector<Ref<Component>> AddedItems() const {
+        const std::vector<Ref<Component>>& all = overlay->addonItems();
+        return {all.begin() + static_cast<std::ptrdiff_t>(std::min(BuiltinEntries, all.size())), all.end()};
+    }
+    Ref<Component> Added(std::size_t index) const { return AddedItems().at(index); }
+
     std::vector<std::string> ItemNames() const {
         std::vector<std::string> names;
-        for (const Ref<Component>& item : overlay->addonItems()) {
+        for (const Ref<Component>& item : AddedItems()) {
             names.push_back(item ? item->sceneObject().Name() : "-");
         }
         return names;
@@ -48,8 +59,8 @@ TEST_F(DebugCanvasTest, ATapOpensTheOverlayWithItsPanelsAndAnotherClosesItDestro
 
     const std::vector<std::string> names = ItemNames();
     ASSERT_EQ(names, (std::vector<std::string>{"Dice", "Roll"}));
-    const Ref<Toggle> menu = overlay->addonItems()[0].As<Toggle>();
-    const Ref<Button> roll = overlay->addonItems()[1].As<Button>();
+    const Ref<Toggle> menu = Added(0).As<Toggle>();
+    const Ref<Button> roll = Added(1).As<Button>();
     EXPECT_FALSE(roll->sceneObject().ActiveInHierarchy()) << "a menu starts folded";
     Tap(*menu);
     Shot("overlay-menu-open");
@@ -82,7 +93,7 @@ TEST_F(DebugCanvasTest, PathsPlaceItemsInMenusByTheirFirstPartAndEveryOpeningSta
     TapSwitch();
     Shot("overlay-items");
     EXPECT_EQ(ItemNames(), (std::vector<std::string>{"A", "B", "B", "Z", "Y", "Sound", "D", "Stats"}));
-    const auto items = overlay->addonItems();
+    const auto items = AddedItems();
     EXPECT_EQ(&items[1]->transform().Parent()->Parent()->sceneObject(), &items[0]->sceneObject());
     EXPECT_EQ(items[1]->transform().Parent(), items[2]->transform().Parent()) << "one menu A";
 
@@ -103,7 +114,7 @@ TEST_F(DebugCanvasTest, PathsPlaceItemsInMenusByTheirFirstPartAndEveryOpeningSta
     inMenu = false;
     TapSwitch();
     EXPECT_EQ(ItemNames(), (std::vector<std::string>{"A", "B", "B", "Sound", "D", "Stats"}));
-    EXPECT_TRUE(overlay->addonItems()[3].As<Toggle>()->IsOn()) << "a fresh toggle shows the handler's state";
+    EXPECT_TRUE(Added(3).As<Toggle>()->IsOn()) << "a fresh toggle shows the handler's state";
 }
 
 TEST_F(DebugCanvasTest, HandlersMayRegisterOthersWhileTheyRunAndAThrowingOneEndsThePass) {
@@ -152,8 +163,8 @@ TEST_F(DebugCanvasTest, TheSafeAreaTogglesShowTheMaskOfTheClassTheyTry) {
     EXPECT_EQ(SpecialScreenAdapter::GetScreenType(), SpecialScreenAdapter::SpecialScreenType::Normal);
     TapSwitch();
     ASSERT_EQ(ItemNames(), (std::vector<std::string>{"适配", "iPhone X", "iPhone XS MAX"}));
-    Tap(*overlay->addonItems()[0]);
-    const Ref<Toggle> notch = overlay->addonItems()[1].As<Toggle>();
+    Tap(*Added(0));
+    const Ref<Toggle> notch = Added(1).As<Toggle>();
     EXPECT_FALSE(notch->IsOn());
     Tap(*notch);
     Shot("overlay-safe-area");
@@ -178,8 +189,8 @@ TEST_F(DebugCanvasTest, AScriptsItemAppearsUnderItsMenuRunsAndGoesWithItsVirtual
     AddHandler([](DebugCanvas& canvas) { canvas.AddDebugButton("Native", [] {}); });
     TapSwitch();
     ASSERT_EQ(ItemNames(), (std::vector<std::string>{"Script", "Hello", "Native"}));
-    Tap(*overlay->addonItems()[0]);
-    Tap(*overlay->addonItems()[1]);
+    Tap(*Added(0));
+    Tap(*Added(1));
     Shot("overlay-script-item");
     EXPECT_EQ(lua->Globals()->Get("pressed"), Value(1));
 
@@ -188,6 +199,40 @@ TEST_F(DebugCanvasTest, AScriptsItemAppearsUnderItsMenuRunsAndGoesWithItsVirtual
     TapSwitch();
     TapSwitch();
     EXPECT_EQ(ItemNames(), (std::vector<std::string>{"Native"}));
+}
+
+TEST_F(DebugCanvasTest, CodeBuiltItemsAreGreyWithABlackLabelAndTheToggleShowsItsMark) {
+    const Ref<Button> button = DebugGUI::createItemButton("Spin");
+    const Ref<Toggle> toggle = DebugGUI::createItemToggle("Mute");
+    EXPECT_EQ(toggle->GetComponent<RectTransform>()->SizeDelta(), Vector2(100, 25));
+    const Ref<Transform> screen(&overlay->transform());
+    button->transform().SetParent(screen, false);
+    toggle->transform().SetParent(screen, false);
+    DebugGUI::setUIRect(*button->GetComponent<RectTransform>(), {40, 200, 200, 60});
+    DebugGUI::setUIRect(*toggle->GetComponent<RectTransform>(), {300, 200, 200, 60});
+    TapSwitch();
+    Shot("code-built-items");
+    const Ref<Text> label = button->GetComponentInChildren<Text>();
+    EXPECT_EQ(std::tuple(label->GetText(), label->GetColor(), label->Alignment()),
+              std::tuple("Spin", Color(0, 0, 0, 1), TextAnchor::MiddleCenter));
+    EXPECT_EQ(button->TargetGraphic()->GetColor(), Color(0.8f, 0.8f, 0.8f, 0.5f));
+    EXPECT_EQ(toggle->GetGraphic()->sceneObject().Name(), "mak");
+    EXPECT_EQ(toggle->GetGraphic()->GetColor(), Color(0, 0, 0.8f, 0.5f));
+    EXPECT_FALSE(toggle->IsOn());
+    Tap(*toggle);
+    EXPECT_TRUE(toggle->IsOn());
+}
+
+class ZoneTestTest : public EngineTest {};
+
+TEST_F(ZoneTestTest, EveryFrameLogsWhetherTheReferenceIsEmpty) {
+    const Ref<ZoneTest> zone = Spawn<ZoneTest>();
+    RunFrames(2);
+    zone->ept = New<SceneObject>("Target");
+    RunFrames(1);
+    const auto count = [&](const std::string& line) { return std::ranges::count(messages, line); };
+    EXPECT_EQ(count("ZoneTest ept is empty: True"), 2);
+    EXPECT_EQ(count("ZoneTest ept is empty: False"), 1);
 }
 
 TEST(DebugGUITest, CountsAreWrittenPlainThenInThousandsOfTwoToTheTenThenMillions) {

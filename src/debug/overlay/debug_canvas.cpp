@@ -106,10 +106,10 @@ Engine::Ref<Engine::Button> DebugCanvas::AddDebugInfo(const std::string& path, c
     AddDebugItem(path, button, FirstText(*button));
     const Engine::Ref<Engine::Image> info =
         CopyOf(Templates().info, "info", Engine::Ref<Engine::Transform>(&button->transform()));
-    const Engine::Ref<Engine::Text> infoText = FirstText(*info);
+    const Engine::Weak<Engine::Text> infoText = FirstText(*info);
     const auto refresh = [infoText, infoFunc] {
-        if (infoText) {
-            infoText->SetText(infoFunc());
+        if (const Engine::Ref<Engine::Text> text = infoText.Lock()) {
+            text->SetText(infoFunc());
         }
     };
     refresh();
