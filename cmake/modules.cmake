@@ -39,8 +39,8 @@ endfunction()
 
 # pelindra_link(EXECUTABLE [MODULE...])
 #
-# Links the engine, the framework and further modules whole: types register themselves, so an object file
+# Links the engine, the framework, the platform bridge and further modules whole: types register themselves, so an object file
 # that nothing refers to is still needed.
 function(pelindra_link executable)
-    target_link_libraries(${executable} PRIVATE engine framework ${ARGN})
+    target_link_libraries(${executable} PRIVATE engine framework platform_bridge ${ARGN})
 endfunction()

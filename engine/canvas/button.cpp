@@ -17,7 +17,7 @@ void Button::OnSubmit(BaseEventData&) {
 
 void Button::Press() {
     if (IsActiveAndEnabled() && IsInteractable()) {
-        _onClick.Invoke();
+        _onClick->Invoke();
     }
 }
 

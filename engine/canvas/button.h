@@ -5,8 +5,9 @@
 
 namespace Engine {
 
-class ZQ_CLASS ButtonClickedEvent : public UIEvent<> {
+class ZQ_DATA ButtonClickedEvent final : public UIEvent<> {
 public:
+    using UIEvent::_calls;
     using UIEvent::AddListener;
     using UIEvent::Invoke;
     using UIEvent::RemoveAllListeners;
@@ -16,7 +17,7 @@ public:
 /// Calls its listeners when it is clicked, or submitted while selected.
 class ZQ_CLASS Button : public Selectable, public IPointerClickHandler, public ISubmitHandler {
 public:
-    ZQ_PROPERTY ButtonClickedEvent& OnClick() { return _onClick; }
+    ZQ_PROPERTY ButtonClickedEvent& OnClick() { return *_onClick; }
 
     void OnPointerClick(PointerEventData& eventData) override;
     void OnSubmit(BaseEventData& eventData) override;
@@ -24,7 +25,7 @@ public:
 private:
     void Press();
 
-    ButtonClickedEvent _onClick;
+    ZQ_FIELD Ref<ButtonClickedEvent> _onClick = New<ButtonClickedEvent>();
 };
 
 } // namespace Engine

@@ -60,7 +60,7 @@ void Dropdown::Choose(int value, bool notify) {
     _value = value;
     RefreshShownValue();
     if (notify) {
-        _onValueChanged.Invoke(_value);
+        _onValueChanged->Invoke(_value);
     }
 }
 

@@ -12,8 +12,9 @@ class Image;
 class Text;
 class Toggle;
 
-class ZQ_CLASS DropdownEvent : public UIEvent<int> {
+class ZQ_DATA DropdownEvent final : public UIEvent<int> {
 public:
+    using UIEvent::_calls;
     using UIEvent::AddListener;
     using UIEvent::Invoke;
     using UIEvent::RemoveAllListeners;
@@ -57,7 +58,7 @@ public:
     ZQ_PROPERTY void SetItemText(const Ref<Text>& text) { _itemText = text; }
     ZQ_PROPERTY Ref<Image> ItemImage() const { return _itemImage.Lock(); }
     ZQ_PROPERTY void SetItemImage(const Ref<Image>& image) { _itemImage = image; }
-    ZQ_PROPERTY DropdownEvent& OnValueChanged() { return _onValueChanged; }
+    ZQ_PROPERTY DropdownEvent& OnValueChanged() { return *_onValueChanged; }
     ZQ_PROPERTY bool IsExpanded() const { return static_cast<bool>(_list); }
 
     void AddOptions(const std::vector<std::string>& texts);
@@ -89,7 +90,7 @@ private:
     ZQ_FIELD Weak<Image> _captionImage;
     ZQ_FIELD Weak<Text> _itemText;
     ZQ_FIELD Weak<Image> _itemImage;
-    DropdownEvent _onValueChanged;
+    ZQ_FIELD Ref<DropdownEvent> _onValueChanged = New<DropdownEvent>();
     Weak<SceneObject> _list;
     Weak<SceneObject> _blocker;
 };

@@ -104,7 +104,7 @@ void InputField::Assign(const std::string& text, bool notify) {
     _caret = std::min(_caret, static_cast<int>(_units.size()));
     UpdateLabel();
     if (notify) {
-        _onValueChanged.Invoke(_text);
+        _onValueChanged->Invoke(_text);
     }
 }
 
@@ -187,7 +187,7 @@ void InputField::Changed() {
     _text = Utf16::ToUtf8(_units);
     _blinkStart = Time::UnscaledNow();
     UpdateLabel();
-    _onValueChanged.Invoke(_text);
+    _onValueChanged->Invoke(_text);
 }
 
 void InputField::UpdateLabel() {
@@ -269,7 +269,7 @@ void InputField::DeactivateInputField() {
     _isFocused = false;
     Window::StopTextInput();
     UpdateLabel();
-    _onEndEdit.Invoke(_text);
+    _onEndEdit->Invoke(_text);
 }
 
 void InputField::MoveTextEnd(bool) {

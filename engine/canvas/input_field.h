@@ -11,8 +11,9 @@ namespace Engine {
 class Image;
 class Text;
 
-class ZQ_CLASS InputFieldEvent : public UIEvent<std::string> {
+class ZQ_DATA InputFieldEvent final : public UIEvent<std::string> {
 public:
+    using UIEvent::_calls;
     using UIEvent::AddListener;
     using UIEvent::Invoke;
     using UIEvent::RemoveAllListeners;
@@ -67,8 +68,8 @@ public:
     ZQ_PROPERTY void SetCaretBlinkRate(float rate) { _caretBlinkRate = rate; }
     ZQ_PROPERTY bool MultiLine() const { return _lineType != LineType::SingleLine; }
 
-    ZQ_PROPERTY InputFieldEvent& OnValueChanged() { return _onValueChanged; }
-    ZQ_PROPERTY InputFieldEvent& OnEndEdit() { return _onEndEdit; }
+    ZQ_PROPERTY InputFieldEvent& OnValueChanged() { return *_onValueChanged; }
+    ZQ_PROPERTY InputFieldEvent& OnEndEdit() { return *_onEndEdit; }
     /// The first check, or none.
     ZQ_PROPERTY OnValidateInputFunction OnValidateInput() const;
     /// Replaces every check with this one; an empty one leaves none.
@@ -121,8 +122,8 @@ private:
     ZQ_FIELD char16_t _asteriskChar = u'*';
     ZQ_FIELD float _caretBlinkRate = 0.85f;
     std::vector<OnValidateInputFunction> _checks;
-    InputFieldEvent _onValueChanged;
-    InputFieldEvent _onEndEdit;
+    ZQ_FIELD Ref<InputFieldEvent> _onValueChanged = New<InputFieldEvent>();
+    ZQ_FIELD Ref<InputFieldEvent> _onEndEdit = New<InputFieldEvent>();
     std::u16string _units;
     int _caret = 0;
     bool _isFocused = false;

@@ -277,7 +277,7 @@ void ScrollRect::LateTick() {
         _velocity = Vector2::Lerp(_velocity, measured, deltaTime * 10);
     }
     if (content->AnchoredPosition() != _previousPosition) {
-        _onValueChanged.Invoke(NormalizedPosition());
+        _onValueChanged->Invoke(NormalizedPosition());
         _previousPosition = content->AnchoredPosition();
     }
 }

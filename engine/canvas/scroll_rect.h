@@ -7,8 +7,9 @@
 
 namespace Engine {
 
-class ZQ_CLASS ScrollRectEvent : public UIEvent<Vector2> {
+class ZQ_DATA ScrollRectEvent final : public UIEvent<Vector2> {
 public:
+    using UIEvent::_calls;
     using UIEvent::AddListener;
     using UIEvent::Invoke;
     using UIEvent::RemoveAllListeners;
@@ -60,7 +61,7 @@ public:
     ZQ_PROPERTY void SetHorizontalNormalizedPosition(float position);
     ZQ_PROPERTY float VerticalNormalizedPosition() const { return NormalizedPosition().y; }
     ZQ_PROPERTY void SetVerticalNormalizedPosition(float position);
-    ZQ_PROPERTY ScrollRectEvent& OnValueChanged() { return _onValueChanged; }
+    ZQ_PROPERTY ScrollRectEvent& OnValueChanged() { return *_onValueChanged; }
 
     void StopMovement() { _velocity = {}; }
 
@@ -103,7 +104,7 @@ private:
     Vector2 _pointerStart;
     Vector2 _contentStart;
     Vector2 _previousPosition;
-    ScrollRectEvent _onValueChanged;
+    ZQ_FIELD Ref<ScrollRectEvent> _onValueChanged = New<ScrollRectEvent>();
 };
 
 } // namespace Engine

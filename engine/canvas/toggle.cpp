@@ -81,7 +81,7 @@ void Toggle::Set(bool on, bool sendCallback) {
     }
     ShowGraphic(false);
     if (sendCallback) {
-        _onValueChanged.Invoke(on);
+        _onValueChanged->Invoke(on);
     }
 }
 

@@ -29,8 +29,9 @@ private:
     std::vector<Weak<Toggle>> _toggles;
 };
 
-class ZQ_CLASS ToggleEvent : public UIEvent<bool> {
+class ZQ_DATA ToggleEvent final : public UIEvent<bool> {
 public:
+    using UIEvent::_calls;
     using UIEvent::AddListener;
     using UIEvent::Invoke;
     using UIEvent::RemoveAllListeners;
@@ -48,7 +49,7 @@ public:
     /// Shown while it is on.
     ZQ_PROPERTY Ref<Graphic> GetGraphic() const { return _graphic.Lock(); }
     ZQ_PROPERTY void SetGraphic(const Ref<Graphic>& graphic);
-    ZQ_PROPERTY ToggleEvent& OnValueChanged() { return _onValueChanged; }
+    ZQ_PROPERTY ToggleEvent& OnValueChanged() { return *_onValueChanged; }
 
     void OnPointerClick(PointerEventData& eventData) override;
     void OnSubmit(BaseEventData& eventData) override;
@@ -67,7 +68,7 @@ private:
     ZQ_FIELD bool _isOn = false;
     ZQ_FIELD Weak<ToggleGroup> _group;
     ZQ_FIELD Weak<Graphic> _graphic;
-    ToggleEvent _onValueChanged;
+    ZQ_FIELD Ref<ToggleEvent> _onValueChanged = New<ToggleEvent>();
 };
 
 } // namespace Engine

@@ -2,25 +2,32 @@
 
 #include "runtime/console.h"
 #include "runtime/event.h"
+#include "runtime/object.h"
 
 namespace Engine {
 
 /// The callbacks of a widget's event, which scripts add and remove one by one.
+///
+/// The widget holds its event by reference, made with it, so that a script that reads the event adds to the
+/// widget's own list. A concrete event is data: a template fills its saved calls in line and cloning copies
+/// them, while listeners added at run time stay with the original.
 template <class... Arguments>
-class UIEvent {
+class UIEvent : public Object {
 public:
     using Listener = Delegate<void(Arguments...)>;
 
-    void AddListener(const Listener& listener) { _listeners.Add(listener); }
-    void RemoveListener(const Listener& listener) { _listeners.Remove(listener); }
-    void RemoveAllListeners() { _listeners.Clear(); }
+    void AddListener(const Listener& listener) { _calls.Add(listener); }
+    void RemoveListener(const Listener& listener) { _calls.Remove(listener); }
+    void RemoveAllListeners() { _calls.Clear(); }
     /// Each listener that throws goes to the console; the others still run.
     void Invoke(Arguments... arguments) {
-        _listeners.ForEach([&](const Listener& listener) { Guarded([&] { listener(arguments...); }); });
+        const Ref<UIEvent> self(*this);
+        _calls.ForEach([&](const Listener& listener) { Guarded([&] { listener(arguments...); }); });
     }
 
-private:
-    Event<void(Arguments...)> _listeners;
+protected:
+    /// The saved calls and those added since, in order. A concrete event lists it for templates.
+    ZQ_FIELD Event<void(Arguments...)> _calls;
 };
 
 } // namespace Engine

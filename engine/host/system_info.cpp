@@ -32,6 +32,7 @@ struct Facts {
     Fact<int> renderTargets{4, {}};
     Fact<int> maxTextureSize{2048, {}};
     Fact<bool> astc4x4{false, {}};
+    Fact<bool> touchPressure{false, {}};
 
     static std::string FindOperatingSystem() {
         utsname name{};
@@ -125,6 +126,13 @@ void SystemInfo::SetSupportsAstc4x4(bool supported) {
     State().astc4x4.set = supported;
 }
 
+bool SystemInfo::TouchPressureSupported() {
+    return State().touchPressure.Get();
+}
+void SystemInfo::SetTouchPressureSupported(bool supported) {
+    State().touchPressure.set = supported;
+}
+
 bool SystemInfo::SupportsGyroscope() {
     return Gyroscope::IsAvailable();
 }
@@ -153,6 +161,7 @@ void SystemInfo::Reset() {
     facts.renderTargets.set.reset();
     facts.maxTextureSize.set.reset();
     facts.astc4x4.set.reset();
+    facts.touchPressure.set.reset();
 }
 
 } // namespace Engine

@@ -42,6 +42,10 @@ public:
     ZQ_PROPERTY static bool SupportsAstc4x4();
     ZQ_PROPERTY static void SetSupportsAstc4x4(bool supported);
 
+    /// Whether touches report their pressure; a mouse has none, so false unless set.
+    ZQ_PROPERTY static bool TouchPressureSupported();
+    ZQ_PROPERTY static void SetTouchPressureSupported(bool supported);
+
     /// The same fact as `Gyroscope.IsAvailable`.
     ZQ_PROPERTY static bool SupportsGyroscope();
 

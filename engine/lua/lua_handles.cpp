@@ -212,6 +212,12 @@ LuaDelegate::LuaDelegate(const Type& delegateType, Ref<LuaFunction> function) : 
     SetDelegateType(delegateType);
 }
 
+bool LuaDelegate::Matches(const Callable& other) const {
+    const auto* twin = dynamic_cast<const LuaDelegate*>(&other);
+    return twin == this || (twin && &twin->GetType() == &GetType() && func && twin->func && func->IsAlive() &&
+                            func->SameAs(*twin->func));
+}
+
 void LuaDelegate::Invoke(void** arguments, void* result) {
     const std::span<const Parameter> signature = GetType().Shape().signature;
     if (MainThread::IsCurrent()) {

@@ -1,3 +1,4 @@
+#include "actions/base/cc_macros.h"
 #include "actions/math/cc_fast_random.h"
 #include "actions/math/cc_math_helper.h"
 #include "actions/math/cc_random.h"
@@ -73,6 +74,20 @@ TEST(MathHelpersTest, FastRandomRepeatsItsSequenceForASeed) {
     EXPECT_THROW(a.Next(5, 4), Engine::RangeError);
     const int wide = a.Next(-2000000000, 2000000000);
     EXPECT_TRUE(wide >= -2000000000 && wide < 2000000000);
+}
+
+TEST(MathHelpersTest, TheKitsRandomHelpersDrawFromItsSharedGenerator) {
+    const Engine::Ref<CCFastRandom>& generator = CCMacros::Generator();
+    EXPECT_EQ(generator.Stored(), CCMacros::Generator().Stored());
+    generator->Reinitialise(7);
+    std::vector<float> drawn;
+    for (int i = 0; i < 1000; ++i) {
+        drawn.push_back(CCMacros::CCRandomBetween0And1());
+        EXPECT_TRUE(drawn.back() >= 0 && drawn.back() < 1) << drawn.back();
+    }
+    generator->Reinitialise(7);
+    EXPECT_EQ(CCMacros::CCRandomBetween0And1(), drawn[0]);
+    EXPECT_EQ(CCMacros::CCRandomBetweenNegative1And1(), drawn[1] * 2 - 1);
 }
 
 TEST(MathHelpersTest, OneStepServesThirtyTwoBools) {

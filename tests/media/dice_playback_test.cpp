@@ -191,6 +191,24 @@ TEST_F(DicePlaybackTest, ARefusedThrowChangesNothing) {
     EXPECT_EQ(parentsOf(), before);
 }
 
+TEST_F(DicePlaybackTest, WhatAScriptChangesInFlightCannotBreakTheThrow) {
+    const Ref<ResultPlayBack> table = PlaceTable();
+    table->PlayBack(Record({20, 20, 20}, {1, 2, 3}, {2, 4}), 1, 2, 3, {});
+    RunFrames(2);
+    // A record set by hand that was never played, and a cursor out of range.
+    table->Curr = Record({30, 30, 30}, {1, 2, 3});
+    table->CollisonFrameIndex = -4;
+    ASSERT_TRUE(Land(*table));
+    EXPECT_EQ(table->FrameCount, 30);
+
+    table->PlayBack(table->Curr, 1, 2, 3, {});
+    RunFrames(2);
+    Destroy(table->Dice[1]);
+    RunFrames(3);
+    EXPECT_FALSE(table->IsStartPlayBack);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("one of its dice is gone")));
+}
+
 TEST_F(DicePlaybackTest, ThrowsByNameFindTheAssetOrReplayTheLastRecord) {
     const Ref<ResultPlayBack> table = PlaceTable();
     table->Result = SampleRecords();

@@ -6,13 +6,6 @@
 #include <cmath>
 #include <numbers>
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-// A sanitizer counts every malloc, the sound library's own among them.
-#define PELINDRA_COUNTS_LIBRARY_ALLOCATIONS 1
-#endif
-#endif
-
 namespace Testing {
 namespace {
 
@@ -290,10 +283,10 @@ TEST_F(AudioChannelTest, PlayingASoundAllocatesNothingOnceWarm) {
     manager->PlayAudioEvent(audioEvent);
     ASSERT_TRUE(RunUntil([&] { return !Channel(UI)->IsThereAnyEventPlaying(); }));
 
-#ifdef PELINDRA_COUNTS_LIBRARY_ALLOCATIONS
-    GTEST_SKIP() << "only our own allocations are counted, without a sanitizer";
-#endif
-    EXPECT_EQ(CountAllocations([&] { manager->PlayAudioEvent(audioEvent); }), 0);
+    const int allocations = CountAllocations([&] { manager->PlayAudioEvent(audioEvent); });
+    if (CountsOnlyCppAllocations) {
+        EXPECT_EQ(allocations, 0);
+    }
     EXPECT_TRUE(Channel(UI)->IsThereAnyEventPlaying());
 }
 

@@ -34,7 +34,8 @@ std::string NginxConfig(const std::filesystem::path& folder, const std::filesyst
     const std::string locations = R"(
         root )" + root.string() + R"(;
         gzip_static on;
-        location /redirect/ { rewrite ^/redirect/(.*)$ /$1 redirect; }
+        location ^~ /redirect/ { rewrite ^/redirect/(.*)$ /$1 redirect; }
+        location ~ [.](bin|zip|patch)$ { types {} default_type application/octet-stream; }
         location = /to-ftp { return 302 ftp://127.0.0.1/file.txt; }
         location = /echo-headers {
             default_type text/plain;

@@ -19,8 +19,9 @@ int FreeLoopbackPort();
 /// 127.0.0.1 and localhost, over https. It stops with the object.
 ///
 /// Besides the files: "/redirect/NAME" answers 302 to "/NAME", "/to-ftp" answers 302 to an ftp address, and
-/// "/echo-headers" answers the request's "Accept-Encoding" and "Cookie" as text. Files ending in ".gz" are
-/// sent gzip-encoded to requests that accept it.
+/// "/echo-headers" answers the request's "Accept-Encoding" and "Cookie" as text. Files ending in ".bin",
+/// ".zip" and ".patch" are binary data, other files text. Files ending in ".gz" are sent gzip-encoded to
+/// requests that accept it.
 class NginxServer {
 public:
     NginxServer();

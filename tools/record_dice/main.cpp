@@ -32,19 +32,29 @@ constexpr float FrameLength = 1.0f / 30;
 constexpr int MostFrames = 600;
 constexpr int RestFrames = 10;
 constexpr float TableHalf = 5;
+/// Dice centres stay within this less half a die, and a turned throw within the table.
+constexpr float WallRadius = 4.4f;
 
-void Wall(const std::string& name, Vector3 position, Vector3 size) {
+void Wall(const std::string& name, Vector3 position, float turn, Vector3 size) {
     const auto wall = New<SceneObject>(name);
     wall->transform().SetPosition(position);
+    wall->transform().SetEulerAngles({0, turn, 0});
     wall->AddComponent<BoxCollider>()->SetSize(size);
 }
 
+/// A round wall inside the square table, so that the throw stays on the table whichever way the playback
+/// turns it.
 void BuildTable() {
-    Wall("Ground", {0, -0.5f, 0}, {2 * TableHalf, 1, 2 * TableHalf});
-    Wall("North", {0, 2, TableHalf + 0.5f}, {2 * TableHalf, 6, 1});
-    Wall("South", {0, 2, -TableHalf - 0.5f}, {2 * TableHalf, 6, 1});
-    Wall("East", {TableHalf + 0.5f, 2, 0}, {1, 6, 2 * TableHalf});
-    Wall("West", {-TableHalf - 0.5f, 2, 0}, {1, 6, 2 * TableHalf});
+    Wall("Ground", {0, -0.5f, 0}, 0, {2 * TableHalf, 1, 2 * TableHalf});
+    constexpr int Segments = 16;
+    constexpr float Pi = 3.14159265f;
+    const float width = 2 * WallRadius * std::tan(Pi / Segments) + 0.2f;
+    for (int segment = 0; segment < Segments; ++segment) {
+        const float angle = 2 * Pi * static_cast<float>(segment) / Segments;
+        const float distance = WallRadius + 0.5f;
+        const Vector3 place = {distance * std::sin(angle), 2, distance * std::cos(angle)};
+        Wall("Wall" + std::to_string(segment), place, angle * 180 / Pi, {width, 6, 1});
+    }
 }
 
 /// Whether every die has all but stopped, which is when the operator ends a recording.

@@ -1,13 +1,15 @@
 #include "actions/base/cc_macros.h"
 
-#include <random>
-
 namespace ZqAction {
 
+const Engine::Ref<CCFastRandom>& CCMacros::Generator() {
+    static const Engine::Ref<CCFastRandom> generator = Engine::New<CCFastRandom>();
+    return generator;
+}
+
 float CCMacros::CCRandomBetween0And1() {
-    static std::mt19937 generator(std::random_device{}());
-    // 24 bits, so that the float never rounds up to 1.
-    return static_cast<float>(generator() >> 8) * 0x1p-24f;
+    // The generator's 31 bits cut to a float's 24, so that the result never rounds up to 1.
+    return static_cast<float>(Generator()->Next() >> 7) * 0x1p-24f;
 }
 
 } // namespace ZqAction

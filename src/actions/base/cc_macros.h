@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actions/geometry/cc_geometry.h"
+#include "actions/math/cc_fast_random.h"
 #include "runtime/value.h"
 
 #include <utility>
@@ -19,6 +20,8 @@ public:
 
     CCMacros() = delete;
 
+    /// The generator that the random helpers draw from, seeded from the clock.
+    ZQ_PROPERTY ZQ_NAME("rand") static const Engine::Ref<CCFastRandom>& Generator();
     /// From 0 up to, but not including, 1.
     static float CCRandomBetween0And1();
     static float CCRandomBetweenNegative1And1() { return CCRandomBetween0And1() * 2 - 1; }

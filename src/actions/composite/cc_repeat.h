@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actions/base/cc_action.h"
+#include "actions/base/prefetch.h"
 
 #include <cstdint>
 
@@ -26,6 +27,8 @@ public:
     void StartWithTarget(const Engine::Ref<CCNode>& target) override;
     void Stop() override;
     void Update(float time) override;
+    /// The inner action, which every step reaches.
+    ZQ_NATIVE void Prefetch() const override { Detail::PrefetchLines<128>(m_pInnerAction.Stored()); }
     Engine::Ref<CCFiniteTimeAction> Reverse() override;
 
     void ReleaseTarget() override;
@@ -65,6 +68,8 @@ public:
     bool IsDone() const override { return false; }
     void StartWithTarget(const Engine::Ref<CCNode>& target) override;
     void Step(float dt) override;
+    /// The inner action, which every step reaches.
+    ZQ_NATIVE void Prefetch() const override { Detail::PrefetchLines<128>(m_pInnerAction.Stored()); }
     Engine::Ref<CCFiniteTimeAction> Reverse() override;
 
     void ReleaseTarget() override;

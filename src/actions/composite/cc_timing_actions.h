@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actions/base/cc_action.h"
+#include "actions/base/prefetch.h"
 
 namespace ZqAction {
 
@@ -37,6 +38,8 @@ public:
     void StartWithTarget(const Engine::Ref<CCNode>& target) override;
     void Stop() override;
     void Step(float dt) override { m_pInnerAction->Step(dt * m_fSpeed); }
+    /// The inner action, which every step reaches.
+    ZQ_NATIVE void Prefetch() const override { Detail::PrefetchLines<128>(m_pInnerAction.Stored()); }
     virtual Engine::Ref<CCAction> Reverse();
 
     void ReleaseTarget() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actions/base/cc_action.h"
+#include "actions/base/prefetch.h"
 #include "runtime/delegate.h"
 
 namespace ZqAction {
@@ -21,6 +22,8 @@ public:
     void Stop() override;
     void Update(float time) override { m_pInner->Update(time); }
     Engine::Ref<CCFiniteTimeAction> Reverse() override;
+    /// The inner action, which every step reaches.
+    ZQ_NATIVE void Prefetch() const override { Detail::PrefetchLines<128>(m_pInner.Stored()); }
 
     void ReleaseTarget() override;
 

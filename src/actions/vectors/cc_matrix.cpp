@@ -400,6 +400,10 @@ Matrix Matrix::CreateShadow(const CCVector3& lightDirection, const Plane& plane)
     return result;
 }
 
+void Matrix::CreateShadow(const CCVector3& lightDirection, const Plane& plane, Matrix& result) {
+    result = CreateShadow(lightDirection, plane);
+}
+
 Matrix Matrix::CreateReflection(const Plane& value) {
     const Plane plane = Plane::Normalize(value);
     const float x = plane.Normal.X;
@@ -408,6 +412,10 @@ Matrix Matrix::CreateReflection(const Plane& value) {
     const float d = plane.D;
     return {1 - 2 * x * x, -2 * x * y, -2 * x * z,    0, -2 * x * y, 1 - 2 * y * y, -2 * y * z, 0,
             -2 * x * z,    -2 * y * z, 1 - 2 * z * z, 0, -2 * x * d, -2 * y * d,    -2 * z * d, 1};
+}
+
+void Matrix::CreateReflection(const Plane& value, Matrix& result) {
+    result = CreateReflection(value);
 }
 
 Matrix Matrix::CreateLookAt(const CCVector3& cameraPosition, const CCVector3& cameraTarget,

@@ -48,15 +48,25 @@ struct ZQ_CLASS Matrix {
     ZQ_PROPERTY CCQuaternion Rotation() const { return CCQuaternion::CreateFromRotationMatrix(*this); }
 
     static Matrix Add(const Matrix& a, const Matrix& b);
+    static void Add(const Matrix& a, const Matrix& b, Matrix& result) { result = Add(a, b); }
     static Matrix Subtract(const Matrix& a, const Matrix& b);
+    static void Subtract(const Matrix& a, const Matrix& b, Matrix& result) { result = Subtract(a, b); }
     static Matrix Negate(const Matrix& value);
+    static void Negate(const Matrix& value, Matrix& result) { result = Negate(value); }
     static Matrix Multiply(const Matrix& a, const Matrix& b);
     static void Multiply(const Matrix& a, const Matrix& b, Matrix& result) { result = Multiply(a, b); }
     static Matrix Multiply(const Matrix& a, float factor);
+    static void Multiply(const Matrix& a, float factor, Matrix& result) { result = Multiply(a, factor); }
     static Matrix Divide(const Matrix& a, const Matrix& b);
+    static void Divide(const Matrix& a, const Matrix& b, Matrix& result) { result = Divide(a, b); }
     static Matrix Divide(const Matrix& a, float divisor);
+    static void Divide(const Matrix& a, float divisor, Matrix& result) { result = Divide(a, divisor); }
     static Matrix Lerp(const Matrix& a, const Matrix& b, float amount);
+    static void Lerp(const Matrix& a, const Matrix& b, float amount, Matrix& result) {
+        result = Lerp(a, b, amount);
+    }
     static Matrix Transpose(const Matrix& value);
+    static void Transpose(const Matrix& value, Matrix& result) { result = Transpose(value); }
     static Matrix Invert(const Matrix& value);
     static void Invert(const Matrix& value, Matrix& result) { result = Invert(value); }
     float Determinant() const;
@@ -65,26 +75,66 @@ struct ZQ_CLASS Matrix {
     bool Decompose(CCVector3& scale, CCQuaternion& rotation, CCVector3& translation) const;
 
     static Matrix CreateTranslation(float x, float y, float z);
+    static void CreateTranslation(float x, float y, float z, Matrix& result) {
+        result = CreateTranslation(x, y, z);
+    }
     static Matrix CreateTranslation(const CCVector3& position);
+    static void CreateTranslation(const CCVector3& position, Matrix& result) {
+        result = CreateTranslation(position);
+    }
     static Matrix CreateScale(float scale);
+    static void CreateScale(float scale, Matrix& result) { result = CreateScale(scale); }
     static Matrix CreateScale(float x, float y, float z);
+    static void CreateScale(float x, float y, float z, Matrix& result) { result = CreateScale(x, y, z); }
     static Matrix CreateScale(const CCVector3& scales);
+    static void CreateScale(const CCVector3& scales, Matrix& result) { result = CreateScale(scales); }
     static Matrix CreateRotationX(float radians);
+    static void CreateRotationX(float radians, Matrix& result) { result = CreateRotationX(radians); }
     static Matrix CreateRotationY(float radians);
+    static void CreateRotationY(float radians, Matrix& result) { result = CreateRotationY(radians); }
     static Matrix CreateRotationZ(float radians);
+    static void CreateRotationZ(float radians, Matrix& result) { result = CreateRotationZ(radians); }
     static Matrix CreateFromAxisAngle(const CCVector3& axis, float angle);
+    static void CreateFromAxisAngle(const CCVector3& axis, float angle, Matrix& result) {
+        result = CreateFromAxisAngle(axis, angle);
+    }
     static Matrix CreateFromQuaternion(const CCQuaternion& quaternion);
+    static void CreateFromQuaternion(const CCQuaternion& quaternion, Matrix& result) {
+        result = CreateFromQuaternion(quaternion);
+    }
     static Matrix CreateFromYawPitchRoll(float yaw, float pitch, float roll);
+    static void CreateFromYawPitchRoll(float yaw, float pitch, float roll, Matrix& result) {
+        result = CreateFromYawPitchRoll(yaw, pitch, roll);
+    }
     static Matrix CreateWorld(const CCVector3& position, const CCVector3& forward, const CCVector3& up);
+    static void CreateWorld(const CCVector3& position, const CCVector3& forward, const CCVector3& up,
+                            Matrix& result) {
+        result = CreateWorld(position, forward, up);
+    }
     static Matrix CreateBillboard(const CCVector3& objectPosition, const CCVector3& cameraPosition,
                                   const CCVector3& cameraUpVector,
                                   const std::optional<CCVector3>& cameraForwardVector);
+    static void CreateBillboard(const CCVector3& objectPosition, const CCVector3& cameraPosition,
+                                const CCVector3& cameraUpVector,
+                                const std::optional<CCVector3>& cameraForwardVector, Matrix& result) {
+        result = CreateBillboard(objectPosition, cameraPosition, cameraUpVector, cameraForwardVector);
+    }
     static Matrix CreateConstrainedBillboard(const CCVector3& objectPosition, const CCVector3& cameraPosition,
                                              const CCVector3& rotateAxis,
                                              const std::optional<CCVector3>& cameraForwardVector,
                                              const std::optional<CCVector3>& objectForwardVector);
+    static void CreateConstrainedBillboard(const CCVector3& objectPosition, const CCVector3& cameraPosition,
+                                           const CCVector3& rotateAxis,
+                                           const std::optional<CCVector3>& cameraForwardVector,
+                                           const std::optional<CCVector3>& objectForwardVector,
+                                           Matrix& result) {
+        result = CreateConstrainedBillboard(objectPosition, cameraPosition, rotateAxis, cameraForwardVector,
+                                            objectForwardVector);
+    }
     static Matrix CreateShadow(const CCVector3& lightDirection, const Plane& plane);
+    static void CreateShadow(const CCVector3& lightDirection, const Plane& plane, Matrix& result);
     static Matrix CreateReflection(const Plane& value);
+    static void CreateReflection(const Plane& value, Matrix& result);
     static Matrix CreateLookAt(const CCVector3& cameraPosition, const CCVector3& cameraTarget,
                                const CCVector3& cameraUpVector);
     static void CreateLookAt(const CCVector3& cameraPosition, const CCVector3& cameraTarget,
@@ -95,17 +145,45 @@ struct ZQ_CLASS Matrix {
     /// positive.
     static Matrix CreatePerspectiveFieldOfView(float fieldOfView, float aspectRatio, float nearPlaneDistance,
                                                float farPlaneDistance);
+    static void CreatePerspectiveFieldOfView(float fieldOfView, float aspectRatio, float nearPlaneDistance,
+                                             float farPlaneDistance, Matrix& result) {
+        result = CreatePerspectiveFieldOfView(fieldOfView, aspectRatio, nearPlaneDistance, farPlaneDistance);
+    }
     static Matrix CreateOrthographic(float width, float height, float zNearPlane, float zFarPlane);
+    static void CreateOrthographic(float width, float height, float zNearPlane, float zFarPlane,
+                                   Matrix& result) {
+        result = CreateOrthographic(width, height, zNearPlane, zFarPlane);
+    }
     static Matrix CreatePerspective(float width, float height, float nearPlaneDistance,
                                     float farPlaneDistance);
+    static void CreatePerspective(float width, float height, float nearPlaneDistance, float farPlaneDistance,
+                                  Matrix& result) {
+        result = CreatePerspective(width, height, nearPlaneDistance, farPlaneDistance);
+    }
     static Matrix CreatePerspectiveOffCenter(float left, float right, float bottom, float top,
                                              float nearPlaneDistance, float farPlaneDistance);
+    static void CreatePerspectiveOffCenter(float left, float right, float bottom, float top,
+                                           float nearPlaneDistance, float farPlaneDistance, Matrix& result) {
+        result = CreatePerspectiveOffCenter(left, right, bottom, top, nearPlaneDistance, farPlaneDistance);
+    }
     static Matrix CreatePerspectiveOffCenter(const Rectangle& viewingVolume, float nearPlaneDistance,
                                              float farPlaneDistance);
+    static void CreatePerspectiveOffCenter(const Rectangle& viewingVolume, float nearPlaneDistance,
+                                           float farPlaneDistance, Matrix& result) {
+        result = CreatePerspectiveOffCenter(viewingVolume, nearPlaneDistance, farPlaneDistance);
+    }
     static Matrix CreateOrthographicOffCenter(float left, float right, float bottom, float top,
                                               float zNearPlane, float zFarPlane);
+    static void CreateOrthographicOffCenter(float left, float right, float bottom, float top,
+                                            float zNearPlane, float zFarPlane, Matrix& result) {
+        result = CreateOrthographicOffCenter(left, right, bottom, top, zNearPlane, zFarPlane);
+    }
     static Matrix CreateOrthographicOffCenter(const Rectangle& viewingVolume, float zNearPlane,
                                               float zFarPlane);
+    static void CreateOrthographicOffCenter(const Rectangle& viewingVolume, float zNearPlane, float zFarPlane,
+                                            Matrix& result) {
+        result = CreateOrthographicOffCenter(viewingVolume, zNearPlane, zFarPlane);
+    }
 
     Matrix operator+(const Matrix& other) const { return Add(*this, other); }
     Matrix operator-(const Matrix& other) const { return Subtract(*this, other); }
@@ -117,6 +195,10 @@ struct ZQ_CLASS Matrix {
     bool operator==(const Matrix& other) const;
     bool operator!=(const Matrix& other) const { return !(*this == other); }
     bool Equals(const Matrix& other) const { return *this == other; }
+    /// False for nothing or a value of another type.
+    bool Equals(const Engine::Value& other) const {
+        return other.Is<Matrix>() && other.As<Matrix>() == *this;
+    }
     int GetHashCode() const;
 
     std::string ToString() const;

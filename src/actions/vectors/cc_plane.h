@@ -19,17 +19,29 @@ struct ZQ_CLASS Plane {
     float Dot(const CCVector4& value) const {
         return CCVector3::Dot(Normal, {value.X, value.Y, value.Z}) + D * value.W;
     }
+    void Dot(const CCVector4& value, float& result) const { result = Dot(value); }
     float DotCoordinate(const CCVector3& value) const { return CCVector3::Dot(Normal, value) + D; }
+    void DotCoordinate(const CCVector3& value, float& result) const { result = DotCoordinate(value); }
     float DotNormal(const CCVector3& value) const { return CCVector3::Dot(Normal, value); }
+    void DotNormal(const CCVector3& value, float& result) const { result = DotNormal(value); }
     void Normalize() { *this = Normalize(*this); }
     static Plane Normalize(const Plane& value);
+    static void Normalize(const Plane& value, Plane& result) { result = Normalize(value); }
     /// By the transpose of the matrix's inverse.
     static Plane Transform(const Plane& plane, const Matrix& matrix);
+    static void Transform(const Plane& plane, const Matrix& matrix, Plane& result) {
+        result = Transform(plane, matrix);
+    }
     static Plane Transform(const Plane& plane, const CCQuaternion& rotation);
+    static void Transform(const Plane& plane, const CCQuaternion& rotation, Plane& result) {
+        result = Transform(plane, rotation);
+    }
 
     bool operator==(const Plane& other) const { return D == other.D && Normal == other.Normal; }
     bool operator!=(const Plane& other) const { return !(*this == other); }
     bool Equals(const Plane& other) const { return *this == other; }
+    /// False for nothing or a value of another type.
+    bool Equals(const Engine::Value& other) const { return other.Is<Plane>() && other.As<Plane>() == *this; }
     int GetHashCode() const { return Normal.GetHashCode() ^ static_cast<int>(std::hash<float>()(D)); }
     /// "{Normal:" normal " D:" D "}".
     std::string ToString() const;

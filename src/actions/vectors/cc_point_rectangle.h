@@ -25,6 +25,8 @@ struct ZQ_CLASS Point {
     bool operator==(const Point& other) const { return X == other.X && Y == other.Y; }
     bool operator!=(const Point& other) const { return !(*this == other); }
     bool Equals(const Point& other) const { return *this == other; }
+    /// False for nothing or a value of another type.
+    bool Equals(const Engine::Value& other) const { return other.Is<Point>() && other.As<Point>() == *this; }
     int GetHashCode() const { return X ^ Y; }
 
     /// "{X:" X " Y:" Y "}".
@@ -65,17 +67,27 @@ struct ZQ_CLASS Rectangle {
     bool Contains(int x, int y) const { return X <= x && x < Right() && Y <= y && y < Bottom(); }
     bool Contains(float x, float y) const { return X <= x && x < Right() && Y <= y && y < Bottom(); }
     bool Contains(const Point& value) const { return Contains(value.X, value.Y); }
+    void Contains(const Point& value, bool& result) const { result = Contains(value); }
     bool Contains(const CCVector2& value) const { return Contains(value.X, value.Y); }
+    void Contains(const CCVector2& value, bool& result) const { result = Contains(value); }
     /// Wholly inside; edges may coincide.
     bool Contains(const Rectangle& value) const {
         return X <= value.X && value.Right() <= Right() && Y <= value.Y && value.Bottom() <= Bottom();
     }
+    void Contains(const Rectangle& value, bool& result) const { result = Contains(value); }
     /// Touching edges do not intersect.
     bool Intersects(const Rectangle& value) const {
         return value.X < Right() && X < value.Right() && value.Y < Bottom() && Y < value.Bottom();
     }
+    void Intersects(const Rectangle& value, bool& result) const { result = Intersects(value); }
     static Rectangle Intersect(const Rectangle& value1, const Rectangle& value2);
+    static void Intersect(const Rectangle& value1, const Rectangle& value2, Rectangle& result) {
+        result = Intersect(value1, value2);
+    }
     static Rectangle Union(const Rectangle& value1, const Rectangle& value2);
+    static void Union(const Rectangle& value1, const Rectangle& value2, Rectangle& result) {
+        result = Union(value1, value2);
+    }
     void Inflate(int horizontalAmount, int verticalAmount);
     /// Each amount truncated toward zero first.
     void Inflate(float horizontalAmount, float verticalAmount);
@@ -92,6 +104,10 @@ struct ZQ_CLASS Rectangle {
     }
     bool operator!=(const Rectangle& other) const { return !(*this == other); }
     bool Equals(const Rectangle& other) const { return *this == other; }
+    /// False for nothing or a value of another type.
+    bool Equals(const Engine::Value& other) const {
+        return other.Is<Rectangle>() && other.As<Rectangle>() == *this;
+    }
     int GetHashCode() const { return X ^ Y ^ Width ^ Height; }
 
     /// "{X:" X " Y:" Y " Width:" W " Height:" H "}".

@@ -67,16 +67,28 @@ struct ZQ_CLASS CCQuaternion {
     void Normalize() { *this = Normalize(*this); }
 
     static CCQuaternion CreateFromAxisAngle(const CCVector3& axis, float angle);
+    static void CreateFromAxisAngle(const CCVector3& axis, float angle, CCQuaternion& result) {
+        result = CreateFromAxisAngle(axis, angle);
+    }
     /// Yaw about Y, pitch about X, roll about Z.
     static CCQuaternion CreateFromYawPitchRoll(float yaw, float pitch, float roll);
+    static void CreateFromYawPitchRoll(float yaw, float pitch, float roll, CCQuaternion& result) {
+        result = CreateFromYawPitchRoll(yaw, pitch, roll);
+    }
     static CCQuaternion CreateFromRotationMatrix(const Matrix& matrix);
     static void CreateFromRotationMatrix(const Matrix& matrix, CCQuaternion& result) {
         result = CreateFromRotationMatrix(matrix);
     }
     /// Takes the shorter way, normalised.
     static CCQuaternion Lerp(const CCQuaternion& a, const CCQuaternion& b, float amount);
+    static void Lerp(const CCQuaternion& a, const CCQuaternion& b, float amount, CCQuaternion& result) {
+        result = Lerp(a, b, amount);
+    }
     /// Falls back to linear weights for nearly equal rotations; not normalised.
     static CCQuaternion Slerp(const CCQuaternion& a, const CCQuaternion& b, float amount);
+    static void Slerp(const CCQuaternion& a, const CCQuaternion& b, float amount, CCQuaternion& result) {
+        result = Slerp(a, b, amount);
+    }
 
     CCQuaternion operator+(const CCQuaternion& other) const { return Add(*this, other); }
     CCQuaternion operator-(const CCQuaternion& other) const { return Subtract(*this, other); }
@@ -89,6 +101,10 @@ struct ZQ_CLASS CCQuaternion {
     }
     bool operator!=(const CCQuaternion& other) const { return !(*this == other); }
     bool Equals(const CCQuaternion& other) const { return *this == other; }
+    /// False for nothing or a value of another type.
+    bool Equals(const Engine::Value& other) const {
+        return other.Is<CCQuaternion>() && other.As<CCQuaternion>() == *this;
+    }
     int GetHashCode() const;
 
     /// "{X:" x " Y:" y " Z:" z " W:" w "}".

@@ -3,6 +3,7 @@
 #include "actions/math/math_helper.h"
 #include "runtime/errors.h"
 #include "runtime/format.h"
+#include "runtime/value.h"
 
 #include <cmath>
 #include <string>
@@ -65,11 +66,18 @@ struct CCVectorOps {
     static V Lerp(const V& a, const V& b, float amount) {
         return Each(a, b, [&](float x, float y) { return MathHelper::Lerp(x, y, amount); });
     }
+    static void Lerp(const V& a, const V& b, float amount, V& result) { result = Lerp(a, b, amount); }
     static V LerpPrecise(const V& a, const V& b, float amount) {
         return Each(a, b, [&](float x, float y) { return MathHelper::LerpPrecise(x, y, amount); });
     }
+    static void LerpPrecise(const V& a, const V& b, float amount, V& result) {
+        result = LerpPrecise(a, b, amount);
+    }
     static V SmoothStep(const V& a, const V& b, float amount) {
         return Each(a, b, [&](float x, float y) { return MathHelper::SmoothStep(x, y, amount); });
+    }
+    static void SmoothStep(const V& a, const V& b, float amount, V& result) {
+        result = SmoothStep(a, b, amount);
     }
     static V Barycentric(const V& a, const V& b, const V& c, float amount1, float amount2) {
         V result;
@@ -78,12 +86,18 @@ struct CCVectorOps {
         }
         return result;
     }
+    static void Barycentric(const V& a, const V& b, const V& c, float amount1, float amount2, V& result) {
+        result = Barycentric(a, b, c, amount1, amount2);
+    }
     static V CatmullRom(const V& a, const V& b, const V& c, const V& d, float amount) {
         V result;
         for (int i = 0; i < N; ++i) {
             result.At(i) = MathHelper::CatmullRom(a.At(i), b.At(i), c.At(i), d.At(i), amount);
         }
         return result;
+    }
+    static void CatmullRom(const V& a, const V& b, const V& c, const V& d, float amount, V& result) {
+        result = CatmullRom(a, b, c, d, amount);
     }
     static V Hermite(const V& value1, const V& tangent1, const V& value2, const V& tangent2, float amount) {
         V result;
@@ -93,6 +107,10 @@ struct CCVectorOps {
         }
         return result;
     }
+    static void Hermite(const V& value1, const V& tangent1, const V& value2, const V& tangent2, float amount,
+                        V& result) {
+        result = Hermite(value1, tangent1, value2, tangent2, amount);
+    }
     static V Clamp(const V& value, const V& min, const V& max) {
         V result;
         for (int i = 0; i < N; ++i) {
@@ -100,12 +118,17 @@ struct CCVectorOps {
         }
         return result;
     }
+    static void Clamp(const V& value, const V& min, const V& max, V& result) {
+        result = Clamp(value, min, max);
+    }
     static V Min(const V& a, const V& b) {
         return Each(a, b, [](float x, float y) { return MathHelper::Min(x, y); });
     }
+    static void Min(const V& a, const V& b, V& result) { result = Min(a, b); }
     static V Max(const V& a, const V& b) {
         return Each(a, b, [](float x, float y) { return MathHelper::Max(x, y); });
     }
+    static void Max(const V& a, const V& b, V& result) { result = Max(a, b); }
 
     float Length() const { return std::sqrt(LengthSquared()); }
     float LengthSquared() const { return Dot(Self(), Self()); }
@@ -113,6 +136,8 @@ struct CCVectorOps {
     void Normalize() { Self() = Normalize(Self()); }
 
     bool Equals(const V& other) const { return Self() == other; }
+    /// False for nothing or a value of another type.
+    bool Equals(const Engine::Value& other) const { return other.Is<V>() && other.As<V>() == Self(); }
     int GetHashCode() const {
         int hash = 17;
         for (int i = 0; i < N; ++i) {

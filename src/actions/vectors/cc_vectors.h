@@ -24,9 +24,21 @@ struct ZQ_CLASS CCVector2 : CCVectorOps<CCVector2, 2> {
 
     ZQ_VECTOR_OPS;
     static CCVector2 Reflect(const CCVector2& vector, const CCVector2& normal);
+    static void Reflect(const CCVector2& vector, const CCVector2& normal, CCVector2& result) {
+        result = Reflect(vector, normal);
+    }
     static CCVector2 Transform(const CCVector2& position, const Matrix& matrix);
+    static void Transform(const CCVector2& position, const Matrix& matrix, CCVector2& result) {
+        result = Transform(position, matrix);
+    }
     static CCVector2 TransformNormal(const CCVector2& normal, const Matrix& matrix);
+    static void TransformNormal(const CCVector2& normal, const Matrix& matrix, CCVector2& result) {
+        result = TransformNormal(normal, matrix);
+    }
     static CCVector2 Transform(const CCVector2& value, const CCQuaternion& rotation);
+    static void Transform(const CCVector2& value, const CCQuaternion& rotation, CCVector2& result) {
+        result = Transform(value, rotation);
+    }
     static void Transform(const std::vector<CCVector2>& sourceArray, int sourceIndex, const Matrix& matrix,
                           std::vector<CCVector2>& destinationArray, int destinationIndex, int length);
     static void Transform(const std::vector<CCVector2>& sourceArray, const Matrix& matrix,
@@ -50,6 +62,7 @@ struct ZQ_CLASS CCVector2 : CCVectorOps<CCVector2, 2> {
     CCVector2 operator*(const CCVector2& other) const { return Multiply(*this, other); }
     CCVector2 operator*(float factor) const { return Multiply(*this, factor); }
     friend CCVector2 operator*(float factor, const CCVector2& vector) { return Multiply(vector, factor); }
+    CCVector2 operator/(const CCVector2& other) const { return Divide(*this, other); }
     CCVector2 operator/(float divisor) const { return Divide(*this, divisor); }
     bool operator==(const CCVector2& other) const { return X == other.X && Y == other.Y; }
     bool operator!=(const CCVector2& other) const { return !(*this == other); }
@@ -86,10 +99,23 @@ struct ZQ_CLASS CCVector3 : CCVectorOps<CCVector3, 3> {
 
     ZQ_VECTOR_OPS;
     static CCVector3 Cross(const CCVector3& a, const CCVector3& b);
+    static void Cross(const CCVector3& a, const CCVector3& b, CCVector3& result) { result = Cross(a, b); }
     static CCVector3 Reflect(const CCVector3& vector, const CCVector3& normal);
+    static void Reflect(const CCVector3& vector, const CCVector3& normal, CCVector3& result) {
+        result = Reflect(vector, normal);
+    }
     static CCVector3 Transform(const CCVector3& position, const Matrix& matrix);
+    static void Transform(const CCVector3& position, const Matrix& matrix, CCVector3& result) {
+        result = Transform(position, matrix);
+    }
     static CCVector3 TransformNormal(const CCVector3& normal, const Matrix& matrix);
+    static void TransformNormal(const CCVector3& normal, const Matrix& matrix, CCVector3& result) {
+        result = TransformNormal(normal, matrix);
+    }
     static CCVector3 Transform(const CCVector3& value, const CCQuaternion& rotation);
+    static void Transform(const CCVector3& value, const CCQuaternion& rotation, CCVector3& result) {
+        result = Transform(value, rotation);
+    }
     static void Transform(const std::vector<CCVector3>& sourceArray, int sourceIndex, const Matrix& matrix,
                           std::vector<CCVector3>& destinationArray, int destinationIndex, int length);
     static void Transform(const std::vector<CCVector3>& sourceArray, const Matrix& matrix,
@@ -111,6 +137,7 @@ struct ZQ_CLASS CCVector3 : CCVectorOps<CCVector3, 3> {
     CCVector3 operator*(const CCVector3& other) const { return Multiply(*this, other); }
     CCVector3 operator*(float factor) const { return Multiply(*this, factor); }
     friend CCVector3 operator*(float factor, const CCVector3& vector) { return Multiply(vector, factor); }
+    CCVector3 operator/(const CCVector3& other) const { return Divide(*this, other); }
     CCVector3 operator/(float divisor) const { return Divide(*this, divisor); }
     bool operator==(const CCVector3& other) const { return X == other.X && Y == other.Y && Z == other.Z; }
     bool operator!=(const CCVector3& other) const { return !(*this == other); }
@@ -145,10 +172,22 @@ struct ZQ_CLASS CCVector4 : CCVectorOps<CCVector4, 4> {
     ZQ_VECTOR_OPS;
     /// Z is taken as 0 and W as 1 where the source has none.
     static CCVector4 Transform(const CCVector2& position, const Matrix& matrix);
+    static void Transform(const CCVector2& position, const Matrix& matrix, CCVector4& result) {
+        result = Transform(position, matrix);
+    }
     static CCVector4 Transform(const CCVector3& position, const Matrix& matrix);
+    static void Transform(const CCVector3& position, const Matrix& matrix, CCVector4& result) {
+        result = Transform(position, matrix);
+    }
     static CCVector4 Transform(const CCVector4& vector, const Matrix& matrix);
+    static void Transform(const CCVector4& vector, const Matrix& matrix, CCVector4& result) {
+        result = Transform(vector, matrix);
+    }
     /// Not implemented for four components: throws.
     static CCVector4 Transform(const CCVector4& value, const CCQuaternion& rotation);
+    static void Transform(const CCVector4& value, const CCQuaternion& rotation, CCVector4& result) {
+        result = Transform(value, rotation);
+    }
     static void Transform(const std::vector<CCVector4>& sourceArray, const Matrix& matrix,
                           std::vector<CCVector4>& destinationArray);
     static void Transform(const std::vector<CCVector4>& sourceArray, int sourceIndex, const Matrix& matrix,
@@ -166,6 +205,7 @@ struct ZQ_CLASS CCVector4 : CCVectorOps<CCVector4, 4> {
     CCVector4 operator*(const CCVector4& other) const { return Multiply(*this, other); }
     CCVector4 operator*(float factor) const { return Multiply(*this, factor); }
     friend CCVector4 operator*(float factor, const CCVector4& vector) { return Multiply(vector, factor); }
+    CCVector4 operator/(const CCVector4& other) const { return Divide(*this, other); }
     CCVector4 operator/(float divisor) const { return Divide(*this, divisor); }
     bool operator==(const CCVector4& other) const {
         return X == other.X && Y == other.Y && Z == other.Z && W == other.W;

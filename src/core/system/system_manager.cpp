@@ -15,6 +15,7 @@
 #include "host/screen.h"
 #include "input/input.h"
 #include "net/version/version_info.h"
+#include "platform_bridge/core/proxy_sdk.h"
 #include "render/camera.h"
 #include "runtime/date_time.h"
 #include "runtime/format.h"
@@ -145,6 +146,7 @@ void SystemManager::RunMainThreadBatch() {
 
 void SystemManager::Tick() {
     RunMainThreadBatch();
+    kp::ProxySDK::getInstance()->Update();
     RunKeyActions();
 }
 

@@ -188,6 +188,11 @@ void ResultPlayBack::PhysicsTick() {
     if (!IsStartPlayBack) {
         return;
     }
+    if (!CanPlay()) {
+        IsStartPlayBack = false;
+        Engine::Console::LogError("PlayBack stopped: its record or one of its dice is gone");
+        return;
+    }
     const std::size_t step = static_cast<std::size_t>(FrameCount);
     bool posed = false;
     for (std::size_t i = 0; i < Dice.size(); ++i) {
@@ -216,9 +221,20 @@ void ResultPlayBack::PhysicsTick() {
     PlayCollisionSound();
 }
 
+bool ResultPlayBack::CanPlay() {
+    if (!Curr) {
+        return false;
+    }
+    // Scripts may swap the record in mid-throw.
+    if (!Curr->Poss[0]) {
+        Curr->Readable();
+    }
+    return std::all_of(Dice.begin(), Dice.end(), [](const auto& die) { return static_cast<bool>(die); });
+}
+
 void ResultPlayBack::PlayCollisionSound() {
     const std::vector<int>& collisions = Curr->CollisionFrame;
-    if (CollisonFrameIndex >= static_cast<int>(collisions.size()) ||
+    if (CollisonFrameIndex < 0 || CollisonFrameIndex >= static_cast<int>(collisions.size()) ||
         collisions[CollisonFrameIndex] != FrameCount) {
         return;
     }

@@ -67,6 +67,8 @@ private:
     /// The pictures of a die as built, face by face, remembered the first time the die is re-mapped.
     const Pictures& BuiltPictures(Engine::SceneObject& die);
     void CheckDiceTemplate();
+    /// Whether the record and the three dice are still there.
+    bool CanPlay();
     void PlayCollisionSound();
 
     struct BuiltDie {

@@ -2,6 +2,8 @@
 
 #include "runtime/errors.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 
 namespace ZqFrame {
@@ -38,7 +40,8 @@ const char* ModeText(const std::string& path, FileMode mode, FileAccess access) 
 
 } // namespace
 
-FileStream::FileStream(const std::string& path, FileMode mode, FileAccess access) : _path(path) {
+FileStream::FileStream(const std::string& path, FileMode mode, FileAccess access)
+    : _path(path), _access(access) {
     _file = std::fopen(path.c_str(), ModeText(path, mode, access));
     if (!_file) {
         Fail("Could not open the file", path);
@@ -75,9 +78,29 @@ void FileStream::SetPosition(std::int64_t position) {
 }
 
 void FileStream::Write(const Engine::Bytes& bytes) {
+    Write(Engine::ByteView(bytes));
+}
+
+void FileStream::SetLength(std::int64_t length) {
+    std::FILE* file = Open();
+    if (length < 0 || std::fflush(file) != 0 || ftruncate(fileno(file), length) != 0) {
+        Fail("Could not set the length of the file", _path);
+    }
+}
+
+void FileStream::Write(Engine::ByteView bytes) {
     if (std::fwrite(bytes.data(), 1, bytes.size(), Open()) != bytes.size()) {
         Fail("Could not write the file", _path);
     }
+}
+
+int FileStream::Read(std::uint8_t* buffer, int offset, int count) {
+    const std::size_t read =
+        std::fread(buffer + offset, 1, static_cast<std::size_t>(std::max(count, 0)), Open());
+    if (read < static_cast<std::size_t>(std::max(count, 0)) && std::ferror(_file)) {
+        Fail("Could not read the file", _path);
+    }
+    return static_cast<int>(read);
 }
 
 Engine::Bytes FileStream::Read(int count) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reflect/markers.h"
 #include "runtime/bytes.h"
 #include "runtime/ref.h"
 
@@ -30,10 +31,17 @@ public:
     ZQ_PROPERTY std::int64_t Position() const;
     ZQ_PROPERTY void SetPosition(std::int64_t position);
     ZQ_PROPERTY bool IsClosed() const { return !_file; }
+    ZQ_PROPERTY bool CanRead() const { return _file && _access != FileAccess::Write; }
+    ZQ_PROPERTY bool CanWrite() const { return _file && _access != FileAccess::Read; }
+    /// Cuts the file or extends it with zeros; the position stays.
+    void SetLength(std::int64_t length);
 
     void Write(const Engine::Bytes& bytes);
+    ZQ_NATIVE void Write(Engine::ByteView bytes);
     /// Up to `count` bytes; fewer only at the end.
     Engine::Bytes Read(int count);
+    /// Up to `count` bytes into the buffer at `offset`, and the count read; fewer only at the end.
+    ZQ_NATIVE int Read(std::uint8_t* buffer, int offset, int count);
     void Flush();
     /// Closing twice does nothing.
     void Close();
@@ -42,6 +50,7 @@ private:
     std::FILE* Open() const;
 
     std::string _path;
+    FileAccess _access;
     std::FILE* _file = nullptr;
 };
 

@@ -1,0 +1,40 @@
+#include "net/startup/asset_bundle_loader.h"
+
+#include "runtime/console.h"
+#include "runtime/errors.h"
+#include "web/web_request.h"
+
+namespace ZqPlugins {
+
+Engine::Ref<AssetBundleLoadState> AssetBundleLoader::LoadAssetBundleAsync(const std::string& url) {
+    const Engine::Ref<AssetBundleLoadState> state = Engine::New<AssetBundleLoadState>();
+    StartRoutine(Load(state, url));
+    return state;
+}
+
+Engine::Steps AssetBundleLoader::Load(Engine::Ref<AssetBundleLoadState> state, std::string url) {
+    co_yield Engine::NextFrame;
+    const Engine::Ref<Engine::WebRequest> request = Engine::WebRequest::Get(url);
+    co_yield request->SendWebRequest();
+    if (!request->Error().empty()) {
+        Engine::Console::LogError(" load assetbundle error: " + request->Error());
+        state->SetLoadResult(nullptr, request->Error());
+        if (state->OnLoadedCB) {
+            state->OnLoadedCB(std::nullopt, request->Error());
+        }
+        co_return;
+    }
+    const Engine::Bytes bytes = request->DownloadedData();
+    Engine::Ref<Engine::Bundle> bundle;
+    try {
+        bundle = Engine::Bundle::LoadFromMemory(bytes);
+    } catch (const Engine::Error&) {
+        bundle = nullptr;
+    }
+    state->SetLoadResult(bundle, {});
+    if (state->OnLoadedCB) {
+        state->OnLoadedCB(bytes, {});
+    }
+}
+
+} // namespace ZqPlugins

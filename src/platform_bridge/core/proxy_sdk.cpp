@@ -1,0 +1,179 @@
+#include "platform_bridge/core/proxy_sdk.h"
+
+#include "host/application.h"
+#include "platform_bridge/core/sdk_android_action.h"
+#include "platform_bridge/core/sdk_ios_action.h"
+#include "runtime/console.h"
+
+namespace kp {
+
+ProxySDK::ProxySDK() : SDKParam(Engine::New<ProxySDKParam>()), SDKAction(Engine::New<ProxySDKAction>()) {}
+
+Engine::Ref<ProxySDK> ProxySDK::getInstance() {
+    // Never destroyed: the platform's threads may still raise events while the process ends.
+    static const auto* singleInstance = new Engine::Ref<ProxySDK>(Engine::New<ProxySDK>());
+    return *singleInstance;
+}
+
+void ProxySDK::Replace(const std::string& eventName, const Listener& callback) {
+    events.erase(eventName);
+    events[eventName] = {callback};
+}
+
+void ProxySDK::AddEvent(const std::string& eventName, const Listener& callback, const std::string& str,
+                        const std::string& json) {
+    if (callback) {
+        const std::scoped_lock lock(_lock);
+        Replace(eventName, callback);
+    }
+    SDKAction->doAction(eventName, str, json);
+}
+
+void ProxySDK::AddEventExt(const std::string& eventName, const Listener& callback,
+                           const std::string& jsonStr) {
+    initAPI();
+    if (!_api) {
+        return;
+    }
+    if (callback) {
+        const std::scoped_lock lock(_lock);
+        Replace(eventName, callback);
+    }
+    _api->OvaneSendMessage(eventName, jsonStr);
+}
+
+void ProxySDK::listenerEvent(const std::string& eventName, const Listener& callback) {
+    initAPI();
+    if (!callback || !_api) {
+        return;
+    }
+    const std::scoped_lock lock(_lock);
+    Replace(eventName, callback);
+}
+
+void ProxySDK::RemoveEvent(const std::string& eventName) {
+    const std::scoped_lock lock(_lock);
+    events.erase(eventName);
+}
+
+void ProxySDK::RemoveEvent(const std::string& eventName, const Listener& callback) {
+    const std::scoped_lock lock(_lock);
+    const auto found = events.find(eventName);
+    if (found == events.end()) {
+        return;
+    }
+    auto& listeners = found->second;
+    const auto listener = std::find(listeners.begin(), listeners.end(), callback);
+    if (listener == listeners.end()) {
+        return;
+    }
+    listeners.erase(listener);
+    if (listeners.empty()) {
+        events.erase(found);
+    }
+}
+
+void ProxySDK::RemoveAllEvents() {
+    const std::scoped_lock lock(_lock);
+    events.clear();
+}
+
+void ProxySDK::DispatchEvent(const std::string& eventName, const std::string& arg) {
+    const std::scoped_lock lock(_lock);
+    const auto found = events.find(eventName);
+    if (found == events.end()) {
+        return;
+    }
+    // The copies of the listeners move into the queue, so this thread releases nothing of theirs.
+    for (const Listener& listener : found->second) {
+        _TaskInMainThread.push_back({_nextTask++, Engine::Action([listener, arg] { listener(arg); })});
+    }
+}
+
+std::string ProxySDK::getParam(const std::string& name, const std::string& param) {
+    return SDKParam->getParam(name, param);
+}
+
+bool ProxySDK::getBool(const std::string& name, const std::string& param) {
+    return SDKParam->getBool(name, param);
+}
+
+std::string ProxySDK::GetString(const std::string& key, const std::string& param) {
+    initAPI();
+    return _api ? _api->GetString(key, param) : "";
+}
+
+bool ProxySDK::GetBoolean(const std::string& key, const std::string& param) {
+    initAPI();
+    return _api && _api->GetBoolean(key, param);
+}
+
+int ProxySDK::GetInt(const std::string& key, const std::string& param) {
+    initAPI();
+    return _api ? _api->GetInt(key, param) : -1;
+}
+
+void ProxySDK::AddTaskInMainThread(const Engine::Action& task) {
+    const std::scoped_lock lock(_lock);
+    _TaskInMainThread.push_back({_nextTask++, task});
+}
+
+void ProxySDK::RemoveTaskInMainThread(const Engine::Action& task) {
+    const std::scoped_lock lock(_lock);
+    for (auto queued = _TaskInMainThread.rbegin(); queued != _TaskInMainThread.rend(); ++queued) {
+        if (queued->run == task) {
+            _TaskInMainThread.erase(std::next(queued).base());
+            return;
+        }
+    }
+}
+
+void ProxySDK::Update() {
+    if (_updating) {
+        return;
+    }
+    std::vector<Task> batch;
+    {
+        const std::scoped_lock lock(_lock);
+        batch = _TaskInMainThread;
+    }
+    if (batch.empty()) {
+        return;
+    }
+    _updating = true;
+    try {
+        for (const Task& task : batch) {
+            task.run();
+        }
+    } catch (const std::exception&) {
+        // A failing task ends its batch, without a line: the listener's owner reports its own errors.
+    }
+    _updating = false;
+    const std::scoped_lock lock(_lock);
+    const std::uint64_t last = batch.back().number;
+    std::erase_if(_TaskInMainThread, [last](const Task& task) { return task.number <= last; });
+}
+
+void ProxySDK::initAPI() {
+    if (_api) {
+        return;
+    }
+    switch (Engine::Application::Platform()) {
+    case Engine::RuntimePlatform::Android:
+        _api = Engine::New<qv::android::SDKAndroidAction>();
+        break;
+    case Engine::RuntimePlatform::IOS:
+        _api = Engine::New<qv::iOS::SDKiOSAction>();
+        break;
+    default:
+        break;
+    }
+}
+
+void ProxySDK::Log(const std::string& text) {
+    if (isDebug) {
+        Engine::Console::Log("ProxySDK:" + text);
+    }
+}
+
+} // namespace kp

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "platform_bridge/core/i_sdk_action.h"
+#include "platform_bridge/core/proxy_sdk_tables.h"
+#include "runtime/delegate.h"
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace kp {
+
+/// The one entry point through which scripts reach the platform's services: listeners by event name, named
+/// actions and queries, the generic native channel, and the hand-off of events from platform threads to the
+/// main thread, where `Update` runs them once a frame.
+///
+/// Platform threads call only `DispatchEvent`, `getInstance` and `Log`; everything else is for the main
+/// thread. One lock guards the listeners and the task queue; no listener or task runs while it is held.
+class ZQ_CLASS ProxySDK : public Engine::Object {
+public:
+    using Listener = Engine::Delegate<void(std::string)>;
+
+    /// `Log` writes only while this is set.
+    static inline bool isDebug = true;
+
+    /// Listeners by event name. Replace it only through the operations below, which hold the lock.
+    std::map<std::string, std::vector<Listener>> events;
+    Engine::Ref<ProxySDKParam> SDKParam;
+    Engine::Ref<ProxySDKAction> SDKAction;
+
+    ProxySDK();
+
+    /// The process's bridge, made at the first call from whichever thread asks first. Platform events reach
+    /// only this one.
+    ZQ_PROPERTY static Engine::Ref<ProxySDK> getInstance();
+
+    /// Makes the callback, when given, the only listener of the event, then runs the action of that name.
+    void AddEvent(const std::string& eventName, const Listener& callback, const std::string& str,
+                  const std::string& json);
+    /// With a channel: makes the callback, when given, the only listener, then sends the name and the text.
+    void AddEventExt(const std::string& eventName, const Listener& callback, const std::string& jsonStr);
+    /// With a channel and a callback: makes it the only listener, and starts nothing.
+    void listenerEvent(const std::string& eventName, const Listener& callback);
+    void RemoveEvent(const std::string& eventName);
+    /// Removes the first equal listener; the name goes with its last listener.
+    void RemoveEvent(const std::string& eventName, const Listener& callback);
+    void RemoveAllEvents();
+
+    /// From any thread: queues a call of each listener of the event with the argument, for the next `Update`.
+    /// An event without listeners is dropped.
+    void DispatchEvent(const std::string& eventName, const std::string& arg);
+
+    std::string getParam(const std::string& name, const std::string& param);
+    bool getBool(const std::string& name, const std::string& param);
+
+    /// The channel's answers; "", false and -1 without a channel.
+    std::string GetString(const std::string& key, const std::string& param);
+    bool GetBoolean(const std::string& key, const std::string& param);
+    int GetInt(const std::string& key, const std::string& param);
+
+    void AddTaskInMainThread(const Engine::Action& task);
+    /// Removes the last queued occurrence.
+    void RemoveTaskInMainThread(const Engine::Action& task);
+
+    /// Runs the tasks queued so far, with no lock held. A task that fails ends the batch without a log line,
+    /// and the whole batch leaves the queue. Tasks queued meanwhile wait for the next call; a call from
+    /// inside a task returns at once.
+    void Update();
+
+    /// Chooses the channel once: Android's Java library or the iPhone's fixed answers; none elsewhere.
+    void initAPI();
+
+    /// "ProxySDK:" + text on the engine's log, while `isDebug` is set. From any thread.
+    static void Log(const std::string& text);
+
+private:
+    struct Task {
+        std::uint64_t number;
+        Engine::Action run;
+    };
+
+    /// Makes the callback the only listener of the name; the caller holds the lock.
+    void Replace(const std::string& eventName, const Listener& callback);
+
+    std::recursive_mutex _lock;
+    std::vector<Task> _TaskInMainThread;
+    std::uint64_t _nextTask = 0;
+    bool _updating = false;
+    Engine::Ref<ISDKAction> _api;
+};
+
+} // namespace kp

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "runtime/object.h"
+
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+namespace kp {
+
+/// Turns an action name into a call of a service tool. Holds no state; `ProxySDK` owns one.
+class ZQ_CLASS ProxySDKAction : public Engine::Object {
+public:
+    /// Logs the action, then runs its row when there is one and the row's arguments are given.
+    void doAction(const std::string& actionName, const std::string& str, const std::string& json);
+
+private:
+    struct Row {
+        bool needsStr = false;
+        bool needsJson = false;
+        std::function<void(const std::string& str, const std::string& json)> run;
+    };
+    static const std::unordered_map<std::string, Row>& Rows();
+};
+
+/// Turns a query name into a call of a service tool. Holds no state; `ProxySDK` owns one.
+class ZQ_CLASS ProxySDKParam : public Engine::Object {
+public:
+    /// "" for a name without a row.
+    std::string getParam(const std::string& name, const std::string& param);
+    /// false for a name without a row.
+    bool getBool(const std::string& name, const std::string& param);
+
+private:
+    static const std::unordered_map<std::string, std::function<std::string(const std::string&)>>& Texts();
+    static const std::unordered_map<std::string, std::function<bool()>>& Flags();
+};
+
+} // namespace kp

@@ -1,0 +1,161 @@
+#include "platform_bridge/native/native.h"
+
+#include "core/system/zq_application.h"
+#include "host/screen.h"
+#include "runtime/console.h"
+
+namespace ZqFrame {
+namespace {
+
+constexpr const char* HelperClass = "com/vorlane/zqframe/utils/ZqFrameUtil";
+constexpr const char* PlayerClass = "com/pelindra/engine/Player";
+
+} // namespace
+
+Native::Attachment::Attachment() {
+    if (!ZqApplication::IsMainThread() && !Engine::JavaVm::IsCurrentThreadAttached()) {
+        Engine::JavaVm::AttachCurrentThread();
+        _attached = true;
+    }
+}
+
+Native::Attachment::~Attachment() {
+    if (_attached) {
+        Engine::JavaVm::DetachCurrentThread();
+    }
+}
+
+Engine::Ref<Engine::JavaObject> Native::JavaClass() {
+    {
+        const std::scoped_lock lock(ms_lock);
+        if (ms_java_class) {
+            return ms_java_class;
+        }
+    }
+    // Looked up outside the lock: two threads may both look, and one handle stays.
+    auto handle = Engine::JavaObject::ForClass(HelperClass);
+    const std::scoped_lock lock(ms_lock);
+    if (!ms_java_class) {
+        ms_java_class = std::move(handle);
+    }
+    return ms_java_class;
+}
+
+template <class Result>
+Result Native::CallHelper(const char* method, const Engine::JavaArguments& arguments) {
+    if constexpr (std::is_void_v<Result>) {
+        JNICall(Engine::Action([&] { JavaClass()->CallStatic(method, arguments); }));
+    } else {
+        return JNICall([&] { return JavaClass()->CallStatic<Result>(method, arguments); });
+    }
+}
+
+Native::BatteryState Native::GetBatteryState() {
+    return static_cast<BatteryState>(CallHelper<std::int32_t>("GetBatteryState"));
+}
+
+int Native::GetBatteryLevel() {
+    return CallHelper<std::int32_t>("GetBatteryLevel");
+}
+
+void Native::ScheduleNativeNotification(int iNotificationId, const std::string& pushTitle,
+                                        const std::string& strPushMessage, const std::string& strParams,
+                                        std::int64_t pushTimeInMillSeconds) {
+    CallHelper("ScheduleNotification",
+               {std::int32_t{iNotificationId}, pushTitle, strPushMessage, strParams, pushTimeInMillSeconds});
+}
+
+void Native::UnscheduleNativeNotification(int iNotificationId) {
+    CallHelper("UnscheduleNotification", {std::int32_t{iNotificationId}});
+}
+
+void Native::UpdateMemInfo() {
+    CallHelper("UpdateMemInfo");
+}
+
+int Native::GetTotalPssMemory() {
+    return CallHelper<std::int32_t>("GetTotalPssMemory");
+}
+
+int Native::GetOtherPssMemory() {
+    return CallHelper<std::int32_t>("GetOtherPssMemory");
+}
+
+int Native::GetNativePssMemory() {
+    return CallHelper<std::int32_t>("GetNativePssMemory");
+}
+
+std::int64_t Native::GetAvailableSize(const std::string& path) {
+    return CallHelper<std::int64_t>("GetAvailableSize", {path});
+}
+
+std::int64_t Native::GetTotalSize(const std::string& path) {
+    return CallHelper<std::int64_t>("GetTotalSize", {path});
+}
+
+void Native::PlayVideo(const std::string& path) {
+    CallHelper("PlayVideo", {path, nullptr});
+}
+
+bool Native::IsPlayingVideo() {
+    return CallHelper<bool>("IsPlayingVideo");
+}
+
+std::string Native::GetNetWorkType() {
+    return CallHelper<std::string>("GetApnInfo", {std::int32_t{0}});
+}
+
+void Native::RestartApplication() {
+    CallHelper("RestartApplication");
+}
+
+void Native::SendShareFile(const std::string& filePath) {
+    CallHelper("ShareFile", {filePath});
+}
+
+void Native::OpenReview(const std::string&, bool) {}
+
+void Native::SaveInKeyChain(const std::string&, const std::string&, const std::string&, const std::string&,
+                            const std::string&) {}
+
+std::string Native::GetValueFromKeChain(const std::string&, const std::string&) {
+    return "";
+}
+
+void Native::DeleteKeyChainData(const std::string&) {}
+
+void Native::JNIAttachThread() {
+    if (!ZqApplication::IsMainThread()) {
+        Engine::JavaVm::AttachCurrentThread();
+    }
+}
+
+void Native::JNIDetachThread() {
+    if (!ZqApplication::IsMainThread()) {
+        Engine::JavaVm::DetachCurrentThread();
+    }
+}
+
+void Native::JNICall(const Engine::Action& action) {
+    const Attachment attachment;
+    action();
+}
+
+int Native::GetKeyboardHeight() {
+    try {
+        const auto activity = Engine::JavaObject::ForClass(PlayerClass)
+                                  ->GetStatic<Engine::Ref<Engine::JavaObject>>("currentActivity");
+        if (!activity) {
+            throw Engine::JavaError("there is no current activity");
+        }
+        const auto view = activity->Call<Engine::Ref<Engine::JavaObject>>("getPlayerView");
+        const auto frame = Engine::JavaObject::Create("android.graphics.Rect");
+        view->Call("getWindowVisibleDisplayFrame", {frame});
+        return Engine::Screen::Height() - frame->Call<std::int32_t>("height");
+    } catch (const std::exception& error) {
+        Engine::Console::LogError("GetKeyboardHeight " + std::string(error.what()));
+        return 0;
+    }
+}
+
+} // namespace ZqFrame

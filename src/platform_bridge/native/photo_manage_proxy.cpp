@@ -1,0 +1,64 @@
+#include "platform_bridge/native/photo_manage_proxy.h"
+
+#include "core/config/zq_frame_config.h"
+#include "core/log/diagnostic.h"
+#include "java/java_object.h"
+
+namespace ZqCommon {
+namespace {
+
+constexpr const char* PlayerClass = "com/pelindra/engine/Player";
+
+void Log(const std::string& text) {
+    ZqFrame::Diagnostic::Log(text, true);
+}
+
+} // namespace
+
+PhotoManageProxy::PhotoManageProxy(PathCallback pickCallBack) : pickCallBack(std::move(pickCallBack)) {}
+
+void PhotoManageProxy::startGetPhotoFromAndroid() {
+    funcHandlePhotoCallBack = PathCallback(this, &PhotoManageProxy::handleImagePath);
+    Log("PhotoManageProxy startGetPhotoFromAndroid");
+    try {
+        const auto activity = Engine::JavaObject::ForClass(PlayerClass)
+                                  ->GetStatic<Engine::Ref<Engine::JavaObject>>("currentActivity");
+        if (!activity) {
+            handlePhotoPathError("the photo picker is not available: there is no running activity");
+            return;
+        }
+        activity->Call("startPhotoActivity", {ZqFrame::ZqFrameConfig::Instance()->AppStoragePath()});
+    } catch (const std::exception& error) {
+        Log("PhotoManageProxy startGetPhotoFromAndroid error::" + Engine::Describe(error));
+    }
+}
+
+void PhotoManageProxy::startGetPhotoFromIOS() {
+    funcHandlePhotoCallBack = PathCallback(this, &PhotoManageProxy::handleImagePath);
+}
+
+void PhotoManageProxy::getPhotoPathEntry(const std::string& imagePath) {
+    Log("PhotoManageProxy getPhotoPathEntry:" + imagePath);
+    if (funcHandlePhotoCallBack) {
+        funcHandlePhotoCallBack(imagePath);
+    }
+}
+
+void PhotoManageProxy::handlePhotoPathError(const std::string& error) {
+    Log("PhotoManageProxy handlePhotoPathError:" + error);
+}
+
+void PhotoManageProxy::handleImagePath(const std::string& fileName) {
+    if (!pickCallBack) {
+        Log("PhotoManageProxy handleImagePath\xEF\xBC\x9A"
+            "funcTable is null");
+        return;
+    }
+    pickCallBack(fileName);
+}
+
+void PhotoManageProxy::clearGetPhotoCallBack() {
+    pickCallBack = {};
+}
+
+} // namespace ZqCommon

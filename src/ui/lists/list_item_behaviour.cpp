@@ -1,0 +1,139 @@
+#include "ui/lists/list_item_behaviour.h"
+
+#include "canvas/button.h"
+#include "scene/time.h"
+#include "ui/base/ui_event_listener_mgr.h"
+
+#include <cmath>
+
+namespace ZqFrame {
+
+ListItemBehaviour::ListItemBehaviour()
+    : DEFAULT_CLICK_TIME(UIEventListenerMgr::LimitClickTime),
+      _screenWidth(UIEventListenerMgr::ScreenWidth()),
+      _screenHeight(UIEventListenerMgr::ScreenHeight()) {}
+
+Engine::Ref<ListItemBehaviour> ListItemBehaviour::Background() const {
+    const Engine::Ref<Engine::SceneObject> content = _content.Lock();
+    return content ? content->GetComponent<ListItemBehaviour>() : nullptr;
+}
+
+void ListItemBehaviour::OnPointerDown(Engine::PointerEventData& eventData) {
+    const Engine::Ref<ListItemBehaviour> keepAlive(this);
+    OnItemPointerDown(Engine::Ref<Engine::SceneObject>(&sceneObject()), &eventData);
+    _pointerEvent = &eventData;
+    _isPointerDown = true;
+    _pointerDownTimePassed = 0;
+    _isOutLimit = false;
+    if (const Engine::Ref<Engine::ScrollRect> scroll = _scrollView.Lock()) {
+        scroll->StopMovement();
+    }
+}
+
+void ListItemBehaviour::OnPointerUp(Engine::PointerEventData& eventData) {
+    const Engine::Ref<ListItemBehaviour> keepAlive(this);
+    OnItemPointerUp(&eventData);
+    _isPointerDown = false;
+    SetBtnPressColor(_color);
+}
+
+void ListItemBehaviour::OnPointerClick(Engine::PointerEventData& eventData) {
+    const Engine::Ref<ListItemBehaviour> keepAlive(this);
+    if (StillAClick() && !_isDrag) {
+        OnItemPointerClick(&eventData);
+    }
+    _isPointerDown = false;
+}
+
+void ListItemBehaviour::OnPointerEnter(Engine::PointerEventData& eventData) {
+    const Engine::Ref<ListItemBehaviour> keepAlive(this);
+    OnItemPointEnter(&eventData);
+}
+
+void ListItemBehaviour::OnBeginDrag(Engine::PointerEventData& eventData) {
+    const Engine::Ref<ListItemBehaviour> keepAlive(this);
+    const Engine::Ref<Engine::SceneObject> cell(&sceneObject());
+    _pointerEvent = &eventData;
+    _isDrag = true;
+    _isOutLimit = false;
+    _beginDragPointer = eventData.position;
+    OnItemBeginDrag(cell, &eventData);
+    if (const Engine::Ref<Engine::ScrollRect> scroll = _scrollView.Lock()) {
+        scroll->OnBeginDrag(eventData);
+    }
+    if (const Engine::Ref<ListItemBehaviour> background = Background()) {
+        background->OnItemBeginDrag(cell, &eventData);
+    }
+}
+
+void ListItemBehaviour::OnDrag(Engine::PointerEventData& eventData) {
+    const Engine::Ref<ListItemBehaviour> keepAlive(this);
+    const Engine::Ref<Engine::SceneObject> cell(&sceneObject());
+    _pointerEvent = &eventData;
+    if (const Engine::Ref<Engine::ScrollRect> scroll = _scrollView.Lock()) {
+        scroll->OnDrag(eventData);
+    }
+    if (!_isOutLimit) {
+        const float movedX = std::abs(eventData.position.x - _beginDragPointer.x) / _screenWidth;
+        const float movedY = std::abs(eventData.position.y - _beginDragPointer.y) / _screenHeight;
+        if (movedX > UIEventListenerMgr::LimitDragLenghtX() ||
+            movedY > UIEventListenerMgr::LimitDragLenghtY()) {
+            _isOutLimit = true;
+            SetBtnPressColor(1);
+        }
+    }
+    OnItemDrag(cell, &eventData);
+    if (const Engine::Ref<ListItemBehaviour> background = Background()) {
+        background->OnItemDrag(cell, &eventData);
+    }
+}
+
+void ListItemBehaviour::OnEndDrag(Engine::PointerEventData& eventData) {
+    const Engine::Ref<ListItemBehaviour> keepAlive(this);
+    const Engine::Ref<Engine::SceneObject> cell(&sceneObject());
+    _pointerEvent = &eventData;
+    if (const Engine::Ref<Engine::ScrollRect> scroll = _scrollView.Lock()) {
+        scroll->SetVelocity(scroll->Velocity() * 2.0f);
+        scroll->OnEndDrag(eventData);
+    }
+    if (StillAClick() && !_isOutLimit && OnItemPointerClick) {
+        OnItemPointerClick(&eventData);
+    }
+    OnItemEndDrag(cell, &eventData);
+    if (const Engine::Ref<ListItemBehaviour> background = Background()) {
+        background->OnItemEndDrag(cell, &eventData);
+    }
+    _isDrag = false;
+    _isPointerDown = false;
+    SetBtnPressColor(_color);
+}
+
+void ListItemBehaviour::LateTick() {
+    if (!_isPointerDown) {
+        return;
+    }
+    _pointerDownTimePassed += Engine::Time::DeltaTime();
+    if (_pointerDownTimePassed > DEFAULT_CLICK_TIME && !_isOutLimit && OnItemLongDown) {
+        const Engine::Ref<ListItemBehaviour> keepAlive(this);
+        _isPointerDown = false;
+        OnItemLongDown(_pointerEvent);
+    }
+    if (_pointerDownTimePassed > DEFAULT_CLICK_TIME) {
+        SetBtnPressColor(1);
+    }
+}
+
+void ListItemBehaviour::SetBtnPressColor(float grey) {
+    if (HasBeenDestroyed()) {
+        return;
+    }
+    const Engine::Ref<Engine::Button> button = GetComponent<Engine::Button>();
+    if (!button || button->GetTransition() != Engine::Selectable::Transition::ColorTint) {
+        return;
+    }
+    Engine::ColorBlock colors = button->Colors();
+    colors.pressedColor = {grey, grey, grey, 1};
+    button->SetColors(colors);
+}
+
+} // namespace ZqFrame

@@ -1,0 +1,106 @@
+#include "ui/popups/pop_layout_stack_mgr.h"
+
+#include "core/log/diagnostic.h"
+
+namespace ZqFrame {
+
+void PopLayoutStackMgr::PushPopLayout(const PopLayoutFactory& factory, const Engine::Action& callBack) {
+    if (_delayShow) {
+        _delayedPopLayoutQueue.push_back(factory);
+        if (callBack) {
+            _delayedCallBack.push_back(callBack);
+        }
+        Diagnostic::Log("push a delay PopLayout: " + std::to_string(_delayedPopLayoutQueue.size()), true);
+        return;
+    }
+    if (callBack) {
+        _callBack.push_back(callBack);
+    }
+    _popLayoutQueue.push_back(factory);
+    Diagnostic::Log("push a new PopLayout: " + std::to_string(_popLayoutQueue.size()), true);
+    ReqOpen();
+}
+
+void PopLayoutStackMgr::SetDelayShow(bool delay) {
+    _delayShow = delay;
+    if (delay) {
+        return;
+    }
+    const bool parked = !_delayedPopLayoutQueue.empty();
+    for (PopLayoutFactory& factory : _delayedPopLayoutQueue) {
+        _popLayoutQueue.push_back(std::move(factory));
+    }
+    _delayedPopLayoutQueue.clear();
+    for (Engine::Action& callBack : std::exchange(_delayedCallBack, {})) {
+        _callBack.push_back(std::move(callBack));
+    }
+    if (parked) {
+        ReqOpen();
+    }
+}
+
+void PopLayoutStackMgr::Clear() {
+    _popLayoutQueue.clear();
+    _callBack.clear();
+    _showing = false;
+    _wait_showing = false;
+}
+
+void PopLayoutStackMgr::ReqOpen() {
+    if (_wait_showing || _showing || _popLayoutQueue.empty()) {
+        return;
+    }
+    _wait_showing = true;
+    StartRoutine(DoOpen());
+}
+
+Engine::Steps PopLayoutStackMgr::DoOpen() {
+    co_yield Engine::NextFrame;
+    _wait_showing = false;
+    if (_popLayoutQueue.empty()) {
+        co_return;
+    }
+    const PopLayoutFactory factory = std::move(_popLayoutQueue.front());
+    _popLayoutQueue.pop_front();
+    const Engine::Ref<PopLayout> layout = factory ? factory() : nullptr;
+    // A layout that its own load error disposed already would never report its end.
+    if (layout && !layout->IsDisposed()) {
+        const Engine::Weak<PopLayoutStackMgr> self(this);
+        const Engine::Action previous = layout->DisposeCallback();
+        layout->SetDisposeCallback([previous, self] {
+            if (previous) {
+                previous();
+            }
+            if (const Engine::Ref<PopLayoutStackMgr> queue = self.Lock()) {
+                queue->OnDisposeCallback();
+            }
+        });
+        _showing = true;
+        Diagnostic::Log("pop a new PopLayout: " + std::to_string(_popLayoutQueue.size()), true);
+        co_return;
+    }
+    if (_popLayoutQueue.empty()) {
+        DoCallback();
+    } else {
+        ReqOpen();
+    }
+}
+
+void PopLayoutStackMgr::OnDisposeCallback() {
+    _showing = false;
+    if (_popLayoutQueue.empty()) {
+        DoCallback();
+    } else {
+        ReqOpen();
+    }
+}
+
+void PopLayoutStackMgr::DoCallback() {
+    for (const Engine::Action& callBack : std::exchange(_callBack, {})) {
+        if (callBack) {
+            callBack();
+        }
+    }
+}
+
+} // namespace ZqFrame

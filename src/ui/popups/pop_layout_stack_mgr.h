@@ -1,0 +1,41 @@
+#pragma once
+
+#include "scene/behaviour.h"
+#include "ui/popups/pop_layout.h"
+
+#include <deque>
+
+namespace ZqFrame {
+
+using PopLayoutFactory = Engine::Delegate<Engine::Ref<PopLayout>(), struct PopLayoutFactoryTag>;
+
+/// Opens a stage's queued pop-ups one after another: the next only once the one before is disposed.
+class ZQ_CLASS PopLayoutStackMgr : public Engine::ScriptBehaviour {
+public:
+    /// Run together once the queue has run empty.
+    ZQ_TRANSIENT std::vector<Engine::Action> _callBack;
+    ZQ_TRANSIENT std::vector<Engine::Action> _delayedCallBack;
+
+    void PushPopLayout(const PopLayoutFactory& factory, const Engine::Action& callBack = {});
+    /// While set, pushes wait; clearing it queues them after what is queued already.
+    ZQ_PROPERTY bool DelayShow() const { return _delayShow; }
+    ZQ_PROPERTY void SetDelayShow(bool delay);
+    ZQ_PROPERTY bool IsShowing() const { return _showing; }
+    ZQ_PROPERTY int StackCount() const { return static_cast<int>(_popLayoutQueue.size()); }
+    /// Empties the queue; parked pushes stay.
+    void Clear();
+
+private:
+    void ReqOpen();
+    Engine::Steps DoOpen();
+    void DoCallback();
+    void OnDisposeCallback();
+
+    std::deque<PopLayoutFactory> _popLayoutQueue;
+    bool _showing = false;
+    bool _wait_showing = false;
+    std::deque<PopLayoutFactory> _delayedPopLayoutQueue;
+    bool _delayShow = false;
+};
+
+} // namespace ZqFrame

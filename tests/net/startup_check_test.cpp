@@ -1,0 +1,102 @@
+#include "core/config/game_environment.h"
+#include "core/utils/files/crc.h"
+#include "net/startup/assembly_loader.h"
+#include "net/startup/asset_checker.h"
+#include "runtime/format.h"
+#include "support/engine_test.h"
+
+#include <filesystem>
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+using ZqPlugins::AssemblyLoader;
+using ZqPlugins::AssetChecker;
+using ZqPlugins::GameEnvironment;
+
+/// A package whose resources are at version 2.1.0.3, with a downloaded code file that tests may keep.
+class StartupCheckTest : public EngineTest {
+protected:
+    StartupCheckTest() {
+        Pack({{"streaming/Version.ini", "PackageVersionName = 2.1.0\n"}}, {}, 2'010'003);
+        const std::string code = "downloaded code";
+        codeCrc = Format("{0:X}",
+                         static_cast<std::int64_t>(ZqFrame::CRC::CalculateDigest(
+                             Bytes(code.begin(), code.end()), 0, static_cast<std::uint32_t>(code.size()))));
+        codeText = code;
+    }
+
+    std::string Manifest() const { return GameEnvironment::AssetRootPath() + "AssetDatabase.manifest"; }
+
+    void Lay(const std::optional<std::string>& manifest) const {
+        std::filesystem::create_directories(GameEnvironment::AssemblyFolder());
+        WriteFile(GameEnvironment::AssemblyPath(), codeText);
+        std::filesystem::remove(Manifest());
+        if (manifest) {
+            WriteFile(Manifest(), *manifest);
+        }
+    }
+
+    static void Check() {
+        const Ref<AssetChecker> checker = Spawn<AssetChecker>("Checker");
+        ASSERT_TRUE(RunUntil([&] { return checker->Complete(); }));
+    }
+
+    std::string codeCrc;
+    std::string codeText;
+};
+
+TEST_F(StartupCheckTest, DownloadedFilesStayOnlyWhenTheyBelongTogether) {
+    struct Case {
+        std::optional<std::string> manifest;
+        bool codeKept;
+        bool manifestKept;
+    };
+    const std::vector<Case> cases = {
+        {std::nullopt, false, false},
+        {"version=2010004\n" + codeCrc + "\n", true, true},
+        {"version=2010003\n" + codeCrc + "\n", false, false},
+        {"version=2010004\n", false, true},
+        {"version=2010004\nnot hex\n", false, false},
+        {"version=2010004\nDEADBEEF\n", false, false},
+        {"garbage\n" + codeCrc + "\n", false, false},
+    };
+    for (const Case& c : cases) {
+        Lay(c.manifest);
+        Check();
+        const std::string label = c.manifest.value_or("(no manifest)");
+        EXPECT_EQ(std::filesystem::exists(GameEnvironment::AssemblyPath()), c.codeKept) << label;
+        EXPECT_EQ(std::filesystem::exists(Manifest()), c.manifestKept) << label;
+    }
+}
+
+TEST_F(StartupCheckTest, KeptDownloadedCodeIsNeverRunAndThePackagedApplicationStarts) {
+    Lay("version=2010004\n" + codeCrc + "\n");
+    const Ref<AssemblyLoader> loader = Spawn<AssemblyLoader>("Launcher");
+    std::optional<TypeRef> answered;
+    loader->AssemblyLoadedCb = [&](TypeRef type) { answered = type; };
+    ASSERT_TRUE(RunUntil([&] { return answered.has_value(); }));
+    EXPECT_FALSE(*answered);
+    EXPECT_FALSE(loader->GameType());
+    EXPECT_EQ(loader->AssemblyError(), " load game  assembly failed...");
+    EXPECT_TRUE(std::filesystem::exists(GameEnvironment::AssemblyPath())) << "the check kept it";
+    EXPECT_THAT(TakeErrors(), testing::Contains(" load game  assembly failed..."));
+}
+
+TEST_F(StartupCheckTest, WithoutCodeTheLoaderSaysSo) {
+    Lay(std::nullopt);
+    std::filesystem::remove(GameEnvironment::AssemblyPath());
+    const Ref<AssemblyLoader> loader = Spawn<AssemblyLoader>("Launcher");
+    bool answered = false;
+    loader->AssemblyLoadedCb = [&](TypeRef type) {
+        answered = true;
+        EXPECT_FALSE(type);
+    };
+    ASSERT_TRUE(RunUntil([&] { return answered; }));
+    EXPECT_EQ(loader->AssemblyError(), "Assembly file not exist");
+    TakeErrors();
+}
+
+} // namespace
+} // namespace Testing

@@ -1,0 +1,123 @@
+#include "core/log/diagnostic.h"
+#include "java/java_vm.h"
+#include "platform_bridge/native/native.h"
+#include "platform_bridge/native/photo_manage_proxy.h"
+#include "runtime/text.h"
+#include "support/java_test.h"
+
+#include <filesystem>
+#include <thread>
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+using testing::AnyOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using ZqFrame::Native;
+using NativeTest = JavaTest;
+
+std::string FrameworkLog() {
+    return ReadFile(ZqFrame::Diagnostic::CurrentFilePath());
+}
+
+TEST_F(NativeTest, AnswersWhatTheDesktopKnowsFromTheJavaHelper) {
+    const auto folder = scratch.Path();
+    const auto space = std::filesystem::space(folder);
+    // Free space moves while the test runs; the volume's size does not.
+    EXPECT_NEAR(static_cast<double>(Native::GetAvailableSize(folder.string())),
+                static_cast<double>(space.available), 64.0 * 1024 * 1024);
+    EXPECT_EQ(Native::GetTotalSize(folder.string()), static_cast<std::int64_t>(space.capacity));
+    EXPECT_GT(Native::GetTotalSize(folder.string()), std::int64_t{1} << 31);
+    // A path that does not exist yet is measured on the volume that will hold it.
+    EXPECT_EQ(Native::GetTotalSize((folder / "not/yet").string()), static_cast<std::int64_t>(space.capacity));
+
+    EXPECT_THAT(Native::GetNetWorkType(), AnyOf("wifi", "ethernet", "none"));
+    const auto battery = Native::GetBatteryState();
+    EXPECT_GE(static_cast<int>(battery), -1);
+    EXPECT_LE(static_cast<int>(battery), 2);
+    EXPECT_GE(Native::GetBatteryLevel(), -1);
+
+    Native::UpdateMemInfo();
+    EXPECT_GT(Native::GetTotalPssMemory(), 0);
+    EXPECT_EQ(Native::GetTotalPssMemory(), Native::GetNativePssMemory() + Native::GetOtherPssMemory());
+    EXPECT_FALSE(Native::IsPlayingVideo());
+}
+
+TEST_F(NativeTest, PassesEachHelperItsJavaArgumentTypes) {
+    // The helper's methods are found by exact signature: a wrong Java type would be a missing method.
+    Native::ScheduleNativeNotification(7, "title", "message", "{}", std::int64_t{1} << 40);
+    Native::UnscheduleNativeNotification(7);
+    Native::PlayVideo("intro.mp4");
+    Native::SendShareFile("log.txt");
+    Native::RestartApplication();
+}
+
+TEST_F(NativeTest, AnswersTheOtherPlatformsOperationsWithoutJava) {
+    Native::InitNativeNotification();
+    Native::OpenReview("https://example.invalid", true);
+    Native::SaveInKeyChain("service", "key", "k", "value", "v");
+    Native::DeleteKeyChainData("service");
+    EXPECT_EQ(Native::TestOpenReview(), -1);
+    EXPECT_EQ(Native::GetValueFromKeChain("service", "key"), "");
+}
+
+TEST_F(NativeTest, AttachesAWorkerForEachCallAndDetachesItAlsoWhenTheCallFails) {
+    std::int64_t size = 0;
+    bool attachedAfter = true;
+    bool attachedDuring = false;
+    std::string failure;
+    std::thread([&] {
+        size = Native::GetTotalSize("/");
+        attachedAfter = JavaVm::IsCurrentThreadAttached();
+        try {
+            Native::JNICall(Action([&] {
+                attachedDuring = JavaVm::IsCurrentThreadAttached();
+                JavaObject::ForClass("java.lang.Integer")
+                    ->CallStatic<std::int32_t>("parseInt", {std::string("x")});
+            }));
+        } catch (const JavaError& error) {
+            failure = error.what();
+        }
+        attachedAfter = attachedAfter || JavaVm::IsCurrentThreadAttached();
+    }).join();
+    EXPECT_GT(size, 0);
+    EXPECT_TRUE(attachedDuring);
+    EXPECT_FALSE(attachedAfter);
+    EXPECT_THAT(failure, HasSubstr("NumberFormatException"));
+}
+
+TEST_F(NativeTest, KeyboardHeightIsZeroWithoutAnActivity) {
+    EXPECT_EQ(Native::GetKeyboardHeight(), 0);
+    EXPECT_THAT(TakeErrors(), ElementsAre("GetKeyboardHeight there is no current activity"));
+}
+
+TEST_F(NativeTest, PhotoPickerReportsThatItIsNotAvailableAndNeverCallsBack) {
+    std::vector<std::string> picked;
+    const auto proxy = New<ZqCommon::PhotoManageProxy>([&](std::string path) { picked.push_back(path); });
+    proxy->startGetPhotoFromAndroid();
+    EXPECT_THAT(FrameworkLog(), HasSubstr("PhotoManageProxy startGetPhotoFromAndroid\n"));
+    EXPECT_THAT(FrameworkLog(),
+                HasSubstr("PhotoManageProxy handlePhotoPathError:the photo picker is not available"));
+    EXPECT_TRUE(picked.empty());
+
+    proxy->getPhotoPathEntry("/pictures/a.png");
+    EXPECT_THAT(picked, ElementsAre("/pictures/a.png"));
+    proxy->clearGetPhotoCallBack();
+    proxy->getPhotoPathEntry("/pictures/b.png");
+    EXPECT_THAT(FrameworkLog(), HasSubstr("PhotoManageProxy getPhotoPathEntry:/pictures/b.png"));
+    EXPECT_THAT(FrameworkLog(), HasSubstr("PhotoManageProxy handleImagePath\xEF\xBC\x9A"
+                                          "funcTable is null"));
+    EXPECT_THAT(picked, ElementsAre("/pictures/a.png"));
+}
+
+TEST_F(NativeTest, PhotoAnswerWithoutAStartedPickerChangesNothing) {
+    bool called = false;
+    const auto proxy = New<ZqCommon::PhotoManageProxy>([&](std::string) { called = true; });
+    proxy->getPhotoPathEntry("/pictures/a.png");
+    EXPECT_FALSE(called);
+}
+
+} // namespace
+} // namespace Testing

@@ -1,0 +1,132 @@
+#include "canvas/canvas.h"
+#include "canvas/rect_transform.h"
+#include "core/system/system_manager.h"
+#include "lua_host/lua_host_test.h"
+#include "ui/base/pointer_forwarding_listeners.h"
+#include "ui/popups/pop_layout_stack_mgr.h"
+#include "ui/popups/pop_manager.h"
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+using namespace ZqFrame;
+
+/// A stage's pop-up root over a package whose bundle "tests" holds the panel templates.
+class PopStackTest : public LuaHostTest {
+protected:
+    PopStackTest() : LuaHostTest({"tests/ui/panels"}) {
+        Spawn<SystemManager>("SystemManager")->SetEnabled(false);
+        const auto root = New<SceneObject>("PopList");
+        root->AddComponent<RectTransform>()->SetSizeDelta({400, 400});
+        root->AddComponent<Canvas>();
+        stack->Initialize(Ref<Transform>(root->transform()));
+        stack->isOpenBlur = false;
+    }
+
+    void SetUp() override { ASSERT_TRUE(Boot()); }
+
+    /// A layout of the template "Menu", shown in the stack.
+    Ref<PopLayout> Open(bool modal = false, int priority = 0) {
+        const Ref<PopLayout> layout = New<PopLayout>(modal, false);
+        layout->priority = priority;
+        layout->setContent(TypeOf<UIPanel>(), New<PanelDescriptor>("tests", "Menu"), stack);
+        layout->show(stack);
+        return layout;
+    }
+
+    static std::vector<int> Priorities(const PopManager& stack) {
+        std::vector<int> order;
+        for (const Ref<PopLayout>& layout : stack.popPanelList) {
+            order.push_back(layout->priority);
+        }
+        return order;
+    }
+
+    Ref<PopManager> stack = New<PopManager>();
+};
+
+TEST_F(PopStackTest, LayoutsStackByPriorityNewerAboveOlder) {
+    for (const int priority : {5, 20, 0, 10, 1, 0}) {
+        const Ref<PopLayout> layout = New<PopLayout>(false, false);
+        layout->priority = priority;
+        stack->AddPopPanel(layout);
+    }
+    EXPECT_EQ(Priorities(*stack), (std::vector<int>{0, 0, 1, 5, 10, 20}));
+    EXPECT_EQ(stack->GetTopPopLayout()->priority, 20);
+    EXPECT_EQ(stack->PriorityToLayoutIndex(5), 4);
+}
+
+TEST_F(PopStackTest, APressOnTheMaskOutsideTheTopDisposesItUnlessModalAndTheLowerComesBack) {
+    const Ref<PopLayout> lower = Open();
+    ASSERT_TRUE(RunUntil([&] { return lower->IsInited(); }));
+    const Ref<PopLayout> modal = Open(true);
+    ASSERT_TRUE(RunUntil([&] { return modal->IsInited(); }));
+    EXPECT_TRUE(lower->isFakeHide()) << "hidden by the newer dialog";
+
+    const auto press = New<PointerEventData>();
+    press->position = {399, 399};
+    const Ref<PointerDownListener> mask = modal->layoutObject->GetComponent<PointerDownListener>();
+    ASSERT_TRUE(mask);
+    mask->OnPointerDown(*press);
+    EXPECT_FALSE(modal->IsDisposed()) << "a modal layout stays";
+
+    modal->Dispose();
+    EXPECT_FALSE(lower->isFakeHide());
+    EXPECT_EQ(stack->GetTopPopLayout().Get(), lower.Get());
+    lower->layoutObject->GetComponent<PointerDownListener>()->OnPointerDown(*press);
+    EXPECT_TRUE(lower->IsDisposed());
+    EXPECT_EQ(stack->getPopCount(), 0);
+    RunFrames();
+    EXPECT_EQ(stack->PopRoot()->ChildCount(), 0) << "their objects are gone";
+}
+
+TEST_F(PopStackTest, DisposingTwiceRunsTheCallbackOnceAndACallbackThatDisposesEndsIt) {
+    int removals = 0;
+    stack->NotifyRemovePopLayout = [&](Ref<PopLayout>) { ++removals; };
+    const Ref<PopLayout> layout = Open();
+    int disposals = 0;
+    layout->SetDisposeCallback([&] {
+        ++disposals;
+        layout->Dispose();
+    });
+    layout->Dispose();
+    layout->Dispose();
+    EXPECT_EQ(disposals, 1);
+    EXPECT_EQ(removals, 3) << "the stack is asked every time";
+    RunFrames(10);
+    EXPECT_FALSE(layout->uiPanel() && layout->uiPanel()->Loaded()) << "its load is ignored";
+}
+
+TEST_F(PopStackTest, ALayoutThatItsLoadErrorDisposedIsNotStacked) {
+    const Ref<PopLayout> broken = New<PopLayout>(false, false);
+    broken->setContent(TypeOf<UIPanel>(), nullptr, stack);
+    EXPECT_TRUE(broken->IsDisposed());
+    broken->show(stack);
+    EXPECT_EQ(stack->getPopCount(), 0);
+}
+
+TEST_F(PopStackTest, TheQueueOpensOneAtATimeAndPassesOverADisposedLayout) {
+    const Ref<PopLayoutStackMgr> queue = Spawn<PopLayoutStackMgr>("Stage");
+    std::vector<std::string> done;
+    Ref<PopLayout> first;
+    queue->PushPopLayout(
+        [&] {
+            const Ref<PopLayout> broken = New<PopLayout>(false, false);
+            broken->setContent(TypeOf<UIPanel>(), nullptr, stack);
+            return broken;
+        },
+        [&] { done.push_back("broken"); });
+    queue->PushPopLayout([&] { return first = Open(); }, [&] { done.push_back("first"); });
+    EXPECT_FALSE(first);
+    RunFrames(3);
+    ASSERT_TRUE(first) << "a disposed layout does not stall the queue";
+    EXPECT_TRUE(queue->IsShowing());
+    EXPECT_TRUE(done.empty());
+    first->Dispose();
+    EXPECT_EQ(done, (std::vector<std::string>{"broken", "first"}));
+    EXPECT_FALSE(queue->IsShowing());
+}
+
+} // namespace
+} // namespace Testing

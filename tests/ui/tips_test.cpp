@@ -1,0 +1,123 @@
+#include "actions/driver/zq_action_behaviour.h"
+#include "canvas/canvas_scaler.h"
+#include "core/services/services.h"
+#include "media/held_asset_service.h"
+#include "render/camera.h"
+#include "render/drawing_fixture.h"
+#include "ui/popups/tool_tips_behaviour.h"
+#include "ui/popups/ui_overlay.h"
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+using namespace ZqFrame;
+
+/// An overlay canvas drawn through the main camera, and tip templates that the test hands out.
+class TipsTest : public DrawingTest {
+protected:
+    TipsTest() {
+        Services::AddService<IAssetService>(Ref<IAssetService>(assets));
+        Spawn<ZqAction::ZqActionBehaviour>("Actions");
+        const auto eye = New<SceneObject>("Eye");
+        eye->SetTag("MainCamera");
+        camera = eye->AddComponent<Camera>();
+        const auto canvasObject = New<SceneObject>("Overlay");
+        canvasObject->AddComponent<RectTransform>();
+        canvas = canvasObject->AddComponent<Canvas>();
+        canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
+        canvas->SetWorldCamera(camera);
+        canvasObject->AddComponent<CanvasScaler>()->SetReferenceResolution({720, 1280});
+        UIOverlay::Instance()->SetTopCanvas(canvas);
+        RunFrames();
+    }
+
+    /// A tip template: a bubble with a text inside.
+    static Ref<SceneObject> Template(const std::string& name) {
+        const Ref<SceneObject> root = SceneObject::MakeDetached(name);
+        root->AddComponent<RectTransform>()->SetSizeDelta({200, 60});
+        const Ref<SceneObject> bubble = SceneObject::MakeDetached("Bubble", root.Get());
+        bubble->AddComponent<RectTransform>();
+        const Ref<SceneObject> label = SceneObject::MakeDetached("Text", bubble.Get());
+        label->AddComponent<RectTransform>()->SetSizeDelta({300, 40});
+        label->AddComponent<Text>();
+        return root;
+    }
+
+    Ref<HeldAssetService> assets = New<HeldAssetService>();
+    Ref<Camera> camera;
+    Ref<Canvas> canvas;
+};
+
+TEST_F(TipsTest, ReadsDuringALoadShareItAndAFailedLoadIsAskedForAgain) {
+    const Ref<UIOverlay> overlay = UIOverlay::Instance();
+    EXPECT_FALSE(overlay->SimpleTips());
+    EXPECT_FALSE(overlay->SimpleTips());
+    EXPECT_FALSE(overlay->Tips());
+    EXPECT_EQ(assets->pending.size(), 2u) << "one load each";
+    assets->Complete("simple_tips", nullptr);
+    TakeErrors();
+    EXPECT_FALSE(overlay->SimpleTips());
+    ASSERT_EQ(assets->pending.size(), 2u) << "the failed one is asked for again";
+    assets->Complete("simple_tips", Template("simple_tips"));
+    assets->Complete("tooltips", Template("tooltips"));
+    const Ref<ToolTip> simple = overlay->SimpleTips();
+    ASSERT_TRUE(simple);
+    EXPECT_EQ(simple->sceneObject().ParentObject(), &canvas->sceneObject());
+    EXPECT_EQ(canvas->transform().ChildCount(), 2) << "no orphan copies";
+    EXPECT_NE(overlay->Tips().Get(), simple.Get());
+}
+
+TEST_F(TipsTest, AToastClosesAfterItsLifetimeWithAFadingCopy) {
+    const Ref<UIOverlay> overlay = UIOverlay::Instance();
+    overlay->SimpleTips();
+    assets->Complete("simple_tips", Template("simple_tips"));
+    RunFrames();
+    const Ref<ToolTip> tip = overlay->SimpleTips();
+    EXPECT_FALSE(tip->sceneObject().ActiveSelf());
+    overlay->ShowCommonTips("Saved", false, 2);
+    EXPECT_TRUE(tip->Inside());
+    EXPECT_TRUE(tip->sceneObject().ActiveSelf());
+    RunFrames(58);
+    EXPECT_TRUE(tip->Inside());
+    RunFrames(4);
+    EXPECT_FALSE(tip->Inside());
+    EXPECT_FALSE(tip->sceneObject().ActiveSelf());
+    EXPECT_EQ(canvas->transform().ChildCount(), 2) << "the fading copy";
+    RunFrames(20);
+    EXPECT_EQ(canvas->transform().ChildCount(), 1);
+}
+
+TEST_F(TipsTest, AnchorsPutTheTipOnTheirSideAndCenterDiffersForImageTips) {
+    EXPECT_EQ(TipSigns(TipsAnchor::Center, false), Vector2(1, 1));
+    EXPECT_EQ(TipSigns(TipsAnchor::Center, true), Vector2(0, 0));
+    EXPECT_EQ(TipSigns(TipsAnchor::MiddleCenter, false), Vector2(0, 0));
+    EXPECT_EQ(TipSigns(TipsAnchor::MiddleCenter, true), Vector2(1, 1));
+    EXPECT_EQ(TipSigns(TipsAnchor::LowerLeft, false), Vector2(-1, -1));
+    EXPECT_EQ(TipSigns(static_cast<TipsAnchor>(4), false), Vector2(1, 1));
+}
+
+TEST_F(TipsTest, HoldingAnObjectLongEnoughOpensItsTipUntilRelease) {
+    UIOverlay::Instance()->Tips();
+    assets->Complete("tooltips", Template("tooltips"));
+    RunFrames();
+    const Ref<ToolTip> tip = UIOverlay::Instance()->Tips();
+    const auto holder = New<SceneObject>("Dice", canvas->transform());
+    holder->AddComponent<RectTransform>();
+    holder->AddComponent<CommonTipsContent>()->TipsContent = "Roll again";
+    const Ref<ToolTipsBehaviour> hold = holder->AddComponent<ToolTipsBehaviour>();
+    hold->SetToolTip(tip);
+    const auto data = New<PointerEventData>();
+    data->position = {100, 100};
+
+    hold->OnPointerDown(*data);
+    RunFrames(12);
+    EXPECT_FALSE(tip->Inside()) << "0.4 s is not enough";
+    RunFrames(6);
+    EXPECT_TRUE(tip->Inside());
+    hold->OnPointerUp(*data);
+    EXPECT_FALSE(tip->Inside());
+}
+
+} // namespace
+} // namespace Testing
