@@ -61,6 +61,9 @@
 #include "scene/transform.h"
 #include "script_interop/binding/api_entry.h"
 #include "script_interop/delegates/callback_types.h"
+#include "script_interop/java/lua_java_invoker.h"
+#include "script_interop/java/lua_java_proxy.h"
+#include "script_interop/java/typed_number.h"
 
 namespace ZqPlugins {
 
@@ -218,6 +221,9 @@ std::span<const ApiEntry> ScriptApi() {
 
         Module("ZqLua"),
         Class<ZqLua::AssetsLoader>(),
+        Class<ZqLua::LuaJavaProxy>(),
+        Library<ZqLua::LuaJavaInvoker>(),
+        Class<ZqLua::TypedNumber>(),
         Class<ZqLua::PBCHolder>(),
         Library<ZqLua::ZqLuaTools>(),
         Class<ZqLua::EventCenter>(),
