@@ -18,6 +18,10 @@ public:
     /// A Lua function is removed by the first listener that calls it.
     ZQ_NATIVE void ApplyTo(EventBase& event, const Type& delegateType) const;
 
+    /// For an event kept in a list of its own: what to add or remove, and which of the two.
+    ZQ_NATIVE const Value& Listener() const { return _listener; }
+    ZQ_NATIVE bool Adds() const { return _adds; }
+
 private:
     LuaEvent(Value listener, bool adds) : _listener(std::move(listener)), _adds(adds) {}
 

@@ -7,6 +7,7 @@ namespace {
 
 using namespace Engine;
 using LuaFramework::ColorUtils;
+using LuaFramework::GameObjectUtils;
 
 class ObjectHelpersTest : public ScriptTest {
 protected:
@@ -31,6 +32,43 @@ TEST_F(ObjectHelpersTest, WaitingForAClipThatDoesNotPlayEndsAtOnce) {
     ZqLua::LuaAnimatorUtils::WaitAnimationOver(Spawn<ScriptBehaviour>("Waiter"), animation, "Roll",
                                                [&] { over = true; });
     EXPECT_TRUE(over);
+}
+
+TEST_F(ObjectHelpersTest, APointSeenThroughAnOrthographicCameraIsPlacedInAPerspectiveOne) {
+    const Ref<Camera> perspective = Spawn<Camera>("Look");
+    perspective->SetFieldOfView(90);
+    const Ref<Camera> orthographic = Spawn<Camera>("Simulate");
+    orthographic->SetOrthographic(true);
+    orthographic->SetOrthographicSize(5);
+    const Ref<Transform> simulated = Spawn<Transform>("Die");
+    simulated->SetPosition({0, 2.5f, 5});
+
+    // A quarter of the way up the orthographic view, at the point's distance from the perspective camera.
+    const float distance = std::sqrt(2.5f * 2.5f + 5 * 5);
+    const Vector3 expected(0, distance / 2, distance);
+    const Vector3 placed =
+        GameObjectUtils::convertCamera(perspective, orthographic, simulated, Vector3::Zero());
+    EXPECT_NEAR(Vector3::Distance(placed, expected), 0, 1e-3f)
+        << placed.x << " " << placed.y << " " << placed.z;
+
+    const Ref<Transform> measure = Spawn<Transform>("Shadow");
+    GameObjectUtils::MeasureSimulatTransform(perspective, orthographic, simulated, measure);
+    EXPECT_NEAR(Vector3::Distance(measure->Position(), expected), 0, 1e-3f);
+    EXPECT_GT(measure->LocalScale().y, 1);
+    EXPECT_THROW(GameObjectUtils::MeasureSimulatTransform(perspective, orthographic, simulated, nullptr),
+                 NullReferenceError);
+}
+
+TEST_F(ObjectHelpersTest, AScreenPointOnARectangleGivesItsLocalPoint) {
+    const Ref<RectTransform> rect = Spawn<RectTransform>("Board");
+    rect->SetSizeDelta({100, 100});
+    const std::vector<Value> answer =
+        GameObjectUtils::ScreenPointToLocalPointInRectangle(rect, {10, 20}, nullptr);
+    ASSERT_EQ(answer.size(), 2u);
+    EXPECT_TRUE(answer[0].AsBool());
+    Vector2 local;
+    answer[1].Store(TypeOf<Vector2>(), &local);
+    EXPECT_EQ(local, Vector2(10, 20));
 }
 
 TEST_F(ObjectHelpersTest, ColoursComeFromPackedNumbersAndHexadecimalText) {

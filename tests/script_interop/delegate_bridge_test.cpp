@@ -1,5 +1,7 @@
+#include "core/stages/stage_step.h"
 #include "lua/lua_stack.h"
 #include "math/vector.h"
+#include "render/sprite.h"
 #include "script_interop/callback_probe.h"
 #include "script_interop/delegates/callback_types.h"
 #include "script_interop/delegates/delegate_factory.h"
@@ -56,6 +58,21 @@ TEST_F(DelegateBridgeTest, EverySignatureHasItsOwnKeyAndAKeyFoldsReferenceParame
               "Runtime.Void:Runtime.Object,Runtime.Object,Engine.LogType,");
     EXPECT_EQ(DynamicDelegateFactory::GenerateDelegateKey(TypeOf<Delegate<void()>>()), "Runtime.Void:");
     EXPECT_EQ(DynamicDelegateFactory::GenerateDelegateKey(TypeOf<Callable>()), std::nullopt);
+}
+
+TEST_F(DelegateBridgeTest, TheStageStepAndTheSpriteSignaturesHaveTemplates) {
+    using StepListener = Delegate<void(ZqFrame::STAGE_STEP), struct StepListenerTag>;
+    using SpriteFinder = Delegate<Ref<Sprite>(const Ref<SceneObject>&), struct SpriteFinderTag>;
+    const Ref<LuaFunction> note =
+        lua->DoString("return function(step) Step = tostring(step) end")[0].AsObject<LuaFunction>();
+    StepListener(DynamicDelegateFactory::CreateDynamicDelegate(TypeOf<StepListener>(), note))(
+        ZqFrame::STAGE_STEP::STAGE_STEP_START);
+    EXPECT_EQ(Evaluate("Step").AsString(), "STAGE_STEP_START");
+
+    const Ref<LuaFunction> none =
+        lua->DoString("return function(object) return nil end")[0].AsObject<LuaFunction>();
+    const SpriteFinder find(DynamicDelegateFactory::CreateDynamicDelegate(TypeOf<SpriteFinder>(), none));
+    EXPECT_EQ(find(New<SceneObject>("Card")), nullptr);
 }
 
 } // namespace

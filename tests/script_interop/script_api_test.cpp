@@ -33,5 +33,21 @@ TEST_F(ScriptApiTest, AnErrorReportFromAWorkerReachesItsLuaListenerOnTheMainThre
     EXPECT_EQ(Evaluate("Reported").AsString(), "disk full true");
 }
 
+TEST_F(ScriptApiTest, ScriptsHearErrorReportsThroughTheDiagnosticsEventVariable) {
+    lua->DoString(R"lua(
+        Heard = {}
+        function Hear(error, message) Heard[#Heard + 1] = error .. " " .. message end
+        local Diagnostic = ZqFrame.Diagnostic
+        Diagnostic.NotifyErrorReport = Diagnostic.NotifyErrorReport + Hear
+    )lua");
+    ZqFrame::Diagnostic::ReportError("disk", "full");
+    lua->DoString("ZqFrame.Diagnostic.NotifyErrorReport = ZqFrame.Diagnostic.NotifyErrorReport - Hear");
+    ZqFrame::Diagnostic::ReportError("disk", "empty");
+    EXPECT_EQ(Evaluate("table.concat(Heard, ',')").AsString(), "disk full");
+    EXPECT_THAT(
+        ErrorOf("ZqFrame.Diagnostic.NotifyErrorReport = Hear"),
+        HasSubstr("The event 'ZqFrame.Diagnostic.NotifyErrorReport' can only appear on the left hand side"));
+}
+
 } // namespace
 } // namespace Testing

@@ -451,7 +451,11 @@ void Diagnostic::AddErrorReportListener(const ErrorReportListener& listener) {
 void Diagnostic::RemoveErrorReportListener(const ErrorReportListener& listener) {
     const std::lock_guard lock(State().listenersLock);
     auto& listeners = State().errorReportListeners;
-    if (const auto found = std::find(listeners.rbegin(), listeners.rend(), listener);
+    const auto matches = [&listener](const ErrorReportListener& listed) {
+        return listed == listener ||
+               (listed && listener && listed.GetCallable()->Matches(*listener.GetCallable()));
+    };
+    if (const auto found = std::find_if(listeners.rbegin(), listeners.rend(), matches);
         found != listeners.rend()) {
         listeners.erase(std::next(found).base());
     }

@@ -164,6 +164,41 @@ GameObjectUtils::getDestroyListener(const Ref<SceneObject>& gameObject, bool add
     return found || !addIfNotExist ? found : gameObject->AddComponent<DestroyListener>();
 }
 
+std::vector<Value> GameObjectUtils::ScreenPointToLocalPointInRectangle(const Ref<RectTransform>& rect,
+                                                                       Vector2 screenPoint,
+                                                                       const Ref<Camera>& cam) {
+    Vector2 local;
+    const bool inPlane = rect->ScreenPointToLocal(screenPoint, cam.Get(), local);
+    return {Value(inPlane), Value::Load(TypeOf<Vector2>(), &local)};
+}
+
+Vector3 GameObjectUtils::convertCamera(const Ref<Camera>& perspective, const Ref<Camera>& orthographic,
+                                       const Ref<Transform>& src, Vector3 pos) {
+    const Vector3 world = src->TransformPoint(pos);
+    const Vector3 viewport = orthographic->WorldToViewportPoint(world);
+    const float depth = Vector3::Distance(world, perspective->transform().Position());
+    return perspective->ViewportToWorldPoint({viewport.x, viewport.y, depth});
+}
+
+void GameObjectUtils::MeasureSimulatTransform(const Ref<Camera>& cam_look, const Ref<Camera>& cam_simu,
+                                              const Ref<Transform>& trans_simu,
+                                              const Ref<Transform>& trans_measure) {
+    constexpr float step = 0.0001f;
+    if (!trans_measure) {
+        throw NullReferenceError("trans_measure");
+    }
+    const auto seen = [&](Vector3 local) { return convertCamera(cam_look, cam_simu, trans_simu, local); };
+    const Vector3 origin = seen(Vector3::Zero());
+    const Vector3 up = seen(Vector3::Up() * step);
+    const Vector3 forward = seen(Vector3::Forward() * step);
+    const Vector3 right = seen(Vector3::Right() * step);
+    trans_measure->SetPosition(origin);
+    trans_measure->LookAt(forward, up - origin);
+    trans_measure->SetLocalScale({Vector3::Distance(right, origin) / step,
+                                  Vector3::Distance(up, origin) / step,
+                                  Vector3::Distance(forward, origin) / step});
+}
+
 Ref<SceneObject> GameObjectUtils::PhysicsRaycast(const Ray& ray, float maxDistance, int layerMask) {
     RaycastHit hit;
     if (!Physics::Raycast(ray, hit, maxDistance, layerMask) || !hit.collider) {

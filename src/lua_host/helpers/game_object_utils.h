@@ -1,16 +1,18 @@
 #pragma once
 
 #include "actions/paths/cc_bezier.h"
+#include "canvas/rect_transform.h"
 #include "lua/lua_handles.h"
 #include "lua_host/behaviour/lua_behaviour_proxy.h"
 #include "lua_host/components/destroy_listener.h"
 #include "math/color.h"
 #include "math/shapes.h"
+#include "render/camera.h"
 
 namespace LuaFramework {
 
 /// What scripts do with scene objects beyond their own members: find children, reach the Lua instance behind
-/// an object, reset and copy transforms, cast rays, build a Bezier move.
+/// an object, reset and copy transforms, cast rays, convert points between cameras, build a Bezier move.
 class ZQ_CLASS GameObjectUtils {
 public:
     /// True for nothing, a destroyed engine object or any value that is not an engine object.
@@ -45,6 +47,21 @@ public:
     /// The object's destroy listener, added when there is none and `addIfNotExist` is set.
     static Engine::Ref<ZqPlugins::ScriptBinding::DestroyListener>
     getDestroyListener(const Engine::Ref<Engine::SceneObject>& gameObject, bool addIfNotExist);
+    /// Whether the screen point, seen through `cam`, falls on the rectangle's plane, then its local point.
+    static std::vector<Engine::Value>
+    ScreenPointToLocalPointInRectangle(const Engine::Ref<Engine::RectTransform>& rect,
+                                       Engine::Vector2 screenPoint, const Engine::Ref<Engine::Camera>& cam);
+    /// Where the `perspective` camera sees, at the same distance, what the `orthographic` one sees of the
+    /// point `pos` of `src`.
+    static Engine::Vector3 convertCamera(const Engine::Ref<Engine::Camera>& perspective,
+                                         const Engine::Ref<Engine::Camera>& orthographic,
+                                         const Engine::Ref<Engine::Transform>& src, Engine::Vector3 pos);
+    /// Places, turns and scales `trans_measure` so that `cam_look` sees it cover what `cam_simu` sees of
+    /// `trans_simu`.
+    static void MeasureSimulatTransform(const Engine::Ref<Engine::Camera>& cam_look,
+                                        const Engine::Ref<Engine::Camera>& cam_simu,
+                                        const Engine::Ref<Engine::Transform>& trans_simu,
+                                        const Engine::Ref<Engine::Transform>& trans_measure);
     /// The scene object of the collider that the ray hits first, or none.
     static Engine::Ref<Engine::SceneObject> PhysicsRaycast(const Engine::Ray& ray, float maxDistance,
                                                            int layerMask);

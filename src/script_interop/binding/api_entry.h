@@ -20,6 +20,13 @@ struct NestedCallback {
     const Engine::Type& (*type)();
 };
 
+/// A variable that a class table holds beyond the registry's members, with its own reader and writer.
+struct ScriptVariable {
+    std::string_view name;
+    Engine::LuaBinder::NativeFunction reader;
+    Engine::LuaBinder::NativeFunction writer;
+};
+
 /// One line of the script API's export list. The members of a class come from the type registry; the line
 /// only says where the class goes and what is withheld.
 struct ApiEntry {
@@ -33,6 +40,7 @@ struct ApiEntry {
     const Engine::Type& (*base)() = nullptr;
     std::span<const MemberAccess> members;
     std::span<const NestedCallback> callbacks;
+    std::span<const ScriptVariable> variables;
 };
 
 namespace Api {
@@ -64,6 +72,11 @@ constexpr NestedCallback Nested(std::string_view name) {
 template <class T>
 ApiEntry Library(std::span<const NestedCallback> callbacks = {}) {
     return {.kind = ApiEntry::Kind::Library, .type = &Engine::TypeOf<T>, .callbacks = callbacks};
+}
+
+template <class T>
+ApiEntry Library(std::span<const ScriptVariable> variables) {
+    return {.kind = ApiEntry::Kind::Library, .type = &Engine::TypeOf<T>, .variables = variables};
 }
 
 template <class T>

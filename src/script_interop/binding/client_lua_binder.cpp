@@ -15,6 +15,9 @@ void RegisterNestedCallbacks(LuaBinder& binder, const ApiEntry& entry) {
     for (const NestedCallback& callback : entry.callbacks) {
         binder.RegCallbackConstructor(std::string(callback.name), callback.type());
     }
+    for (const ScriptVariable& variable : entry.variables) {
+        binder.RegVar(std::string(variable.name), variable.reader, variable.writer);
+    }
 }
 
 void RegisterClass(LuaBinder& binder, const ApiEntry& entry) {

@@ -35,6 +35,8 @@
 #include "host/screen.h"
 #include "input/event_system.h"
 #include "input/pointer_event_data.h"
+#include "lua/lua_members.h"
+#include "lua/lua_stack.h"
 #include "lua_host/behaviour/lua_behaviour_class_tool.h"
 #include "lua_host/behaviour/lua_behaviour_proxy.h"
 #include "lua_host/behaviour/lua_class_func.h"
@@ -76,6 +78,35 @@ using enum Engine::LuaBinder::Access;
 constexpr MemberAccess LoadedAssetMembers[] = {
     {"Asset", WriteOnly},   {"isAlive", ReadOnly},   {"MemorySize", ReadOnly},
     {"IsLoaded", ReadOnly}, {"AssetDesc", ReadOnly},
+};
+
+/// `Diagnostic.NotifyErrorReport`: an event variable over the diagnostic's own listener list.
+int ReadErrorReportEvent(lua_State* lua) {
+    Engine::Lua::PushValue(lua, Engine::New<Engine::LuaEvent>());
+    return 1;
+}
+
+int WriteErrorReportEvent(lua_State* lua) {
+    using ZqFrame::Diagnostic;
+    const Engine::Ref<Engine::LuaEvent> change =
+        Engine::Lua::ToValue(lua, lua_gettop(lua)).AsObject<Engine::LuaEvent>();
+    if (!change) {
+        throw Engine::InvalidOperationError("The event 'ZqFrame.Diagnostic.NotifyErrorReport' can only "
+                                            "appear on the left hand side of += or -= "
+                                            "when used outside of the type 'ZqFrame.Diagnostic'");
+    }
+    Diagnostic::ErrorReportListener listener;
+    change->Listener().Store(Engine::TypeOf<Diagnostic::ErrorReportListener>(), &listener);
+    if (change->Adds()) {
+        Diagnostic::AddErrorReportListener(listener);
+    } else {
+        Diagnostic::RemoveErrorReportListener(listener);
+    }
+    return 0;
+}
+
+constexpr ScriptVariable DiagnosticVariables[] = {
+    {"NotifyErrorReport", ReadErrorReportEvent, WriteErrorReportEvent},
 };
 
 constexpr NestedCallback ZqCallbackConstructors[] = {
@@ -165,7 +196,7 @@ std::span<const ApiEntry> ScriptApi() {
         End(),
 
         Module("ZqFrame"),
-        Library<ZqFrame::Diagnostic>(),
+        Library<ZqFrame::Diagnostic>(DiagnosticVariables),
         Library<ZqFrame::Log>(),
         Enumeration<ZqFrame::LogColor>(),
         Library<ZqFrame::Services>(),

@@ -1,14 +1,20 @@
 #include "script_interop/delegates/dynamic_delegate_factory.h"
 
 #include "core/log/diagnostic.h"
+#include "core/stages/stage_step.h"
 #include "lua/lua_exception.h"
+#include "lua_host/behaviour/i_script_behaviour_proxy.h"
 #include "math/color.h"
 #include "math/shapes.h"
 #include "math/vector.h"
+#include "media/audio/zq_audio_play_manager_type.h"
+#include "physics/physics.h"
+#include "render/sprite.h"
 #include "runtime/date_time.h"
 #include "runtime/main_thread.h"
 #include "scene/component.h"
 #include "script_interop/delegates/callback_types.h"
+#include "ui/popups/pop_layout.h"
 
 #include <unordered_map>
 
@@ -101,6 +107,7 @@ std::vector<const Type*> MakeSignatures() {
         &RegFunc<char16_t, Obj, int, char16_t>(),
         &RegFunc<float, Obj>(),
         &RegFunc<bool, Ray, Obj, float, int>(),
+        &RegFunc<std::vector<RaycastHit>, Ray, float, int>(),
         &RegFunc<int, Ray, Obj, float, int>(),
         &RegFunc<int, Obj, Obj>(),
         &RegAction<Color>(),
@@ -111,8 +118,14 @@ std::vector<const Type*> MakeSignatures() {
         &RegAction<Vector3>(),
         &RegFunc<Vector4>(),
         &RegAction<Vector4>(),
+        &RegFunc<Ref<Sprite>, Obj>(),
+        &RegAction<Obj, ZqPlugins::ZqAudioPlayManagerType>(),
+        &RegFunc<std::uint32_t, Obj, ZqPlugins::ZqAudioPlayManagerType, bool, Obj>(),
         &RegAction<std::uint32_t>(),
         &RegAction<int, bool, Obj>(),
+        &RegFunc<Ref<ZqPlugins::ScriptBinding::IScriptBehaviourProxy>, Obj>(),
+        &RegAction<ZqFrame::STAGE_STEP>(),
+        &RegFunc<Ref<ZqFrame::PopLayout>>(),
         &RegAction<int, int, Obj>(),
         &RegAction<int, int, int>(),
         &RegAction<std::int64_t, std::uint16_t, Obj>(),
