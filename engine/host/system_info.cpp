@@ -1,5 +1,7 @@
 #include "host/system_info.h"
 
+#include "input/gyroscope.h"
+
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -30,6 +32,7 @@ struct Facts {
     Fact<int> renderTargets{4, {}};
     Fact<int> maxTextureSize{2048, {}};
     Fact<bool> astc4x4{false, {}};
+    Fact<bool> touchPressure{false, {}};
 
     static std::string FindOperatingSystem() {
         utsname name{};
@@ -123,6 +126,17 @@ void SystemInfo::SetSupportsAstc4x4(bool supported) {
     State().astc4x4.set = supported;
 }
 
+bool SystemInfo::TouchPressureSupported() {
+    return State().touchPressure.Get();
+}
+void SystemInfo::SetTouchPressureSupported(bool supported) {
+    State().touchPressure.set = supported;
+}
+
+bool SystemInfo::SupportsGyroscope() {
+    return Gyroscope::IsAvailable();
+}
+
 void SystemInfo::SignalGraphicsDevice(std::string name, std::string vendor, std::string version,
                                       int renderTargets, int maxTextureSize, bool astc4x4) {
     Facts& facts = State();
@@ -147,6 +161,7 @@ void SystemInfo::Reset() {
     facts.renderTargets.set.reset();
     facts.maxTextureSize.set.reset();
     facts.astc4x4.set.reset();
+    facts.touchPressure.set.reset();
 }
 
 } // namespace Engine

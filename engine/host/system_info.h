@@ -42,6 +42,13 @@ public:
     ZQ_PROPERTY static bool SupportsAstc4x4();
     ZQ_PROPERTY static void SetSupportsAstc4x4(bool supported);
 
+    /// Whether touches report their pressure; a mouse has none, so false unless set.
+    ZQ_PROPERTY static bool TouchPressureSupported();
+    ZQ_PROPERTY static void SetTouchPressureSupported(bool supported);
+
+    /// The same fact as `Gyroscope.IsAvailable`.
+    ZQ_PROPERTY static bool SupportsGyroscope();
+
     /// For the window: what the drawing context reports. Values set before stay.
     ZQ_NATIVE static void SignalGraphicsDevice(std::string name, std::string vendor, std::string version,
                                                int renderTargets, int maxTextureSize, bool astc4x4);

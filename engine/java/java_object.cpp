@@ -473,12 +473,12 @@ Ref<JavaObject> JavaObject::Adopt(void* reference) {
     return New<JavaObject>(scope->NewGlobalRef(local), isClass);
 }
 
-Ref<JavaObject> JavaObject::ForClass(std::string_view className) {
+Ref<JavaObject> JavaObject::ForClass(const std::string& className) {
     const Scope scope;
     return Adopt(Jni::FindClass(scope, className));
 }
 
-Ref<JavaObject> JavaObject::Create(std::string_view className, const JavaArguments& arguments) {
+Ref<JavaObject> JavaObject::Create(const std::string& className, const JavaArguments& arguments) {
     const Scope scope;
     jclass type = Jni::FindClass(scope, className);
     const FoundMethod constructor = FindMethod(scope, type, "<init>", false, arguments, 'V');

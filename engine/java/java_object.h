@@ -31,10 +31,12 @@ using JavaArguments = std::vector<JavaArgument>;
 class ZQ_CLASS ZQ_NAME("Engine.JavaObject") JavaObject : public Object {
 public:
     /// Makes a new object of the class with the constructor that takes the arguments.
-    ZQ_NATIVE static Ref<JavaObject> Create(std::string_view className, const JavaArguments& arguments = {});
+    ZQ_NATIVE static Ref<JavaObject> Create(const std::string& className, const JavaArguments& arguments);
+    /// With the constructor that takes no arguments.
+    static Ref<JavaObject> Create(const std::string& className) { return Create(className, {}); }
 
     /// The class itself, for static calls and fields. The name takes dots or slashes.
-    static Ref<JavaObject> ForClass(std::string_view className);
+    static Ref<JavaObject> ForClass(const std::string& className);
 
     ~JavaObject() override;
 

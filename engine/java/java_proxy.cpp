@@ -3,6 +3,8 @@
 #include "java/jni_scope.h"
 #include "runtime/main_thread.h"
 
+#include <atomic>
+#include <cstdlib>
 #include <mutex>
 
 namespace Engine {
@@ -36,7 +38,14 @@ jobject JNICALL InvokeFromJava(JNIEnv* env, jclass, jlong handle, jstring method
     return nullptr;
 }
 
+/// Set once the process has begun to end: Java's threads outlive our statics, so from then on a collected
+/// proxy's owner is left alone.
+std::atomic<bool> exiting = false;
+
 void JNICALL ReleaseFromJava(JNIEnv*, jclass, jlong handle) {
+    if (exiting) {
+        return;
+    }
     // The collector's thread lets go of nothing: the owner goes to the main thread.
     auto* holder = reinterpret_cast<Holder*>(handle);
     MainThread::Post([holder] { delete holder; });
@@ -59,6 +68,7 @@ jclass Handler(const Scope& scope) {
     };
     scope->RegisterNatives(local, methods, 2);
     scope.Check();
+    std::atexit([] { exiting = true; });
     cached = static_cast<jclass>(scope->NewGlobalRef(local));
     return cached;
 }

@@ -212,7 +212,7 @@ LuaDelegate::LuaDelegate(const Type& delegateType, Ref<LuaFunction> function) : 
     SetDelegateType(delegateType);
 }
 
-bool LuaDelegate::SameAs(const Object& other) const {
+bool LuaDelegate::Matches(const Callable& other) const {
     const auto* twin = dynamic_cast<const LuaDelegate*>(&other);
     return twin == this || (twin && &twin->GetType() == &GetType() && func && twin->func && func->IsAlive() &&
                             func->SameAs(*twin->func));

@@ -107,9 +107,9 @@ public:
 };
 
 /// A callback that calls a Lua function; it is its own target. Every conversion of a function makes a new
-/// one, equal to the others of that function and type, so a listener list removes what a script added with
-/// the function it added. Called on another thread, one without a result is posted to the main thread and
-/// one with a result throws.
+/// one, equal only to itself; a listener list still removes one by another of the same function and type, so
+/// a script removes a listener with the function it added. Called on another thread, one without a result is
+/// posted to the main thread and one with a result throws.
 class LuaDelegate : public Callable {
 public:
     LuaDelegate(const Type& delegateType, Ref<LuaFunction> function);
@@ -119,8 +119,7 @@ public:
     void Invoke(void** arguments, void* result) override;
     Ref<Object> Target() const override { return const_cast<LuaDelegate*>(this); }
 
-    bool SameAs(const Object& other) const override;
-    std::size_t Hash() const override { return func ? func->Hash() : 0; }
+    bool Matches(const Callable& other) const override;
 };
 
 } // namespace Engine

@@ -28,6 +28,10 @@ public:
     /// The object whose method is called, or that the closure was bound to. Empty for a free closure.
     ZQ_PROPERTY virtual Ref<Object> Target() const { return nullptr; }
 
+    /// Whether taking `other` off a listener list takes this one off. Equality, unless a kind of callback
+    /// that is made anew for each hand-over lets its twins stand for it.
+    ZQ_NATIVE virtual bool Matches(const Callable& other) const { return SameAs(other); }
+
     /// The delegate type under which it was last handed to the registry or to a script.
     const Type& GetType() const override { return _delegateType ? *_delegateType : Object::GetType(); }
     ZQ_NATIVE void SetDelegateType(const Type& type) { _delegateType = &type; }

@@ -25,7 +25,7 @@ void EventBase::RemoveCallable(const Ref<Callable>& callable) {
     }
     Listeners next = *_listeners;
     const auto last = std::find_if(next.rbegin(), next.rend(),
-                                   [&](const Ref<Callable>& listed) { return listed->SameAs(*callable); });
+                                   [&](const Ref<Callable>& listed) { return listed->Matches(*callable); });
     if (last == next.rend()) {
         return;
     }

@@ -64,6 +64,8 @@ public:
     ZQ_NATIVE const std::vector<Ref<Component>>& Components() const { return _components; }
     ZQ_NATIVE const std::vector<Ref<SceneObject>>& Children() const { return _children; }
     ZQ_NATIVE SceneObject* ParentObject() const { return _parent; }
+    /// Marked to outlive single scene loads.
+    ZQ_PROPERTY bool SurvivesLoads() const { return _survivesLoads; }
 
     /// This object and all below it, parents before their children.
     ZQ_NATIVE std::vector<Ref<SceneObject>> Subtree();

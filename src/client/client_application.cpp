@@ -1,5 +1,6 @@
 #include "client/client_application.h"
 
+#include "bundle/resources.h"
 #include "core/config/build.h"
 #include "runtime/console.h"
 
@@ -14,6 +15,19 @@ void ClientApplication::OnCreate() {
     Console::SetStackTraceEnabled(LogType::Warning, isDebugBuild);
     Console::SetStackTraceEnabled(LogType::Error, true);
     CreateSystemManager<SystemManager>();
+    AttachDebugOverlay();
+}
+
+void ClientApplication::AttachDebugOverlay() {
+    const Engine::Ref<Engine::SceneObject> overlay =
+        Engine::Resources::Load<Engine::SceneObject>(DebugOverlayName);
+    if (!overlay) {
+        return;
+    }
+    const Engine::Ref<Engine::SceneObject> copy =
+        Engine::Clone(*overlay, Engine::Ref<Engine::Transform>(&sceneObject().transform()));
+    copy->SetName(std::string(DebugOverlayName));
+    copy->SetActive(false);
 }
 
 } // namespace ZqFrame

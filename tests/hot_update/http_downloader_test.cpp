@@ -4,6 +4,8 @@
 #include "net/local_servers.h"
 #include "support/engine_test.h"
 
+#include <thread>
+
 namespace Testing {
 namespace {
 
@@ -151,11 +153,29 @@ TEST_F(RangedDownloads, BadStatusesAreRetriedThreeTimesAndRedirectsAreBounded) {
 }
 
 TEST_F(RangedDownloads, AStoppedDownloadWritesNothingMore) {
+    RangeServer slow(source, 16 * 1024, std::chrono::milliseconds(20));
+    // One fragment of the whole file, read in several blocks.
+    table = New<FlagmentManager>(FileSize, FileSize);
+    fragment = table->getFlagmentAt(0);
+    std::atomic<bool> result = false;
+    std::thread worker([&] {
+        result =
+            HttpDownloader().startDownloadFile(slow.Url(), dataPath.string(), fragment, table, &listener);
+    });
+    while (fragment->getDownloadCount() == 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     table->close();
+    worker.join();
+    EXPECT_TRUE(result);
+    const int stoppedAt = fragment->getDownloadCount();
+    EXPECT_LT(stoppedAt, FileSize);
+    EXPECT_EQ(Data().substr(0, stoppedAt), source.substr(0, stoppedAt));
+    EXPECT_EQ(Data().substr(stoppedAt), std::string(FileSize - stoppedAt, '\0'));
+
     EXPECT_TRUE(Fetch(nginx.HttpUrl("/file.bin"), 0));
-    EXPECT_EQ(fragment->getDownloadCount(), 0);
-    EXPECT_EQ(Data(), std::string(FileSize, '\0'));
-    EXPECT_FALSE(Fetch("http://127.0.0.1:" + std::to_string(FreeLoopbackPort()) + "/file.bin", 1));
+    EXPECT_EQ(fragment->getDownloadCount(), stoppedAt);
+    EXPECT_FALSE(Fetch("http://127.0.0.1:" + std::to_string(FreeLoopbackPort()) + "/file.bin", 0));
 }
 
 TEST_F(RangedDownloads, TheTotalSizeIsReadFromTheContentRange) {

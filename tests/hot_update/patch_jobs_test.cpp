@@ -138,8 +138,10 @@ TEST_F(PatchJobThreads, SingleJobsAnswerOnTheMainThread) {
     ASSERT_TRUE(RunUntil([&] { return crcs.size() == 1; }));
     BsdiffDelegate::delegate_GetModifiedCRCInThread(entry.newPath,
                                                     [&crcs](std::uint32_t crc) { crcs.push_back(crc); });
+    // Another new file, since the CRC job reads the first one meanwhile.
     BsdiffDelegate::delegate_PatchInThreadAndIgnoreStripComment(
-        paths, [&texts](const std::string& crc) { texts.push_back(crc); }, false);
+        {entry.oldPath, Path("two.new"), entry.patchPath},
+        [&texts](const std::string& crc) { texts.push_back(crc); }, false);
     ASSERT_TRUE(RunUntil([&] { return crcs.size() == 2 && texts.size() == 1; }));
     EXPECT_EQ(crcs[0], BsdiffDelegate::GetModifiedCRC(entry.newPath));
     EXPECT_EQ(crcs[1], crcs[0]);
@@ -186,6 +188,28 @@ TEST_F(PatchJobThreads, AFailedEntryStopsTheBatchAndIsAnsweredAlone) {
     badNew[0].newCrc = "00000000";
     EXPECT_THAT(RunBatch(badNew, 1), ElementsAre(4));
     EXPECT_FALSE(std::filesystem::exists(entries[2].newPath));
+    TakeErrors();
+}
+
+TEST_F(PatchJobThreads, TwoBatchesAtOnceKeepTheirAnswersApart) {
+    const Entry good = MakeEntry("good", 30);
+    Entry bad = MakeEntry("bad", 31);
+    bad.newCrc = "00000000";
+    std::vector<int> first;
+    std::vector<int> second;
+    const auto start = [](const Entry& entry, std::vector<int>& codes) {
+        const std::vector<std::string> one = {entry.oldPath};
+        BsdiffDelegate::delegate_PatchFiles(
+            one, std::vector<std::string>{entry.newPath}, std::vector<std::string>{entry.patchPath},
+            std::vector<std::string>{entry.oldCrc}, std::vector<std::string>{entry.newCrc},
+            [&codes](int code) { codes.push_back(code); }, [] {}, false);
+    };
+    start(good, first);
+    start(bad, second);
+    ASSERT_TRUE(RunUntil([&] { return !first.empty() && !second.empty(); }));
+    RunFrames(10);
+    EXPECT_THAT(first, ElementsAre(0));
+    EXPECT_THAT(second, ElementsAre(4));
     TakeErrors();
 }
 

@@ -12,7 +12,7 @@ using namespace Engine;
 using testing::HasSubstr;
 using JavaObjectTest = JavaTest;
 
-Ref<JavaObject> Class(std::string_view name) {
+Ref<JavaObject> Class(const std::string& name) {
     return JavaObject::ForClass(name);
 }
 

@@ -42,10 +42,11 @@ public:
     static ObjectAction CreateAction(const FunObject& f);
 
     /// Closures over copies of the arguments. A closure made without a callback throws when it is called.
-    static FunVoid CreateClosures(const Engine::Value& o, const FunObject& f);
+    /// Scripts try the forms in this order, so a number takes the integer form.
     static FunVoid CreateClosures(int p1, const FunInt& f);
     static FunVoid CreateClosures(float p1, const FunFloat& f);
     static FunVoid CreateClosures(const std::string& p1, const FunString& f);
+    static FunVoid CreateClosures(const Engine::Value& o, const FunObject& f);
     static FunVoid CreateClosures(int p1, int p2, const FunTwoInt& f);
     static FunVoid CreateClosures(std::int64_t p1, std::int64_t p2, const FunTwoLong& f);
 

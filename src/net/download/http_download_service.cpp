@@ -24,12 +24,12 @@ namespace fs = std::filesystem;
 constexpr std::int64_t TicksPerSecond = 10'000'000;
 constexpr std::size_t MessageCut = 200;
 constexpr int MiB = 1'048'576;
-const std::string NoTableMessage =
+constexpr const char* NoTableMessage =
     "The network response is abnormal. Please check the network and try again.";
-const std::string StorageMessage =
+constexpr const char* StorageMessage =
     "Storage space is seriously insufficient. Please clean it up and try again!";
-const std::string CrcMessage = "Failed to verify CRC, please try again!";
-const std::string MoveMessage = "Failed to save the downloaded file, please try again!";
+constexpr const char* CrcMessage = "Failed to verify CRC, please try again!";
+constexpr const char* MoveMessage = "Failed to save the downloaded file, please try again!";
 
 std::string Cut(const std::string& text) {
     return text.substr(0, MessageCut);

@@ -10,7 +10,6 @@
 #include <strings.h>
 
 #include <charconv>
-#include <map>
 
 namespace ZqFrame {
 namespace {
@@ -18,7 +17,7 @@ namespace {
 constexpr int BufferSize = 131'072;
 constexpr std::chrono::milliseconds Timeout{8000};
 constexpr std::size_t MessageCut = 200;
-const std::string LoginPageMessage =
+constexpr const char* LoginPageMessage =
     "The network is abnormal. There may be a page that requires your login "
     "authentication. It is recommended that you open the browser to check the status.";
 
@@ -87,38 +86,43 @@ std::int64_t RangeStartOf(const std::string& range) {
 } // namespace
 
 std::string HttpDownloader::StatusName(int status) {
-    static const std::map<int, std::string> names = {{200, "OK"},
-                                                     {201, "Created"},
-                                                     {202, "Accepted"},
-                                                     {203, "NonAuthoritativeInformation"},
-                                                     {204, "NoContent"},
-                                                     {205, "ResetContent"},
-                                                     {206, "PartialContent"},
-                                                     {300, "Ambiguous"},
-                                                     {301, "Moved"},
-                                                     {302, "Redirect"},
-                                                     {303, "RedirectMethod"},
-                                                     {304, "NotModified"},
-                                                     {305, "UseProxy"},
-                                                     {307, "TemporaryRedirect"},
-                                                     {308, "PermanentRedirect"},
-                                                     {400, "BadRequest"},
-                                                     {401, "Unauthorized"},
-                                                     {403, "Forbidden"},
-                                                     {404, "NotFound"},
-                                                     {405, "MethodNotAllowed"},
-                                                     {408, "RequestTimeout"},
-                                                     {410, "Gone"},
-                                                     {416, "RequestedRangeNotSatisfiable"},
-                                                     {429, "TooManyRequests"},
-                                                     {500, "InternalServerError"},
-                                                     {501, "NotImplemented"},
-                                                     {502, "BadGateway"},
-                                                     {503, "ServiceUnavailable"},
-                                                     {504, "GatewayTimeout"},
-                                                     {505, "HttpVersionNotSupported"}};
-    const auto found = names.find(status);
-    return found == names.end() ? std::to_string(status) : found->second;
+    // A table without a destructor: workers may still ask while the process ends.
+    static constexpr std::pair<int, std::string_view> names[] = {{200, "OK"},
+                                                                 {201, "Created"},
+                                                                 {202, "Accepted"},
+                                                                 {203, "NonAuthoritativeInformation"},
+                                                                 {204, "NoContent"},
+                                                                 {205, "ResetContent"},
+                                                                 {206, "PartialContent"},
+                                                                 {300, "Ambiguous"},
+                                                                 {301, "Moved"},
+                                                                 {302, "Redirect"},
+                                                                 {303, "RedirectMethod"},
+                                                                 {304, "NotModified"},
+                                                                 {305, "UseProxy"},
+                                                                 {307, "TemporaryRedirect"},
+                                                                 {308, "PermanentRedirect"},
+                                                                 {400, "BadRequest"},
+                                                                 {401, "Unauthorized"},
+                                                                 {403, "Forbidden"},
+                                                                 {404, "NotFound"},
+                                                                 {405, "MethodNotAllowed"},
+                                                                 {408, "RequestTimeout"},
+                                                                 {410, "Gone"},
+                                                                 {416, "RequestedRangeNotSatisfiable"},
+                                                                 {429, "TooManyRequests"},
+                                                                 {500, "InternalServerError"},
+                                                                 {501, "NotImplemented"},
+                                                                 {502, "BadGateway"},
+                                                                 {503, "ServiceUnavailable"},
+                                                                 {504, "GatewayTimeout"},
+                                                                 {505, "HttpVersionNotSupported"}};
+    for (const auto& [code, name] : names) {
+        if (code == status) {
+            return std::string(name);
+        }
+    }
+    return std::to_string(status);
 }
 
 std::unique_ptr<Engine::HttpBodyStream>

@@ -15,7 +15,7 @@ namespace ZqPlugins::BsDiff {
 
 /// Binary patches between two versions of a file, and the zip comment that a package carries over a patch.
 ///
-/// A patch is the signature "BSDIFF40", three 8-byte lengths (control block, diff block, new file) and three
+/// A patch is an 8-byte signature, three 8-byte lengths (control block, diff block, new file) and three
 /// bzip2 streams. The control block is a run of triples (x, y, z): add x diff bytes to as many old bytes,
 /// copy y bytes of the extra block, then move the old position by z. Integers are 8 bytes, least
 /// significant first, with the sign in the top bit. A package can be read as if its zip comment were
@@ -26,7 +26,7 @@ public:
     /// Opens a new stream of the patch at its start, each time it is called.
     using PatchOpener = Engine::Delegate<Engine::Ref<ZqFrame::FileStream>()>;
 
-    /// The signature "BSDIFF40" read as an integer.
+    /// The signature read as an integer.
     static constexpr std::int64_t c_fileSignature = 0x3034464649445342;
     static constexpr int c_headerSize = 32;
 

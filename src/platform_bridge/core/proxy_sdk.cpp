@@ -10,8 +10,9 @@ namespace kp {
 ProxySDK::ProxySDK() : SDKParam(Engine::New<ProxySDKParam>()), SDKAction(Engine::New<ProxySDKAction>()) {}
 
 Engine::Ref<ProxySDK> ProxySDK::getInstance() {
-    static const Engine::Ref<ProxySDK> singleInstance = Engine::New<ProxySDK>();
-    return singleInstance;
+    // Never destroyed: the platform's threads may still raise events while the process ends.
+    static const auto* singleInstance = new Engine::Ref<ProxySDK>(Engine::New<ProxySDK>());
+    return *singleInstance;
 }
 
 void ProxySDK::Replace(const std::string& eventName, const Listener& callback) {

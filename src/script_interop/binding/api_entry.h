@@ -14,6 +14,12 @@ struct MemberAccess {
     Engine::LuaBinder::Access access;
 };
 
+/// A callback type declared in an exported class, whose constructor goes in that class's table.
+struct NestedCallback {
+    std::string_view name;
+    const Engine::Type& (*type)();
+};
+
 /// One line of the script API's export list. The members of a class come from the type registry; the line
 /// only says where the class goes and what is withheld.
 struct ApiEntry {
@@ -26,6 +32,7 @@ struct ApiEntry {
     /// Registered in place of the type's own base.
     const Engine::Type& (*base)() = nullptr;
     std::span<const MemberAccess> members;
+    std::span<const NestedCallback> callbacks;
 };
 
 namespace Api {
@@ -43,10 +50,20 @@ ApiEntry Class(std::span<const MemberAccess> members = {}) {
     return {.kind = ApiEntry::Kind::Class, .type = &Engine::TypeOf<T>, .members = members};
 }
 
+template <class T>
+ApiEntry Class(std::span<const NestedCallback> callbacks) {
+    return {.kind = ApiEntry::Kind::Class, .type = &Engine::TypeOf<T>, .callbacks = callbacks};
+}
+
+template <class T>
+constexpr NestedCallback Nested(std::string_view name) {
+    return {name, &Engine::TypeOf<T>};
+}
+
 /// A class with only class-wide members: no constructor, text form or equality.
 template <class T>
-ApiEntry Library() {
-    return {.kind = ApiEntry::Kind::Library, .type = &Engine::TypeOf<T>};
+ApiEntry Library(std::span<const NestedCallback> callbacks = {}) {
+    return {.kind = ApiEntry::Kind::Library, .type = &Engine::TypeOf<T>, .callbacks = callbacks};
 }
 
 template <class T>

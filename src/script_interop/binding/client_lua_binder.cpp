@@ -11,6 +11,12 @@ using namespace Engine;
 
 namespace {
 
+void RegisterNestedCallbacks(LuaBinder& binder, const ApiEntry& entry) {
+    for (const NestedCallback& callback : entry.callbacks) {
+        binder.RegCallbackConstructor(std::string(callback.name), callback.type());
+    }
+}
+
 void RegisterClass(LuaBinder& binder, const ApiEntry& entry) {
     const Type& type = entry.type();
     binder.BeginClass(type, entry.base ? &entry.base() : nullptr);
@@ -18,6 +24,7 @@ void RegisterClass(LuaBinder& binder, const ApiEntry& entry) {
     for (const MemberAccess& member : entry.members) {
         binder.RegMember(std::string(member.name), member.access);
     }
+    RegisterNestedCallbacks(binder, entry);
     binder.EndClass();
 }
 
@@ -32,6 +39,7 @@ void RegisterEntry(LuaBinder& binder, const ApiEntry& entry) {
     case ApiEntry::Kind::Library:
         binder.BeginStaticLibs(entry.type());
         binder.RegAllMembers();
+        RegisterNestedCallbacks(binder, entry);
         return binder.EndStaticLibs();
     case ApiEntry::Kind::Enumeration:
         binder.BeginEnum(entry.type());

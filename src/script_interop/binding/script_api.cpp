@@ -2,16 +2,39 @@
 #include "actions/driver/zq_action_behaviour.h"
 #include "actions/nodes/cc_node_rgba.h"
 #include "actions/scheduling/cc_scheduler.h"
+#include "animation/animation.h"
+#include "animation/animation_clip.h"
+#include "animation/animation_event.h"
+#include "animation/animator.h"
+#include "animation/animator_controller.h"
+#include "animation/animator_state_info.h"
+#include "animation/skeletal/animation_state.h"
+#include "animation/skeletal/animation_state_data.h"
+#include "animation/skeletal/bone.h"
+#include "animation/skeletal/skeletal_animation.h"
+#include "animation/skeletal/skeleton_data.h"
+#include "animation/skeletal/skeleton_graphic.h"
+#include "animation/state_machine_behaviour.h"
 #include "assets/service/asset_service.h"
 #include "bundle/asset.h"
+#include "canvas/graphic.h"
+#include "canvas/layout_element.h"
+#include "canvas/rect_transform.h"
+#include "canvas/ui_behaviour.h"
+#include "core/callbacks/zq_callback.h"
 #include "core/log/diagnostic.h"
 #include "core/log/log.h"
 #include "core/objects/zq_behaviour.h"
 #include "core/objects/zq_object.h"
 #include "core/services/service_behaviour.h"
 #include "core/services/services.h"
+#include "core/system/system_manager.h"
+#include "core/utils/cipher/zq_util.h"
 #include "core/utils/text/string_util.h"
 #include "host/application.h"
+#include "host/screen.h"
+#include "input/event_system.h"
+#include "input/pointer_event_data.h"
 #include "lua_host/behaviour/lua_behaviour_class_tool.h"
 #include "lua_host/behaviour/lua_behaviour_proxy.h"
 #include "lua_host/behaviour/lua_class_func.h"
@@ -28,6 +51,8 @@
 #include "math/animation_curve.h"
 #include "math/random.h"
 #include "math/shapes.h"
+#include "net/images/net_image_view.h"
+#include "render/texture_2d.h"
 #include "runtime/boxes.h"
 #include "scene/behaviour.h"
 #include "scene/routine.h"
@@ -36,6 +61,9 @@
 #include "scene/transform.h"
 #include "script_interop/binding/api_entry.h"
 #include "script_interop/delegates/callback_types.h"
+#include "script_interop/java/lua_java_invoker.h"
+#include "script_interop/java/lua_java_proxy.h"
+#include "script_interop/java/typed_number.h"
 
 namespace ZqPlugins {
 
@@ -50,13 +78,29 @@ constexpr MemberAccess LoadedAssetMembers[] = {
     {"IsLoaded", ReadOnly}, {"AssetDesc", ReadOnly},
 };
 
+constexpr NestedCallback ZqCallbackConstructors[] = {
+    Nested<ZqFrame::ZqCallback::FunVoid>("FunVoid"),
+    Nested<ZqFrame::ZqCallback::FunObject>("FunObject"),
+    Nested<ZqFrame::ZqCallback::FunInt>("FunInt"),
+    Nested<ZqFrame::ZqCallback::FunFloat>("FunFloat"),
+    Nested<ZqFrame::ZqCallback::FunString>("FunString"),
+    Nested<ZqFrame::ZqCallback::FunTwoInt>("FunTwoInt"),
+    Nested<ZqFrame::ZqCallback::FunTwoLong>("FunTwoLong"),
+};
+
+constexpr NestedCallback BinderConstructors[] = {
+    Nested<ScriptBinding::ScriptBehaviourBinder::ProxyCreator>("ProxyCreator"),
+};
+
 } // namespace
 
 std::span<const ApiEntry> ScriptApi() {
     using namespace Engine;
     using namespace ZqLua;
+    using ZqFrame::ZqCallback;
     static const ApiEntry entries[] = {
         Module("Runtime"),
+        Callback<ZqFrame::Item::NetImageLoadedCallback>("Action_ZqFrame_Item_NetImageView_bool"),
         Callback<ActionObjectString>("Action_Engine_EngineObject_string"),
         Callback<ActionBool>("Action_bool"),
         Callback<ActionString>("Action_string"),
@@ -80,15 +124,43 @@ std::span<const ApiEntry> ScriptApi() {
         Class<SceneObject>(),
         Class<Transform>(),
         Library<Application>(),
+        Class<Texture>(),
+        Class<Texture2D>(),
+        Library<Screen>(),
         Class<WaitSeconds>(),
         Library<Console>(),
+        Class<RectTransform>(),
         Library<Time>(),
+        Class<Animator>(),
+        Class<Animation>(),
+        Class<AnimationClip>(),
+        Class<AnimationState>(),
+        Class<AnimationEvent>(),
         Class<AnimationCurve>(),
+        Class<AnimatorOverrideController>(),
         Class<Keyframe>(),
+        Class<StateMachineBehaviour>(),
+        Class<AnimatorStateInfo>(),
+        Class<AnimatorClipInfo>(),
+        Class<AnimatorController>(),
         Library<Random>(),
         Class<Rect>(),
         Class<YieldInstruction>(),
         Class<DataAsset>(),
+        Module("RectTransform"),
+        Enumeration<RectTransform::Edge>(),
+        Enumeration<RectTransform::Axis>(),
+        End(),
+        Library<LayoutRebuilder>(),
+        Class<MaskableGraphic>(),
+        Class<Graphic>(),
+        Class<PointerEventData>(),
+        Class<EventSystem>(),
+        Class<BaseEventData>(),
+        Class<UIBehaviour>(),
+        Module("PointerEventData"),
+        Enumeration<PointerEventData::InputButton>(),
+        End(),
         Library<SceneManager>(),
         End(),
 
@@ -97,13 +169,16 @@ std::span<const ApiEntry> ScriptApi() {
         Library<ZqFrame::Log>(),
         Enumeration<ZqFrame::LogColor>(),
         Library<ZqFrame::Services>(),
-        Library<ZqFrame::StringUtil>(),
-        Class<ZqFrame::ZqObject>(),
-        Class<ZqFrame::ServiceBehaviour>(),
-        Class<ZqFrame::ZqBehaviour>(),
+        Library<ZqFrame::ZqUtil>(),
         Class<ZqFrame::LoadedAsset>(LoadedAssetMembers),
         Class<ZqFrame::AssetService>(),
+        Library<ZqCallback>(ZqCallbackConstructors),
+        Library<ZqFrame::StringUtil>(),
+        Class<ZqFrame::ZqObject>(),
         Class<ZqFrame::BaseLoader>(),
+        Class<ZqFrame::ServiceBehaviour>(),
+        Class<ZqFrame::ZqBehaviour>(),
+        Class<ZqFrame::SystemManager>(),
         Callback<ZqFrame::AssetBundleLoadCallback>("AssetBundleLoadCallback"),
         Callback<ZqFrame::AssetLoadCallback>("AssetLoadCallback_Engine_EngineObject"),
         End(),
@@ -126,7 +201,7 @@ std::span<const ApiEntry> ScriptApi() {
 
         Module("ZqPlugins"),
         Module("ScriptBinding"),
-        Class<ZqPlugins::ScriptBinding::ScriptBehaviourBinder>(),
+        Class<ZqPlugins::ScriptBinding::ScriptBehaviourBinder>(BinderConstructors),
         Class<ZqPlugins::ScriptBinding::DestroyListener>(),
         Module("DestroyListener"),
         Class<ZqPlugins::ScriptBinding::DestroyListener::ListenerObj>(),
@@ -146,6 +221,9 @@ std::span<const ApiEntry> ScriptApi() {
 
         Module("ZqLua"),
         Class<ZqLua::AssetsLoader>(),
+        Class<ZqLua::LuaJavaProxy>(),
+        Library<ZqLua::LuaJavaInvoker>(),
+        Class<ZqLua::TypedNumber>(),
         Class<ZqLua::PBCHolder>(),
         Library<ZqLua::ZqLuaTools>(),
         Class<ZqLua::EventCenter>(),
@@ -154,6 +232,19 @@ std::span<const ApiEntry> ScriptApi() {
         Library<ZqLua::TextUtil>(),
         Class<ZqLua::SequenceFrameAnim>(),
         Callback<ZqLua::EventNotifyCallback>("EventNotifyCallback"),
+        End(),
+
+        Module("Skeletal"),
+        Class<Engine::Skeletal::AnimationState>(),
+        Class<Engine::Skeletal::AnimationStateData>(),
+        Class<Engine::Skeletal::SkeletonData>(),
+        Class<Engine::Skeletal::Animation>(),
+        Class<Engine::Skeletal::Bone>(),
+        Module("Ui"),
+        Class<Engine::Skeletal::SkeletonGraphic>(),
+        Callback<Engine::Skeletal::BoneUpdateDelegate>("BoneUpdateDelegate"),
+        Callback<Engine::Skeletal::MeshGeneratorDelegate>("MeshGeneratorDelegate"),
+        End(),
         End(),
     };
     return entries;

@@ -1,8 +1,12 @@
 #include "script_interop/delegates/delegate_factory.h"
 
+#include "animation/skeletal/animation_state.h"
+#include "animation/skeletal/skeleton_graphic.h"
 #include "assets/requests/asset_bundle_load_request.h"
+#include "core/callbacks/zq_callback.h"
 #include "lua_host/behaviour/script_behaviour_binder.h"
 #include "lua_host/events/event_list_args.h"
+#include "net/images/net_image_view.h"
 #include "script_interop/delegates/callback_types.h"
 #include "script_interop/delegates/dynamic_delegate_factory.h"
 #include "script_interop/delegates/lua_callback.h"
@@ -30,7 +34,9 @@ Row Listed(ResultRead read = ResultRead::Converted) {
 /// The listed types, in the order in which they are registered.
 std::vector<Row> MakeRows() {
     using namespace ZqLua;
+    using ZqFrame::ZqCallback;
     return {
+        Listed<ZqFrame::Item::NetImageLoadedCallback>(),
         Listed<ActionObjectString>(),
         Listed<LowMemoryCallback>(),
         Listed<LogCallback>(),
@@ -42,14 +48,25 @@ std::vector<Row> MakeRows() {
         Listed<ActionScene>(),
         Listed<ActionTwoScenes>(),
         Listed<ActionTwoStrings>(),
-        Listed<ActionLuaTable>(),
-        Listed<ActionFloat>(),
-        Listed<ActionException>(),
+        Listed<Engine::Skeletal::TrackEntryDelegate>(),
         Listed<ZqFrame::AssetBundleLoadCallback>(),
         Listed<ZqFrame::AssetLoadCallback>(),
+        Listed<ActionLuaTable>(),
+        Listed<ZqCallback::FunVoid>(),
+        Listed<ZqCallback::FunObject>(),
+        Listed<ZqCallback::FunInt>(),
+        Listed<ZqCallback::FunFloat>(),
+        Listed<ZqCallback::FunString>(),
+        Listed<ZqCallback::FunTwoInt>(),
+        Listed<ZqCallback::FunTwoLong>(),
+        Listed<ActionFloat>(),
+        Listed<ActionException>(),
         Listed<ZqPlugins::ScriptBinding::ScriptBehaviourBinder::ProxyCreator>(ResultRead::Object),
         Listed<ZqLua::EventNotifyCallback>(),
         Listed<ActionBinder>(),
+        Listed<Engine::Skeletal::TrackEntryEventDelegate>(),
+        Listed<Engine::Skeletal::BoneUpdateDelegate>(),
+        Listed<Engine::Skeletal::MeshGeneratorDelegate>(),
     };
 }
 

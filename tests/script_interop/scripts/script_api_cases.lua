@@ -52,6 +52,33 @@ function cases.CallbackConstructorsTakeAFunctionOrNil()
     fails("function expected", function() Runtime.Action_string(1) end)
 end
 
+function cases.TheExportListPlacesEachTableBeforeAScriptNamesIt()
+    local placed = {
+        { ZqFrame, { "ZqUtil", "ZqCallback", "SystemManager", "AssetService" } },
+        { Engine, { "RectTransform", "Texture2D", "Screen", "Animator", "EventSystem", "PointerEventData" } },
+        { Runtime, { "Action_ZqFrame_Item_NetImageView_bool" } },
+        { Skeletal, { "AnimationState", "Bone" } },
+    }
+    for _, row in ipairs(placed) do
+        for _, name in ipairs(row[2]) do
+            assert(rawget(row[1], name) ~= nil, name)
+        end
+    end
+    assert(rawequal(Engine.RectTransform.Edge.Left, Engine.RectTransform.Edge.IntToEnum(0)))
+    assert(rawget(rawget(Skeletal, "Ui"), "BoneUpdateDelegate") ~= nil)
+end
+
+function cases.AClassRegistersTheConstructorsOfItsNestedCallbackTypes()
+    local got = {}
+    ZqFrame.ZqCallback.FunVoid(function() got[#got + 1] = "void" end)()
+    ZqFrame.ZqCallback.FunTwoInt(function(a, b) got[#got + 1] = a + b end)(2, 3)
+    ZqFrame.ZqCallback.FunInt(nil)(1)
+    local closure = ZqFrame.ZqCallback.CreateClosures(2.7, function(n) got[#got + 1] = n end)
+    closure()
+    assert(#got == 3 and got[1] == "void" and got[2] == 5 and got[3] == 2, table.concat(got, ","))
+    assert(ZqPlugins.ScriptBinding.ScriptBehaviourBinder.ProxyCreator(nil) ~= nil)
+end
+
 function cases.MisuseGivesTheFixedTexts()
     local object = Engine.SceneObject.New("Thing")
     fails("no overload for method takes '1' arguments", function() object:SetActive() end)

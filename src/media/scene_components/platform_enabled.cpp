@@ -1,0 +1,7 @@
+#include "media/scene_components/platform_enabled.h"
+
+void PlatformEnabled::OnFirstFrame() {
+    if (const Engine::Ref<Engine::SceneObject> object = target) {
+        object->SetActive(enabledOnAndroid);
+    }
+}

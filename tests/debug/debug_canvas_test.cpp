@@ -1,0 +1,208 @@
+#include "canvas/text.h"
+#include "debug/overlay/debug_gui.h"
+#include "debug/overlay_fixture.h"
+#include "debug/views/frame_rate_view.h"
+#include "lua/lua_state.h"
+#include "scene/scene_manager.h"
+#include "ui/adapt/special_screen_adapter.h"
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+using namespace ZqFrame::Extensions::GameDebug;
+
+/// Registered handlers outlive a test's objects, so each test takes its own off again.
+class DebugCanvasTest : public OverlayTest {
+protected:
+    ~DebugCanvasTest() override { DebugCanvas::ClearHandlers(TypeOf<Object>()); }
+
+    static void AddHandler(std::function<void(DebugCanvas&)> body) {
+        DebugCanvas::addOpenHandler(
+            DebugOpenHandler(New<Object>(), [body](const Ref<DebugCanvas>& canvas) { body(*canvas); }));
+    }
+
+    std::vector<std::string> ItemNames() const {
+        std::vector<std::string> names;
+        for (const Ref<Component>& item : overlay->addonItems()) {
+            names.push_back(item ? item->sceneObject().Name() : "-");
+        }
+        return names;
+    }
+};
+
+TEST_F(DebugCanvasTest, ATapOpensTheOverlayWithItsPanelsAndAnotherClosesItDestroyingTheItems) {
+    const Ref<Texture2D> closed = Shot("overlay-closed");
+    EXPECT_FALSE(overlay->opened());
+    EXPECT_FALSE(overlay->frameRateView.Lock()->sceneObject().ActiveSelf());
+    EXPECT_FALSE(overlay->testShortcut.Lock()->sceneObject().ActiveSelf());
+
+    int runs = 0;
+    AddHandler([&](DebugCanvas& canvas) { canvas.AddDebugButton("Dice/Roll", [&] { ++runs; }); });
+    TapSwitch();
+    const Ref<Texture2D> open = Shot("overlay-open");
+    ASSERT_TRUE(overlay->opened());
+    EXPECT_TRUE(overlay->frameRateView.Lock()->sceneObject().ActiveInHierarchy());
+    EXPECT_TRUE(overlay->itemsContainer.Lock()->sceneObject().ActiveInHierarchy());
+    EXPECT_NE(PixelAt(*open, 200, 560), PixelAt(*closed, 200, 560)) << "the shortcut row shows";
+
+    const std::vector<std::string> names = ItemNames();
+    ASSERT_EQ(names, (std::vector<std::string>{"Dice", "Roll"}));
+    const Ref<Toggle> menu = overlay->addonItems()[0].As<Toggle>();
+    const Ref<Button> roll = overlay->addonItems()[1].As<Button>();
+    EXPECT_FALSE(roll->sceneObject().ActiveInHierarchy()) << "a menu starts folded";
+    Tap(*menu);
+    Shot("overlay-menu-open");
+    ASSERT_TRUE(roll->sceneObject().ActiveInHierarchy());
+    EXPECT_EQ(roll->GetComponentInChildren<Text>()->GetText(), "Roll");
+    Tap(*roll);
+    EXPECT_EQ(runs, 1);
+
+    TapSwitch();
+    RunFrames(1);
+    EXPECT_FALSE(overlay->opened());
+    EXPECT_FALSE(menu) << "closing destroys the items";
+    EXPECT_FALSE(roll);
+    EXPECT_FALSE(overlay->itemsContainer.Lock()->sceneObject().ActiveSelf());
+}
+
+TEST_F(DebugCanvasTest, PathsPlaceItemsInMenusByTheirFirstPartAndEveryOpeningStartsAfresh) {
+    std::vector<std::string> events;
+    bool inMenu = true;
+    AddHandler([&](DebugCanvas& canvas) {
+        canvas.AddDebugButton("A/B", [] {});
+        canvas.AddDebugButton("A/B/C", [] {});
+        if (inMenu) {
+            canvas.AddDebugButton("Z/Y", [] {});
+        }
+        canvas.AddDebugToggle("Sound", true, [&](bool on) { events.push_back(on ? "on" : "off"); });
+        canvas.AddDebugDropdown("D", "a;;b", 2, [&](int index) { events.push_back(std::to_string(index)); });
+        canvas.AddDebugInfo("Stats", [] { return std::string("12 objects"); }, 1);
+    });
+    TapSwitch();
+    Shot("overlay-items");
+    EXPECT_EQ(ItemNames(), (std::vector<std::string>{"A", "B", "B", "Z", "Y", "Sound", "D", "Stats"}));
+    const auto items = overlay->addonItems();
+    EXPECT_EQ(&items[1]->transform().Parent()->Parent()->sceneObject(), &items[0]->sceneObject());
+    EXPECT_EQ(items[1]->transform().Parent(), items[2]->transform().Parent()) << "one menu A";
+
+    const Ref<Toggle> sound = items[5].As<Toggle>();
+    EXPECT_TRUE(sound->IsOn());
+    const Ref<Dropdown> dropdown = items[6].As<Dropdown>();
+    ASSERT_EQ(dropdown->Options().size(), 3u);
+    EXPECT_EQ(dropdown->Options()[1]->text, "");
+    EXPECT_EQ(dropdown->Value(), 2);
+    EXPECT_EQ(dropdown->CaptionText()->GetText(), "D");
+    const Ref<Text> info = items[7]->sceneObject().GetComponentsInChildren<Text>().back();
+    EXPECT_EQ(info->GetText(), "12 objects");
+    EXPECT_TRUE(events.empty()) << "initial states call nothing";
+    Tap(*sound);
+    EXPECT_EQ(events, (std::vector<std::string>{"off"}));
+
+    TapSwitch();
+    inMenu = false;
+    TapSwitch();
+    EXPECT_EQ(ItemNames(), (std::vector<std::string>{"A", "B", "B", "Sound", "D", "Stats"}));
+    EXPECT_TRUE(overlay->addonItems()[3].As<Toggle>()->IsOn()) << "a fresh toggle shows the handler's state";
+}
+
+TEST_F(DebugCanvasTest, HandlersMayRegisterOthersWhileTheyRunAndAThrowingOneEndsThePass) {
+    int late = 0;
+    AddHandler([&](DebugCanvas&) { AddHandler([&](DebugCanvas&) { ++late; }); });
+    TapSwitch();
+    EXPECT_EQ(late, 0) << "a handler added during the pass runs from the next opening";
+    EXPECT_EQ(DebugCanvas::OpenHandlerCount(), 2);
+
+    DebugCanvas::ClearHandlers(TypeOf<Object>());
+    TapSwitch();
+    AddHandler([](DebugCanvas& canvas) { canvas.AddDebugButton("Before", [] {}); });
+    AddHandler([](DebugCanvas&) { throw std::runtime_error("broken handler"); });
+    AddHandler([&](DebugCanvas&) { ++late; });
+    EXPECT_THAT([&] { overlay->doSwitch(); }, testing::Throws<std::runtime_error>());
+    EXPECT_EQ(ItemNames(), (std::vector<std::string>{"Before"})) << "what was placed stays";
+    EXPECT_EQ(late, 0);
+    DebugCanvas::ClearHandlers(TypeOf<Object>());
+    DebugCanvas::addOpenHandler([](const Ref<DebugCanvas>&) {});
+    DebugCanvas::ClearHandlers(TypeOf<Object>());
+    EXPECT_EQ(DebugCanvas::OpenHandlerCount(), 1) << "a handler without a target stays";
+}
+
+TEST_F(DebugCanvasTest, TheOverlayHasTheScreenMasksAndShortcutsRunTheirOwnKind) {
+    const Ref<Transform> masks = overlay->transform().Find("screen_masks");
+    ASSERT_TRUE(masks);
+    EXPECT_TRUE(masks->Find("iPhone_X"));
+    EXPECT_TRUE(masks->Find("iPhone_XS_MAX"));
+
+    std::vector<int> kinds;
+    for (int kind = 0; kind <= 8; ++kind) {
+        DebugActionMgr::getInstance()->addAction(static_cast<DebugActionMgr::ACTION_TYPE>(kind),
+                                                 [&kinds, kind] { kinds.push_back(kind); });
+    }
+    TapSwitch();
+    Tap(*overlay->testShortcut.Lock()->checkCacheBtn.Lock());
+    Tap(*overlay->testShortcut.Lock()->ACTION_T4_Btn.Lock());
+    DebugActionMgr::getInstance()->ClearAction();
+    Tap(*overlay->testShortcut.Lock()->testReConnectBtn.Lock());
+    EXPECT_EQ(kinds, (std::vector<int>{3, 7}));
+    EXPECT_FALSE(DebugActionMgr::getInstance()->getAction(DebugActionMgr::ACTION_TYPE::ACTION_T5));
+}
+
+TEST_F(DebugCanvasTest, TheSafeAreaTogglesShowTheMaskOfTheClassTheyTry) {
+    using ZqFrame::SpecialScreenAdapter;
+    EXPECT_EQ(SpecialScreenAdapter::GetScreenType(), SpecialScreenAdapter::SpecialScreenType::Normal);
+    TapSwitch();
+    ASSERT_EQ(ItemNames(), (std::vector<std::string>{"适配", "iPhone X", "iPhone XS MAX"}));
+    Tap(*overlay->addonItems()[0]);
+    const Ref<Toggle> notch = overlay->addonItems()[1].As<Toggle>();
+    EXPECT_FALSE(notch->IsOn());
+    Tap(*notch);
+    Shot("overlay-safe-area");
+    const Ref<Transform> masks = overlay->transform().Find("screen_masks");
+    EXPECT_TRUE(masks->Find("iPhone_X")->sceneObject().ActiveSelf());
+    EXPECT_FALSE(masks->Find("iPhone_XS_MAX")->sceneObject().ActiveSelf());
+    EXPECT_EQ(SpecialScreenAdapter::GetScreenType(), SpecialScreenAdapter::SpecialScreenType::iPhone_X);
+    Tap(*notch);
+    EXPECT_FALSE(masks->Find("iPhone_X")->sceneObject().ActiveSelf());
+    EXPECT_EQ(SpecialScreenAdapter::GetScreenType(), SpecialScreenAdapter::SpecialScreenType::Normal);
+}
+
+TEST_F(DebugCanvasTest, AScriptsItemAppearsUnderItsMenuRunsAndGoesWithItsVirtualMachine) {
+    const Ref<LuaState> lua = New<LuaState>();
+    lua->Binder().Export(TypeOf<DebugCanvas>());
+    lua->DoString(R"lua(
+        pressed = 0
+        ZqFrame.Extensions.GameDebug.DebugCanvas.addOpenHandler(function(canvas)
+            canvas:AddDebugButton("Script/Hello", function() pressed = pressed + 1 end)
+        end)
+    )lua");
+    AddHandler([](DebugCanvas& canvas) { canvas.AddDebugButton("Native", [] {}); });
+    TapSwitch();
+    ASSERT_EQ(ItemNames(), (std::vector<std::string>{"Script", "Hello", "Native"}));
+    Tap(*overlay->addonItems()[0]);
+    Tap(*overlay->addonItems()[1]);
+    Shot("overlay-script-item");
+    EXPECT_EQ(lua->Globals()->Get("pressed"), Value(1));
+
+    DebugCanvas::ClearLuaHandlers();
+    lua->Close();
+    TapSwitch();
+    TapSwitch();
+    EXPECT_EQ(ItemNames(), (std::vector<std::string>{"Native"}));
+}
+
+TEST(DebugGUITest, CountsAreWrittenPlainThenInThousandsOfTwoToTheTenThenMillions) {
+    const std::vector<std::pair<std::int64_t, std::string>> cases = {
+        {-5, "-5"},
+        {9999, "9999"},
+        {10000, "9.766K"},
+        {10'239'999, "9,999.999K"},
+        {10'240'000, "9.766M"},
+        {2'147'483'648, "2,048.000M"},
+    };
+    for (const auto& [number, expected] : cases) {
+        EXPECT_EQ(DebugGUI::NumberToString(number), expected) << number;
+    }
+}
+
+} // namespace
+} // namespace Testing

@@ -1,0 +1,112 @@
+#include "bundle/asset.h"
+#include "bundle/bundle.h"
+#include "core/utils/cipher/zq_util.h"
+#include "lua/lua_state.h"
+#include "platform_bridge/core/proxy_sdk.h"
+#include "script_interop/binding/client_lua_binder.h"
+#include "script_interop/delegates/delegate_factory.h"
+#include "script_interop/reflection/reflection_register.h"
+#include "script_interop/script_test.h"
+
+#include <atomic>
+#include <thread>
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+using kp::ProxySDK;
+
+/// Scripts that listen to the bridge. `Frame` runs one frame and then the bridge's batch, as the system
+/// manager's frame does.
+class ProxySDKLuaTest : public ScriptTest {
+protected:
+    ProxySDKLuaTest() : ScriptTest({}) {}
+
+    static void Frames(int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            RunFrames(1);
+            ProxySDK::getInstance()->Update();
+        }
+    }
+
+    int Count(const std::string& name) { return static_cast<int>(Evaluate(name).AsNumber()); }
+
+    /// Closes the VM and starts another, as the game's restart does.
+    void RestartVm() {
+        lua->Close();
+        lua = New<LuaState>();
+        lua->Loader = [this](const std::string& name) -> std::optional<Bytes> {
+            const Ref<TextAsset> script = bundle->Load<TextAsset>(name + ".lua");
+            if (!script) {
+                return std::nullopt;
+            }
+            Bytes text = script->Content();
+            return ZqFrame::ZqUtil::Decrypt(text, std::nullopt);
+        };
+        lua->CallbackFactory = &DelegateFactory::CreateDelegate;
+        ReflectionRegister::Register(*lua);
+        ZqPlugins::ClientLuaBinder::Bind(*lua);
+        lua->Require("dynamic_api_binding");
+    }
+};
+
+TEST_F(ProxySDKLuaTest, AnEventFromAJavaThreadReachesItsLuaListenerOnceInTheNextFrame) {
+    lua->DoString(R"lua(
+        got = {}
+        kp.ProxySDK.getInstance:AddEventExt("SHARE_LOG", function(arg) got[#got + 1] = arg end, "{}")
+    )lua");
+    ASSERT_TRUE(RunUntil([&] {
+        ProxySDK::getInstance()->Update();
+        return Count("#got") == 1;
+    }));
+    Frames(3);
+    EXPECT_EQ(Count("#got"), 1);
+    EXPECT_EQ(Evaluate("got[1]").AsString(), R"({"code":-1,"msg":"not available on this desktop"})");
+}
+
+TEST_F(ProxySDKLuaTest, EventsDuringAVmRestartCrashNothingAndTheNewListenersGetWhatFollows) {
+    const auto bridge = ProxySDK::getInstance();
+    lua->DoString(R"lua(
+        old = 0
+        kp.ProxySDK.getInstance:AddEvent("TICK", function() old = old + 1 end, "", "")
+    )lua");
+    std::atomic<bool> stop = false;
+    std::vector<std::thread> threads;
+    for (int thread = 0; thread < 4; ++thread) {
+        threads.emplace_back([&] {
+            while (!stop) {
+                bridge->DispatchEvent("TICK", "t");
+                std::this_thread::yield();
+            }
+        });
+    }
+    Frames(3);
+    EXPECT_GT(Count("old"), 0);
+    // The old VM's listener stays registered across the restart, inert once its VM is gone.
+    RestartVm();
+    Frames(3);
+    lua->DoString(R"lua(
+        new = 0
+        kp.ProxySDK.getInstance:AddEvent("TICK", function() new = new + 1 end, "", "")
+    )lua");
+    Frames(3);
+    stop = true;
+    for (auto& thread : threads) {
+        thread.join();
+    }
+    Frames(1);
+    // Every event raised after the new listener registered reaches it.
+    const int before = Count("new");
+    std::thread([&] {
+        for (int i = 0; i < 50; ++i) {
+            bridge->DispatchEvent("TICK", "t");
+        }
+    }).join();
+    Frames(1);
+    EXPECT_EQ(Count("new"), before + 50);
+    TakeErrors();
+}
+
+} // namespace
+} // namespace Testing

@@ -1,0 +1,79 @@
+#include "actions/driver/zq_action_behaviour.h"
+#include "assets/service/asset_service.h"
+#include "canvas/canvas.h"
+#include "canvas/rect_transform.h"
+#include "core/system/system_manager.h"
+#include "runtime/errors.h"
+#include "support/engine_test.h"
+#include "ui/popups/pop_manager.h"
+#include "ui/popups/waiting.h"
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+using namespace ZqFrame;
+
+/// The application-wide stack, with the indicator's template in the package.
+class WaitingTest : public EngineTest {
+protected:
+    WaitingTest() {
+        Pack({{"bundles/prefab/common/loading_p.vexpak/loading_p.template",
+               R"({"name": "loading_p", "components": {"RectTransform": {}}})"}});
+        const Ref<AssetService> assets = Spawn<AssetService>("Assets");
+        const RoutineHandle start = assets->StartRoutine(assets->Initialize());
+        EXPECT_TRUE(RunUntil([&] { return start->IsDone(); }));
+        Spawn<SystemManager>("SystemManager")->SetEnabled(false);
+        Spawn<ZqAction::ZqActionBehaviour>("Actions");
+        const auto root = New<SceneObject>("PopList");
+        root->AddComponent<RectTransform>();
+        root->AddComponent<Canvas>();
+        system->Initialize(Ref<Transform>(root->transform()));
+        PopLayout::StackFor = [this](bool) { return system; };
+    }
+    ~WaitingTest() override { PopLayout::StackFor = nullptr; }
+
+    Ref<PopManager> system = New<PopManager>();
+};
+
+TEST_F(WaitingTest, RequestsShareOneIndicatorThatGoesWithTheLastRelease) {
+    for (int request = 0; request < 3; ++request) {
+        Waiting::NotifyShow(0.5f, 12);
+    }
+    EXPECT_EQ(system->getPopCount(), 1);
+    const Ref<Waiting> indicator = Waiting::Current();
+    ASSERT_TRUE(indicator);
+    EXPECT_TRUE(indicator->mode && indicator->IsSystemDialog());
+    Waiting::NotifyDispose();
+    Waiting::NotifyDispose();
+    EXPECT_TRUE(Waiting::HasWaiting());
+    Waiting::NotifyDispose();
+    EXPECT_FALSE(Waiting::HasWaiting());
+    EXPECT_TRUE(indicator->IsDisposed());
+    EXPECT_EQ(system->getPopCount(), 0);
+    Waiting::NotifyDispose();
+    EXPECT_EQ(Waiting::ShowCount(), 0);
+}
+
+TEST_F(WaitingTest, ATimeOutThatThrowsStillReleasesTheIndicator) {
+    int overtime = 0;
+    Waiting::overtimeCallback = [&] {
+        ++overtime;
+        throw InvalidOperationError("no network");
+    };
+    Waiting::NotifyShow(0.5f, 1);
+    ASSERT_TRUE(Waiting::Current());
+    RunFrames(20);
+    EXPECT_TRUE(Waiting::HasWaiting()) << "a whole second first";
+    EXPECT_EQ(system->getPopCount(), 1);
+    EXPECT_TRUE(Waiting::Current()->IsInited());
+    RunFrames(15);
+    EXPECT_EQ(overtime, 1);
+    EXPECT_FALSE(Waiting::HasWaiting());
+    EXPECT_EQ(system->getPopCount(), 0);
+    Waiting::overtimeCallback = nullptr;
+    TakeErrors();
+}
+
+} // namespace
+} // namespace Testing
