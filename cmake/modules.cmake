@@ -27,9 +27,11 @@ function(pelindra_register_header target header result)
     set(includes "$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>")
     add_custom_command(
         OUTPUT ${output}
-        COMMAND zqreflect ${CMAKE_CURRENT_SOURCE_DIR} ${header} ${output}
+        COMMAND zqreflect --depfile ${output}.d ${CMAKE_CURRENT_SOURCE_DIR} ${header} ${output}
                 ${code_flags} -include-pch ${prelude_pch} "-I$<JOIN:${includes},;-I>"
         DEPENDS ${header} zqreflect
+        # Every header that the parse read, so that an edited include regenerates the headers that use it.
+        DEPFILE ${output}.d
         COMMAND_EXPAND_LISTS VERBATIM
         COMMENT "Registering ${header}")
     # The registration reaches the private fields that are marked for it.

@@ -156,5 +156,35 @@ TEST(RegistryGenerator, RefusesAMemberThatScriptsCannotUseWithItsFileAndLine) {
     EXPECT_THAT(result.output, testing::Not(testing::HasSubstr("Fine")));
 }
 
+TEST(RegistryGenerator, NamesEveryProjectHeaderThatTheRegistrationWasReadFromInItsDepfile) {
+    const ScratchFolder folder;
+    WriteFiles(folder.Path(), {{"shapes/inner.h", "#pragma once\nstruct Inner {};\n"},
+                               {"shapes/outer.h", "#pragma once\n"
+                                                  "#include \"inner.h\"\n"
+                                                  "#include \"reflect/markers.h\"\n"
+                                                  "#include <vector>\n"
+                                                  "struct ZQ_CLASS Outer {\n"
+                                                  "    int Count() const;\n"
+                                                  "};\n"},
+                               {"plain.h", "#include \"shapes/inner.h\"\n"}});
+    const auto generate = [&](const std::string& header) {
+        const CommandResult result = RunCommand(
+            Format("{0}/bin/zqreflect --depfile {1}/{2}.d {1} {2} {1}/{2}.cpp -I{3}/engine",
+                   BuildFolder().string(), folder.Path().string(), header, SourceFolder().string()));
+        EXPECT_EQ(result.exitCode, 0) << result.output;
+        return ReadFile(folder / (header + ".d"));
+    };
+
+    // The header first, then what it includes, system headers left out.
+    EXPECT_EQ(generate("shapes/outer.h"),
+              Format("{0}: \\\n  {1} \\\n  {2} \\\n  {3}\n", (folder / "shapes/outer.h.cpp").string(),
+                     (folder / "shapes/outer.h").string(), (folder / "shapes/inner.h").string(),
+                     (SourceFolder() / "engine/reflect/markers.h").string()));
+
+    // A header with nothing to register is not parsed, so only its own edits matter.
+    EXPECT_EQ(generate("plain.h"),
+              Format("{0}: \\\n  {1}\n", (folder / "plain.h.cpp").string(), (folder / "plain.h").string()));
+}
+
 } // namespace
 } // namespace Testing

@@ -72,20 +72,23 @@ TEST_F(ProxySDKLuaTest, EventsDuringAVmRestartCrashNothingAndTheNewListenersGetW
         kp.ProxySDK.getInstance:AddEvent("TICK", function() old = old + 1 end, "", "")
     )lua");
     std::atomic<bool> stop = false;
+    std::atomic<int> dispatched = 0;
     std::vector<std::thread> threads;
     for (int thread = 0; thread < 4; ++thread) {
         threads.emplace_back([&] {
             while (!stop) {
                 bridge->DispatchEvent("TICK", "t");
+                ++dispatched;
                 std::this_thread::yield();
             }
         });
     }
-    // The threads may take a while to start, under a sanitizer especially.
-    EXPECT_TRUE(RunUntil([&] {
-        ProxySDK::getInstance()->Update();
-        return Count("old") > 0;
-    }));
+    // On a busy machine the frames could otherwise pass before any thread has run.
+    while (dispatched == 0) {
+        std::this_thread::yield();
+    }
+    Frames(3);
+    EXPECT_GT(Count("old"), 0);
     // The old VM's listener stays registered across the restart, inert once its VM is gone.
     RestartVm();
     Frames(3);

@@ -301,6 +301,18 @@ void CollectCompilerErrors(CXTranslationUnit unit, std::vector<std::string>& err
     }
 }
 
+void CollectInputs(CXTranslationUnit unit, std::vector<std::string>& inputs) {
+    const auto visit = [](CXFile file, CXSourceLocation*, unsigned, CXClientData data) {
+        const auto& [unit, inputs] =
+            *static_cast<std::pair<CXTranslationUnit, std::vector<std::string>*>*>(data);
+        if (!clang_Location_isInSystemHeader(clang_getLocationForOffset(unit, file, 0))) {
+            inputs->push_back(TakeString(clang_getFileName(file)));
+        }
+    };
+    std::pair<CXTranslationUnit, std::vector<std::string>*> data(unit, &inputs);
+    clang_getInclusions(unit, visit, &data);
+}
+
 } // namespace
 
 HeaderModel ReadHeader(const std::string& path, std::span<const char* const> compilerFlags) {
@@ -321,6 +333,7 @@ HeaderModel ReadHeader(const std::string& path, std::span<const char* const> com
         return header;
     }
     CollectCompilerErrors(unit.get(), header.errors);
+    CollectInputs(unit.get(), header.inputs);
     if (header.errors.empty()) {
         Reader(header).ReadScope(clang_getTranslationUnitCursor(unit.get()));
     }

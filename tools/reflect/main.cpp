@@ -1,6 +1,7 @@
-// zqreflect INCLUDE_ROOT HEADER OUTPUT [COMPILER_FLAG...]
+// zqreflect [--depfile FILE] INCLUDE_ROOT HEADER OUTPUT [COMPILER_FLAG...]
 //
-// Writes the type registration of one header.
+// Writes the type registration of one header. The depfile names every file that the registration was read
+// from, in the form that make and Ninja read, so that editing an included header regenerates it.
 
 #include "header_reader.h"
 #include "registration_writer.h"
@@ -8,11 +9,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <span>
 #include <sstream>
 
 namespace {
 
-constexpr int FirstCompilerFlag = 4;
+constexpr std::string_view DepfileOption = "--depfile";
+constexpr std::size_t Positionals = 3;
 
 bool MentionsMarker(const std::filesystem::path& header) {
     std::ostringstream text;
@@ -20,20 +23,54 @@ bool MentionsMarker(const std::filesystem::path& header) {
     return text.view().find("ZQ_") != std::string_view::npos;
 }
 
+/// Escapes a path for a make rule.
+std::string RulePath(const std::string& path) {
+    std::string escaped;
+    for (const char c : path) {
+        if (c == ' ' || c == '#') {
+            escaped += '\\';
+        } else if (c == '$') {
+            escaped += '$';
+        }
+        escaped += c;
+    }
+    return escaped;
+}
+
+bool WriteDepfile(const std::filesystem::path& depfile, const std::filesystem::path& output,
+                  const std::vector<std::string>& inputs) {
+    std::ofstream file(depfile);
+    file << RulePath(output.string()) << ':';
+    for (const std::string& input : inputs) {
+        file << " \\\n  " << RulePath(input);
+    }
+    file << '\n' << std::flush;
+    return static_cast<bool>(file);
+}
+
 } // namespace
 
 int main(int count, char** arguments) {
-    if (count < FirstCompilerFlag) {
-        std::cerr << "usage: zqreflect INCLUDE_ROOT HEADER OUTPUT [COMPILER_FLAG...]\n";
+    std::span<char*> rest(arguments + 1, count - 1);
+    std::filesystem::path depfile;
+    if (rest.size() >= 2 && rest[0] == DepfileOption) {
+        depfile = rest[1];
+        rest = rest.subspan(2);
+    }
+    if (rest.size() < Positionals) {
+        std::cerr << "usage: zqreflect [--depfile FILE] INCLUDE_ROOT HEADER OUTPUT [COMPILER_FLAG...]\n";
         return 2;
     }
-    const std::string includePath = arguments[2];
-    const std::filesystem::path header = std::filesystem::path(arguments[1]) / includePath;
-    const std::filesystem::path output = arguments[3];
+    const std::string includePath = rest[1];
+    const std::filesystem::path header = std::filesystem::path(rest[0]) / includePath;
+    const std::filesystem::path output = rest[2];
+    const std::span<char*> compilerFlags = rest.subspan(Positionals);
 
     Reflect::HeaderModel model;
     if (MentionsMarker(header)) {
-        model = Reflect::ReadHeader(header, {arguments + FirstCompilerFlag, arguments + count});
+        model = Reflect::ReadHeader(header, {compilerFlags.begin(), compilerFlags.end()});
+    } else {
+        model.inputs.push_back(header.string());
     }
     for (const std::string& error : model.errors) {
         std::cerr << error << '\n';
@@ -45,5 +82,8 @@ int main(int count, char** arguments) {
     std::filesystem::create_directories(output.parent_path());
     std::ofstream file(output);
     file << Reflect::WriteRegistration(includePath, model) << std::flush;
-    return file ? 0 : 1;
+    if (!file) {
+        return 1;
+    }
+    return depfile.empty() || WriteDepfile(depfile, output, model.inputs) ? 0 : 1;
 }

@@ -32,6 +32,9 @@ struct HeaderModel {
     /// Classes that members use but that the header only declares. The linker checks that they are
     /// registered.
     std::set<std::string> declaredOnly;
+    /// The files that the parse read, the header itself first and system headers left out, so that a
+    /// build reruns the generator when any of them changes.
+    std::vector<std::string> inputs;
     std::vector<std::string> errors;
 };
 
