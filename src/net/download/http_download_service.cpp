@@ -166,18 +166,22 @@ void HttpDownloadService::Open(Settings settings) {
         _settings = settings;
     }
     const Engine::Ref<HttpDownloadService> self(this);
+    {
+        // The set-up thread may stop the timer at once, so it is in place before that thread starts.
+        const std::lock_guard lock(SyncLock);
+        StopTimer();
+        if (const Engine::Ref<Engine::SceneObject> carrier = settings.carrier.Lock()) {
+            _progressTimer = Timer::StartTimer(
+                carrier,
+                [self, run](const Engine::Ref<Engine::Object>&, const Engine::Ref<ZqEventArgs>&) {
+                    self->ProgressTick(run);
+                },
+                settings.freCallback, true, false);
+        }
+    }
     const auto setUp = Engine::New<ProxyThread>();
     setUp->runAction = [self, settings, run] { self->SetUp(settings, run); };
     setUp->start();
-    StopTimer();
-    if (const Engine::Ref<Engine::SceneObject> carrier = settings.carrier.Lock()) {
-        _progressTimer = Timer::StartTimer(
-            carrier,
-            [self, run](const Engine::Ref<Engine::Object>&, const Engine::Ref<ZqEventArgs>&) {
-                self->ProgressTick(run);
-            },
-            settings.freCallback, true, false);
-    }
 }
 
 void HttpDownloadService::ProgressTick(int run) {
