@@ -91,6 +91,7 @@ JavaProxy::~JavaProxy() {
 
 Ref<JavaObject> JavaProxy::Instance() {
     const Scope scope;
+    const std::scoped_lock lock(_instanceLock);
     if (_instance) {
         jobject instance = scope->NewLocalRef(static_cast<jobject>(_instance));
         if (instance) {

@@ -2,6 +2,7 @@
 
 #include "java/java_object.h"
 
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,7 @@ public:
     /// The interface's full name.
     const std::string& InterfaceName() const { return _interfaceName; }
 
-    /// The Java object that implements the interface. It is made at the first use.
+    /// The Java object that implements the interface. It is made at the first use, from any thread.
     Ref<JavaObject> Instance();
 
     /// Answers one call. Numbers arrive boxed; a null argument is null. Null answers null, or zero to a
@@ -28,6 +29,7 @@ public:
 
 private:
     std::string _interfaceName;
+    std::mutex _instanceLock;
     /// A weak global reference, since the Java object holds this alive.
     void* _instance = nullptr;
 };

@@ -160,7 +160,8 @@ TEST_F(ProxySDKTest, EventsFromManyThreadsWhileListenersChangeCrashNothing) {
             ++dispatched;
         }
     });
-    for (int round = 0; round < 200 || dispatched < 1000; ++round) {
+    constexpr int MostRounds = 1'000'000;
+    for (int round = 0; round < MostRounds && (round < 200 || dispatched < 1000 || calls == 0); ++round) {
         bridge->AddEvent("TICK", [&](std::string) { ++calls; }, "", "");
         bridge->Update();
         bridge->RemoveEvent("TICK");

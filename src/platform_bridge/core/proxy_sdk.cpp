@@ -140,15 +140,21 @@ void ProxySDK::Update() {
     if (batch.empty()) {
         return;
     }
-    _updating = true;
-    try {
-        for (const Task& task : batch) {
-            task.run();
+    {
+        // Cleared however the batch ends, a script's error included.
+        struct Running {
+            bool& flag;
+            explicit Running(bool& flag) : flag(flag) { flag = true; }
+            ~Running() { flag = false; }
+        } running(_updating);
+        try {
+            for (const Task& task : batch) {
+                task.run();
+            }
+        } catch (const std::exception&) {
+            // A failing task ends its batch, without a line: the listener's owner reports its own errors.
         }
-    } catch (const std::exception&) {
-        // A failing task ends its batch, without a line: the listener's owner reports its own errors.
     }
-    _updating = false;
     const std::scoped_lock lock(_lock);
     const std::uint64_t last = batch.back().number;
     std::erase_if(_TaskInMainThread, [last](const Task& task) { return task.number <= last; });
