@@ -12,7 +12,7 @@ void* DataOf(lua_State* lua, int position, const Type& type) {
 }
 
 Object* LivingObject(lua_State* lua, int position, const Type& type) {
-    auto* object = static_cast<Object*>(DataOf(lua, position, type));
+    auto* object = static_cast<Object*>(type.IsObject() ? DataOf(lua, position, type) : nullptr);
     return object && !object->HasBeenDestroyed() ? object : nullptr;
 }
 
@@ -58,7 +58,7 @@ void* TakeReference(lua_State* lua, int position, const Type& type, Slot& room) 
         return room.Emplace(type);
     }
     const Type& target = type.Element();
-    Object* object = target.IsObject() ? LivingObject(lua, position, target) : nullptr;
+    Object* object = LivingObject(lua, position, target);
     if (!object || !object->GetType().IsA(target)) {
         return nullptr;
     }

@@ -59,6 +59,12 @@ TEST_F(LuaBindingTest, AMarkedClassIsUsableWithNoOtherCode) {
 
         function Gadget:Twice() return self.Count * 2 end
         assert(gadget:Twice() == 4 and rung == 3)
+
+        local holder = Engine.SceneObject.New("Holder").transform
+        gadget.transform.Parent = holder
+        assert(rawequal(gadget.transform.Parent, holder) and gadget.transform:IsChildOf(holder))
+        gadget.transform.Parent = nil
+        assert(gadget.transform.Parent == nil and holder.ChildCount == 0)
     )lua");
     EXPECT_EQ(std::tuple(Gadget::Motto, gadget->Speed(), gadget->Temper),
               std::tuple("onward", 2.5f, Gadget::Mood::Angry));
