@@ -2,8 +2,22 @@
 #include "actions/driver/zq_action_behaviour.h"
 #include "actions/nodes/cc_node_rgba.h"
 #include "actions/scheduling/cc_scheduler.h"
+#include "animation/animation.h"
+#include "animation/animation_clip.h"
+#include "animation/animation_event.h"
+#include "animation/animator.h"
+#include "animation/animator_controller.h"
+#include "animation/animator_state_info.h"
+#include "animation/state_machine_behaviour.h"
 #include "assets/service/asset_service.h"
 #include "bundle/asset.h"
+#include "canvas/button.h"
+#include "canvas/canvas.h"
+#include "canvas/canvas_group.h"
+#include "canvas/image.h"
+#include "canvas/rect_transform.h"
+#include "canvas/text.h"
+#include "canvas/ui_behaviour.h"
 #include "core/log/diagnostic.h"
 #include "core/log/log.h"
 #include "core/objects/zq_behaviour.h"
@@ -12,6 +26,9 @@
 #include "core/services/services.h"
 #include "core/utils/text/string_util.h"
 #include "host/application.h"
+#include "host/screen.h"
+#include "input/event_system.h"
+#include "input/pointer_event_data.h"
 #include "lua_host/behaviour/lua_behaviour_class_tool.h"
 #include "lua_host/behaviour/lua_behaviour_proxy.h"
 #include "lua_host/behaviour/lua_class_func.h"
@@ -28,6 +45,7 @@
 #include "math/animation_curve.h"
 #include "math/random.h"
 #include "math/shapes.h"
+#include "render/texture_2d.h"
 #include "runtime/boxes.h"
 #include "scene/behaviour.h"
 #include "scene/routine.h"
@@ -90,6 +108,31 @@ std::span<const ApiEntry> ScriptApi() {
         Class<YieldInstruction>(),
         Class<DataAsset>(),
         Library<SceneManager>(),
+        Class<Texture>(),
+        Class<Texture2D>(),
+        Library<Screen>(),
+        Class<RectTransform>(),
+        Class<Animator>(),
+        Class<Animation>(),
+        Class<AnimationClip>(),
+        Class<AnimationState>(),
+        Class<AnimationEvent>(),
+        Class<AnimatorOverrideController>(),
+        Class<StateMachineBehaviour>(),
+        Class<AnimatorStateInfo>(),
+        Class<AnimatorClipInfo>(),
+        Class<AnimatorController>(),
+        Class<Canvas>(),
+        Class<CanvasGroup>(),
+        Class<Graphic>(),
+        Class<MaskableGraphic>(),
+        Class<Image>(),
+        Class<Text>(),
+        Class<Button>(),
+        Class<UIBehaviour>(),
+        Class<BaseEventData>(),
+        Class<PointerEventData>(),
+        Class<EventSystem>(),
         End(),
 
         Module("ZqFrame"),

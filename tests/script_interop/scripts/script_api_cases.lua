@@ -37,6 +37,22 @@ function cases.AScriptMakesFindsMovesAndDestroysObjects()
     assert(child ~= parent)
 end
 
+function cases.AScriptDrivesTheInterface()
+    local canvas = Engine.SceneObject.New("Canvas")
+    canvas:AddComponent(Engine.RectTransform)
+    canvas:AddComponent(Engine.Canvas)
+    local panel = Engine.SceneObject.New("Panel")
+    panel.transform:SetParent(canvas.transform)
+    local rect = panel:AddComponent(Engine.RectTransform)
+    rect.SizeDelta = Engine.Vector2.New(120, 40)
+    local image = panel:AddComponent(Engine.Image)
+    image.Color = Engine.Color.New(1, 0, 0, 1)
+    local button = panel:AddComponent(Engine.Button)
+    button.Interactable = false
+    assert(rect.SizeDelta.x == 120 and image.GetColor.r == 1 and not button.Interactable)
+    assert(Engine.Screen.Width > 0 and panel:GetComponent(Engine.Graphic) == image)
+end
+
 function cases.EnumerationsGiveTheirValues()
     local LogColor = ZqFrame.LogColor
     assert(rawequal(LogColor.IntToEnum(3.9), LogColor.Yellow))
