@@ -8,6 +8,12 @@
 #include "animation/animator.h"
 #include "animation/animator_controller.h"
 #include "animation/animator_state_info.h"
+#include "animation/skeletal/animation_state.h"
+#include "animation/skeletal/animation_state_data.h"
+#include "animation/skeletal/bone.h"
+#include "animation/skeletal/skeletal_animation.h"
+#include "animation/skeletal/skeleton_data.h"
+#include "animation/skeletal/skeleton_graphic.h"
 #include "animation/state_machine_behaviour.h"
 #include "assets/service/asset_service.h"
 #include "bundle/asset.h"
@@ -164,6 +170,23 @@ std::span<const ApiEntry> ScriptApi() {
         Class<::ZqAction::CCAction>(),
         Module("CCNode"),
         Enumeration<::ZqAction::CCNode::CCTouchMode>(),
+        End(),
+        End(),
+
+        Module("Skeletal"),
+        Class<Engine::Skeletal::AnimationState>(),
+        Class<Engine::Skeletal::AnimationStateData>(),
+        Class<Engine::Skeletal::SkeletonData>(),
+        Class<Engine::Skeletal::Animation>(),
+        Class<Engine::Skeletal::Bone>(),
+        Module("AnimationStateData"),
+        Class<Engine::Skeletal::AnimationStateData::AnimationPair>(),
+        Class<Engine::Skeletal::AnimationStateData::AnimationPairComparer>(),
+        End(),
+        Module("Ui"),
+        Class<Engine::Skeletal::SkeletonGraphic>(),
+        Callback<Engine::Skeletal::BoneUpdateDelegate>("BoneUpdateDelegate"),
+        Callback<Engine::Skeletal::MeshGeneratorDelegate>("MeshGeneratorDelegate"),
         End(),
         End(),
 

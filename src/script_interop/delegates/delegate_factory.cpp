@@ -1,5 +1,7 @@
 #include "script_interop/delegates/delegate_factory.h"
 
+#include "animation/skeletal/animation_state.h"
+#include "animation/skeletal/skeleton_graphic.h"
 #include "assets/requests/asset_bundle_load_request.h"
 #include "lua_host/behaviour/script_behaviour_binder.h"
 #include "lua_host/events/event_list_args.h"
@@ -42,6 +44,7 @@ std::vector<Row> MakeRows() {
         Listed<ActionScene>(),
         Listed<ActionTwoScenes>(),
         Listed<ActionTwoStrings>(),
+        Listed<Engine::Skeletal::TrackEntryDelegate>(),
         Listed<ActionLuaTable>(),
         Listed<ActionFloat>(),
         Listed<ActionException>(),
@@ -50,6 +53,9 @@ std::vector<Row> MakeRows() {
         Listed<ZqPlugins::ScriptBinding::ScriptBehaviourBinder::ProxyCreator>(ResultRead::Object),
         Listed<ZqLua::EventNotifyCallback>(),
         Listed<ActionBinder>(),
+        Listed<Engine::Skeletal::TrackEntryEventDelegate>(),
+        Listed<Engine::Skeletal::BoneUpdateDelegate>(),
+        Listed<Engine::Skeletal::MeshGeneratorDelegate>(),
     };
 }
 

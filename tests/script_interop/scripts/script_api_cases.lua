@@ -12,6 +12,8 @@ function cases.EveryModuleIsAGlobalTable()
         assert(type(_G[name]) == "table", name)
     end
     assert(Runtime.Collections.Hashtable and Engine.SceneObject and ZqFrame.Diagnostic and ZqFrame.ZqBehaviour)
+    assert(Skeletal.AnimationState and Skeletal.Ui.SkeletonGraphic and Skeletal.Ui.BoneUpdateDelegate)
+    assert(rawequal(rawget(Skeletal, "AnimationStateData").AnimationPair, Skeletal.AnimationStateData.AnimationPair))
 end
 
 function cases.AClassAnswersWhatItsBasesRegistered()
