@@ -2,9 +2,11 @@
 
 #include "core/log/diagnostic.h"
 #include "lua/lua_exception.h"
+#include "lua_host/behaviour/i_script_behaviour_proxy.h"
 #include "math/color.h"
 #include "math/shapes.h"
 #include "math/vector.h"
+#include "render/sprite.h"
 #include "runtime/date_time.h"
 #include "runtime/main_thread.h"
 #include "scene/component.h"
@@ -111,8 +113,10 @@ std::vector<const Type*> MakeSignatures() {
         &RegAction<Vector3>(),
         &RegFunc<Vector4>(),
         &RegAction<Vector4>(),
+        &RegFunc<Ref<Sprite>, Obj>(),
         &RegAction<std::uint32_t>(),
         &RegAction<int, bool, Obj>(),
+        &RegFunc<Ref<ZqPlugins::ScriptBinding::IScriptBehaviourProxy>, Obj>(),
         &RegAction<int, int, Obj>(),
         &RegAction<int, int, int>(),
         &RegAction<std::int64_t, std::uint16_t, Obj>(),
