@@ -1,6 +1,7 @@
 #include "canvas/canvas.h"
 
 #include "canvas/canvas_group.h"
+#include "canvas/canvas_renderer.h"
 #include "canvas/canvas_scaler.h"
 #include "canvas/graphic.h"
 #include "canvas/layout_element.h"
@@ -235,7 +236,9 @@ void Canvas::MarkMoved(SceneObject& object) {
         if (!graphic || graphic->_depth < 0) {
             continue;
         }
-        if (Canvas* canvas = graphic->_canvas.Get(); canvas && !canvas->_isOrderDirty) {
+        if (Canvas* canvas = graphic->_canvas.Get();
+            canvas && !canvas->_isOrderDirty && !graphic->_isMoveQueued) {
+            graphic->_isMoveQueued = true;
             canvas->_moved.push_back(graphic->_depth);
         }
     }
@@ -278,6 +281,13 @@ void Canvas::Update() {
             WriteVertices(_entries[static_cast<std::size_t>(depth)]);
         }
     }
+    for (const int depth : _moved) {
+        if (Graphic* graphic = depth < static_cast<int>(_entries.size())
+                                   ? _entries[static_cast<std::size_t>(depth)].graphic
+                                   : nullptr) {
+            graphic->_isMoveQueued = false;
+        }
+    }
     _moved.clear();
 }
 
@@ -312,6 +322,10 @@ void Canvas::Collect(SceneObject& object, int maskDepth, bool clips, Rect clip, 
     for (const Ref<Component>& component : object.Components()) {
         auto* graphic = dynamic_cast<Graphic*>(component.Get());
         if (!graphic || !graphic->IsActive()) {
+            continue;
+        }
+        if (const Ref<CanvasRenderer> renderer = object.GetComponent<CanvasRenderer>();
+            renderer && renderer->Cull()) {
             continue;
         }
         graphic->RebuildIfDirty();
@@ -368,7 +382,9 @@ void Canvas::BuildBatches() {
             indices.push_back(entry.firstVertex + index);
         }
         const Ref<Texture> texture = entry.graphic->MainTexture();
-        const Ref<Material> material = entry.graphic->GetMaterial();
+        const Ref<CanvasRenderer> renderer = entry.graphic->GetComponent<CanvasRenderer>();
+        const Ref<Material> replaced = renderer ? renderer->GetMaterial(0) : nullptr;
+        const Ref<Material> material = replaced ? replaced : entry.graphic->GetMaterial();
         const bool showsColor =
             entry.stencil != Stencil::Erase &&
             (entry.stencil != Stencil::Write || entry.graphic->GetComponent<Mask>()->ShowMaskGraphic());
@@ -391,7 +407,10 @@ void Canvas::BuildBatches() {
 void Canvas::WriteVertices(const Entry& entry) {
     Graphic& graphic = *entry.graphic;
     const Matrix4 toCanvas = transform().WorldToLocal() * graphic.transform().LocalToWorld();
-    const Color tint = graphic.CanvasRendererColor();
+    Color tint = graphic.CanvasRendererColor();
+    if (const Ref<CanvasRenderer> renderer = graphic.GetComponent<CanvasRenderer>()) {
+        tint = tint * renderer->GetColor();
+    }
     const std::vector<UIVertex>& source = graphic.MeshVertices();
     std::vector<Vector3>& positions = _mesh->EditVertices();
     std::vector<Color32>& colors = _mesh->EditColors();

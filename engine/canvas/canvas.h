@@ -71,6 +71,8 @@ public:
     ZQ_NATIVE static void MarkMoved(SceneObject& object);
     ZQ_NATIVE static void MarkHierarchyChanged(SceneObject& object);
     ZQ_NATIVE void MarkOrderDirty() { _isOrderDirty = true; }
+    /// Whether its batches wait to be rebuilt.
+    ZQ_NATIVE bool IsOrderDirty() const { return _isOrderDirty; }
     ZQ_NATIVE void QueueRebuild(Graphic& graphic);
     ZQ_NATIVE void Forget(Graphic& graphic);
 

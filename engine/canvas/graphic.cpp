@@ -1,6 +1,7 @@
 #include "canvas/graphic.h"
 
 #include "canvas/canvas.h"
+#include "canvas/canvas_renderer.h"
 #include "canvas/layout_element.h"
 #include "canvas/mesh_effect.h"
 #include "canvas/rect_transform.h"
@@ -160,6 +161,20 @@ bool Graphic::StepFade() {
     }
     Canvas::MarkMoved(sceneObject());
     return _fadeTime >= 0;
+}
+
+void Graphic::OnAttach() {
+    UIBehaviour::OnAttach();
+    sceneObject().GetOrAddComponent<CanvasRenderer>();
+}
+
+Ref<CanvasRenderer> Graphic::GetCanvasRenderer() const {
+    return GetComponent<CanvasRenderer>();
+}
+
+bool Graphic::IsPending() const {
+    const Canvas* canvas = _canvas.Get();
+    return _isQueued || _isMoveQueued || (canvas && canvas->IsOrderDirty());
 }
 
 void Graphic::OnActivate() {

@@ -10,6 +10,7 @@ namespace Engine {
 
 class Camera;
 class Canvas;
+class CanvasRenderer;
 
 /// Something drawn on a canvas: it builds a mesh in its rectangle, which the canvas batches with its
 /// neighbours'. The mesh is rebuilt only when marked dirty; subclasses override the mesh, dirty and raycast
@@ -51,10 +52,14 @@ public:
     ZQ_NATIVE const std::vector<int>& MeshIndices() const { return _helper.Indices(); }
     /// How often its mesh was built, for tests and the rebuild view.
     ZQ_PROPERTY int RebuildCount() const { return _rebuildCount; }
+    /// Whether it moved or changed and its canvas has not yet caught up.
+    ZQ_NATIVE bool IsPending() const;
+    ZQ_PROPERTY Ref<CanvasRenderer> GetCanvasRenderer() const;
 
 protected:
     /// Fills the mesh in its own space; by default a quad over its rectangle.
     virtual void OnPopulateMesh(VertexHelper& helper);
+    void OnAttach() override;
     void OnActivate() override;
     void OnDeactivate() override;
     void OnRectTransformDimensionsChange() override;
@@ -81,6 +86,7 @@ private:
     bool _fadeIgnoresTimeScale = false;
     bool _isMeshDirty = true;
     bool _isQueued = false;
+    bool _isMoveQueued = false;
     int _depth = -1;
     int _rebuildCount = 0;
 };

@@ -23,10 +23,7 @@ struct KeyChange {
 using Report = std::variant<KeyChange, Vector2>;
 
 struct InputState {
-    InputState() {
-        FrameLoop::On(FramePhase::Begin) += [this] { Advance(); };
-        FrameLoop::On(FramePhase::Shutdown) += [this] { *this = {}; };
-    }
+    InputState() = default;
     InputState(const InputState&) = delete;
     InputState& operator=(InputState&& other) = default;
 
@@ -72,7 +69,14 @@ struct InputState {
 };
 
 InputState& State() {
-    return Immortal<InputState>();
+    // The listeners go to the one state, not to the fresh one that a shutdown puts in its place.
+    static InputState& state = []() -> InputState& {
+        InputState& made = Immortal<InputState>();
+        FrameLoop::On(FramePhase::Begin) += [&made] { made.Advance(); };
+        FrameLoop::On(FramePhase::Shutdown) += [&made] { made = {}; };
+        return made;
+    }();
+    return state;
 }
 
 int SlotOf(KeyCode key) {

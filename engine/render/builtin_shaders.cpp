@@ -24,16 +24,20 @@ void main() {
 }
 )";
 
-/// Clipping to `_ClipRect` is in the canvas's own units, in which its vertices come.
-constexpr const char* InterfaceFragment = R"(
+/// What the textured vertex stage hands on, for the fragment stages below.
+constexpr const char* TexturedInputs = R"(
 uniform sampler2D _MainTex;
 uniform vec4 _Color;
-uniform vec4 _ClipRect;
-uniform float _UseClipRect;
 in vec4 v_Color;
 in vec2 v_UV;
 in vec2 v_Local;
 out vec4 fragColor;
+)";
+
+/// Clipping to `_ClipRect` is in the canvas's own units, in which its vertices come.
+constexpr const char* InterfaceFragment = R"(
+uniform vec4 _ClipRect;
+uniform float _UseClipRect;
 void main() {
     vec4 color = texture(_MainTex, v_UV) * v_Color * _Color;
     if (_UseClipRect > 0.5) {
@@ -48,24 +52,12 @@ void main() {
 )";
 
 constexpr const char* UnlitTextureFragment = R"(
-uniform sampler2D _MainTex;
-uniform vec4 _Color;
-in vec4 v_Color;
-in vec2 v_UV;
-in vec2 v_Local;
-out vec4 fragColor;
 void main() {
     fragColor = texture(_MainTex, v_UV) * _Color;
 }
 )";
 
 constexpr const char* SpriteFragment = R"(
-uniform sampler2D _MainTex;
-uniform vec4 _Color;
-in vec4 v_Color;
-in vec2 v_UV;
-in vec2 v_Local;
-out vec4 fragColor;
 void main() {
     vec4 color = texture(_MainTex, v_UV) * v_Color * _Color;
     if (color.a < 0.001) {
@@ -76,15 +68,14 @@ void main() {
 )";
 
 constexpr const char* ColorFragment = R"(
-uniform vec4 _Color;
-in vec4 v_Color;
-in vec2 v_UV;
-in vec2 v_Local;
-out vec4 fragColor;
 void main() {
     fragColor = _Color;
 }
 )";
+
+std::string Textured(const char* fragment) {
+    return std::string(TexturedInputs) + fragment;
+}
 
 constexpr const char* LitVertex = R"(
 uniform mat4 zq_MatrixMVP;
@@ -119,10 +110,10 @@ void main() {
 }
 )";
 
-Shader::Pass Transparent(const char* vertex, const char* fragment, bool zTested) {
+Shader::Pass Transparent(const char* vertex, std::string fragment, bool zTested) {
     return {.name = "",
             .vertex = vertex,
-            .fragment = fragment,
+            .fragment = std::move(fragment),
             .blend = "SrcAlpha OneMinusSrcAlpha",
             .zWrite = false,
             .zTest = zTested ? "LEqual" : "Always",
@@ -134,15 +125,15 @@ std::map<std::string, Ref<Shader>, std::less<>> MakeAll() {
     const auto add = [&](std::string name, Shader::Pass pass, int queue) {
         shaders[name] = Shader::Create(name, {{.lod = 100, .queue = queue, .passes = {std::move(pass)}}});
     };
-    add("UI/Default", Transparent(TexturedVertex, InterfaceFragment, true), 3000);
-    add("UI/Overlay", Transparent(TexturedVertex, InterfaceFragment, false), 3000);
-    add("Sprites/Default", Transparent(TexturedVertex, SpriteFragment, true), 3000);
-    add("Unlit/Texture", {.vertex = TexturedVertex, .fragment = UnlitTextureFragment}, 2000);
-    add("Unlit/Color", {.vertex = TexturedVertex, .fragment = ColorFragment}, 2000);
+    add("UI/Default", Transparent(TexturedVertex, Textured(InterfaceFragment), true), 3000);
+    add("UI/Overlay", Transparent(TexturedVertex, Textured(InterfaceFragment), false), 3000);
+    add("Sprites/Default", Transparent(TexturedVertex, Textured(SpriteFragment), true), 3000);
+    add("Unlit/Texture", {.vertex = TexturedVertex, .fragment = Textured(UnlitTextureFragment)}, 2000);
+    add("Unlit/Color", {.vertex = TexturedVertex, .fragment = Textured(ColorFragment)}, 2000);
     add("Standard", {.vertex = LitVertex, .fragment = LitFragment}, 2000);
     add("Hidden/BlitCopy",
         {.vertex = TexturedVertex,
-         .fragment = UnlitTextureFragment,
+         .fragment = Textured(UnlitTextureFragment),
          .zWrite = false,
          .zTest = "Always",
          .cull = "Off"},

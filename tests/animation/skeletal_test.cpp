@@ -1,5 +1,6 @@
 #include "animation/skeletal/skeleton_graphic.h"
 #include "bundle/bundle.h"
+#include "core/utils/cipher/zq_util.h"
 #include "lua/lua_state.h"
 #include "render/drawing_fixture.h"
 #include "runtime/format.h"
@@ -79,6 +80,20 @@ TEST_F(SkeletalTest, BonesFollowTheirTimedTracksAndTheMeshFollowsTheBones) {
     EXPECT_NEAR(hand->WorldY(), 105, 1e-3f);
     EXPECT_THAT(heard, ElementsAre("start wave", "hi 3 at 0.5", "complete wave"));
     EXPECT_TRUE(state->GetCurrent(0)->IsComplete());
+}
+
+TEST_F(SkeletalTest, TheFrameworkAddsAndRemovesCompletionListeners) {
+    int completions = 0;
+    const TrackEntryDelegate listener([&](const Ref<TrackEntry>&) { ++completions; });
+    ZqFrame::ZqUtil::AddComplete(state, listener);
+    RunFrames(31);
+    EXPECT_EQ(completions, 1);
+
+    ZqFrame::ZqUtil::SubComplete(state, listener);
+    state->SetAnimation(0, "wave", false);
+    RunFrames(31);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(std::ranges::count(heard, "complete wave"), 2);
 }
 
 TEST_F(SkeletalTest, ATrackLoopsQueuesAndBlendsIntoTheNextAnimation) {

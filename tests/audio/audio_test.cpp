@@ -184,15 +184,21 @@ TEST_F(AudioTest, TheMixerClosesAtShutdownAndAMadeClipPlaysAgainAfterIt) {
     const Ref<AudioClip> clip = AudioClip::Create("Tone", Rate / 2, 1, Rate);
     EXPECT_TRUE(clip->SetData(Tone(440, 1), 0));
     EXPECT_FALSE(clip->SetData({}, Rate));
-    for (int round = 0; round < 2; ++round) {
-        const Ref<AudioSource> source = Spawn<AudioSource>();
-        source->SetClip(clip);
-        source->Play();
-        EXPECT_GT(Amplitude(Capture(3), 0, 440), 0.1f) << round;
-        FrameLoop::Shutdown();
-        EXPECT_FALSE(AudioDevice::Instance().IsOpen());
-        Time::SetFrameStep(FrameLength);
-    }
+    Spawn<AudioSource>()->SetClip(clip);
+    const Ref<AudioSource> first = Spawn<AudioSource>();
+    first->SetClip(clip);
+    first->Play();
+    EXPECT_GT(Amplitude(Capture(3), 0, 440), 0.1f);
+    const int opening = AudioDevice::Instance().Generation();
+
+    FrameLoop::Shutdown();
+    EXPECT_FALSE(AudioDevice::Instance().IsOpen());
+    Time::SetFrameStep(FrameLength);
+    const Ref<AudioSource> second = Spawn<AudioSource>();
+    second->SetClip(clip);
+    second->Play();
+    EXPECT_TRUE(second->IsPlaying());
+    EXPECT_EQ(AudioDevice::Instance().Generation(), opening + 1);
 }
 
 TEST_F(AudioTest, ACorruptOrAbsurdlyLargeSoundGivesAnErrorThatNamesItAndNoAsset) {

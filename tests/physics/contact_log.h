@@ -27,4 +27,19 @@ protected:
     void OnTriggerExit(Engine::Collider& other) override { heard.push_back("out " + other.Name()); }
 };
 
+/// Notes what the mouse does to its object.
+class ZQ_CLASS MouseLog : public Engine::ScriptBehaviour {
+public:
+    std::vector<std::string> heard;
+    int overs = 0;
+
+    void OnMouseEnter() { heard.push_back("enter"); }
+    void OnMouseOver() { ++overs; }
+    void OnMouseExit() { heard.push_back("exit"); }
+    void OnMouseDown() { heard.push_back("down"); }
+    void OnMouseDrag() { heard.push_back("drag"); }
+    void OnMouseUp() { heard.push_back("up"); }
+    void OnMouseClick() { heard.push_back("click"); }
+};
+
 } // namespace Testing

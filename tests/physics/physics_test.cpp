@@ -1,4 +1,5 @@
 #include "bundle/bundle.h"
+#include "input/input.h"
 #include "physics/contact_log.h"
 #include "physics/physics_raycaster.h"
 #include "physics/rigidbody.h"
@@ -180,6 +181,35 @@ TEST_F(PhysicsPointerTest, ThePointerFindsTheCollidersThatItsCameraSeesNearestFi
     results.clear();
     raycaster->Raycast(*pointer, results);
     EXPECT_EQ(results.size(), 1u);
+}
+
+TEST_F(PhysicsPointerTest, TheMouseTellsTheColliderUnderItThroughTheMainCamera) {
+    const auto eye = New<SceneObject>("Eye");
+    eye->SetTag("MainCamera");
+    eye->transform().SetPosition({0, 0, -10});
+    const Ref<Camera> camera = eye->AddComponent<Camera>();
+    const Ref<MouseLog> box = Place<BoxCollider>("Box", {0, 0, 0})->sceneObject().AddComponent<MouseLog>();
+    const Ref<MouseLog> aside =
+        Place<BoxCollider>("Aside", {3, 0, 0})->sceneObject().AddComponent<MouseLog>();
+    RunFrames();
+
+    Input::FeedMouseMove({Size / 2.0f, Size / 2.0f});
+    RunFrames(2);
+    EXPECT_EQ(box->overs, 2);
+    Input::FeedMouseButton(0, true);
+    RunFrames(2);
+    Input::FeedMouseButton(0, false);
+    RunFrames();
+    EXPECT_THAT(box->heard, ElementsAre("enter", "down", "drag", "up", "click"));
+
+    // Pressed on the box and let go elsewhere, it is no click.
+    Input::FeedMouseButton(0, true);
+    RunFrames();
+    Input::FeedMouseMove(camera->WorldToScreenPoint({3, 0, 0}).XY());
+    Input::FeedMouseButton(0, false);
+    RunFrames();
+    EXPECT_THAT(box->heard, ElementsAre("enter", "down", "drag", "up", "click", "down", "exit", "up"));
+    EXPECT_THAT(aside->heard, ElementsAre("enter"));
 }
 
 } // namespace

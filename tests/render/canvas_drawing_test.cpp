@@ -1,4 +1,5 @@
 #include "canvas/canvas_group.h"
+#include "canvas/canvas_renderer.h"
 #include "canvas/canvas_scaler.h"
 #include "canvas/mask.h"
 #include "canvas/mesh_effect.h"
@@ -125,12 +126,7 @@ TEST_F(CanvasDrawingTest, TiledFilledAndRawImagesShowTheirParts) {
     filled->SetSprite(MakeFramedSprite(16, 0, Green, Green));
     filled->SetImageType(Image::Type::Filled);
     filled->SetFillAmount(0.25f);
-    auto raw = New<SceneObject>("Raw", canvas->transform())->AddComponent<RectTransform>();
-    raw->SetAnchorMin({0, 0});
-    raw->SetAnchorMax({0, 0});
-    raw->SetPivot({0, 0});
-    raw->SetAnchoredPosition({120, 100});
-    raw->SetSizeDelta({40, 40});
+    const Ref<RectTransform> raw = MakeRect(canvas->transform(), {120, 100}, {40, 40}, "Raw");
     const auto rawImage = raw->sceneObject().AddComponent<RawImage>();
     rawImage->SetTexture(MakeFramedSprite(16, 4, Red, Blue)->GetTexture());
     rawImage->SetUvRect({0.5f, 0.5f, 0.5f, 0.5f});
@@ -224,6 +220,29 @@ TEST_F(CanvasDrawingTest, NestedCanvasesThatOverrideSortingDrawAboveTheirParents
     EXPECT_THAT(PixelAt(*shot, 125, 125), IsColor(Red));
     inner->SetOverrideSorting(false);
     EXPECT_THAT(PixelAt(*DrawFrame(), 75, 75), IsColor(Red));
+}
+
+TEST_F(CanvasDrawingTest, ACanvasRendererReplacesMaterialsTintsCullsAndTellsOfMoves) {
+    const Ref<Canvas> canvas = MakeOverlay();
+    const Ref<Image> image = MakeImage(canvas->transform(), {0, 0}, {100, 100}, Color::White());
+    const Ref<CanvasRenderer> renderer = image->GetCanvasRenderer();
+    ASSERT_TRUE(renderer);
+    RunFrames(1);
+    EXPECT_FALSE(renderer->HasMoved());
+    image->rectTransform().SetAnchoredPosition({10, 10});
+    EXPECT_TRUE(renderer->HasMoved());
+    RunFrames(1);
+    EXPECT_FALSE(renderer->HasMoved());
+
+    auto flat = New<Material>(Shader::Find("Unlit/Color"));
+    flat->SetColor(Color::Green());
+    renderer->SetMaterial(flat, 0);
+    EXPECT_THAT(PixelAt(*DrawFrame(), 50, 50), IsColor({0, 255, 0}));
+    renderer->SetMaterialCount(0);
+    renderer->SetColor({1, 0, 0, 1});
+    EXPECT_THAT(PixelAt(*DrawFrame(), 50, 50), IsColor(Red));
+    renderer->SetCull(true);
+    EXPECT_THAT(PixelAt(*DrawFrame(), 50, 50), IsColor(Black));
 }
 
 TEST_F(CanvasDrawingTest, AGraphicFindsItsCanvasWhileInactiveAndThePreRenderEventComesFirst) {

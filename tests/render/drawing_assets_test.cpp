@@ -1,6 +1,7 @@
 #include "bundle/bundle.h"
 #include "render/drawing_fixture.h"
 #include "render/mesh_renderer.h"
+#include "render/shader_program.h"
 #include "render/sprite.h"
 
 namespace Testing {
@@ -72,6 +73,16 @@ TEST_F(DrawingAssetsTest, ImagesAtlasesShadersMaterialsAndMeshesLoadFromBundles)
     EXPECT_THAT(PixelAt(*DrawFrame(), 100, 100), IsColor({0, 0, 255}));
     red->GetShader()->SetMaximumLOD(50);
     EXPECT_FALSE(red->GetShader()->IsSupported());
+}
+
+TEST_F(DrawingAssetsTest, TheBuiltInShadersCompile) {
+    for (const char* name : {"UI/Default", "UI/Overlay", "Sprites/Default", "Unlit/Texture", "Unlit/Color",
+                             "Standard", "Hidden/BlitCopy"}) {
+        const Ref<Shader> shader = Shader::Find(name);
+        ASSERT_TRUE(shader) << name;
+        EXPECT_NO_THROW(shader->Program(0, {})) << name;
+    }
+    EXPECT_FALSE(Shader::Find("No/Such"));
 }
 
 TEST_F(DrawingAssetsTest, TightSpritesCoverOnlyWhatIsVisible) {

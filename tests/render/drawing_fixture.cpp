@@ -23,15 +23,19 @@ Ref<Canvas> DrawingTest::MakeOverlay(int sortingOrder) {
     return canvas;
 }
 
-Ref<Image> DrawingTest::MakeImage(Transform& parent, Vector2 position, Vector2 size, Color color) {
-    auto object = New<SceneObject>("Image", parent);
-    auto rect = object->AddComponent<RectTransform>();
+Ref<RectTransform> DrawingTest::MakeRect(Transform& parent, Vector2 position, Vector2 size,
+                                         std::string name) {
+    auto rect = New<SceneObject>(std::move(name), parent)->AddComponent<RectTransform>();
     rect->SetAnchorMin({0, 0});
     rect->SetAnchorMax({0, 0});
     rect->SetPivot({0, 0});
     rect->SetSizeDelta(size);
     rect->SetAnchoredPosition(position);
-    auto image = object->AddComponent<Image>();
+    return rect;
+}
+
+Ref<Image> DrawingTest::MakeImage(Transform& parent, Vector2 position, Vector2 size, Color color) {
+    auto image = MakeRect(parent, position, size, "Image")->sceneObject().AddComponent<Image>();
     image->SetColor(color);
     return image;
 }

@@ -19,6 +19,9 @@ protected:
 
     /// An overlay canvas that covers the screen.
     static Engine::Ref<Engine::Canvas> MakeOverlay(int sortingOrder = 0);
+    /// A rectangle under the parent, its lower left corner at `position` from the parent's lower left.
+    static Engine::Ref<Engine::RectTransform> MakeRect(Engine::Transform& parent, Engine::Vector2 position,
+                                                       Engine::Vector2 size, std::string name = "Rect");
     /// A plain image in the canvas, its lower left corner at `position` in pixels.
     static Engine::Ref<Engine::Image> MakeImage(Engine::Transform& parent, Engine::Vector2 position,
                                                 Engine::Vector2 size, Engine::Color color);

@@ -13,14 +13,7 @@ class TextTest : public DrawingTest {
 protected:
     static Ref<Text> MakeText(Transform& parent, Vector2 position, Vector2 size, const std::string& content,
                               int fontSize = 24) {
-        auto object = New<SceneObject>("Text", parent);
-        auto rect = object->AddComponent<RectTransform>();
-        rect->SetAnchorMin({0, 0});
-        rect->SetAnchorMax({0, 0});
-        rect->SetPivot({0, 0});
-        rect->SetSizeDelta(size);
-        rect->SetAnchoredPosition(position);
-        auto text = object->AddComponent<Text>();
+        auto text = MakeRect(parent, position, size, "Text")->sceneObject().AddComponent<Text>();
         text->SetFontSize(fontSize);
         text->SetText(content);
         return text;

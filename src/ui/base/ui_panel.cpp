@@ -93,6 +93,7 @@ void UIPanel::PlaceTemplate(const Engine::Ref<Engine::SceneObject>& prefab,
     }
     const std::string luaName = luaBehaviourName.empty() ? _resName + "Behaviour" : luaBehaviourName;
     LuaFramework::LuaBehaviourClassTool::AddLuaBehaviourUIPanel(instance, luaName);
+    _binderContext = GetComponentInChildren<ZqPlugins::BindingContext>(true);
     InitObjectProperty(Engine::Ref<Engine::Object>(this), instance);
     HidePanelEffect();
 }

@@ -6,6 +6,7 @@
 #include "runtime/steps.h"
 #include "scene/routine.h"
 #include "ui/base/zq_ui_behaviour.h"
+#include "ui/binding/binding_context.h"
 
 #include <optional>
 #include <vector>
@@ -82,6 +83,8 @@ protected:
     void OnTeardown() override;
 
     Engine::Weak<Engine::SceneObject> _PanelGO;
+    /// The first binding context below the panel once its template has loaded.
+    Engine::Weak<ZqPlugins::BindingContext> _binderContext;
     std::string _resName;
 
 private:

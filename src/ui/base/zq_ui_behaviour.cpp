@@ -1,5 +1,7 @@
 #include "ui/base/zq_ui_behaviour.h"
 
+#include "ui/binding/zq_model_binder.h"
+
 namespace ZqFrame {
 namespace {
 
@@ -112,6 +114,20 @@ Engine::Ref<Engine::Component> ZqUIBehaviour::GetChildComponent(const Engine::Re
                                                                 const Engine::Type& type) {
     const Engine::Ref<Engine::Transform> found = FindTransform(root, name);
     return found ? found->GetComponent(type) : nullptr;
+}
+
+void ZqUIBehaviour::SetBindersModel(const Engine::Ref<ZqPlugins::IObservableModel>& model) {
+    const auto* object = dynamic_cast<const Engine::Object*>(model.Get());
+    if (!object) {
+        return;
+    }
+    const Engine::Type& modelClass = object->GetType();
+    for (const Engine::Ref<ZqPlugins::ZqModelBinder>& binder :
+         GetComponentsInChildren<ZqPlugins::ZqModelBinder>(true)) {
+        if (IsSameModel(binder->ModelFullName, modelClass)) {
+            binder->SetModel(model);
+        }
+    }
 }
 
 bool ZqUIBehaviour::IsSameModel(const std::string& binderModelName, const Engine::Type& modelClass) {

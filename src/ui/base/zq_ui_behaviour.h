@@ -4,6 +4,7 @@
 #include "ui/base/game_object_list.h"
 #include "ui/base/ui_object_attribute.h"
 #include "ui/base/zq_regist_behaviour.h"
+#include "ui/binding/i_observable_model.h"
 
 namespace ZqFrame {
 
@@ -52,6 +53,9 @@ public:
     Engine::Ref<T> GetChildComponent(const std::string& name) const {
         return GetChildComponent(name, Engine::TypeOf<T>()).template As<T>();
     }
+
+    /// Gives the model to every self-binding binder below, inactive ones included, that wants its class.
+    void SetBindersModel(const Engine::Ref<ZqPlugins::IObservableModel>& model);
 
     /// Whether the binder's model name is the full name of the model's class or of one of its bases. The
     /// root object class never matches.

@@ -155,4 +155,14 @@ std::int64_t ZqUtil::toHashCode(std::string_view str) {
     return TextHash(str);
 }
 
+void ZqUtil::AddComplete(const Engine::Ref<Engine::Skeletal::AnimationState>& state,
+                         const Engine::Skeletal::TrackEntryDelegate& trackEntryDelegate) {
+    state->Complete += trackEntryDelegate;
+}
+
+void ZqUtil::SubComplete(const Engine::Ref<Engine::Skeletal::AnimationState>& state,
+                         const Engine::Skeletal::TrackEntryDelegate& trackEntryDelegate) {
+    state->Complete -= trackEntryDelegate;
+}
+
 } // namespace ZqFrame

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "animation/skeletal/animation_state.h"
 #include "bundle/asset.h"
 #include "runtime/bytes.h"
 
@@ -40,6 +41,12 @@ public:
 
     /// The 32-bit hash of the text's UTF-16 units, as an unsigned number.
     static std::int64_t toHashCode(std::string_view str);
+
+    /// Adds or removes a listener of an animation state's completion event.
+    static void AddComplete(const Engine::Ref<Engine::Skeletal::AnimationState>& state,
+                            const Engine::Skeletal::TrackEntryDelegate& trackEntryDelegate);
+    static void SubComplete(const Engine::Ref<Engine::Skeletal::AnimationState>& state,
+                            const Engine::Skeletal::TrackEntryDelegate& trackEntryDelegate);
 };
 
 } // namespace ZqFrame

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "reflect/markers.h"
+
+namespace ZqPlugins {
+
+enum class ZQ_ENUM ZqAudioPlayManagerType { LOOP, ONCE };
+
+} // namespace ZqPlugins
