@@ -32,8 +32,8 @@ TEST_F(DiceDrawingTest, EachFaceShowsItsPipsOnTop) {
     const Vector3 rests[] = {{90, 0, 0}, {0, 0, 0}, {270, 0, 0}, {0, 0, 180}, {0, 0, 270}, {0, 0, 90}};
     const bool middlePip[] = {true, false, true, false, true, false};
     const Ref<SceneObject> group = Clone(*dice->Load<SceneObject>("PlayBackDice"));
-    // The playback turns its dice by a random angle when it starts; the pips are judged unturned.
-    group->transform().SetLocalEulerAngles(Vector3::Zero());
+    // Undo the playback's random turn, so that the pips lie square to the screen.
+    group->transform().SetLocalRotation(Quaternion::Identity());
     for (int other = 1; other < 3; ++other) {
         group->transform().GetChild(other).SetLocalPosition({0, -20, 0});
     }

@@ -15,7 +15,10 @@
 #include "scene/time.h"
 
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -31,6 +34,7 @@ using ZqFrame::DiceResultAsset;
 constexpr float FrameLength = 1.0f / 30;
 constexpr int MostFrames = 600;
 constexpr int RestFrames = 10;
+constexpr int MostTriesAThrow = 20;
 constexpr float TableHalf = 5;
 /// Dice centres stay within this less half a die, and a turned throw within the table.
 constexpr float WallRadius = 4.4f;
@@ -126,17 +130,10 @@ void Write(const DiceResultAsset& record, const std::filesystem::path& file) {
     std::ofstream(file) << json.dump() << '\n';
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: zqrecorddice CONTENT_DIR COUNT\n";
-        return 2;
-    }
-    const std::filesystem::path content = argv[1];
-    const int count = std::stoi(argv[2]);
-    const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "zqrecorddice";
-    std::filesystem::remove_all(scratch);
+/// Records `count` throws into the content folder's dice bundle.
+void RecordThrows(const std::filesystem::path& content, int count) {
+    const std::filesystem::path scratch =
+        std::filesystem::temp_directory_path() / ("zqrecorddice-" + std::to_string(getpid()));
     Pack::WritePackage({{content}, scratch / "package"});
     Application::SetFolders(scratch / "package", scratch / "data");
     Time::SetFrameStep(FrameLength);
@@ -146,8 +143,11 @@ int main(int argc, char** argv) {
     const auto start = New<SceneObject>("TrStart");
     const Ref<CreatLuckyDiceResult> recorder =
         New<SceneObject>("SampleThrow")->AddComponent<CreatLuckyDiceResult>();
-    recorder->DiceTemplate = dice->Load<SceneObject>("PhysicsDice");
-    recorder->DicePlayBack = dice->Load<SceneObject>("PlayBackDice");
+    recorder->DiceTemplate = dice ? dice->Load<SceneObject>("PhysicsDice") : nullptr;
+    recorder->DicePlayBack = dice ? dice->Load<SceneObject>("PlayBackDice") : nullptr;
+    if (!recorder->DiceTemplate || !recorder->DicePlayBack) {
+        throw std::runtime_error("the content has no dice bundle with PhysicsDice and PlayBackDice");
+    }
     recorder->TrStart = start;
     recorder->Speed = 9;
     recorder->Power = 6000;
@@ -155,6 +155,9 @@ int main(int argc, char** argv) {
 
     int written = 0;
     for (int seed = 1; written < count; ++seed) {
+        if (seed > count * MostTriesAThrow) {
+            throw std::runtime_error("too many throws came to rest on an edge");
+        }
         Random::InitState(seed);
         const Ref<DiceResultAsset> record = Throw(*recorder);
         if (!record) {
@@ -167,5 +170,22 @@ int main(int argc, char** argv) {
                   << record->CollisionFrame.size() << " collisions\n";
     }
     FrameLoop::Shutdown();
+    std::filesystem::remove_all(scratch);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::string count = argc == 3 ? argv[2] : "";
+    if (count.empty() || count.size() > 3 || !std::ranges::all_of(count, ::isdigit) || std::stoi(count) < 1) {
+        std::cerr << "usage: zqrecorddice CONTENT_DIR COUNT, with COUNT from 1 to 999\n";
+        return 2;
+    }
+    try {
+        RecordThrows(argv[1], std::stoi(count));
+    } catch (const std::exception& error) {
+        std::cerr << "zqrecorddice: " << error.what() << "\n";
+        return 1;
+    }
     return 0;
 }
