@@ -20,7 +20,7 @@ std::string NumberName(const TypeShape& shape) {
     }
 }
 
-/// "ZqFrame.FunVoid" for a pointer to ZqFrame::FunVoidTag.
+/// "Game.OnScore" for a pointer to Game::OnScoreTag.
 std::string NameFromTag(const std::type_info& tagPointer) {
     const std::string name = Abi::DottedName(tagPointer);
     return name.substr(0, name.rfind("Tag"));

@@ -9,7 +9,7 @@
 /// The three things we ask of the Itanium C++ ABI, which Linux and Android share.
 namespace Engine::Abi {
 
-/// "ZqFrame.Item.Tips" for ZqFrame::Item::Tips.
+/// "Game.Ui.Panel" for Game::Ui::Panel.
 std::string DottedName(const std::type_info& type);
 
 std::vector<const std::type_info*> DirectBases(const std::type_info& type);

@@ -72,8 +72,11 @@ TEST_F(ConfigTest, ANewLayoutVersionKeepsTheResetFieldsBuiltIn) {
     EXPECT_EQ(KeyValueStore::GetInt("SampleSetting.ServerFlag"), 9);
 }
 
-/// One life of the process in the restart test below.
-TEST_F(ConfigTest, DISABLED_SettingsLife) {
+/// One life of the process in the restart test below, which starts it; the test list leaves it out.
+TEST_F(ConfigTest, ChildProcessOfTheSettingsRestart) {
+    if (!std::getenv("SETTINGS_STEP")) {
+        GTEST_SKIP() << "runs only in a process that the restart test starts";
+    }
     Application::SetFolders(scratch / "package", std::getenv("SETTINGS_DATA"));
     SampleSetting::Initialize();
     if (std::string(std::getenv("SETTINGS_STEP")) == "write") {
@@ -92,7 +95,7 @@ TEST_F(ConfigTest, SettingsSurviveARestartOfTheProcess) {
     const auto life = [&](const std::string& step) {
         return RunCommand("SETTINGS_DATA=" + (scratch / "kept").string() + " SETTINGS_STEP=" + step + " " +
                           fs::read_symlink("/proc/self/exe").string() +
-                          " --gtest_also_run_disabled_tests --gtest_filter=ConfigTest.DISABLED_SettingsLife");
+                          " --gtest_filter=ConfigTest.ChildProcessOfTheSettingsRestart");
     };
     const CommandResult written = life("write");
     ASSERT_EQ(written.exitCode, 0) << written.output;

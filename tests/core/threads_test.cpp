@@ -143,8 +143,12 @@ TEST_F(WorkerThreads, WaitingEndsAtANotifyOrItsTimeOut) {
     EXPECT_FALSE(worker->wait(1));
 }
 
-/// Leaves a worker running when the process ends; the test below looks at what it did.
-TEST_F(WorkerThreads, DISABLED_LeavesAWorkerRunning) {
+/// Leaves a worker running when the process ends; the test below starts it and looks at what it did. The
+/// test list leaves it out.
+TEST_F(WorkerThreads, ChildProcessThatLeavesAWorkerRunning) {
+    if (!std::getenv("WORKER_MARKER")) {
+        GTEST_SKIP() << "runs only in a process that the exit test starts";
+    }
     const auto worker = New<ProxyThread>();
     const std::string marker = std::getenv("WORKER_MARKER");
     worker->runAction = [marker] {
@@ -157,9 +161,9 @@ TEST_F(WorkerThreads, DISABLED_LeavesAWorkerRunning) {
 TEST(WorkerExit, WorkersAreJoinedAtExit) {
     const ScratchFolder folder;
     const fs::path marker = folder / "marker";
-    const CommandResult result = RunCommand(
-        "WORKER_MARKER=" + marker.string() + " " + fs::read_symlink("/proc/self/exe").string() +
-        " --gtest_also_run_disabled_tests --gtest_filter=WorkerThreads.DISABLED_LeavesAWorkerRunning");
+    const CommandResult result =
+        RunCommand("WORKER_MARKER=" + marker.string() + " " + fs::read_symlink("/proc/self/exe").string() +
+                   " --gtest_filter=WorkerThreads.ChildProcessThatLeavesAWorkerRunning");
     ASSERT_EQ(result.exitCode, 0) << result.output;
     EXPECT_TRUE(fs::exists(marker));
 }

@@ -50,10 +50,13 @@ std::vector<ByteSpan> RecordedSpans(const fs::path& path) {
 }
 
 /// Runs the download of the URL in the environment to its end; the test below starts it in a process of
-/// its own and kills it.
+/// its own and kills it. The test list leaves it out.
 class InterruptedDownloadChild : public EngineTest {};
 
-TEST_F(InterruptedDownloadChild, DISABLED_Run) {
+TEST_F(InterruptedDownloadChild, ChildProcessThatDownloads) {
+    if (!std::getenv("PELINDRA_DOWNLOAD_URL")) {
+        GTEST_SKIP() << "runs only in a process that the interruption test starts";
+    }
     Pack(SystemPackage());
     Spawn<ClientApplication>("System");
     const auto service = New<HttpDownloadService>();
@@ -73,8 +76,8 @@ pid_t StartChild(const std::string& url, const fs::path& dest, std::uint32_t crc
     setenv("PELINDRA_DOWNLOAD_DEST", dest.c_str(), 1);
     setenv("PELINDRA_DOWNLOAD_CRC", std::to_string(crc).c_str(), 1);
     const std::string self = fs::read_symlink("/proc/self/exe").string();
-    std::vector<std::string> arguments = {self, "--gtest_filter=InterruptedDownloadChild.DISABLED_Run",
-                                          "--gtest_also_run_disabled_tests"};
+    std::vector<std::string> arguments = {
+        self, "--gtest_filter=InterruptedDownloadChild.ChildProcessThatDownloads"};
     std::vector<char*> argv;
     for (auto& argument : arguments) {
         argv.push_back(argument.data());
