@@ -11,6 +11,7 @@
 #include "runtime/console.h"
 #include "runtime/date_time.h"
 #include "runtime/format.h"
+#include "runtime/main_thread.h"
 #include "scene/scene_object.h"
 
 #include <climits>
@@ -51,10 +52,14 @@ std::string Hex(std::uint32_t value) {
     return Engine::Format("{0:X8}", value);
 }
 
+/// Workers call it; whether the system manager still lives is only asked on the main thread, which may be
+/// destroying it meanwhile.
 void PostToMain(const Engine::Action& task) {
-    if (const Engine::Ref<SystemManager> system = SystemManager::getInstance()) {
-        system->AddTaskInMainThread(task);
-    }
+    Engine::MainThread::Post([task] {
+        if (const Engine::Ref<SystemManager> system = SystemManager::getInstance()) {
+            system->AddTaskInMainThread(task);
+        }
+    });
 }
 
 void DeleteLogged(const std::string& path) {
