@@ -9,7 +9,8 @@ AndroidLibrary::AndroidLibrary(std::string className, ListenerInstall listener)
 
 Engine::Ref<Engine::JavaObject> AndroidLibrary::Bridge() {
     if (!_bridge) {
-        _bridge = Engine::JavaObject::ForClass(_className)->CallStatic<Engine::Ref<Engine::JavaObject>>("getInstance");
+        _bridge = Engine::JavaObject::ForClass(_className)
+                      ->CallStatic<Engine::Ref<Engine::JavaObject>>("getInstance");
     }
     return _bridge;
 }
@@ -28,7 +29,8 @@ void AndroidLibrary::InstallListener(const Engine::JavaObject& bridge) const {
 }
 
 Engine::Ref<Engine::JavaObject> AndroidLibrary::CurrentActivity() {
-    return Engine::JavaObject::ForClass(PlayerClass)->GetStatic<Engine::Ref<Engine::JavaObject>>("currentActivity");
+    return Engine::JavaObject::ForClass(PlayerClass)
+        ->GetStatic<Engine::Ref<Engine::JavaObject>>("currentActivity");
 }
 
 Engine::JavaArgument AndroidLibrary::Argument(const Engine::Ref<Engine::JavaObject>& object) {

@@ -72,10 +72,11 @@ public:
 
     template <class Call>
     void Do(Reach reach, Call call) {
-        Ask(false, reach, [&](const Engine::JavaObject& bridge, const Engine::Ref<Engine::JavaObject>& context) {
-            call(bridge, context);
-            return true;
-        });
+        Ask(false, reach,
+            [&](const Engine::JavaObject& bridge, const Engine::Ref<Engine::JavaObject>& context) {
+                call(bridge, context);
+                return true;
+            });
     }
 
     /// The engine's current activity as its player class has it; null without one.

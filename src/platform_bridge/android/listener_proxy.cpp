@@ -10,7 +10,8 @@ ListenerProxy::ListenerProxy(std::string interfaceName, std::span<const Callback
     : JavaProxy(std::move(interfaceName)), _callbacks(callbacks) {}
 
 Engine::Ref<Engine::JavaObject>
-ListenerProxy::Invoke(const std::string& method, const std::vector<Engine::Ref<Engine::JavaObject>>& arguments) {
+ListenerProxy::Invoke(const std::string& method,
+                      const std::vector<Engine::Ref<Engine::JavaObject>>& arguments) {
     const auto callback = std::ranges::find(_callbacks, method, &Callback::method);
     if (callback == _callbacks.end() || callback->event.empty()) {
         return nullptr;

@@ -25,17 +25,20 @@ std::string AdjustInterfaceAndroid::getAdvertisingId() {
 }
 
 void AdjustInterfaceAndroid::trackEvent(const std::string& key, const std::string& jsonStr) {
-    bridge.Do({}, [&](const JavaObject& adjust, const ContextRef&) { adjust.Call("trackEvent", {key, jsonStr}); });
+    bridge.Do(
+        {}, [&](const JavaObject& adjust, const ContextRef&) { adjust.Call("trackEvent", {key, jsonStr}); });
 }
 
 void AdjustInterfaceAndroid::trackPurchaseEvent(const std::string& json) {
-    bridge.Do({}, [&](const JavaObject& adjust, const ContextRef&) { adjust.Call("trackPurchaseEvent", {json}); });
+    bridge.Do(
+        {}, [&](const JavaObject& adjust, const ContextRef&) { adjust.Call("trackPurchaseEvent", {json}); });
 }
 
 void AdjustInterfaceAndroid::setPushNotification(const std::string& token) {
-    bridge.Do({.activity = kp::AndroidLibrary::Activity::Passed}, [&](const JavaObject& adjust, const ContextRef& ctx) {
-        adjust.Call("setPushNotification", {token, kp::AndroidLibrary::Argument(ctx)});
-    });
+    bridge.Do({.activity = kp::AndroidLibrary::Activity::Passed},
+              [&](const JavaObject& adjust, const ContextRef& ctx) {
+                  adjust.Call("setPushNotification", {token, kp::AndroidLibrary::Argument(ctx)});
+              });
 }
 
 void AdjustInterfaceAndroid::setPurchaseListener(const Engine::Ref<AdjustAndroidListener>& listener) {

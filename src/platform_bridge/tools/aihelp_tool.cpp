@@ -40,9 +40,10 @@ void AIHelpInterfaceAndroid::showOperation(const std::string& paramsStr) {
 }
 
 bool AIHelpInterfaceAndroid::isInAIHelp() {
-    return bridge.Ask(false, {}, [](const Engine::JavaObject& aihelp, const Engine::Ref<Engine::JavaObject>&) {
-        return aihelp.Call<bool>("isInAIHelp");
-    });
+    return bridge.Ask(false, {},
+                      [](const Engine::JavaObject& aihelp, const Engine::Ref<Engine::JavaObject>&) {
+                          return aihelp.Call<bool>("isInAIHelp");
+                      });
 }
 
 } // namespace kp::src::aihelp::android

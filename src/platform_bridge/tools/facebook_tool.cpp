@@ -35,8 +35,9 @@ void FacebookInterfaceAndroid::login() {
 }
 
 void FacebookInterfaceAndroid::Share(std::string_view method, const std::string& json) {
-    facebookBridge.Do(ListeningWithContext,
-                      [&](const JavaObject& facebook, const ContextRef& ctx) { facebook.Call(method, {ctx, json}); });
+    facebookBridge.Do(ListeningWithContext, [&](const JavaObject& facebook, const ContextRef& ctx) {
+        facebook.Call(method, {ctx, json});
+    });
 }
 
 void FacebookInterfaceAndroid::share(const std::string& json) {
@@ -48,8 +49,9 @@ void FacebookInterfaceAndroid::logout() {
 }
 
 void FacebookInterfaceAndroid::getRequestId() {
-    facebookBridge.Do(ListeningWithContext,
-                      [](const JavaObject& facebook, const ContextRef& ctx) { facebook.Call("getRequestId", {ctx}); });
+    facebookBridge.Do(ListeningWithContext, [](const JavaObject& facebook, const ContextRef& ctx) {
+        facebook.Call("getRequestId", {ctx});
+    });
 }
 
 void FacebookInterfaceAndroid::msessagerShare(const std::string& json) {
@@ -65,7 +67,8 @@ void FacebookInterfaceAndroid::systemShare(const std::string& json) {
 }
 
 void FacebookInterfaceAndroid::track(const std::string& key, const std::string& json) {
-    facebookBridge.Do(Plain, [&](const JavaObject& facebook, const ContextRef&) { facebook.Call("track", {key, json}); });
+    facebookBridge.Do(
+        Plain, [&](const JavaObject& facebook, const ContextRef&) { facebook.Call("track", {key, json}); });
 }
 
 bool FacebookInterfaceAndroid::isFacebookLogined() {
@@ -75,7 +78,8 @@ bool FacebookInterfaceAndroid::isFacebookLogined() {
 }
 
 void FacebookInterfaceAndroid::fbAdsDeepLink() {
-    facebookBridge.Do(Listening, [](const JavaObject& facebook, const ContextRef&) { facebook.Call("fbAdsDeepLink"); });
+    facebookBridge.Do(Listening,
+                      [](const JavaObject& facebook, const ContextRef&) { facebook.Call("fbAdsDeepLink"); });
 }
 
 } // namespace kp::src::facebook::android

@@ -15,7 +15,8 @@ constexpr kp::ListenerProxy::Callback FirebaseCallbacks[] = {
     {"remoteMessageCallback", "FIREBASE_REMOTE_MESSAGE"},
 };
 
-constexpr AndroidLibrary::Reach ListeningWithContext{.listener = true, .activity = AndroidLibrary::Activity::Needed};
+constexpr AndroidLibrary::Reach ListeningWithContext{.listener = true,
+                                                     .activity = AndroidLibrary::Activity::Needed};
 
 } // namespace
 
@@ -23,17 +24,20 @@ FirebaseAndroidListener::FirebaseAndroidListener()
     : ListenerProxy("com.quenvo.proxysdkandroidlibrary.firebase.FirebaseListener", FirebaseCallbacks) {}
 
 void FirebaseInterfaceAndroid::Register() {
-    bridge.Do({.listener = true}, [](const JavaObject& firebase, const ContextRef&) { firebase.Call("register"); });
+    bridge.Do({.listener = true},
+              [](const JavaObject& firebase, const ContextRef&) { firebase.Call("register"); });
 }
 
 void FirebaseInterfaceAndroid::loadRemoteConfig() {
-    bridge.Do(ListeningWithContext,
-              [](const JavaObject& firebase, const ContextRef& ctx) { firebase.Call("loadRemoteConfig", {ctx}); });
+    bridge.Do(ListeningWithContext, [](const JavaObject& firebase, const ContextRef& ctx) {
+        firebase.Call("loadRemoteConfig", {ctx});
+    });
 }
 
 void FirebaseInterfaceAndroid::logEvent(const std::string& evtName, const std::string& param) {
-    bridge.Do(ListeningWithContext,
-              [&](const JavaObject& firebase, const ContextRef&) { firebase.Call("logEvent", {evtName, param}); });
+    bridge.Do(ListeningWithContext, [&](const JavaObject& firebase, const ContextRef&) {
+        firebase.Call("logEvent", {evtName, param});
+    });
 }
 
 } // namespace kp::src::firebase::android

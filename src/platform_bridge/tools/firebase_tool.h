@@ -31,7 +31,8 @@ public:
 /// is installed first.
 class ZQ_CLASS FirebaseInterfaceAndroid : public FirebaseInterface {
 public:
-    static inline const std::string ANDROID_CLASS = "com.quenvo.proxysdkandroidlibrary.firebase.FirebaseBridge";
+    static inline const std::string ANDROID_CLASS =
+        "com.quenvo.proxysdkandroidlibrary.firebase.FirebaseBridge";
     /// Where the activity is read from.
     static inline const std::string PLAYER_CLASS = kp::AndroidLibrary::PlayerClass;
 

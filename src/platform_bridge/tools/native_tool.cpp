@@ -56,10 +56,12 @@ std::int32_t ParseCode(std::string_view text) {
 } // namespace
 
 std::string SDKInterfaceAndroid::Text(std::string_view method, Activity activity, std::string fallback) {
-    return bridge.Ask(std::move(fallback), {.activity = activity}, [&](const JavaObject& utils, const ContextRef& ctx) {
-        return activity == Activity::None ? utils.Call<std::string>(method)
-                                          : utils.Call<std::string>(method, {AndroidLibrary::Argument(ctx)});
-    });
+    return bridge.Ask(std::move(fallback), {.activity = activity},
+                      [&](const JavaObject& utils, const ContextRef& ctx) {
+                          return activity == Activity::None
+                                     ? utils.Call<std::string>(method)
+                                     : utils.Call<std::string>(method, {AndroidLibrary::Argument(ctx)});
+                      });
 }
 
 std::string SDKInterfaceAndroid::getVersion() {
@@ -120,12 +122,14 @@ void SDKInterfaceAndroid::netStateChange() {
 }
 
 void SDKInterfaceAndroid::openStore(const std::string& appId) {
-    bridge.Do(WithContext,
-              [&](const JavaObject& utils, const ContextRef& ctx) { utils.Call("openGooglePlay", {ctx, appId}); });
+    bridge.Do(WithContext, [&](const JavaObject& utils, const ContextRef& ctx) {
+        utils.Call("openGooglePlay", {ctx, appId});
+    });
 }
 
 void SDKInterfaceAndroid::copyText(const std::string& text) {
-    bridge.Do(WithContext, [&](const JavaObject& utils, const ContextRef& ctx) { utils.Call("copyText", {ctx, text}); });
+    bridge.Do(WithContext,
+              [&](const JavaObject& utils, const ContextRef& ctx) { utils.Call("copyText", {ctx, text}); });
 }
 
 void SDKInterfaceAndroid::vibrator(const std::string& time) {
@@ -142,12 +146,14 @@ std::string SDKInterfaceAndroid::notchScreenData() {
 }
 
 void SDKInterfaceAndroid::inappReview() {
-    nativeBridge.Do(WithContext, [](const JavaObject& tool, const ContextRef& ctx) { tool.Call("inAppReview", {ctx}); });
+    nativeBridge.Do(WithContext,
+                    [](const JavaObject& tool, const ContextRef& ctx) { tool.Call("inAppReview", {ctx}); });
 }
 
 void SDKInterfaceAndroid::openFansURL(const std::string& json) {
-    nativeBridge.Do(WithContext,
-                    [&](const JavaObject& tool, const ContextRef& ctx) { tool.Call("openFansUrl", {ctx, json}); });
+    nativeBridge.Do(WithContext, [&](const JavaObject& tool, const ContextRef& ctx) {
+        tool.Call("openFansUrl", {ctx, json});
+    });
 }
 
 void SDKInterfaceAndroid::test() {
@@ -161,8 +167,9 @@ bool SDKInterfaceAndroid::notificationEnable() {
 }
 
 void SDKInterfaceAndroid::goSetNotification() {
-    nativeBridge.Do(WithContext,
-                    [](const JavaObject& tool, const ContextRef& ctx) { tool.Call("goSetNotification", {ctx}); });
+    nativeBridge.Do(WithContext, [](const JavaObject& tool, const ContextRef& ctx) {
+        tool.Call("goSetNotification", {ctx});
+    });
 }
 
 std::string SDKInterfaceAndroid::getDeviceInfos() {
@@ -172,16 +179,19 @@ std::string SDKInterfaceAndroid::getDeviceInfos() {
 }
 
 void SDKInterfaceAndroid::createAlarm(const std::string& jsonStr) {
-    bridge.Do(Plain, [&](const JavaObject& utils, const ContextRef&) { utils.Call("createAlarm", {jsonStr}); });
+    bridge.Do(Plain,
+              [&](const JavaObject& utils, const ContextRef&) { utils.Call("createAlarm", {jsonStr}); });
 }
 
 void SDKInterfaceAndroid::GotoSettingAction(const std::string& actionSetting) {
-    bridge.Do(Plain,
-              [&](const JavaObject& utils, const ContextRef&) { utils.Call("GotoSettingAction", {actionSetting}); });
+    bridge.Do(Plain, [&](const JavaObject& utils, const ContextRef&) {
+        utils.Call("GotoSettingAction", {actionSetting});
+    });
 }
 
 void SDKInterfaceAndroid::GotoSetting(const std::string& packageName) {
-    bridge.Do(Plain, [&](const JavaObject& utils, const ContextRef&) { utils.Call("GotoSetting", {packageName}); });
+    bridge.Do(Plain,
+              [&](const JavaObject& utils, const ContextRef&) { utils.Call("GotoSetting", {packageName}); });
 }
 
 void SDKInterfaceAndroid::alertGoogleApiTips(const std::string& codeStr) {

@@ -67,7 +67,8 @@ namespace NativeLibrary::src::android {
 /// The device functions over two singletons of the SDK library: its utilities (U) and its native tool (N).
 class ZQ_CLASS SDKInterfaceAndroid : public kp::src::nativeTool::SDKInterface {
 public:
-    static inline const std::string ANDROID_UTIL_CLASS = "com.quenvo.proxysdkandroidlibrary.util.UtilsFunction";
+    static inline const std::string ANDROID_UTIL_CLASS =
+        "com.quenvo.proxysdkandroidlibrary.util.UtilsFunction";
     static inline const std::string ANDROID_NATIVETOOL_CLASS =
         "com.quenvo.proxysdkandroidlibrary.core.NativeTool";
 
@@ -113,7 +114,8 @@ private:
     /// Makes sure the device listener exists; its events arrive from then on.
     void InstallListener();
     /// A text of the utilities, with the activity as its one argument unless it takes none.
-    std::string Text(std::string_view method, kp::AndroidLibrary::Activity activity, std::string fallback = "");
+    std::string Text(std::string_view method, kp::AndroidLibrary::Activity activity,
+                     std::string fallback = "");
 
     kp::AndroidLibrary bridge{ANDROID_UTIL_CLASS};
     kp::AndroidLibrary nativeBridge{ANDROID_NATIVETOOL_CLASS};

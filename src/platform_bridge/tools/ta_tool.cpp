@@ -9,7 +9,9 @@ TaInterfaceAndroid::TaInterfaceAndroid() {
 }
 
 void TaInterfaceAndroid::Send(std::string_view method, const Engine::JavaArguments& arguments) {
-    bridge.Do({}, [&](const Engine::JavaObject& ta, const Engine::Ref<Engine::JavaObject>&) { ta.Call(method, arguments); });
+    bridge.Do({}, [&](const Engine::JavaObject& ta, const Engine::Ref<Engine::JavaObject>&) {
+        ta.Call(method, arguments);
+    });
 }
 
 void TaInterfaceAndroid::userSet(const std::string& json) {
@@ -41,9 +43,10 @@ void TaInterfaceAndroid::calibrateTime(const std::string& time) {
 }
 
 std::string TaInterfaceAndroid::getDistinctId() {
-    return bridge.Ask(std::string(), {}, [](const Engine::JavaObject& ta, const Engine::Ref<Engine::JavaObject>&) {
-        return ta.Call<std::string>("getDistinctId");
-    });
+    return bridge.Ask(std::string(), {},
+                      [](const Engine::JavaObject& ta, const Engine::Ref<Engine::JavaObject>&) {
+                          return ta.Call<std::string>("getDistinctId");
+                      });
 }
 
 void TaInterfaceAndroid::switchDebugRelease(const std::string& key) {

@@ -20,7 +20,8 @@ constexpr kp::ListenerProxy::Callback AdCallbacks[] = {
 };
 
 constexpr AndroidLibrary::Reach Listening{.listener = true};
-constexpr AndroidLibrary::Reach ListeningWithContext{.listener = true, .activity = AndroidLibrary::Activity::Needed};
+constexpr AndroidLibrary::Reach ListeningWithContext{.listener = true,
+                                                     .activity = AndroidLibrary::Activity::Needed};
 
 } // namespace
 
@@ -28,17 +29,19 @@ TradplusAndroidListener::TradplusAndroidListener()
     : ListenerProxy("com.quenvo.proxysdkandroidlibrary.tradplus.TradPlusListener", AdCallbacks) {}
 
 bool TradPlusAndroid::isReady() {
-    return tradplusBridge.Ask(false, Listening,
-                              [](const JavaObject& ads, const ContextRef&) { return ads.Call<bool>("isReady"); });
+    return tradplusBridge.Ask(
+        false, Listening, [](const JavaObject& ads, const ContextRef&) { return ads.Call<bool>("isReady"); });
 }
 
 void TradPlusAndroid::showAd(const std::string& sceneId) {
-    tradplusBridge.Do(ListeningWithContext,
-                      [&](const JavaObject& ads, const ContextRef& ctx) { ads.Call("showAd", {ctx, sceneId}); });
+    tradplusBridge.Do(ListeningWithContext, [&](const JavaObject& ads, const ContextRef& ctx) {
+        ads.Call("showAd", {ctx, sceneId});
+    });
 }
 
 void TradPlusAndroid::confirmUWSAd(const std::string& sceneId) {
-    tradplusBridge.Do(Listening, [&](const JavaObject& ads, const ContextRef&) { ads.Call("confirmUWSAd", {sceneId}); });
+    tradplusBridge.Do(Listening,
+                      [&](const JavaObject& ads, const ContextRef&) { ads.Call("confirmUWSAd", {sceneId}); });
 }
 
 void TradPlusAndroid::createAndLoadRewardedAd(const std::string& json) {
@@ -48,11 +51,13 @@ void TradPlusAndroid::createAndLoadRewardedAd(const std::string& json) {
 }
 
 void TradPlusAndroid::loadAd() {
-    tradplusBridge.Do(ListeningWithContext, [](const JavaObject& ads, const ContextRef&) { ads.Call("loadAd"); });
+    tradplusBridge.Do(ListeningWithContext,
+                      [](const JavaObject& ads, const ContextRef&) { ads.Call("loadAd"); });
 }
 
 void TradPlusAndroid::testUI() {
-    tradplusBridge.Do(ListeningWithContext, [](const JavaObject& ads, const ContextRef&) { ads.Call("launchTest"); });
+    tradplusBridge.Do(ListeningWithContext,
+                      [](const JavaObject& ads, const ContextRef&) { ads.Call("launchTest"); });
 }
 
 } // namespace kp::src::tradplus::android

@@ -55,6 +55,9 @@
 #include "math/shapes.h"
 #include "net/images/net_image_view.h"
 #include "platform_bridge/core/proxy_sdk.h"
+#include "platform_bridge/tools/aihelp_tool.h"
+#include "platform_bridge/tools/facebook_tool.h"
+#include "platform_bridge/tools/native_tool.h"
 #include "render/texture_2d.h"
 #include "runtime/boxes.h"
 #include "scene/behaviour.h"
@@ -319,7 +322,11 @@ std::span<const ApiEntry> ScriptApi() {
         End(),
 
         Module("kp"),
+        Class<kp::NativeTool>(),
+        Class<kp::AIHelpTool>(),
+        Class<kp::FacebookTool>(),
         Class<kp::ProxySDK>(ProxySDKVariables),
+        Class<kp::AppleTool>(),
         End(),
     };
     return entries;
