@@ -5,6 +5,7 @@
 #include "runtime/lifetime.h"
 #include "runtime/text.h"
 #include "scene/scene_object.h"
+#include "ui/text/mesh_anchor.h"
 
 namespace ZqFrame::Item {
 
@@ -94,7 +95,6 @@ void GraphicText::OnPopulateMesh(Engine::VertexHelper& helper) {
     Engine::Text::OnPopulateMesh(helper);
     std::vector<Engine::UIVertex>& vertices = helper.Vertices();
     const std::vector<int>& glyphs = CachedTextGenerator().GlyphOfCharacter();
-    const Engine::Vector2 pivot = rectTransform().Pivot();
     for (std::size_t quad = 0; quad < _imagesIndex.size() && quad < _imageList.size(); ++quad) {
         const Engine::Ref<Engine::SceneObject> object = _imageList[quad].Lock();
         const Engine::Ref<Engine::RectTransform> rect =
@@ -110,11 +110,8 @@ void GraphicText::OnPopulateMesh(Engine::VertexHelper& helper) {
         }
         const Engine::UIVertex top = vertices[first];
         const Engine::Vector3 bottom = vertices[first + 3].position;
-        // Anchored at the text's pivot, the image's position is in the mesh's own space.
-        rect->SetAnchorMin(pivot);
-        rect->SetAnchorMax(pivot);
         const float raise = static_cast<float>(FontSize()) * RaiseFactor - rect->SizeDelta().y * 0.5f;
-        rect->SetAnchoredPosition({bottom.x, bottom.y + raise});
+        PlaceAtMeshPoint(*rect, rectTransform(), {bottom.x, bottom.y + raise});
         for (std::size_t corner = 0; corner < 4; ++corner) {
             vertices[first + corner] = top;
         }
