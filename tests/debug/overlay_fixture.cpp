@@ -44,7 +44,10 @@ void OverlayTest::Tap(const Component& widget) {
 }
 
 void OverlayTest::TapSwitch() const {
-    Tap(*overlay->click_switch.Lock());
+    const Ref<ZqFrame::NoBlockClickHandler> tapArea = overlay->click_switch.Lock();
+    for (int tap = 0; tap < tapArea->clickTimes; ++tap) {
+        Tap(*tapArea);
+    }
 }
 
 Ref<Texture2D> OverlayTest::Shot(const std::string& name) {

@@ -22,7 +22,7 @@ protected:
     static void Tap(Engine::Vector2 point);
     /// Taps the centre of a widget, once a frame has laid it out.
     static void Tap(const Engine::Component& widget);
-    /// The overlay's switch in the upper left corner.
+    /// The run of taps on the overlay's switch in the upper left corner.
     void TapSwitch() const;
 
     /// Draws a frame and reads it back. With PELINDRA_TEST_SHOTS naming a folder, it is also written there as
