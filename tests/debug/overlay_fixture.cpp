@@ -65,4 +65,9 @@ Color32 OverlayTest::PixelAt(const Texture2D& shot, int x, int y) {
     return shot.Pixels()[static_cast<std::size_t>(y) * shot.Width() + x];
 }
 
+std::vector<Color32> OverlayTest::SceneRows(const Texture2D& shot) {
+    const std::vector<Color32>& pixels = shot.Pixels();
+    return {pixels.begin(), pixels.begin() + static_cast<std::ptrdiff_t>(SceneHeight) * shot.Width()};
+}
+
 } // namespace Testing

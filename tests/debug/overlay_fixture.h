@@ -6,6 +6,7 @@
 #include "support/engine_test.h"
 
 #include <string>
+#include <vector>
 
 namespace Testing {
 
@@ -29,6 +30,9 @@ protected:
     /// NAME.png.
     static Engine::Ref<Engine::Texture2D> Shot(const std::string& name);
     static Engine::Color32 PixelAt(const Engine::Texture2D& shot, int x, int y);
+    /// The lower part of the screen, where the scene shows below the overlay's widgets.
+    static std::vector<Engine::Color32> SceneRows(const Engine::Texture2D& shot);
+    static constexpr int SceneHeight = 370;
 
     Engine::Ref<ZqFrame::SystemManager> system;
     Engine::Ref<ZqFrame::Extensions::GameDebug::DebugCanvas> overlay;
