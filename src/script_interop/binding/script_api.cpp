@@ -45,6 +45,8 @@
 #include "lua_host/components/pbc_holder.h"
 #include "lua_host/components/sequence_frame_anim.h"
 #include "lua_host/events/event_center.h"
+#include "lua_host/game/lua_enumerator.h"
+#include "lua_host/game/lua_game_system.h"
 #include "lua_host/helpers/game_object_utils.h"
 #include "lua_host/helpers/object_event_handlers.h"
 #include "lua_host/helpers/text_util.h"
@@ -294,6 +296,7 @@ std::span<const ApiEntry> ScriptApi() {
         End(),
 
         Module("ZqLua"),
+        Class<ZqLua::LuaEnumerator>(),
         Class<ZqLua::AssetsLoader>(),
         Class<ZqLua::LuaJavaProxy>(),
         Library<ZqLua::LuaJavaInvoker>(),
@@ -302,6 +305,7 @@ std::span<const ApiEntry> ScriptApi() {
         Library<ZqLua::ZqLuaTools>(),
         Class<ZqLua::EventCenter>(),
         Class<ZqLua::EventListArgs>(),
+        Class<ZqLua::LuaGameSystem>(),
         Class<ZqLua::GameObjectPoolManager>(),
         Library<ZqLua::TextUtil>(),
         Class<ZqLua::SequenceFrameAnim>(),
