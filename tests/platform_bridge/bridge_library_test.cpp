@@ -191,12 +191,17 @@ TEST_F(BridgeLibraryTest, ScriptsReachTheToolsThroughTheirInstances) {
         kp.AIHelpTool.getInstance:showOperation("{}")
         kp.AppleTool.getInstance:appleLogin()
         language = kp.NativeTool.getInstance:getSystemLanguage()
+        kp.NativeTool.Log("from a script")
+        debugging = kp.ProxySDK.isDebug and kp.NativeTool.isDebug
     )lua");
     EXPECT_EQ(Operations(), "UtilsFunction.copyText(ctx, from a script)\n"
                             "FacebookBridge.track(logEvent, {})\n"
                             "AIHelpBridge.showOperation({})\n"
                             "UtilsFunction.getSystemLanguage(ctx)");
     EXPECT_EQ(Evaluate("language").AsString(), "answer");
+    EXPECT_TRUE(Evaluate("debugging").AsBool());
+    RunFrames(1);
+    EXPECT_THAT(messages, testing::Contains("ProxySDK:from a script"));
 }
 
 TEST_F(BridgeLibraryTest, OnlyTheOperationsThatAnswerInstallTheirListenerAndOnlyOnce) {
