@@ -45,6 +45,7 @@
 #include "lua_host/components/pbc_holder.h"
 #include "lua_host/components/sequence_frame_anim.h"
 #include "lua_host/events/event_center.h"
+#include "lua_host/helpers/byte_array_utils.h"
 #include "lua_host/helpers/game_object_utils.h"
 #include "lua_host/helpers/object_event_handlers.h"
 #include "lua_host/helpers/text_util.h"
@@ -256,6 +257,7 @@ std::span<const ApiEntry> ScriptApi() {
         Library<ZqLua::LuaJavaInvoker>(),
         Class<ZqLua::TypedNumber>(),
         Class<ZqLua::PBCHolder>(),
+        Library<ZqLua::ByteArrayUtils>(),
         Library<ZqLua::ZqLuaTools>(),
         Class<ZqLua::EventCenter>(),
         Class<ZqLua::EventListArgs>(),
