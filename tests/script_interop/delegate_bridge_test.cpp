@@ -41,6 +41,16 @@ TEST_F(DelegateBridgeTest, ACallbackLeavesTheStackAsItWasAlsoWhenNested) {
     EXPECT_EQ(lua_gettop(lua->Raw()), top);
 }
 
+TEST_F(DelegateBridgeTest, TheTableListsFortyOneDistinctTypes) {
+    const std::vector<TypeRef> listed = DelegateFactory::ListedTypes();
+    std::set<const Type*> distinct;
+    for (const TypeRef& type : listed) {
+        distinct.insert(type.Get());
+    }
+    EXPECT_EQ(listed.size(), 41u);
+    EXPECT_EQ(distinct.size(), listed.size());
+}
+
 TEST_F(DelegateBridgeTest, AGivenBackFunctionCountsAsNone) {
     const Ref<LuaFunction> function = lua->DoString("return function() end")[0].AsObject<LuaFunction>();
     function->Dispose();

@@ -16,6 +16,7 @@
 #include "animation/skeletal/skeleton_graphic.h"
 #include "animation/state_machine_behaviour.h"
 #include "assets/service/asset_service.h"
+#include "audio/audio_clip.h"
 #include "bundle/asset.h"
 #include "canvas/graphic.h"
 #include "canvas/layout_element.h"
@@ -55,6 +56,8 @@
 #include "math/random.h"
 #include "math/shapes.h"
 #include "net/images/net_image_view.h"
+#include "render/mesh.h"
+#include "render/sprite.h"
 #include "render/texture_2d.h"
 #include "runtime/boxes.h"
 #include "scene/behaviour.h"
@@ -182,6 +185,7 @@ std::span<const ApiEntry> ScriptApi() {
         Module("RectTransform"),
         Enumeration<RectTransform::Edge>(),
         Enumeration<RectTransform::Axis>(),
+        Callback<RectTransform::ReapplyDrivenProperties>("ReapplyDrivenProperties"),
         End(),
         Library<LayoutRebuilder>(),
         Class<MaskableGraphic>(),
@@ -213,6 +217,13 @@ std::span<const ApiEntry> ScriptApi() {
         Class<ZqFrame::SystemManager>(),
         Callback<ZqFrame::AssetBundleLoadCallback>("AssetBundleLoadCallback"),
         Callback<ZqFrame::AssetLoadCallback>("AssetLoadCallback_Engine_EngineObject"),
+        Callback<AssetLoadCallbackOf<SceneObject>>("AssetLoadCallback_Engine_SceneObject"),
+        Callback<AssetLoadCallbackOf<Texture2D>>("AssetLoadCallback_Engine_Texture2D"),
+        Callback<AssetLoadCallbackOf<TextAsset>>("AssetLoadCallback_Engine_TextAsset"),
+        Callback<AssetLoadCallbackOf<Sprite>>("AssetLoadCallback_Engine_Sprite"),
+        Callback<AssetLoadCallbackOf<Mesh>>("AssetLoadCallback_Engine_Mesh"),
+        Callback<AssetLoadCallbackOf<AudioClip>>("AssetLoadCallback_Engine_AudioClip"),
+        Callback<AssetLoadCallbackOf<SpriteAtlas>>("AssetLoadCallback_Engine_SpriteAtlas"),
         End(),
 
         Module("ZqAction"),
