@@ -2,6 +2,7 @@
 
 #include "core/config/zq_frame_config.h"
 #include "core/log/diagnostic.h"
+#include "core/log/log.h"
 #include "core/routines/routine.h"
 #include "core/system/system_manager.h"
 #include "core/utils/files/file_utils.h"
@@ -12,6 +13,7 @@
 #include "runtime/errors.h"
 #include "runtime/text.h"
 #include "scene/routine.h"
+#include "ui/popups/waiting.h"
 #include "web/web_form.h"
 #include "web/web_request.h"
 
@@ -32,6 +34,8 @@ constexpr int FileLimit = 300;
 constexpr std::size_t CopyChunk = 32'768;
 constexpr int ScreenshotQuality = 20;
 constexpr const char* ScreenshotEntry = "screenshot.png";
+constexpr float WaitingDelay = 0.5f;
+constexpr int WaitingDuration = 12;
 
 Engine::DateTime LastWriteTime(const fs::path& path) {
     using namespace std::chrono;
@@ -55,6 +59,26 @@ const Engine::Ref<LogReportMgr>& LogReportMgr::instance() {
 
 LogReportMgr::LogReportMgr()
     : tempZipFile(Engine::Application::TemporaryCachePath() + "/ZippedLogFolder.zip") {}
+
+void LogReportMgr::ZipLogFolder(SavedCallback savedAction) {
+    if (!savedAction) {
+        throw Engine::ArgumentError("ZipLogFolder needs an action that takes the archive's path.");
+    }
+    StartOnSystem(ZipLogFolderImpl(std::move(savedAction)));
+}
+
+Engine::Steps LogReportMgr::ZipLogFolderImpl(SavedCallback savedAction) {
+    Waiting::NotifyShow(WaitingDelay, WaitingDuration);
+    // The indicator goes however the routine ends, a failing action included.
+    struct Shown {
+        ~Shown() { Waiting::NotifyDispose(); }
+    } const shown;
+    const auto content = Engine::New<LogArchive>();
+    co_yield ZipLogFile(content);
+    FileUtils::SaveFile(tempZipFile, content->Content());
+    Log::Info("test save:" + tempZipFile);
+    savedAction(tempZipFile);
+}
 
 void LogReportMgr::ReportLogFileToServer(int iVersion, std::string uin, std::string openId,
                                          VersionCallback callback) {

@@ -45,10 +45,15 @@ public:
 
     using VersionCallback = Engine::Delegate<void(int)>;
     using AnswerCallback = Engine::Delegate<void(std::string)>;
+    using SavedCallback = Engine::Delegate<void(std::string), struct SavedCallbackTag>;
 
     LogReportMgr();
 
     // These start a routine on the system manager and return at once.
+
+    /// Saves the newest log files as the archive `tempZipFile`, showing the busy indicator meanwhile, and
+    /// hands `savedAction`, which is required, the archive's path.
+    void ZipLogFolder(SavedCallback savedAction);
 
     /// Posts the newest log files to `postUrl`; `callback` gets `iVersion` once the post has succeeded.
     void ReportLogFileToServer(int iVersion, std::string uin, std::string openId, VersionCallback callback);
@@ -58,6 +63,7 @@ public:
     void ReportCurrenttLogFileToServer(std::string url, std::string errorLabels, bool screenshot,
                                        AnswerCallback callback);
 
+    Engine::Steps ZipLogFolderImpl(SavedCallback savedAction);
     Engine::Steps ReportCurNewestLog(std::string uin, std::string openId, VersionCallback callback);
     Engine::Steps ReportCurrenttLogFileToServerWork(std::string url, std::string errorLabels, bool screenshot,
                                                     AnswerCallback callback);
