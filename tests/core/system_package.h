@@ -9,8 +9,10 @@
 namespace Testing {
 
 /// What a package needs for the system object to start: the shader service waits for the blur shader, and
-/// the script host for the framework's scripts and a main script, which does nothing unless one is given.
+/// the pop-up stack loads its blurred background, and the script host needs the framework's scripts and a
+/// main script, which does nothing unless one is given.
 inline Files SystemPackage(Files content = {}) {
+    content.emplace("bundles/prefab/common/blur_bg.vexpak/blur_bg.template", R"({"name": "blur_bg"})");
     content.emplace("bundles/shaders.vexpak/ZqMobileBlur.shader",
                     R"({"_shaderName": "ZqMobileBlur", "_subShaders": [{"passes": [
                         {"vertex": "void main() {}", "fragment": "void main() {}"}]}]})");

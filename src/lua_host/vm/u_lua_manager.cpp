@@ -2,6 +2,7 @@
 
 #include "core/log/diagnostic.h"
 #include "core/log/log.h"
+#include "debug/overlay/debug_canvas.h"
 #include "host/application.h"
 #include "lua/lua_stack.h"
 #include "lua_host/config/zq_lua_config.h"
@@ -325,6 +326,8 @@ void ULuaManager::Close() {
     luaClasses.clear();
     ZqLua::LuaEnumerator::Clear();
     if (_lua) {
+        // The overlay's handlers that scripts registered would otherwise outlive their VM.
+        ZqFrame::Extensions::GameDebug::DebugCanvas::ClearLuaHandlers();
         _lua->Close();
         _lua = nullptr;
     }

@@ -34,8 +34,6 @@ constexpr int FileLimit = 300;
 constexpr std::size_t CopyChunk = 32'768;
 constexpr int ScreenshotQuality = 20;
 constexpr const char* ScreenshotEntry = "screenshot.png";
-constexpr float WaitingDelay = 0.5f;
-constexpr int WaitingDuration = 12;
 
 Engine::DateTime LastWriteTime(const fs::path& path) {
     using namespace std::chrono;
@@ -60,24 +58,26 @@ const Engine::Ref<LogReportMgr>& LogReportMgr::instance() {
 LogReportMgr::LogReportMgr()
     : tempZipFile(Engine::Application::TemporaryCachePath() + "/ZippedLogFolder.zip") {}
 
-void LogReportMgr::ZipLogFolder(SavedCallback savedAction) {
-    if (!savedAction) {
-        throw Engine::ArgumentError("ZipLogFolder needs an action that takes the archive's path.");
-    }
+void LogReportMgr::ZipLogFolder(PathCallback savedAction) {
     StartOnSystem(ZipLogFolderImpl(std::move(savedAction)));
 }
 
-Engine::Steps LogReportMgr::ZipLogFolderImpl(SavedCallback savedAction) {
-    Waiting::NotifyShow(WaitingDelay, WaitingDuration);
-    // The indicator goes however the routine ends, a failing action included.
-    struct Shown {
-        ~Shown() { Waiting::NotifyDispose(); }
-    } const shown;
+Engine::Steps LogReportMgr::ZipLogFolderImpl(PathCallback savedAction) {
+    constexpr float WaitingDelay = 0.5f;
+    constexpr int WaitingTimeOut = 12;
+    Waiting::NotifyShow(WaitingDelay, WaitingTimeOut);
     const auto content = Engine::New<LogArchive>();
     co_yield ZipLogFile(content);
+    // The temporary folder may not be there yet.
     FileUtils::SaveFile(tempZipFile, content->Content());
     Log::Info("test save:" + tempZipFile);
-    savedAction(tempZipFile);
+    try {
+        savedAction(tempZipFile);
+    } catch (...) {
+        Waiting::NotifyDispose();
+        throw;
+    }
+    Waiting::NotifyDispose();
 }
 
 void LogReportMgr::ReportLogFileToServer(int iVersion, std::string uin, std::string openId,

@@ -45,15 +45,16 @@ public:
 
     using VersionCallback = Engine::Delegate<void(int)>;
     using AnswerCallback = Engine::Delegate<void(std::string)>;
-    using SavedCallback = Engine::Delegate<void(std::string), struct SavedCallbackTag>;
 
     LogReportMgr();
 
     // These start a routine on the system manager and return at once.
 
-    /// Saves the newest log files as the archive `tempZipFile`, showing the busy indicator meanwhile, and
-    /// hands `savedAction`, which is required, the archive's path.
-    void ZipLogFolder(SavedCallback savedAction);
+    using PathCallback = Engine::Delegate<void(std::string)>;
+
+    /// Writes an archive of the newest log files to `tempZipFile`, under the busy indicator, and hands its
+    /// path to `savedAction`.
+    void ZipLogFolder(PathCallback savedAction);
 
     /// Posts the newest log files to `postUrl`; `callback` gets `iVersion` once the post has succeeded.
     void ReportLogFileToServer(int iVersion, std::string uin, std::string openId, VersionCallback callback);
@@ -63,7 +64,6 @@ public:
     void ReportCurrenttLogFileToServer(std::string url, std::string errorLabels, bool screenshot,
                                        AnswerCallback callback);
 
-    Engine::Steps ZipLogFolderImpl(SavedCallback savedAction);
     Engine::Steps ReportCurNewestLog(std::string uin, std::string openId, VersionCallback callback);
     Engine::Steps ReportCurrenttLogFileToServerWork(std::string url, std::string errorLabels, bool screenshot,
                                                     AnswerCallback callback);
@@ -74,6 +74,7 @@ public:
 
     /// Adds the newest log files, one a frame, and finishes the archive.
     Engine::Steps ZipLogFile(Engine::Ref<LogArchive> content);
+    Engine::Steps ZipLogFolderImpl(PathCallback savedAction);
     /// Adds the files, then the screen when asked, and finishes the archive.
     Engine::Steps ZipLogFile(Engine::Ref<LogArchive> content, std::vector<std::string> contentFiles,
                              bool screenshot);
