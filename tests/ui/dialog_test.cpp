@@ -1,4 +1,5 @@
 #include "actions/driver/zq_action_behaviour.h"
+#include "animation/animation.h"
 #include "assets/service/asset_service.h"
 #include "canvas/canvas.h"
 #include "canvas/rect_transform.h"
@@ -6,6 +7,7 @@
 #include "core/system/system_manager.h"
 #include "support/engine_test.h"
 #include "ui/binding/cammand_binders.h"
+#include "ui/popups/animated_pop_layout.h"
 #include "ui/popups/dialog_utils.h"
 #include "ui/popups/pop_manager.h"
 
@@ -36,8 +38,13 @@ const char* const DialogTemplate = R"({
 class DialogTest : public EngineTest {
 protected:
     DialogTest() {
-        Pack({{"bundles/prefab/common/dialog_confirm_cancel_ui.vexpak/Dialog_Confirm_Cancel_UI.template",
-               DialogTemplate}});
+        // The framework's own content brings the dialog clips; the small dialogs are the one above.
+        Pack(
+            {{"bundles/prefab/common/dialog_confirm_cancel_ui.vexpak/Dialog_Confirm_Cancel_UI.template",
+              DialogTemplate},
+             {"bundles/prefab/common/dialog_confirm_cancel_bigui.vexpak/Dialog_Confirm_Cancel_BigUI.template",
+              DialogTemplate}},
+            {SourceFolder() / "content/base"});
         const Ref<AssetService> assets = Spawn<AssetService>("Assets");
         const RoutineHandle start = assets->StartRoutine(assets->Initialize());
         EXPECT_TRUE(RunUntil([&] { return start->IsDone(); }));
@@ -114,6 +121,67 @@ TEST_F(DialogTest, TheFallbackDialogNeedsBothOfItsPaths) {
     ASSERT_TRUE(RunUntil([&] { return dialog->IsInited(); }));
     EXPECT_EQ(Part(dialog, "content")->GetComponent<Text>()->GetText(), "Lost connection");
     TakeErrors();
+}
+
+TEST_F(DialogTest, ALoadedCallbackThatThrowsDisposesTheLayoutAndReportsItInABigDialog) {
+    const Ref<Dialog> broken =
+        New<Dialog>(DialogUtils::DialogBundle, DialogUtils::DialogName, "Shop", false, false);
+    broken->AddNotifyLoadedCB([] { throw ArgumentError("no price"); });
+    broken->show();
+    ASSERT_TRUE(RunUntil([&] { return broken->IsDisposed(); }));
+    ASSERT_EQ(stack->getPopCount(), 1);
+    const Ref<Dialog> report = stack->GetTopPopLayout().As<Dialog>();
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->resName, DialogUtils::BigDialogName);
+    EXPECT_TRUE(report->mode && report->IsSystemDialog() && report->only_confirm);
+    ASSERT_TRUE(RunUntil([&] { return report->IsInited(); }));
+    const std::string text = Part(report, "content")->GetComponent<Text>()->GetText();
+    EXPECT_NE(text.find("PopLayout Shop NotifyLoaded cb() Exception:no price"), std::string::npos) << text;
+}
+
+TEST_F(DialogTest, AnAnimatedPopUpOpensWithItsClipAndStaysForItsClosingClip) {
+    Spawn<SystemManager>("System")->SetEnabled(false);
+    const Ref<AnimatedPopLayout> layout =
+        New<AnimatedPopLayout>(DialogUtils::DialogBundle, DialogUtils::DialogName, "", false, true);
+    layout->show();
+    ASSERT_TRUE(RunUntil([&] { return layout->IsInited(); }));
+    const Ref<Animation> player = layout->templateObject->GetComponent<Animation>();
+    ASSERT_TRUE(player);
+    EXPECT_TRUE(player->IsPlaying("popAnim"));
+    EXPECT_FLOAT_EQ(layout->DisposeDelay(), AnimatedPopLayout::ClosingSeconds);
+
+    layout->Dispose();
+    EXPECT_TRUE(player->IsPlaying("closeAnim"));
+    EXPECT_FALSE(layout->IsDisposed()) << "it stays while it closes";
+    RunFrames(8);
+    EXPECT_FALSE(layout->IsDisposed());
+    RunFrames(4);
+    EXPECT_TRUE(layout->IsDisposed());
+    EXPECT_EQ(stack->getPopCount(), 0);
+
+    const Ref<AnimatedPopLayout> hidden =
+        New<AnimatedPopLayout>(DialogUtils::DialogBundle, DialogUtils::DialogName, "", false, true);
+    hidden->show();
+    ASSERT_TRUE(RunUntil([&] { return hidden->IsInited(); }));
+    hidden->templateObject->SetActive(false);
+    hidden->Dispose();
+    EXPECT_TRUE(hidden->IsDisposed()) << "a hidden template has nothing to show while it closes";
+}
+
+TEST_F(DialogTest, ASystemFallbackDialogWaitsForTheApplicationStackToHaveItsRoot) {
+    Spawn<SystemManager>("System")->SetEnabled(false);
+    const Ref<PopManager> system = New<PopManager>();
+    system->isOpenBlur = false;
+    PopLayout::StackFor = [&](bool isSystem) { return isSystem ? system : stack; };
+    const Ref<Dialog> dialog =
+        DefaultDialogUtils::ShowTxtDialog("Update ready", true, {}, {}, true, false, true);
+    RunFrames(3);
+    EXPECT_EQ(system->getPopCount(), 0);
+    system->Initialize(stack->PopRoot());
+    RunFrames();
+    EXPECT_TRUE(system->HasPopPanel(dialog));
+    ASSERT_TRUE(RunUntil([&] { return dialog->IsInited(); }));
+    EXPECT_EQ(Part(dialog, "content")->GetComponent<Text>()->GetText(), "Update ready");
 }
 
 } // namespace
