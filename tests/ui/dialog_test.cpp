@@ -1,9 +1,11 @@
 #include "actions/driver/zq_action_behaviour.h"
 #include "animation/animation.h"
+#include "assets/bundles/asset_bundle_manager.h"
 #include "assets/service/asset_service.h"
 #include "canvas/canvas.h"
 #include "canvas/rect_transform.h"
 #include "canvas/text.h"
+#include "core/config/game_environment.h"
 #include "core/system/system_manager.h"
 #include "support/engine_test.h"
 #include "ui/binding/cammand_binders.h"
@@ -11,6 +13,8 @@
 #include "ui/popups/dialog_utils.h"
 #include "ui/popups/pop_manager.h"
 
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 namespace Testing {
@@ -182,6 +186,26 @@ TEST_F(DialogTest, ASystemFallbackDialogWaitsForTheApplicationStackToHaveItsRoot
     EXPECT_TRUE(system->HasPopPanel(dialog));
     ASSERT_TRUE(RunUntil([&] { return dialog->IsInited(); }));
     EXPECT_EQ(Part(dialog, "content")->GetComponent<Text>()->GetText(), "Update ready");
+}
+
+TEST_F(DialogTest, TheRepairQuestionComesAfterTwoSecondsAndItsConfirmDeletesTheDownloadedManifest) {
+    const std::filesystem::path manifest = ZqPlugins::GameEnvironment::AssetConfigPath();
+    std::filesystem::create_directories(manifest.parent_path());
+    std::ofstream(manifest) << "ResourceVersion=300010\n";
+    const Ref<SystemManager> system = Spawn<SystemManager>("System");
+    system->SetEnabled(false);
+    system->StartRoutine(AssetBundleManager::DelayShowTip());
+    RunFrames(55);
+    EXPECT_EQ(stack->getPopCount(), 0);
+    RunFrames(8);
+    ASSERT_EQ(stack->getPopCount(), 1);
+    const Ref<Dialog> question = stack->GetTopPopLayout().As<Dialog>();
+    ASSERT_TRUE(RunUntil([&] { return question->IsInited(); }));
+    EXPECT_TRUE(question->IsSystemDialog() && question->mode && !question->only_confirm);
+    EXPECT_EQ(Part(question, "content")->GetComponent<Text>()->GetText().rfind("Resources may be damaged", 0),
+              0);
+    question->confirm();
+    EXPECT_FALSE(std::filesystem::exists(manifest));
 }
 
 } // namespace
