@@ -5,8 +5,11 @@
 #include "canvas/canvas.h"
 #include "canvas/rect_transform.h"
 #include "canvas/text.h"
+#include "canvas/text_mesh.h"
 #include "core/config/game_environment.h"
 #include "core/system/system_manager.h"
+#include "render/mesh_renderer.h"
+#include "scene/time.h"
 #include "support/engine_test.h"
 #include "ui/binding/cammand_binders.h"
 #include "ui/popups/animated_pop_layout.h"
@@ -39,6 +42,16 @@ const char* const DialogTemplate = R"({
     ]
 })";
 
+/// A dialog for a 3D scene: its text is a text mesh.
+const char* const WorldDialogTemplate = R"({
+    "name": "WorldDialog",
+    "components": {"RectTransform": {}, "GameObjectList": {"GameObjectLst": ["content", "confirm"]}},
+    "children": [
+        {"name": "content", "components": {"RectTransform": {}, "TextMesh": {"_fontSize": 24}}},
+        {"name": "confirm", "components": {"RectTransform": {}}}
+    ]
+})";
+
 class DialogTest : public EngineTest {
 protected:
     DialogTest() {
@@ -47,7 +60,8 @@ protected:
             {{"bundles/prefab/common/dialog_confirm_cancel_ui.vexpak/Dialog_Confirm_Cancel_UI.template",
               DialogTemplate},
              {"bundles/prefab/common/dialog_confirm_cancel_bigui.vexpak/Dialog_Confirm_Cancel_BigUI.template",
-              DialogTemplate}},
+              DialogTemplate},
+             {"bundles/prefab/common/world_dialog.vexpak/WorldDialog.template", WorldDialogTemplate}},
             {SourceFolder() / "content/base"});
         const Ref<AssetService> assets = Spawn<AssetService>("Assets");
         const RoutineHandle start = assets->StartRoutine(assets->Initialize());
@@ -61,6 +75,14 @@ protected:
         PopLayout::StackFor = [this](bool) { return stack; };
     }
     ~DialogTest() override { PopLayout::StackFor = nullptr; }
+
+    /// A system object that runs nothing by itself, with every dialog still going to the test's stack.
+    Ref<SystemManager> SpawnSystem() {
+        const Ref<SystemManager> system = Spawn<SystemManager>("System");
+        system->SetEnabled(false);
+        PopLayout::StackFor = [this](bool) { return stack; };
+        return system;
+    }
 
     static Ref<SceneObject> Part(const Ref<Dialog>& dialog, const std::string& name) {
         return Ref<SceneObject>(dialog->templateObject->transform().Find(name)->sceneObject());
@@ -127,6 +149,18 @@ TEST_F(DialogTest, TheFallbackDialogNeedsBothOfItsPaths) {
     TakeErrors();
 }
 
+TEST_F(DialogTest, ADialogOfA3DSceneSetsItsTextMesh) {
+    const Ref<Dialog> dialog =
+        New<Dialog>("prefab/common/world_dialog.vexpak", "WorldDialog", "", true, true);
+    dialog->setText("Roll");
+    dialog->show();
+    ASSERT_TRUE(RunUntil([&] { return dialog->IsInited(); }));
+    const Ref<TextMesh> mesh = Part(dialog, "content")->GetComponent<TextMesh>();
+    EXPECT_EQ(mesh->GetText(), "Roll");
+    EXPECT_EQ(mesh->GlyphMesh()->VertexCount(), 16) << "a quad a glyph";
+    EXPECT_TRUE(Part(dialog, "content")->GetComponent<MeshRenderer>());
+}
+
 TEST_F(DialogTest, ALoadedCallbackThatThrowsDisposesTheLayoutAndReportsItInABigDialog) {
     const Ref<Dialog> broken =
         New<Dialog>(DialogUtils::DialogBundle, DialogUtils::DialogName, "Shop", false, false);
@@ -144,7 +178,7 @@ TEST_F(DialogTest, ALoadedCallbackThatThrowsDisposesTheLayoutAndReportsItInABigD
 }
 
 TEST_F(DialogTest, AnAnimatedPopUpOpensWithItsClipAndStaysForItsClosingClip) {
-    Spawn<SystemManager>("System")->SetEnabled(false);
+    SpawnSystem();
     const Ref<AnimatedPopLayout> layout =
         New<AnimatedPopLayout>(DialogUtils::DialogBundle, DialogUtils::DialogName, "", false, true);
     layout->show();
@@ -173,7 +207,7 @@ TEST_F(DialogTest, AnAnimatedPopUpOpensWithItsClipAndStaysForItsClosingClip) {
 }
 
 TEST_F(DialogTest, ASystemFallbackDialogWaitsForTheApplicationStackToHaveItsRoot) {
-    Spawn<SystemManager>("System")->SetEnabled(false);
+    SpawnSystem();
     const Ref<PopManager> system = New<PopManager>();
     system->isOpenBlur = false;
     PopLayout::StackFor = [&](bool isSystem) { return isSystem ? system : stack; };
@@ -192,13 +226,11 @@ TEST_F(DialogTest, TheRepairQuestionComesAfterTwoSecondsAndItsConfirmDeletesTheD
     const std::filesystem::path manifest = ZqPlugins::GameEnvironment::AssetConfigPath();
     std::filesystem::create_directories(manifest.parent_path());
     std::ofstream(manifest) << "ResourceVersion=300010\n";
-    const Ref<SystemManager> system = Spawn<SystemManager>("System");
-    system->SetEnabled(false);
+    const Ref<SystemManager> system = SpawnSystem();
+    const float asked = Time::Now();
     system->StartRoutine(AssetBundleManager::DelayShowTip());
-    RunFrames(55);
-    EXPECT_EQ(stack->getPopCount(), 0);
-    RunFrames(8);
-    ASSERT_EQ(stack->getPopCount(), 1);
+    ASSERT_TRUE(RunUntil([&] { return stack->getPopCount() == 1; }));
+    EXPECT_GE(Time::Now() - asked, 2.0f - FrameLength / 2) << "two seconds of game time";
     const Ref<Dialog> question = stack->GetTopPopLayout().As<Dialog>();
     ASSERT_TRUE(RunUntil([&] { return question->IsInited(); }));
     EXPECT_TRUE(question->IsSystemDialog() && question->mode && !question->only_confirm);
