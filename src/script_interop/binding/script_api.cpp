@@ -22,6 +22,7 @@
 #include "canvas/layout_element.h"
 #include "canvas/rect_transform.h"
 #include "canvas/ui_behaviour.h"
+#include "client/client_game_system.h"
 #include "core/callbacks/zq_callback.h"
 #include "core/log/diagnostic.h"
 #include "core/log/log.h"
@@ -254,6 +255,7 @@ std::span<const ApiEntry> ScriptApi() {
         Class<ZqFrame::LoadedAsset>(LoadedAssetMembers),
         Class<ZqFrame::AssetService>(),
         Library<ZqCallback>(ZqCallbackConstructors),
+        Class<ZqFrame::ClientGameSystem>(),
         Library<ZqFrame::StringUtil>(),
         Class<ZqFrame::ZqObject>(),
         Class<ZqFrame::BaseLoader>(),
