@@ -82,13 +82,6 @@ protected:
         return nullptr;
     }
 
-    /// The lower part of the screen, where the scene shows below the overlay's widgets.
-    static std::vector<Color32> SceneRows(const Texture2D& shot) {
-        const std::vector<Color32>& pixels = shot.Pixels();
-        return {pixels.begin(), pixels.begin() + static_cast<std::ptrdiff_t>(SceneHeight) * shot.Width()};
-    }
-    static constexpr int SceneHeight = 370;
-
     static float AlphaOf(const Canvas& canvas) {
         const Ref<CanvasGroup> group = canvas.GetComponent<CanvasGroup>();
         return group ? group->Alpha() : 1;

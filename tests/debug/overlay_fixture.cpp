@@ -44,7 +44,10 @@ void OverlayTest::Tap(const Component& widget) {
 }
 
 void OverlayTest::TapSwitch() const {
-    Tap(*overlay->click_switch.Lock());
+    const Ref<ZqFrame::NoBlockClickHandler> tapArea = overlay->click_switch.Lock();
+    for (int tap = 0; tap < tapArea->clickTimes; ++tap) {
+        Tap(*tapArea);
+    }
 }
 
 Ref<Texture2D> OverlayTest::Shot(const std::string& name) {
@@ -60,6 +63,11 @@ Ref<Texture2D> OverlayTest::Shot(const std::string& name) {
 
 Color32 OverlayTest::PixelAt(const Texture2D& shot, int x, int y) {
     return shot.Pixels()[static_cast<std::size_t>(y) * shot.Width() + x];
+}
+
+std::vector<Color32> OverlayTest::SceneRows(const Texture2D& shot) {
+    const std::vector<Color32>& pixels = shot.Pixels();
+    return {pixels.begin(), pixels.begin() + static_cast<std::ptrdiff_t>(SceneHeight) * shot.Width()};
 }
 
 } // namespace Testing
