@@ -35,6 +35,7 @@ public:
     std::string HttpsUrl(std::string_view path) const;
     /// The certificate, for a client that is to trust it.
     std::filesystem::path Certificate() const { return _folder / "server.crt"; }
+    std::filesystem::path CertificateKey() const { return _folder / "server.key"; }
 
 private:
     ScratchFolder _folder;

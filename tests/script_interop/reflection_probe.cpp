@@ -9,6 +9,10 @@ bool Tool::TryParse(const std::string& text, int& value) {
     return !text.empty();
 }
 
+std::string Tool::Join(std::string_view first, const Engine::Value& middle, std::string_view last) {
+    return std::string(first) + "|" + middle.ToString() + "|" + std::string(last);
+}
+
 std::string Tool::Fragile(int) const {
     throw Engine::InvalidOperationError("fragile");
 }

@@ -2,9 +2,11 @@
 
 #include "runtime/event.h"
 #include "runtime/object.h"
+#include "runtime/value.h"
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 /// Types that no module exports, so that scripts reach them by reflection alone.
 namespace Testing::Reflected {
@@ -33,6 +35,8 @@ public:
         return number % 2;
     }
     static bool TryParse(const std::string& text, int& value);
+    /// Views beside other values, each of which must keep its own text.
+    static std::string Join(std::string_view first, const Engine::Value& middle, std::string_view last);
     /// The first form always fails, so that the second one runs.
     std::string Fragile(int) const;
     std::string Fragile(float) const { return "second"; }

@@ -45,8 +45,8 @@ protected:
         const auto root = New<SceneObject>("PopList");
         root->AddComponent<RectTransform>();
         root->AddComponent<Canvas>();
-        stack->Initialize(Ref<Transform>(root->transform()));
         stack->isOpenBlur = false;
+        stack->Initialize(Ref<Transform>(root->transform()));
         PopLayout::StackFor = [this](bool) { return stack; };
     }
     ~DialogTest() override { PopLayout::StackFor = nullptr; }

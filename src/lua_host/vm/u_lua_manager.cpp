@@ -6,6 +6,7 @@
 #include "host/application.h"
 #include "lua/lua_stack.h"
 #include "lua_host/config/zq_lua_config.h"
+#include "lua_host/game/lua_enumerator.h"
 #include "lua_host/helpers/zq_lua_tools.h"
 #include "lua_host/loaders/lua_file_utils.h"
 #include "lua_host/vm/object_sweep.h"
@@ -323,6 +324,7 @@ void ULuaManager::Close() {
         cache->Dispose();
     }
     luaClasses.clear();
+    ZqLua::LuaEnumerator::Clear();
     if (_lua) {
         // The overlay's handlers that scripts registered would otherwise outlive their VM.
         ZqFrame::Extensions::GameDebug::DebugCanvas::ClearLuaHandlers();

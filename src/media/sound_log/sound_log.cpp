@@ -25,21 +25,21 @@ void Append(std::string& buffer, const Engine::Value& value) {
 std::string SoundLog::StrBuffer = InitialBuffer();
 LogLevel SoundLog::logLevel = LogLevel::Error;
 
-void SoundLog::Debug(const std::string& tag, const Engine::Value& value1, const Engine::Value& value2,
+void SoundLog::Debug(std::string_view tag, const Engine::Value& value1, const Engine::Value& value2,
                      const Engine::Value& value3, const Engine::Value& value4) {
     if (logLevel <= LogLevel::Debug) {
         WriteLog(LogLevel::Debug, tag, value1, value2, value3, value4);
     }
 }
 
-void SoundLog::Warning(const std::string& tag, const Engine::Value& value1, const Engine::Value& value2,
+void SoundLog::Warning(std::string_view tag, const Engine::Value& value1, const Engine::Value& value2,
                        const Engine::Value& value3, const Engine::Value& value4) {
     if (logLevel <= LogLevel::Warn) {
         WriteLog(LogLevel::Warn, tag, value1, value2, value3, value4);
     }
 }
 
-void SoundLog::Error(const std::string& tag, const Engine::Value& value1, const Engine::Value& value2,
+void SoundLog::Error(std::string_view tag, const Engine::Value& value1, const Engine::Value& value2,
                      const Engine::Value& value3, const Engine::Value& value4) {
     WriteLog(LogLevel::Error, tag, value1, value2, value3, value4);
 }

@@ -2,7 +2,6 @@
 
 #include "runtime/value.h"
 
-#include <concepts>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -25,34 +24,31 @@ public:
     /// The lowest severity that is written.
     static LogLevel logLevel;
 
-    static void Debug(const std::string& tag, const Engine::Value& value1, const Engine::Value& value2 = {},
+    static void Debug(std::string_view tag, const Engine::Value& value1, const Engine::Value& value2 = {},
                       const Engine::Value& value3 = {}, const Engine::Value& value4 = {});
-    static void Warning(const std::string& tag, const Engine::Value& value1, const Engine::Value& value2 = {},
+    static void Warning(std::string_view tag, const Engine::Value& value1, const Engine::Value& value2 = {},
                         const Engine::Value& value3 = {}, const Engine::Value& value4 = {});
-    static void Error(const std::string& tag, const Engine::Value& value1, const Engine::Value& value2 = {},
+    static void Error(std::string_view tag, const Engine::Value& value1, const Engine::Value& value2 = {},
                       const Engine::Value& value3 = {}, const Engine::Value& value4 = {});
 
     /// The same for C++ callers, which build no value at all for a filtered line.
-    template <class Tag, class... Values>
-        requires(std::convertible_to<const Tag&, std::string_view> && sizeof...(Values) >= 1 &&
-                 sizeof...(Values) <= 4)
-    static void Debug(const Tag& tag, const Values&... values) {
+    template <class... Values>
+        requires(sizeof...(Values) >= 1 && sizeof...(Values) <= 4)
+    static void Debug(std::string_view tag, const Values&... values) {
         if (logLevel <= LogLevel::Debug) {
             WriteLog(LogLevel::Debug, tag, Engine::Value(values)...);
         }
     }
-    template <class Tag, class... Values>
-        requires(std::convertible_to<const Tag&, std::string_view> && sizeof...(Values) >= 1 &&
-                 sizeof...(Values) <= 4)
-    static void Warning(const Tag& tag, const Values&... values) {
+    template <class... Values>
+        requires(sizeof...(Values) >= 1 && sizeof...(Values) <= 4)
+    static void Warning(std::string_view tag, const Values&... values) {
         if (logLevel <= LogLevel::Warn) {
             WriteLog(LogLevel::Warn, tag, Engine::Value(values)...);
         }
     }
-    template <class Tag, class... Values>
-        requires(std::convertible_to<const Tag&, std::string_view> && sizeof...(Values) >= 1 &&
-                 sizeof...(Values) <= 4)
-    static void Error(const Tag& tag, const Values&... values) {
+    template <class... Values>
+        requires(sizeof...(Values) >= 1 && sizeof...(Values) <= 4)
+    static void Error(std::string_view tag, const Values&... values) {
         WriteLog(LogLevel::Error, tag, Engine::Value(values)...);
     }
 

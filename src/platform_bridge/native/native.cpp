@@ -1,14 +1,13 @@
 #include "platform_bridge/native/native.h"
 
 #include "core/system/zq_application.h"
-#include "host/screen.h"
+#include "platform_bridge/android/android_library.h"
 #include "runtime/console.h"
 
 namespace ZqFrame {
 namespace {
 
 constexpr const char* HelperClass = "com/vorlane/zqframe/utils/ZqFrameUtil";
-constexpr const char* PlayerClass = "com/pelindra/engine/Player";
 
 } // namespace
 
@@ -143,15 +142,7 @@ void Native::JNICall(const Engine::Action& action) {
 
 int Native::GetKeyboardHeight() {
     try {
-        const auto activity = Engine::JavaObject::ForClass(PlayerClass)
-                                  ->GetStatic<Engine::Ref<Engine::JavaObject>>("currentActivity");
-        if (!activity) {
-            throw Engine::JavaError("there is no current activity");
-        }
-        const auto view = activity->Call<Engine::Ref<Engine::JavaObject>>("getPlayerView");
-        const auto frame = Engine::JavaObject::Create("android.graphics.Rect");
-        view->Call("getWindowVisibleDisplayFrame", {frame});
-        return Engine::Screen::Height() - frame->Call<std::int32_t>("height");
+        return kp::AndroidLibrary::VisibleKeyboardHeight();
     } catch (const std::exception& error) {
         Engine::Console::LogError("GetKeyboardHeight " + std::string(error.what()));
         return 0;

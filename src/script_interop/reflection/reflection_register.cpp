@@ -232,6 +232,12 @@ void ReflectionRegister::ReadArgument(lua_State* lua, const Type& type, int posi
         return;
     }
     address = slot.Emplace(type);
+    if (type.Kind() == TypeKind::StringView) {
+        // A view must point at text that outlives the call: the string on the stack does, a converted
+        // value would not.
+        *static_cast<std::string_view*>(address) = Lua::ToText(lua, position);
+        return;
+    }
     if (!IsNumeric(type) || lua_type(lua, position) != LUA_TNUMBER) {
         return checkValue(lua, type, position).Store(type, address, NumberRule::Round);
     }

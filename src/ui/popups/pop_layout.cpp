@@ -2,8 +2,10 @@
 
 #include "canvas/canvas_group.h"
 #include "canvas/rect_transform.h"
+#include "core/config/zq_frame_config.h"
 #include "core/log/diagnostic.h"
 #include "core/log/log.h"
+#include "core/utils/collections/transform_extension.h"
 #include "runtime/errors.h"
 #include "runtime/format.h"
 #include "scene/scene_object.h"
@@ -59,15 +61,6 @@ void ShowByCanvasGroup(Engine::SceneObject& object) {
     }
 }
 
-void AnchorToCorners(Engine::RectTransform& rect) {
-    rect.SetLocalScale({1, 1, 1});
-    rect.SetLocalPosition({0, 0, 0});
-    rect.SetAnchorMin({0, 0});
-    rect.SetAnchorMax({1, 1});
-    rect.SetOffsetMin({0, 0});
-    rect.SetOffsetMax({0, 0});
-}
-
 } // namespace
 
 Engine::Ref<PopLayout> PopLayout::show(const Engine::Type& panelType, bool mode, bool isSystemDialog) {
@@ -102,7 +95,7 @@ void PopLayout::show(const Engine::Ref<PopManager>& stack) {
         object->transform().SetParent(root, false);
     }
     if (const Engine::Ref<Engine::RectTransform> rect = object->GetComponent<Engine::RectTransform>()) {
-        AnchorToCorners(*rect);
+        ZqPlugins::TransformExtension::AnchorToCorners(rect);
     }
     stack->AddPopPanel(Engine::Ref<PopLayout>(this));
     Diagnostic::Level_Log("PopLayout[{0}] show", {Engine::Value(_name)});
@@ -281,8 +274,17 @@ void PopLayout::SetLayoutSiblingIndex(int index) {
     object->transform().SetSiblingIndex(place);
 }
 
-void PopLayout::OnZOrderChanged(bool) {
-    // The framework keeps the first way of showing masks, in which nothing changes with the order.
+void PopLayout::OnZOrderChanged(bool isTop) {
+    const Engine::Ref<ZqFrameConfig> config = ZqFrameConfig::Instance();
+    if (!config || !config->IsNewAlphaBGMethod() || !_isAlphaMask) {
+        return;
+    }
+    const Engine::Ref<PopLayout> self(this);
+    if (isTop) {
+        AlphaBackGroundUtil::ShowAlphaBG(self);
+    } else {
+        AlphaBackGroundUtil::HideAlphaBG(self);
+    }
 }
 
 void PopLayout::OnFakeHide() {

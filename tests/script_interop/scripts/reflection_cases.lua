@@ -29,6 +29,13 @@ function cases.OutParametersComeBackAfterTheResult()
     assert(rest == 1 and half == 4)
 end
 
+function cases.EachTextArgumentKeepsItsOwnText()
+    local Tool = Testing.Reflected.Tool
+    assert(Tool.Join("tag", "middle", "end") == "tag|middle|end", Tool.Join("tag", "middle", "end"))
+    local long = string.rep("x", 40)
+    assert(Tool.Join(long, 7, "y") == long .. "|7|y")
+end
+
 function cases.NumbersAreRoundedHalfToEven()
     local tool = Testing.Reflected.Tool.New()
     assert(tool:Identity(2.5) == 2 and tool:Identity(3.5) == 4 and tool:Identity(-0.5) == 0)
