@@ -16,9 +16,11 @@ namespace Testing {
 
 using namespace Engine;
 
-OverlayTest::OverlayTest() {
+OverlayTest::OverlayTest(const std::vector<std::filesystem::path>& gameContent) {
     Window::Open({.width = Width, .height = Height, .headless = true});
-    Pack(SystemPackage(), {SourceFolder() / "content/base"});
+    std::vector<std::filesystem::path> folders = {SourceFolder() / "content/base"};
+    folders.insert(folders.end(), gameContent.begin(), gameContent.end());
+    Pack(SystemPackage(), folders);
     New<SceneObject>("EventSystem")->AddComponent<EventSystem>();
     system = Spawn<ZqFrame::ClientApplication>("System")->getSystemManager();
     const Ref<Transform> child = system->transform().Find(ZqFrame::ClientApplication::DebugOverlayName);

@@ -17,7 +17,8 @@ protected:
     static constexpr int Width = 360;
     static constexpr int Height = 640;
 
-    OverlayTest();
+    /// With the framework's own content, and the game's content folders laid over it.
+    explicit OverlayTest(const std::vector<std::filesystem::path>& gameContent = {});
 
     /// A press and release at a point in pixels from the lower left corner.
     static void Tap(Engine::Vector2 point);
