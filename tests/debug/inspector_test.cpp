@@ -40,18 +40,8 @@ protected:
         RunFrames(1);
     }
 
-    void OpenInspector() {
-        TapSwitch();
-        for (const Ref<Component>& item : overlay->addonItems()) {
-            if (item->sceneObject().Name() == "Profiler") {
-                Tap(*item);
-            }
-        }
-        for (const Ref<Component>& item : overlay->addonItems()) {
-            if (item->sceneObject().Name() == "Scene inspector") {
-                Tap(*item);
-            }
-        }
+    void OpenInspector() const {
+        Tap(*OpenProfilerMenu("Scene inspector"));
         TapSwitch();
         RunFrames(1);
     }

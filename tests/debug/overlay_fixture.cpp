@@ -52,6 +52,21 @@ void OverlayTest::TapSwitch() const {
     }
 }
 
+Ref<Component> OverlayTest::OpenProfilerMenu(const std::string& name) const {
+    TapSwitch();
+    for (const Ref<Component>& item : overlay->addonItems()) {
+        if (item->sceneObject().Name() == "Profiler") {
+            Tap(*item);
+        }
+    }
+    for (const Ref<Component>& item : overlay->addonItems()) {
+        if (item->sceneObject().Name() == name) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
 Ref<Texture2D> OverlayTest::Shot(const std::string& name) {
     RunFrames(1);
     const Ref<Texture2D> shot = ScreenCapture::CaptureScreenshotAsTexture();

@@ -26,6 +26,8 @@ protected:
     static void Tap(const Engine::Component& widget);
     /// The run of taps on the overlay's switch in the upper left corner.
     void TapSwitch() const;
+    /// Taps the overlay open and its Profiler menu unfolded, and answers that menu's item of the name.
+    Engine::Ref<Engine::Component> OpenProfilerMenu(const std::string& name) const;
 
     /// Draws a frame and reads it back. With PELINDRA_TEST_SHOTS naming a folder, it is also written there as
     /// NAME.png.

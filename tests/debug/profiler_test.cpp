@@ -89,19 +89,9 @@ protected:
                           board->Enabled(), mirror->TargetTexture(), camera->TargetTexture());
     }
 
-    Ref<Toggle> OpenTreeSwitch() {
-        TapSwitch();
-        for (const Ref<Component>& item : overlay->addonItems()) {
-            if (item->sceneObject().Name() == "Profiler") {
-                Tap(*item);
-            }
-        }
-        for (const Ref<Component>& item : overlay->addonItems()) {
-            if (item->sceneObject().Name() == "Scene tree") {
-                return item->GetComponent<Toggle>();
-            }
-        }
-        return nullptr;
+    Ref<Toggle> OpenTreeSwitch() const {
+        const Ref<Component> item = OpenProfilerMenu("Scene tree");
+        return item ? item->GetComponent<Toggle>() : nullptr;
     }
 
     static Ref<ProfilerSceneTree> Tree() {
@@ -307,7 +297,8 @@ TEST_F(ProfilerTest, SwitchedOffTheOverlayAndItsPanelRunNothing) {
     RunFrames(5);
     EXPECT_EQ(objects->SeenCount(), seen);
     for (const Ref<Behaviour>& behaviour : overlay->GetComponentsInChildren<Behaviour>(true)) {
-        EXPECT_FALSE(behaviour->IsActiveAndEnabled()) << behaviour->GetType().Name() << " would run each frame";
+        EXPECT_FALSE(behaviour->IsActiveAndEnabled())
+            << behaviour->GetType().Name() << " would run each frame";
     }
     system->EnableProfiler(true);
     RunFrames(1);

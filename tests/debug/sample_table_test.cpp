@@ -33,22 +33,6 @@ protected:
         RunFrames(2);
     }
 
-    /// Taps the overlay open, unfolds its Profiler menu and answers the item of that name.
-    Ref<Component> OpenProfilerMenu(const std::string& name) {
-        TapSwitch();
-        for (const Ref<Component>& item : overlay->addonItems()) {
-            if (item->sceneObject().Name() == "Profiler") {
-                Tap(*item);
-            }
-        }
-        for (const Ref<Component>& item : overlay->addonItems()) {
-            if (item->sceneObject().Name() == name) {
-                return item;
-            }
-        }
-        return nullptr;
-    }
-
     /// Every renderer's materials and enabled state, which the tools must leave as they found them.
     static auto RendererState() {
         std::vector<std::pair<std::vector<Ref<Material>>, bool>> state;
