@@ -1,11 +1,14 @@
 #include "debug/inspector/z_component_drawer.h"
 
 #include "canvas/canvas.h"
+#include "debug/inspector/placement.h"
 #include "debug/inspector/z_property_input.h"
 #include "reflect/member.h"
 #include "runtime/format.h"
 
 #include <array>
+
+using ZqFrame::Extensions::GameDebug::PlaceCopy;
 
 namespace {
 
@@ -156,13 +159,12 @@ Engine::Ref<ZPropertyInput> ZComponentDrawer::GetPropertyInput(const Engine::Ref
     if (!original) {
         throw Engine::NullReferenceError("The component block has no field template.");
     }
-    const Engine::Ref<ZPropertyInput> field = Engine::Clone(*original, parent);
-    if (parent) {
-        field->transform().SetLocalScale(Engine::Vector3::One());
-        field->transform().SetLocalPosition(Engine::Vector3::Zero());
+    if (!parent) {
+        const Engine::Ref<ZPropertyInput> field = Engine::Clone(*original);
+        field->sceneObject().SetActive(true);
+        return field;
     }
-    field->sceneObject().SetActive(true);
-    return field;
+    return PlaceCopy(*original, parent);
 }
 
 void ZComponentDrawer::OnFirstFrame() {

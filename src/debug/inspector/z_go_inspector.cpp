@@ -1,6 +1,9 @@
 #include "debug/inspector/z_go_inspector.h"
 
+#include "debug/inspector/placement.h"
 #include "debug/inspector/z_component_drawer.h"
+
+using ZqFrame::Extensions::GameDebug::PlaceCopy;
 
 void ZGoInspector::SetData(const Engine::Ref<Engine::SceneObject>& go) {
     _viewGo = go;
@@ -21,11 +24,7 @@ Engine::Ref<ZComponentDrawer> ZGoInspector::GetComponentDrawer(const Engine::Ref
     if (!original) {
         throw Engine::NullReferenceError("The object window has no component block template.");
     }
-    const Engine::Ref<ZComponentDrawer> block = Engine::Clone(*original, parent);
-    block->transform().SetLocalScale(Engine::Vector3::One());
-    block->transform().SetLocalPosition(Engine::Vector3::Zero());
-    block->sceneObject().SetActive(true);
-    return block;
+    return PlaceCopy(*original, parent);
 }
 
 void ZGoInspector::OnFirstFrame() {

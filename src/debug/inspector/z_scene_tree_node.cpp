@@ -1,9 +1,12 @@
 #include "debug/inspector/z_scene_tree_node.h"
 
+#include "debug/inspector/placement.h"
 #include "debug/inspector/z_scene_hierarchy.h"
 #include "math/quaternion.h"
 
 #include <algorithm>
+
+using ZqFrame::Extensions::GameDebug::PlaceUnder;
 
 namespace {
 
@@ -38,9 +41,7 @@ void ZSceneTreeNode::SetData(const Engine::Ref<Engine::SceneObject>& bindingObj,
 }
 
 void ZSceneTreeNode::SetParent(const Engine::Ref<Engine::Transform>& parent, int sIndex) {
-    transform().SetParent(parent, false);
-    transform().SetLocalScale(Engine::Vector3::One());
-    transform().SetLocalPosition(Engine::Vector3::Zero());
+    PlaceUnder(transform(), parent);
     if (sIndex != -1) {
         transform().SetSiblingIndex(sIndex);
     }
