@@ -68,6 +68,9 @@ Engine::Steps LogReportMgr::ZipLogFolderImpl(PathCallback savedAction) {
     Waiting::NotifyShow(WaitingDelay, WaitingTimeOut);
     const auto content = Engine::New<LogArchive>();
     co_yield ZipLogFile(content);
+    // The temporary cache folder need not exist yet.
+    std::error_code ignored;
+    fs::create_directories(fs::path(tempZipFile).parent_path(), ignored);
     FileUtils::WriteAllBytes(tempZipFile, content->Content());
     Log::Info("test save:" + tempZipFile);
     try {
