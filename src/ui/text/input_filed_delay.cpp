@@ -2,13 +2,15 @@
 
 namespace ZqFrame::Item {
 
-void InputFiledDelay::OnDeselect(Engine::BaseEventData& eventData) {
-    StartRoutine(DeselectLater(Engine::Ref<Engine::BaseEventData>(&eventData)));
+void InputFiledDelay::OnDeselect(Engine::BaseEventData&) {
+    StartRoutine(DeselectLater());
 }
 
-Engine::Steps InputFiledDelay::DeselectLater(Engine::Ref<Engine::BaseEventData> eventData) {
+Engine::Steps InputFiledDelay::DeselectLater() {
     co_yield Engine::WaitSeconds(DeselectDelay);
-    InputField::OnDeselect(*eventData);
+    // The event's own data lives only as long as the call that delivered it.
+    Engine::BaseEventData data;
+    InputField::OnDeselect(data);
 }
 
 } // namespace ZqFrame::Item

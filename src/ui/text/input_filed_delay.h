@@ -13,7 +13,7 @@ public:
     void OnDeselect(Engine::BaseEventData& eventData) override;
 
 private:
-    Engine::Steps DeselectLater(Engine::Ref<Engine::BaseEventData> eventData);
+    Engine::Steps DeselectLater();
 };
 
 } // namespace ZqFrame::Item
