@@ -1,6 +1,7 @@
 #include "bundle/zip_archive.h"
 #include "client/client_application.h"
 #include "core/log/diagnostic.h"
+#include "core/services/services.h"
 #include "core/system_package.h"
 #include "core/utils/files/file_utils.h"
 #include "core/utils/logs/log_report_mgr.h"
@@ -19,8 +20,9 @@ using testing::HasSubstr;
 class LogReportTest : public NetTest {
 protected:
     LogReportTest() {
-        // The system object starts the services, which read the package.
-        Pack(SystemPackage());
+        // The system object starts the services, which read the package; the busy indicator is the
+        // framework's own.
+        Pack(SystemPackage(), {SourceFolder() / "content/base"});
         Spawn<ClientApplication>("System");
     }
 
@@ -73,6 +75,21 @@ TEST_F(LogReportTest, TheCurrentLogIsPostedAsAZipFilePart) {
     EXPECT_THAT(Engine::AsText(archive.Read(0)), HasSubstr("a line for support"));
     EXPECT_THAT(ReadFile(Diagnostic::CurrentFilePath()),
                 HasSubstr("ReportLogFileToServer url:" + server.Url("/upload")));
+}
+
+TEST_F(LogReportTest, TheNewestLogsAreWrittenToTheTemporaryArchiveWhosePathComesBack) {
+    // The busy indicator loads its panel through the asset service.
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Services::GetAssetService()); }));
+    Diagnostic::Log("a line to share", true);
+    std::vector<std::string> paths;
+    LogReportMgr::instance()->ZipLogFolder([&](std::string path) { paths.push_back(path); });
+    ASSERT_TRUE(RunUntil([&] { return !paths.empty(); }));
+    EXPECT_EQ(paths, std::vector<std::string>{LogReportMgr::instance()->tempZipFile});
+    const Engine::ZipArchive archive(FileUtils::getDataFromFile(paths[0]).value());
+    ASSERT_FALSE(archive.EntryNames().empty());
+    EXPECT_THAT(Engine::AsText(archive.Read(0)), HasSubstr("a line to share"));
+    RunFrames(2);
+    EXPECT_FALSE(Waiting::HasWaiting()) << "the busy indicator goes with the archive's end";
 }
 
 TEST_F(LogReportTest, TheVersionComesBackOnlyAfterASuccessfulPost) {
