@@ -9,11 +9,11 @@
 #include "core/system_package.h"
 #include "runtime/console.h"
 #include "support/engine_test.h"
+#include "ui/binding/object_registor.h"
+#include "ui/popups/dialog.h"
 #include "ui/popups/pop_manager.h"
 
 #include <thread>
-#include "ui/binding/object_registor.h"
-#include "ui/popups/dialog.h"
 
 namespace Testing {
 namespace {
@@ -90,7 +90,8 @@ TEST_F(ClientSystemTest, ARestartFromAWorkerAsksAndEndsTheGameWithItsCode) {
     EXPECT_TRUE(dialog->IsSystemDialog());
     EXPECT_TRUE(codes.empty());
     const auto texts = dialog->templateObject->GetComponentsInChildren<Text>(true);
-    EXPECT_TRUE(std::ranges::any_of(texts, [](const auto& text) { return text->GetText() == "Please restart the game"; }));
+    EXPECT_TRUE(std::ranges::any_of(
+        texts, [](const auto& text) { return text->GetText() == "Please restart the game"; }));
     dialog->confirm();
     EXPECT_THAT(codes, ElementsAre(10001));
     ZqApplication::QuitHandle = nullptr;
