@@ -7,6 +7,7 @@
 #include "core/log/diagnostic.h"
 #include "host/application.h"
 #include "net/http/http_request_service.h"
+#include "platform_bridge/native/native.h"
 #include "runtime/console.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
@@ -486,6 +487,7 @@ Engine::Steps AssetBundleManager::DelayShowTip() {
 void AssetBundleManager::RepairLostBundle() {
     std::error_code ignored;
     fs::remove(ZqPlugins::GameEnvironment::AssetConfigPath(), ignored);
+    Native::RestartApplication();
 }
 
 Engine::Ref<AssetBundleLoadAssetOperation>
