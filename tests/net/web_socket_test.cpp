@@ -134,7 +134,7 @@ TEST_F(WebSocketSessions, APeerCloseIsReportedAndTheSessionStaysUntilRemoved) {
 TEST_F(WebSocketSessions, NothingIsDeliveredOrReportedAfterDispose) {
     WebSocketPeer peer;
     const Ref<Session> session = Connect(peer.Url());
-    session->Send(ToBytes("later:300:too late"));
+    session->Send(ToBytes("later:1500:too late"));
     ASSERT_TRUE(RunUntilLines(peer, 1));
     network->Remove(session->Id());
     ASSERT_TRUE(RunUntilLines(peer, 2));
@@ -219,14 +219,18 @@ TEST_F(WebSocketSessions, AServerAcceptsUnderItsPrefixAndStopsListeningWhenDispo
     const int port = FreeLoopbackPort();
     network->init(NetworkProtocol::WebSocket, "http://127.0.0.1:" + std::to_string(port) + "/game/");
     network->SetMessageDispatcher(dispatcher);
+    int reads = 0;
+    network->Service()->AcceptCallback += [&reads](const Ref<AChannel>& channel) {
+        channel->ReadCallback += [&reads](const Ref<MemoryStream>&) { ++reads; };
+    };
     WebSocketPeer stranger(WebSocketPeer::ClientOf{"ws://127.0.0.1:" + std::to_string(port) + "/other/"});
     WebSocketPeer client(WebSocketPeer::ClientOf{"ws://127.0.0.1:" + std::to_string(port) + "/game/room"});
     ASSERT_TRUE(RunUntil([&] { return network->Count() == 1; }));
     ASSERT_TRUE(RunUntilLines(stranger, 1));
     EXPECT_TRUE(stranger.Lines()[0].starts_with("failed"));
 
-    // An accepted session has no dispatcher until one is set on it, so "first" went nowhere.
-    RunFrames(10);
+    // An accepted session has no dispatcher until one is set on it, so "first" goes nowhere.
+    ASSERT_TRUE(RunUntil([&] { return reads == 1; }));
     EXPECT_THAT(dispatched, IsEmpty());
     const Ref<Session> session = network->sessions.begin()->second;
     EXPECT_EQ(session->GetChannelType(), ChannelType::Accept);

@@ -88,6 +88,15 @@ function cases.MisuseGivesTheFixedTexts()
         .. "when used outside of the type 'Engine.Application'", function() Engine.Application.FocusChanged = print end)
 end
 
+function cases.BinaryDataReachesScriptsWhole()
+    local Bytes = ZqLua.ByteArrayUtils
+    assert(Bytes.toByteBuffer("a\0b") == "a\0b" and Bytes.toByteBuffer("") == "")
+    local raw = "\239\187\191x\0y"
+    assert(Bytes.getLuaBytes(Engine.TextAsset.New(raw)) == raw)
+    fails("not set to an object", function() Bytes.getLuaBytes(nil) end)
+    assert(rawget(Bytes, "New") == nil)
+end
+
 function cases.AMemberTableCanWithholdASide()
     local asset = ZqFrame.LoadedAsset.New("ui", "Title", false)
     assert(asset.isAlive == true and asset.IsLoaded == false)
