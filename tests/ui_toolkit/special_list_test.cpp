@@ -156,6 +156,14 @@ TEST_F(SpecialListTest, AStripDraggedPastAnEndBringsItsEndItemToTheMiddle) {
     EXPECT_EQ(At(0), Vector3(-400, 10, 0));
 }
 
+TEST_F(SpecialListTest, MarkersOnTopOfEachOtherGiveFlatDepthAndScaleNotEndlessOnes) {
+    markers->transform().GetChild(2).SetLocalPosition({-200, 10, -100});
+    MakeItems(3);
+    Drag(50);
+    EXPECT_FLOAT_EQ(At(1).z, -100) << "the depth of the middle, unchanged by the distance";
+    EXPECT_FLOAT_EQ(ScaleOf(1), 1);
+}
+
 TEST_F(SpecialListTest, TwoMarkersAreTooFewToPlaceAnything) {
     const Ref<SceneObject> other = New<SceneObject>("Other");
     const Ref<SceneObject> otherContent = New<SceneObject>("Content");
