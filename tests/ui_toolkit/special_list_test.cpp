@@ -45,15 +45,16 @@ protected:
         stopped.clear();
     }
 
+    /// The event outlives the call, as the event system's do: the cell keeps it.
     void Drag(float dx) {
-        PointerEventData data;
-        data.delta = {dx, 0};
-        content->GetComponent<ListItemBehaviour>()->OnDrag(data);
+        const auto data = New<PointerEventData>();
+        data->delta = {dx, 0};
+        content->GetComponent<ListItemBehaviour>()->OnDrag(*data);
     }
 
     void Release() {
-        PointerEventData data;
-        content->GetComponent<ListItemBehaviour>()->OnEndDrag(data);
+        const auto data = New<PointerEventData>();
+        content->GetComponent<ListItemBehaviour>()->OnEndDrag(*data);
     }
 
     Vector3 At(int item) const { return items[static_cast<std::size_t>(item)]->transform().LocalPosition(); }
