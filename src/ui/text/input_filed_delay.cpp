@@ -2,15 +2,14 @@
 
 namespace ZqFrame::Item {
 
-void InputFiledDelay::OnDeselect(Engine::BaseEventData&) {
-    StartRoutine(DeselectLater());
+void InputFiledDelay::OnDeselect(Engine::BaseEventData& eventData) {
+    // The event system's data lives only through this call; the delayed step gets a copy.
+    StartRoutine(DeselectLater(Engine::New<Engine::BaseEventData>(eventData)));
 }
 
-Engine::Steps InputFiledDelay::DeselectLater() {
+Engine::Steps InputFiledDelay::DeselectLater(Engine::Ref<Engine::BaseEventData> eventData) {
     co_yield Engine::WaitSeconds(DeselectDelay);
-    // The event's own data lives only as long as the call that delivered it.
-    Engine::BaseEventData data;
-    InputField::OnDeselect(data);
+    InputField::OnDeselect(*eventData);
 }
 
 } // namespace ZqFrame::Item

@@ -13,7 +13,7 @@ public:
     void OnDeselect(Engine::BaseEventData& eventData) override;
 
 private:
-    Engine::Steps DeselectLater();
+    Engine::Steps DeselectLater(Engine::Ref<Engine::BaseEventData> eventData);
 };
 
 } // namespace ZqFrame::Item
