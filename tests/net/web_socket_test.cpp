@@ -124,6 +124,14 @@ TEST_F(WebSocketSessions, APeerCloseIsReportedAndTheSessionStaysUntilRemoved) {
     EXPECT_EQ(network->Count(), 1);
     EXPECT_EQ(network->Get(session->Id()), session);
 
+    // A send on the closed socket fails once; what is sent after it waits, in order.
+    session->Send(ToBytes("lost"));
+    session->Send(ToBytes("waits"));
+    ASSERT_TRUE(RunUntil([&] { return errors.size() == 2; }));
+    RunFrames(5);
+    EXPECT_THAT(errors, ElementsAre(ErrorCode::ERR_WebsocketPeerReset, ErrorCode::ERR_WebsocketSendError));
+    EXPECT_EQ(session->Channel().As<WChannel>()->QueuedCount(), 1);
+
     network->Remove(session->Id());
     EXPECT_EQ(network->Count(), 0);
     EXPECT_TRUE(session->IsDisposed());
