@@ -152,6 +152,24 @@ TEST_F(WebSocketSessions, NothingIsDeliveredOrReportedAfterDispose) {
     EXPECT_TRUE(peer.Lines().back().starts_with("closed"));
 }
 
+TEST_F(WebSocketSessions, ADispatcherMayRemoveItsOwnSession) {
+    WebSocketPeer peer;
+    const Ref<Session> session = Connect(peer.Url());
+    dispatcher->msgCallBack = [this](std::int64_t id, std::uint16_t, const Value& message) {
+        dispatched.push_back(message.AsString());
+        network->Remove(id);
+    };
+    session->Send(ToBytes("echo:first"));
+    session->Send(ToBytes("echo:second"));
+    ASSERT_TRUE(RunUntil([&] { return !dispatched.empty(); }));
+    ASSERT_TRUE(RunUntilLines(peer, 3));
+    RunFrames(10);
+    EXPECT_THAT(dispatched, ElementsAre("first"));
+    EXPECT_TRUE(session->IsDisposed());
+    EXPECT_EQ(network->Count(), 0);
+    EXPECT_THAT(errors, IsEmpty());
+}
+
 TEST_F(WebSocketSessions, AMalformedAddressSetsTheErrorAtOnceAndCallsBackInTheNextFrame) {
     network->init(NetworkProtocol::WebSocket);
     const Ref<Session> session = network->Create("ws//no scheme", nullptr);
