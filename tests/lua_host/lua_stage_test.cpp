@@ -11,6 +11,7 @@
 #include "core/services/services.h"
 #include "core/stage_package.h"
 #include "core/stages/stage_runner.h"
+#include "lua_host/events/event_center.h"
 #include "lua_host/game/lua_base_stage.h"
 #include "lua_host/vm/u_lua_manager.h"
 #include "media/camera/zq_camera_manager.h"
@@ -142,6 +143,11 @@ TEST_F(LuaStageTest, AStageWithoutAUsableClassIsLoggedAndShownWithoutAScript) {
 
 TEST_F(LuaStageTest, RestartsShowTheNamedStageRefuseStagesMeanwhileAndLeaveNothingOfTheOldVm) {
     ASSERT_TRUE(RunUntilShown("TitleStage"));
+    const auto count = [](const std::string& text) { return Split(LogText(), text).size() - 1; };
+    RunFrames(10);
+    EXPECT_GT(count("tick of the old VM"), 0);
+    ZqLua::EventCenter::instance()->trigger("ping", std::vector<Value>());
+    EXPECT_EQ(count("ping heard by the old VM"), 1);
     constexpr int Restarts = 20;
     for (int restart = 0; restart < Restarts; ++restart) {
         const std::string next = restart % 2 == 0 ? "SecondStage" : "TitleStage";
@@ -158,12 +164,15 @@ TEST_F(LuaStageTest, RestartsShowTheNamedStageRefuseStagesMeanwhileAndLeaveNothi
     EXPECT_THAT(LogText(),
                 HasSubstr("ULuaManager available is false, Ignore request. ShowLuaStage:LostPanelStage"));
 
-    // The timers and routines of the old VMs are gone with them.
-    const std::size_t ticks = Split(LogText(), "tick of the old VM").size();
+    // The timers, listeners and routines of the old VMs are gone with them.
+    const std::size_t ticks = count("tick of the old VM");
+    const std::size_t pings = count("ping heard by the old VM");
     system->RequestRestartLuaVM("SecondStage", 0);
     ASSERT_TRUE(RunUntilShown("SecondStage"));
     RunFrames(10);
-    EXPECT_EQ(Split(LogText(), "tick of the old VM").size(), ticks);
+    ZqLua::EventCenter::instance()->trigger("ping", std::vector<Value>());
+    EXPECT_EQ(count("tick of the old VM"), ticks);
+    EXPECT_EQ(count("ping heard by the old VM"), pings);
 }
 
 TEST_F(LuaStageTest, AnEmptyFirstStageShowsNothing) {
