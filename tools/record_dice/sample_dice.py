@@ -287,10 +287,10 @@ def table_scene():
 
 
 def shadow_canvas():
-    """A canvas lying on the felt with the blob that each die's shadow copies. Shadows fade and spread as a die
-    rises, up to half its fall."""
+    """A canvas just above the felt, clear of its depth, with the blob that each die's shadow copies. Shadows
+    fade and spread as a die rises, up to half its fall."""
     return {"name": "Shadows", "components": {
-        "RectTransform": {"LocalPosition": [0, 0.1, 0], "LocalRotation": [90, 0, 0]},
+        "RectTransform": {"LocalPosition": [0, 0.3, 0], "LocalRotation": [90, 0, 0]},
         "Canvas": {"RenderMode": "WorldSpace"},
         "ShadowCanvas": {"target": "Dice", "shadowItemTemplate": "Shadows/Blob:Image",
                          "epsilon": 0.05, "calcuHeight": 2.5, "maxHeight": 4, "shadowExtents": [0.5, 0.5]}},
