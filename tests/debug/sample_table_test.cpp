@@ -15,6 +15,9 @@
 #include "render/renderer.h"
 #include "scene/scene_manager.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace Testing {
 namespace {
 
@@ -74,26 +77,43 @@ TEST_F(SampleTableTest, OverdrawOnAndOffGivesTheTableBackAndTheProfilerRanksTheD
         }
         return Ref<ProfilerTreeNode>();
     };
+    // The table's objects lie under its world root, which opens with a tap on its arrow.
+    const Ref<ProfilerTreeNode> world = rowOf("World");
+    ASSERT_TRUE(world);
+    Tap(*world->tog_children.Lock());
+    RunFrames(1);
     const Ref<ProfilerTreeNode> rail = rowOf("RailNorth");
     const Ref<ProfilerTreeNode> diceRow = rowOf(dice->Name());
     ASSERT_TRUE(rail && diceRow);
     const Ref<TreeItemRenderCap> railCap =
         rail->panel_container.Lock()->GetComponentInChildren<TreeItemRenderCap>();
-    ASSERT_TRUE(railCap);
-    Tap(*railCap->btn_test.Lock());
-    RunFrames(NodeItemCap::Steps + 1);
-    Shot("sample-profiler-rail");
-
-    // The dice lie below the screen's edge: the list scrolls down to them.
-    tree->scrollRect.Lock()->SetVerticalNormalizedPosition(0);
     const Ref<TreeItemRenderCap> diceCap =
         diceRow->panel_container.Lock()->GetComponentInChildren<TreeItemRenderCap>();
-    ASSERT_TRUE(diceCap);
-    Tap(*diceCap->btn_test.Lock());
-    RunFrames(NodeItemCap::Steps + 1);
-    Shot("sample-profiler-dice");
-    const float railMs = std::stof(railCap->txt_test.Lock()->GetText());
-    const float diceMs = std::stof(diceCap->txt_test.Lock()->GetText());
+    ASSERT_TRUE(railCap && diceCap);
+    // The rail sits at the top of the list and the dice below the screen's edge, so the list scrolls to
+    // each. Each is measured twice, and the faster reading counts, since a first render pays for warming up.
+    const auto measure = [&](TreeItemRenderCap& cap, const std::string& shot) {
+        const Ref<Button> button = cap.btn_test.Lock();
+        const float listTop = tree->scrollRect.Lock()->transform().Position().y;
+        for (float scroll = 1; scroll >= 0; scroll -= 0.05f) {
+            tree->scrollRect.Lock()->SetVerticalNormalizedPosition(scroll);
+            RunFrames(1);
+            const float y = button->transform().Position().y;
+            if (y > 20 && y < listTop - 20) {
+                break;
+            }
+        }
+        Tap(*button);
+        RunFrames(NodeItemCap::Steps + 1);
+        Shot(shot);
+        const std::string reading = cap.txt_test.Lock()->GetText();
+        EXPECT_TRUE(!reading.empty() && std::isdigit(static_cast<unsigned char>(reading.back()))) << reading;
+        return std::stof(reading);
+    };
+    float railMs = measure(*railCap, "sample-profiler-rail");
+    float diceMs = measure(*diceCap, "sample-profiler-dice");
+    railMs = std::min(railMs, measure(*railCap, "sample-profiler-rail-again"));
+    diceMs = std::min(diceMs, measure(*diceCap, "sample-profiler-dice-again"));
     std::cout << "rail " << railMs << " ms, dice " << diceMs << " ms\n";
     EXPECT_GT(diceMs, railMs) << "three dice of many parts against one rail";
     EXPECT_EQ(RendererState(), before);
@@ -106,13 +126,20 @@ TEST_F(SampleTableTest, TheInspectorBrowsesTheTableAndShowsTheCamerasValues) {
     TapSwitch();
     RunFrames(1);
     Shot("sample-inspector-tree");
-    Ref<ZSceneTreeNode> cameraRow;
-    for (const Ref<ZSceneTreeNode>& row :
-         ZSceneHierarchy::statictreeContent()->GetComponentsInChildren<ZSceneTreeNode>()) {
-        if (row->treeTargetObj() && row->treeTargetObj()->Name() == "Camera") {
-            cameraRow = row;
+    const auto rowOf = [](const std::string& name) {
+        for (const Ref<ZSceneTreeNode>& row :
+             ZSceneHierarchy::statictreeContent()->GetComponentsInChildren<ZSceneTreeNode>()) {
+            if (row->treeTargetObj() && row->treeTargetObj()->Name() == name) {
+                return row;
+            }
         }
-    }
+        return Ref<ZSceneTreeNode>();
+    };
+    const Ref<ZSceneTreeNode> world = rowOf("World");
+    ASSERT_TRUE(world);
+    Tap(*world->btnExpandOrFoldout.Lock());
+    RunFrames(1);
+    const Ref<ZSceneTreeNode> cameraRow = rowOf("Camera");
     ASSERT_TRUE(cameraRow);
     Tap(*cameraRow->btnDetail.Lock());
     const Ref<ZGoInspector> window =
