@@ -3,6 +3,7 @@
 local Throws = require("Throws")
 
 local Table = class("Table")
+Table.screenPanelPath = "ui/table|TablePanel"
 
 local RecordCount = 6
 -- A throw lasts about three seconds; the shadows follow the dice a little longer.
@@ -11,7 +12,6 @@ local ShadowSeconds = 4
 -- The stage runner makes the instance with the stage object.
 function Table:initialize(stage)
     self.stage = stage
-    self.screenPanelPath = "ui/table|TablePanel"
 end
 
 -- Loads what the world needs while the stage is still hidden, and places it once everything is in.
@@ -58,19 +58,19 @@ function Table:buildUI()
     self.panelRoot.table = self
 end
 
+local function randomFaces()
+    return { math.random(6), math.random(6), math.random(6) }
+end
+
 -- Replays a random record that lands on the faces; a roll while the dice move starts over.
 function Table:roll(faces, landed)
     self.shadows:StartUpdateShadows(ShadowSeconds, 0)
     self.dice:PlayBack(math.random(RecordCount) - 1, faces[1], faces[2], faces[3], landed)
 end
 
-local function randomFaces()
-    return { math.random(6), math.random(6), math.random(6) }
-end
-
--- The dice roll in as the table appears.
+-- The splash goes, and the dice roll in.
 function Table:Enter()
-    self:roll(randomFaces())
+    ZqFrame.SplashBehaviour.RequestDispose(function() self:roll(randomFaces()) end)
 end
 
 -- Picks three faces, rolls, and calls back with the faces and their total once the dice are still.
