@@ -1,3 +1,5 @@
+#include "assets/bundles/asset_bundle_manager.h"
+#include "core/config/game_environment.h"
 #include "host/screen.h"
 #include "java/java_object.h"
 #include "java/java_vm.h"
@@ -189,12 +191,17 @@ TEST_F(BridgeLibraryTest, ScriptsReachTheToolsThroughTheirInstances) {
         kp.AIHelpTool.getInstance:showOperation("{}")
         kp.AppleTool.getInstance:appleLogin()
         language = kp.NativeTool.getInstance:getSystemLanguage()
+        kp.NativeTool.Log("from a script")
+        debugging = kp.ProxySDK.isDebug and kp.NativeTool.isDebug
     )lua");
     EXPECT_EQ(Operations(), "UtilsFunction.copyText(ctx, from a script)\n"
                             "FacebookBridge.track(logEvent, {})\n"
                             "AIHelpBridge.showOperation({})\n"
                             "UtilsFunction.getSystemLanguage(ctx)");
     EXPECT_EQ(Evaluate("language").AsString(), "answer");
+    EXPECT_TRUE(Evaluate("debugging").AsBool());
+    RunFrames(1);
+    EXPECT_THAT(messages, testing::Contains("ProxySDK:from a script"));
 }
 
 TEST_F(BridgeLibraryTest, OnlyTheOperationsThatAnswerInstallTheirListenerAndOnlyOnce) {
@@ -236,6 +243,15 @@ TEST_F(BridgeLibraryTest, AVibrationAnswersWithItsEventAndThePushTokenIsNeverLog
     }
     EXPECT_EQ(Operations(),
               "NativeTool.vibrator(ctx, 500)\nAdjustBridge.setPushNotification(fcm-token-0123456789, ctx)");
+}
+
+TEST_F(BridgeLibraryTest, ARepairDeletesTheDownloadedManifestAndAsksTheJavaHelperToRestart) {
+    const std::filesystem::path manifest = ZqPlugins::GameEnvironment::AssetConfigPath();
+    std::filesystem::create_directories(manifest.parent_path());
+    std::ofstream(manifest) << "damaged";
+    ZqFrame::AssetBundleManager::RepairLostBundle();
+    EXPECT_FALSE(std::filesystem::exists(manifest));
+    EXPECT_EQ(Journal(), "ZqFrameUtil.RestartApplication()");
 }
 
 } // namespace

@@ -23,6 +23,10 @@ Engine::Ref<Engine::JavaObject> AndroidLibrary::Context() {
 }
 
 void AndroidLibrary::InstallListener(const Engine::JavaObject& bridge) const {
+    if (!_listener.make) {
+        throw Engine::InvalidOperationError("The library class " + _className +
+                                            " has no listener to install.");
+    }
     if (!bridge.Call<bool>(_listener.check)) {
         bridge.Call(_listener.set, {_listener.make()});
     }
