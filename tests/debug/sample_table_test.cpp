@@ -1,4 +1,9 @@
 #include "bundle/bundle.h"
+#include "canvas/canvas.h"
+#include "canvas/canvas_group.h"
+#include "canvas/rect_transform.h"
+#include "canvas/text.h"
+#include "debug/checkers/canvas_checker.h"
 #include "debug/checkers/profiler_item_overdraw_checker.h"
 #include "debug/inspector/scene_inspector_item.h"
 #include "debug/inspector/z_component_drawer.h"
@@ -25,7 +30,7 @@ using namespace ZqFrame::Extensions::GameDebug;
 class SampleTableTest : public OverlayTest {
 protected:
     SampleTableTest() : OverlayTest({SourceFolder() / "content/sample"}) {
-        for (const char* name : {"table", "dice", "scene/table"}) {
+        for (const char* name : {"table", "dice", "scene/table", "ui/table"}) {
             bundles.push_back(Bundle::LoadFromFile(BundlePath(name).string()));
         }
         EXPECT_TRUE(SceneManager::LoadScene("Table", LoadSceneMode::Additive));
@@ -135,6 +140,43 @@ TEST_F(SampleTableTest, TheInspectorBrowsesTheTableAndShowsTheCamerasValues) {
     EXPECT_EQ(fields["FieldOfView"], "60");
     EXPECT_EQ(fields["NearClipPlane"], "2");
     EXPECT_EQ(fields["FarClipPlane"], "60");
+}
+
+TEST_F(SampleTableTest, TheTableScreenBlinksWhenItsButtonChangesAndAStillCopyDoesNot) {
+    const auto screen = [&](const std::string& name) {
+        const auto object = New<SceneObject>(name);
+        object->AddComponent<RectTransform>();
+        const auto canvas = object->AddComponent<Canvas>();
+        Clone(*bundles[3]->Load<SceneObject>("TablePanel"), Ref<Transform>(&canvas->transform()));
+        return canvas;
+    };
+    const Ref<Canvas> live = screen("Live screen");
+    const Ref<Canvas> still = screen("Still screen");
+    still->SetSortingOrder(-1);
+    RunFrames(2);
+    Tap(*OpenProfilerMenu("Canvas rebuilds"));
+    TapSwitch();
+    RunFrames(8);
+    const auto alpha = [](const Canvas& canvas) {
+        const Ref<CanvasGroup> group = canvas.GetComponent<CanvasGroup>();
+        return group ? group->Alpha() : 1.0f;
+    };
+    for (const Ref<Text>& label : live->GetComponentsInChildren<Text>()) {
+        if (label->GetText() == "Throw") {
+            label->SetText("Throw again");
+        }
+    }
+    std::vector<float> liveAlphas;
+    std::vector<float> stillAlphas;
+    for (int frame = 0; frame < 6; ++frame) {
+        Shot("sample-blink-" + std::to_string(frame));
+        liveAlphas.push_back(alpha(*live));
+        stillAlphas.push_back(alpha(*still));
+    }
+    EXPECT_THAT(liveAlphas, testing::Contains(0.0f)) << "the changed screen blinks";
+    EXPECT_EQ(liveAlphas.back(), 1.0f) << "and ends visible";
+    EXPECT_THAT(stillAlphas, testing::Each(1.0f));
+    CanvasChecker::disableCanvasCheck();
 }
 
 } // namespace
