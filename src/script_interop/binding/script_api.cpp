@@ -21,6 +21,7 @@
 #include "canvas/graphic.h"
 #include "canvas/layout_element.h"
 #include "canvas/rect_transform.h"
+#include "canvas/rect_transform_utility.h"
 #include "canvas/ui_behaviour.h"
 #include "client/client_game_system.h"
 #include "core/callbacks/zq_callback.h"
@@ -37,6 +38,8 @@
 #include "host/screen.h"
 #include "input/event_system.h"
 #include "input/pointer_event_data.h"
+#include "java/java_object.h"
+#include "java/java_proxy.h"
 #include "lua/lua_members.h"
 #include "lua/lua_stack.h"
 #include "lua_host/behaviour/lua_behaviour_class_tool.h"
@@ -211,6 +214,8 @@ std::span<const ApiEntry> ScriptApi() {
         Class<WaitSeconds>(),
         Library<Console>(),
         Class<RectTransform>(),
+        Class<JavaObject>(),
+        Class<JavaClass>(),
         Library<Time>(),
         Class<Animator>(),
         Class<Animation>(),
@@ -226,12 +231,17 @@ std::span<const ApiEntry> ScriptApi() {
         Class<AnimatorController>(),
         Library<Random>(),
         Class<Rect>(),
+        Library<RectTransformUtility>(),
         Class<YieldInstruction>(),
         Class<DataAsset>(),
+        Class<JavaProxy>(),
         Module("RectTransform"),
         Enumeration<RectTransform::Edge>(),
         Enumeration<RectTransform::Axis>(),
         Callback<RectTransform::ReapplyDrivenProperties>("ReapplyDrivenProperties"),
+        End(),
+        Module("Random"),
+        Class<Random::State>(),
         End(),
         Library<LayoutRebuilder>(),
         Class<MaskableGraphic>(),
@@ -239,9 +249,11 @@ std::span<const ApiEntry> ScriptApi() {
         Class<PointerEventData>(),
         Class<EventSystem>(),
         Class<BaseEventData>(),
+        Class<AbstractEventData>(),
         Class<UIBehaviour>(),
         Module("PointerEventData"),
         Enumeration<PointerEventData::InputButton>(),
+        Enumeration<PointerEventData::FramePressState>(),
         End(),
         Library<SceneManager>(),
         End(),
@@ -333,6 +345,10 @@ std::span<const ApiEntry> ScriptApi() {
         Class<Engine::Skeletal::SkeletonData>(),
         Class<Engine::Skeletal::Animation>(),
         Class<Engine::Skeletal::Bone>(),
+        Module("AnimationStateData"),
+        Class<Engine::Skeletal::AnimationStateData::AnimationPair>(),
+        Class<Engine::Skeletal::AnimationStateData::AnimationPairComparer>(),
+        End(),
         Module("Ui"),
         Class<Engine::Skeletal::SkeletonGraphic>(),
         Callback<Engine::Skeletal::BoneUpdateDelegate>("BoneUpdateDelegate"),

@@ -65,6 +65,12 @@ function cases.TheExportListPlacesEachTableBeforeAScriptNamesIt()
         end
     end
     assert(rawequal(Engine.RectTransform.Edge.Left, Engine.RectTransform.Edge.IntToEnum(0)))
+    for _, name in ipairs({ "JavaObject", "JavaClass", "JavaProxy", "RectTransformUtility", "AbstractEventData" }) do
+        assert(rawget(Engine, name) ~= nil, name)
+    end
+    assert(rawget(rawget(Engine, "Random"), "State") ~= nil)
+    assert(rawequal(Engine.PointerEventData.FramePressState.IntToEnum(3), Engine.PointerEventData.FramePressState.NotChanged))
+    assert(rawget(rawget(Skeletal, "AnimationStateData"), "AnimationPairComparer") ~= nil)
     assert(rawget(rawget(Skeletal, "Ui"), "BoneUpdateDelegate") ~= nil)
 end
 
