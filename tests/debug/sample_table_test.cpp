@@ -48,6 +48,16 @@ protected:
         return state;
     }
 
+    /// Scrolls the profiler's list so that the row shows at its top, as a finger would.
+    static void Reveal(const ProfilerSceneTree& tree, const Component& row) {
+        RunFrames(1);
+        const Ref<ScrollRect> scroll = tree.scrollRect.Lock();
+        const Ref<RectTransform> rect = row.GetComponent<RectTransform>();
+        const float top = -rect->AnchoredPosition().y - rect->GetRect().height / 2;
+        const float range = scroll->Content()->GetRect().height - scroll->Viewport()->GetRect().height;
+        scroll->SetVerticalNormalizedPosition(range > 0 ? 1 - std::clamp(top / range, 0.0f, 1.0f) : 1);
+    }
+
     std::vector<Ref<Bundle>> bundles;
     Ref<SceneObject> dice;
 };
@@ -79,18 +89,21 @@ TEST_F(SampleTableTest, OverdrawOnAndOffGivesTheTableBackAndTheProfilerRanksTheD
         }
         return Ref<ProfilerTreeNode>();
     };
+    const Ref<ProfilerTreeNode> world = rowOf("World");
+    ASSERT_TRUE(world);
+    Tap(*world->tog_children.Lock());
     const Ref<ProfilerTreeNode> rail = rowOf("RailNorth");
     const Ref<ProfilerTreeNode> diceRow = rowOf(dice->Name());
     ASSERT_TRUE(rail && diceRow);
     const Ref<TreeItemRenderCap> railCap =
         rail->panel_container.Lock()->GetComponentInChildren<TreeItemRenderCap>();
     ASSERT_TRUE(railCap);
+    Reveal(*tree, *rail);
     Tap(*railCap->btn_test.Lock());
     RunFrames(NodeItemCap::Steps + 1);
     Shot("sample-profiler-rail");
 
-    // The dice lie below the screen's edge: the list scrolls down to them.
-    tree->scrollRect.Lock()->SetVerticalNormalizedPosition(0);
+    Reveal(*tree, *diceRow);
     const Ref<TreeItemRenderCap> diceCap =
         diceRow->panel_container.Lock()->GetComponentInChildren<TreeItemRenderCap>();
     ASSERT_TRUE(diceCap);
@@ -111,13 +124,18 @@ TEST_F(SampleTableTest, TheInspectorBrowsesTheTableAndShowsTheCamerasValues) {
     TapSwitch();
     RunFrames(1);
     Shot("sample-inspector-tree");
-    Ref<ZSceneTreeNode> cameraRow;
-    for (const Ref<ZSceneTreeNode>& row :
-         ZSceneHierarchy::statictreeContent()->GetComponentsInChildren<ZSceneTreeNode>()) {
-        if (row->treeTargetObj() && row->treeTargetObj()->Name() == "Camera") {
-            cameraRow = row;
+    const auto rowOf = [](const std::string& name) {
+        for (const Ref<ZSceneTreeNode>& row :
+             ZSceneHierarchy::statictreeContent()->GetComponentsInChildren<ZSceneTreeNode>()) {
+            if (row->treeTargetObj() && row->treeTargetObj()->Name() == name) {
+                return row;
+            }
         }
-    }
+        return Ref<ZSceneTreeNode>();
+    };
+    ASSERT_TRUE(rowOf("World"));
+    Tap(*rowOf("World")->btnExpandOrFoldout.Lock());
+    const Ref<ZSceneTreeNode> cameraRow = rowOf("Camera");
     ASSERT_TRUE(cameraRow);
     Tap(*cameraRow->btnDetail.Lock());
     const Ref<ZGoInspector> window =
