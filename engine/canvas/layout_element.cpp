@@ -1,6 +1,7 @@
 #include "canvas/layout_element.h"
 
 #include "canvas/rect_transform.h"
+#include "runtime/console.h"
 #include "runtime/lifetime.h"
 #include "scene/scene_object.h"
 
@@ -161,6 +162,7 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& rect) {
     Apply(rect, &ILayoutController::SetLayoutHorizontal);
     Calculate(rect, &ILayoutElement::CalculateLayoutInputVertical);
     Apply(rect, &ILayoutController::SetLayoutVertical);
+    Guarded([&rect] { RectTransform::reapplyDrivenProperties(Ref<RectTransform>(rect)); });
 }
 
 void LayoutRebuilder::RebuildMarked() {

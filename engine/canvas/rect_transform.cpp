@@ -14,6 +14,8 @@ Vector2 Lerp(Vector2 from, Vector2 to, Vector2 t) {
 
 } // namespace
 
+decltype(RectTransform::reapplyDrivenProperties) RectTransform::reapplyDrivenProperties;
+
 void RectTransform::SetAnchorMin(Vector2 anchor) {
     _anchorMin = anchor;
     Place();

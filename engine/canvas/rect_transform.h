@@ -14,6 +14,11 @@ class ZQ_CLASS RectTransform : public Transform {
 public:
     enum class Edge { Left, Right, Top, Bottom };
     enum class Axis { Horizontal, Vertical };
+    /// Re-applies the properties that a layout drives on the transform that it gets.
+    using ReapplyDrivenProperties = Delegate<void(Ref<RectTransform>), struct ReapplyDrivenPropertiesTag>;
+
+    /// After a layout has set the sizes and places that it drives under the transform that it gets.
+    static Event<void(Ref<RectTransform>), ReapplyDrivenPropertiesTag> reapplyDrivenProperties;
 
     /// After its rectangle's size changed, as its components' `OnRectTransformDimensionsChange` are.
     Event<void()> SizeChanged;

@@ -86,6 +86,10 @@ void Application::SignalPause(bool isPaused) {
     }
 }
 
+bool Application::RequestAdvertisingIdentifierAsync(const AdvertisingIdentifierCallback& /*callback*/) {
+    return false;
+}
+
 void Application::SignalLowMemory() {
     Guarded(LowMemory);
 }

@@ -14,6 +14,10 @@ enum class ZQ_ENUM RuntimePlatform { Android, IOS, OSX, Windows };
 /// The running program: its folders, its frame rate and the signals that it gets from the system.
 class ZQ_CLASS Application {
 public:
+    /// Answers the device's advertising identifier, whether tracking is allowed, and an error text.
+    using AdvertisingIdentifierCallback =
+        Delegate<void(std::string, bool, std::string), struct AdvertisingIdentifierCallbackTag>;
+
     static Event<void(), struct LowMemoryCallbackTag> LowMemory;
     static Event<void(bool)> FocusChanged;
     static Event<void()> Quitting;
@@ -42,6 +46,10 @@ public:
 
     ZQ_PROPERTY static bool IsFocused();
     ZQ_PROPERTY static bool IsPaused();
+
+    /// Asks for the advertising identifier, and answers whether the callback will be called. A desktop has
+    /// no such identifier, so it answers false and never calls.
+    static bool RequestAdvertisingIdentifierAsync(const AdvertisingIdentifierCallback& callback);
 
     /// Ends the program after the current frame. The first request's code holds.
     static void Quit(int exitCode = 0);

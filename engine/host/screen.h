@@ -12,6 +12,13 @@ enum class ZQ_ENUM ScreenOrientation {
     AutoRotation
 };
 
+/// A size of the screen in pixels and its refresh rate in hertz.
+struct ZQ_CLASS Resolution {
+    int width = 0;
+    int height = 0;
+    int refreshRate = 0;
+};
+
 /// The surface that the player draws on: the window's drawing area, or the off-screen one. Tests and the
 /// player may set the device's facts (its dots per inch and safe area).
 class ZQ_CLASS Screen {
@@ -19,6 +26,8 @@ public:
     /// In pixels.
     ZQ_PROPERTY static int Width();
     ZQ_PROPERTY static int Height();
+    /// The surface's size now, refreshed at the display's usual 60 hertz.
+    ZQ_PROPERTY static Resolution CurrentResolution() { return {Width(), Height(), 60}; }
     ZQ_PROPERTY static float Dpi();
     ZQ_PROPERTY static void SetDpi(float dpi);
 

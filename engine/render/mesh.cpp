@@ -7,6 +7,7 @@
 
 #include <tiny_obj_loader.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <sstream>
 
@@ -221,7 +222,36 @@ void Mesh::RecalculateNormals() {
     SetNormals(std::move(normals));
 }
 
+void Mesh::AddBlendShapeFrame(const std::string& shapeName, std::vector<Vector3> deltaVertices) {
+    if (deltaVertices.size() != _vertices.size()) {
+        throw ArgumentError("The blend shape " + shapeName + " has " + std::to_string(deltaVertices.size()) +
+                            " offsets for " + std::to_string(_vertices.size()) + " vertices.");
+    }
+    _blendShapes.push_back({shapeName, std::move(deltaVertices)});
+}
+
+const Mesh::BlendShape& Mesh::BlendShapeAt(int shapeIndex) const {
+    if (shapeIndex < 0 || shapeIndex >= BlendShapeCount()) {
+        throw RangeError("No blend shape " + std::to_string(shapeIndex) + " in " + Name() + ".");
+    }
+    return _blendShapes[static_cast<std::size_t>(shapeIndex)];
+}
+
+std::string Mesh::GetBlendShapeName(int shapeIndex) const {
+    return BlendShapeAt(shapeIndex).name;
+}
+
+int Mesh::GetBlendShapeIndex(const std::string& blendShapeName) const {
+    const auto found = std::ranges::find(_blendShapes, blendShapeName, &BlendShape::name);
+    return found == _blendShapes.end() ? -1 : static_cast<int>(found - _blendShapes.begin());
+}
+
+const std::vector<Vector3>& Mesh::BlendShapeDeltas(int shapeIndex) const {
+    return BlendShapeAt(shapeIndex).deltas;
+}
+
 void Mesh::Clear() {
+    _blendShapes.clear();
     _vertices.clear();
     _normals.clear();
     _colors.clear();

@@ -38,6 +38,18 @@ public:
     ZQ_PROPERTY void SetTriangles(std::vector<int> triangles);
     ZQ_PROPERTY int VertexCount() const { return static_cast<int>(_vertices.size()); }
 
+    /// Named shapes that a skinned mesh renderer blends in by weight: each moves every vertex by its own
+    /// offset at full weight (100).
+    ZQ_PROPERTY int BlendShapeCount() const { return static_cast<int>(_blendShapes.size()); }
+    /// Throws unless there is an offset for each vertex.
+    void AddBlendShapeFrame(const std::string& shapeName, std::vector<Vector3> deltaVertices);
+    /// Throws for an index out of range.
+    std::string GetBlendShapeName(int shapeIndex) const;
+    /// -1 when there is none of that name.
+    int GetBlendShapeIndex(const std::string& blendShapeName) const;
+    ZQ_NATIVE const std::vector<Vector3>& BlendShapeDeltas(int shapeIndex) const;
+    void ClearBlendShapes() { _blendShapes.clear(); }
+
     ZQ_PROPERTY const Bounds& GetBounds() const { return _bounds; }
     ZQ_PROPERTY void SetBounds(Bounds bounds) { _bounds = bounds; }
     void RecalculateBounds();
@@ -65,13 +77,20 @@ private:
         Vector2 uv;
     };
 
+    struct BlendShape {
+        std::string name;
+        std::vector<Vector3> deltas;
+    };
+
     void Upload(int first, int count);
+    const BlendShape& BlendShapeAt(int shapeIndex) const;
 
     std::vector<Vector3> _vertices;
     std::vector<Vector3> _normals;
     std::vector<Color32> _colors;
     std::vector<Vector2> _uv;
     std::vector<int> _triangles;
+    std::vector<BlendShape> _blendShapes;
     Bounds _bounds;
 
     unsigned _vertexArray = 0;

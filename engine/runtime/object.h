@@ -42,8 +42,9 @@ public:
     ZQ_NATIVE virtual bool SameAs(const Object& other) const { return this == &other; }
     ZQ_NATIVE virtual std::size_t Hash() const;
 
-    /// True once the engine has destroyed this scene object, component or asset.
-    ZQ_NATIVE bool HasBeenDestroyed() const { return _destroyed; }
+    /// True once the engine has destroyed this scene object, component or asset. Any thread may ask; one
+    /// that sees true also sees what the destruction wrote before it.
+    ZQ_NATIVE bool HasBeenDestroyed() const { return _destroyed.load(std::memory_order_acquire); }
 
     ZQ_NATIVE int OwnerCount() const { return _owners.load(std::memory_order_relaxed); }
 
@@ -56,7 +57,7 @@ protected:
     Object(const Object&) {}
     Object& operator=(const Object&) { return *this; }
 
-    void MarkDestroyed() { _destroyed = true; }
+    void MarkDestroyed() { _destroyed.store(true, std::memory_order_release); }
 
 private:
     friend class RefBase;
@@ -75,7 +76,8 @@ private:
 
     mutable std::atomic<Detail::WeakCell*> _cell = nullptr;
     mutable std::atomic<int> _owners = 1;
-    bool _destroyed = false;
+    // Acquire and release cost the main thread nothing over a plain flag on the machines we build for.
+    std::atomic<bool> _destroyed = false;
 };
 
 } // namespace Engine

@@ -67,19 +67,9 @@ protected:
     }
 
     /// Opens the overlay and its Profiler menu, and answers the switch of that name.
-    Ref<Toggle> OpenSwitch(const std::string& name) {
-        TapSwitch();
-        for (const Ref<Component>& item : overlay->addonItems()) {
-            if (item->sceneObject().Name() == "Profiler") {
-                Tap(*item);
-            }
-        }
-        for (const Ref<Component>& item : overlay->addonItems()) {
-            if (item->sceneObject().Name() == name) {
-                return item->GetComponent<Toggle>();
-            }
-        }
-        return nullptr;
+    Ref<Toggle> OpenSwitch(const std::string& name) const {
+        const Ref<Component> item = OpenProfilerMenu(name);
+        return item ? item->GetComponent<Toggle>() : nullptr;
     }
 
     static float AlphaOf(const Canvas& canvas) {

@@ -25,8 +25,8 @@ protected:
             DebugOpenHandler(New<Object>(), [body](const Ref<DebugCanvas>& canvas) { body(*canvas); }));
     }
 
-    /// The template's own: a menu with the two checker switches and the profiler's.
-    static constexpr std::size_t BuiltinEntries = 4;
+    /// The template's own: a menu with the two checker switches, the profiler's and the inspector's.
+    static constexpr std::size_t BuiltinEntries = 5;
 
     /// What the handlers added, after the built-in items.
     std::vector<Ref<Component>> AddedItems() const {

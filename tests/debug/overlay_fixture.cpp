@@ -16,9 +16,11 @@ namespace Testing {
 
 using namespace Engine;
 
-OverlayTest::OverlayTest() {
+OverlayTest::OverlayTest(const std::vector<std::filesystem::path>& gameContent) {
     Window::Open({.width = Width, .height = Height, .headless = true});
-    Pack(SystemPackage(), {SourceFolder() / "content/base"});
+    std::vector<std::filesystem::path> folders = {SourceFolder() / "content/base"};
+    folders.insert(folders.end(), gameContent.begin(), gameContent.end());
+    Pack(SystemPackage(), folders);
     New<SceneObject>("EventSystem")->AddComponent<EventSystem>();
     system = Spawn<ZqFrame::ClientApplication>("System")->getSystemManager();
     const Ref<Transform> child = system->transform().Find(ZqFrame::ClientApplication::DebugOverlayName);
@@ -48,6 +50,21 @@ void OverlayTest::TapSwitch() const {
     for (int tap = 0; tap < tapArea->clickTimes; ++tap) {
         Tap(*tapArea);
     }
+}
+
+Ref<Component> OverlayTest::OpenProfilerMenu(const std::string& name) const {
+    TapSwitch();
+    for (const Ref<Component>& item : overlay->addonItems()) {
+        if (item->sceneObject().Name() == "Profiler") {
+            Tap(*item);
+        }
+    }
+    for (const Ref<Component>& item : overlay->addonItems()) {
+        if (item->sceneObject().Name() == name) {
+            return item;
+        }
+    }
+    return nullptr;
 }
 
 Ref<Texture2D> OverlayTest::Shot(const std::string& name) {

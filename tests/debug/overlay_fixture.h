@@ -17,7 +17,8 @@ protected:
     static constexpr int Width = 360;
     static constexpr int Height = 640;
 
-    OverlayTest();
+    /// With the framework's own content, and the game's content folders laid over it.
+    explicit OverlayTest(const std::vector<std::filesystem::path>& gameContent = {});
 
     /// A press and release at a point in pixels from the lower left corner.
     static void Tap(Engine::Vector2 point);
@@ -25,6 +26,8 @@ protected:
     static void Tap(const Engine::Component& widget);
     /// The run of taps on the overlay's switch in the upper left corner.
     void TapSwitch() const;
+    /// Taps the overlay open and its Profiler menu unfolded, and answers that menu's item of the name.
+    Engine::Ref<Engine::Component> OpenProfilerMenu(const std::string& name) const;
 
     /// Draws a frame and reads it back. With PELINDRA_TEST_SHOTS naming a folder, it is also written there as
     /// NAME.png.

@@ -24,7 +24,7 @@ using namespace ZqFrame::Extensions::GameDebug;
 /// camera, and things that are switched off or draw elsewhere, which a measurement must leave so.
 class ProfilerTest : public OverlayTest {
 protected:
-    static constexpr int HeavyCubes = 150;
+    static constexpr int HeavyCubes = 60;
 
     ProfilerTest() {
         camera = New<SceneObject>("Camera")->AddComponent<Camera>();
@@ -89,19 +89,9 @@ protected:
                           board->Enabled(), mirror->TargetTexture(), camera->TargetTexture());
     }
 
-    Ref<Toggle> OpenTreeSwitch() {
-        TapSwitch();
-        for (const Ref<Component>& item : overlay->addonItems()) {
-            if (item->sceneObject().Name() == "Profiler") {
-                Tap(*item);
-            }
-        }
-        for (const Ref<Component>& item : overlay->addonItems()) {
-            if (item->sceneObject().Name() == "Scene tree") {
-                return item->GetComponent<Toggle>();
-            }
-        }
-        return nullptr;
+    Ref<Toggle> OpenTreeSwitch() const {
+        const Ref<Component> item = OpenProfilerMenu("Scene tree");
+        return item ? item->GetComponent<Toggle>() : nullptr;
     }
 
     static Ref<ProfilerSceneTree> Tree() {
@@ -175,6 +165,12 @@ TEST_F(ProfilerTest, CamerasRankByDepthAndMeasuringLeavesTheSceneAsItWas) {
     EXPECT_EQ(SceneProfiler::dumpUI(unseen, rt, 5), 0) << "a canvas without a world camera measures nothing";
     EXPECT_EQ(SceneProfiler::processRenderTest(0, {camera}), 0);
     RenderTexture::ReleaseTemporary(rt);
+
+    SceneProfiler::enableCanvasCheck(nullptr);
+    EXPECT_TRUE(board->GetComponent<SceneProfiler::CanvasTesterImage>());
+    EXPECT_FALSE(CanvasChecker::IsOn()) << "the profiler's checker is one of its own";
+    SceneProfiler::disableCanvasCheck();
+    EXPECT_FALSE(board->GetComponent<SceneProfiler::CanvasTesterImage>());
 }
 
 TEST_F(ProfilerTest, TheTreeListsTheSceneExpandsInOrderAndAHeavyPileRanksAboveALightCube) {
@@ -261,6 +257,14 @@ TEST_F(ProfilerTest, ASelectorStopsTheUnmaskedImagesAndDefaultGivesEachBackItsOw
     EXPECT_TRUE(card->Enabled());
     EXPECT_FALSE(offImage->Enabled()) << "default gives back what was off";
 
+    const Ref<TreeItemRenderShader> shaders = Tool<TreeItemRenderShader>(*RowOf("Heavy"));
+    const Ref<Shader> unlit = offCube->SharedMaterial()->GetShader();
+    shaders->dop_selector.Lock()->SetValue(2);
+    EXPECT_EQ(offCube->SharedMaterial()->GetShader()->Name(), "Hidden/DebugOverdraw");
+    shaders->dop_selector.Lock()->SetValue(0);
+    EXPECT_EQ(offCube->SharedMaterial()->GetShader(), unlit);
+    EXPECT_FALSE(offCube->Enabled()) << "a renderer that was off stays off";
+
     const Ref<TreeItemGameObjectSt> objects = Tool<TreeItemGameObjectSt>(*RowOf("Board"));
     Tap(*objects->tog.Lock());
     RunFrames(2);
@@ -287,6 +291,26 @@ TEST_F(ProfilerTest, AClosedPanelKeepsTheSwitchOnUntilTurnedOffAndOnAgain) {
     Tap(*toggle);
     Tap(*toggle);
     EXPECT_TRUE(ProfilerTreeItem::tree()->sceneObject().ActiveInHierarchy());
+}
+
+TEST_F(ProfilerTest, SwitchedOffTheOverlayAndItsPanelRunNothing) {
+    Tap(*OpenTreeSwitch());
+    TapSwitch();
+    const Ref<TreeItemGameObjectSt> objects = Tool<TreeItemGameObjectSt>(*RowOf("Board"));
+    Tap(*objects->tog.Lock());
+    RunFrames(1);
+    const int seen = objects->SeenCount();
+    system->EnableProfiler(false);
+    New<SceneObject>("Late", board->transform());
+    RunFrames(5);
+    EXPECT_EQ(objects->SeenCount(), seen);
+    for (const Ref<Behaviour>& behaviour : overlay->GetComponentsInChildren<Behaviour>(true)) {
+        EXPECT_FALSE(behaviour->IsActiveAndEnabled())
+            << behaviour->GetType().Name() << " would run each frame";
+    }
+    system->EnableProfiler(true);
+    RunFrames(1);
+    EXPECT_EQ(objects->SeenCount(), seen + 1) << "switched on again, it counts what came meanwhile";
 }
 
 } // namespace

@@ -5,6 +5,9 @@
 #include "support/allocations.h"
 #include "support/engine_test.h"
 
+#include <atomic>
+#include <thread>
+
 namespace Testing {
 namespace {
 
@@ -200,6 +203,28 @@ TEST_F(SceneTest, ATickingFrameAllocatesNothing) {
     EXPECT_EQ(CountAllocations([] { RunFrames(10); }), 0);
     EXPECT_EQ(ticker->ticks, 11);
     EXPECT_GT(CountAllocations([] { New<SceneObject>(); }), 0);
+}
+
+using SceneThreads = EngineTest;
+
+TEST_F(SceneThreads, AWorkerTestingAReferenceSeesADestructionOnTheMainThread) {
+    const auto gadget = Spawn<Gadget>();
+    std::atomic<bool> watching = false;
+    std::jthread watcher(
+        [held = Ref<Gadget>(gadget), object = Ref<SceneObject>(gadget->sceneObject()), &watching] {
+            watching = true;
+            while (held || object) {
+                std::this_thread::yield();
+            }
+        });
+    while (!watching) {
+        std::this_thread::yield();
+    }
+
+    Destroy(gadget->sceneObject());
+    RunFrames();
+    watcher.join();
+    EXPECT_FALSE(gadget);
 }
 
 } // namespace

@@ -124,6 +124,14 @@ TEST_F(WebSocketSessions, APeerCloseIsReportedAndTheSessionStaysUntilRemoved) {
     EXPECT_EQ(network->Count(), 1);
     EXPECT_EQ(network->Get(session->Id()), session);
 
+    // A send on the closed socket fails once; what is sent after it waits, in order.
+    session->Send(ToBytes("lost"));
+    session->Send(ToBytes("waits"));
+    ASSERT_TRUE(RunUntil([&] { return errors.size() == 2; }));
+    RunFrames(5);
+    EXPECT_THAT(errors, ElementsAre(ErrorCode::ERR_WebsocketPeerReset, ErrorCode::ERR_WebsocketSendError));
+    EXPECT_EQ(session->Channel().As<WChannel>()->QueuedCount(), 1);
+
     network->Remove(session->Id());
     EXPECT_EQ(network->Count(), 0);
     EXPECT_TRUE(session->IsDisposed());
@@ -134,7 +142,7 @@ TEST_F(WebSocketSessions, APeerCloseIsReportedAndTheSessionStaysUntilRemoved) {
 TEST_F(WebSocketSessions, NothingIsDeliveredOrReportedAfterDispose) {
     WebSocketPeer peer;
     const Ref<Session> session = Connect(peer.Url());
-    session->Send(ToBytes("later:300:too late"));
+    session->Send(ToBytes("later:1500:too late"));
     ASSERT_TRUE(RunUntilLines(peer, 1));
     network->Remove(session->Id());
     ASSERT_TRUE(RunUntilLines(peer, 2));
@@ -142,6 +150,24 @@ TEST_F(WebSocketSessions, NothingIsDeliveredOrReportedAfterDispose) {
     EXPECT_THAT(dispatched, IsEmpty());
     EXPECT_THAT(errors, IsEmpty());
     EXPECT_TRUE(peer.Lines().back().starts_with("closed"));
+}
+
+TEST_F(WebSocketSessions, ADispatcherMayRemoveItsOwnSession) {
+    WebSocketPeer peer;
+    const Ref<Session> session = Connect(peer.Url());
+    dispatcher->msgCallBack = [this](std::int64_t id, std::uint16_t, const Value& message) {
+        dispatched.push_back(message.AsString());
+        network->Remove(id);
+    };
+    session->Send(ToBytes("echo:first"));
+    session->Send(ToBytes("echo:second"));
+    ASSERT_TRUE(RunUntil([&] { return !dispatched.empty(); }));
+    ASSERT_TRUE(RunUntilLines(peer, 3));
+    RunFrames(10);
+    EXPECT_THAT(dispatched, ElementsAre("first"));
+    EXPECT_TRUE(session->IsDisposed());
+    EXPECT_EQ(network->Count(), 0);
+    EXPECT_THAT(errors, IsEmpty());
 }
 
 TEST_F(WebSocketSessions, AMalformedAddressSetsTheErrorAtOnceAndCallsBackInTheNextFrame) {
@@ -219,14 +245,18 @@ TEST_F(WebSocketSessions, AServerAcceptsUnderItsPrefixAndStopsListeningWhenDispo
     const int port = FreeLoopbackPort();
     network->init(NetworkProtocol::WebSocket, "http://127.0.0.1:" + std::to_string(port) + "/game/");
     network->SetMessageDispatcher(dispatcher);
+    int reads = 0;
+    network->Service()->AcceptCallback += [&reads](const Ref<AChannel>& channel) {
+        channel->ReadCallback += [&reads](const Ref<MemoryStream>&) { ++reads; };
+    };
     WebSocketPeer stranger(WebSocketPeer::ClientOf{"ws://127.0.0.1:" + std::to_string(port) + "/other/"});
     WebSocketPeer client(WebSocketPeer::ClientOf{"ws://127.0.0.1:" + std::to_string(port) + "/game/room"});
     ASSERT_TRUE(RunUntil([&] { return network->Count() == 1; }));
     ASSERT_TRUE(RunUntilLines(stranger, 1));
     EXPECT_TRUE(stranger.Lines()[0].starts_with("failed"));
 
-    // An accepted session has no dispatcher until one is set on it, so "first" went nowhere.
-    RunFrames(10);
+    // An accepted session has no dispatcher until one is set on it, so "first" goes nowhere.
+    ASSERT_TRUE(RunUntil([&] { return reads == 1; }));
     EXPECT_THAT(dispatched, IsEmpty());
     const Ref<Session> session = network->sessions.begin()->second;
     EXPECT_EQ(session->GetChannelType(), ChannelType::Accept);

@@ -48,7 +48,14 @@ TEST_F(LayoutTest, ARowPlacesChildrenWithPaddingSpacingAndFlexibleShares) {
     const auto first = AddChild(30, 20);
     const auto second = AddChild(40, 50, 1);
     const auto third = AddChild(20, 20);
+    std::vector<Ref<RectTransform>> reapplied;
+    const RectTransform::ReapplyDrivenProperties note = [&](Ref<RectTransform> rect) {
+        reapplied.push_back(rect);
+    };
+    RectTransform::reapplyDrivenProperties += note;
     LayoutRebuilder::ForceRebuildLayoutImmediate(*panel);
+    RectTransform::reapplyDrivenProperties -= note;
+    EXPECT_THAT(reapplied, testing::ElementsAre(panel));
 
     // 180 inside the padding, 98 of it spoken for, and the 82 left over go to the flexible child.
     EXPECT_EQ(Placed(*first, *panel), Rect(10, 75, 30, 20));

@@ -8,11 +8,13 @@
 #include "canvas/rect_transform.h"
 #include "input/event_system.h"
 #include "input/input.h"
+#include "media/camera/zq_camera_manager.h"
 #include "render/camera.h"
 #include "render/drawing_fixture.h"
 #include "render/render_texture.h"
 #include "ui/popups/blur_back_ground_util.h"
 #include "ui/popups/pop_manager.h"
+#include "ui/popups/rect_blur.h"
 
 namespace Testing {
 namespace {
@@ -178,6 +180,38 @@ TEST_F(BlurBackgroundTest, AKeptCaptureRestoresTheFirstTextureAndTeardownDestroy
     Destroy(object);
     RunFrames();
     EXPECT_FALSE(material);
+}
+
+TEST_F(BlurBackgroundTest, ALiveRectangleBlurShowsThePartOfTheStageUnderItself) {
+    const Ref<RectTransform> rect = MakeRect(*stack->PopRoot(), {0, 0}, {0, 0}, "Frosted");
+    rect->SetAnchorMin({0.75f, 0});
+    rect->SetAnchorMax({1, 1});
+    rect->sceneObject().AddComponent<RawImage>();
+    const Ref<RectBlur> frosted = rect->sceneObject().AddComponent<RectBlur>();
+    frosted->blurShader = stack->blur()->blurShader;
+    RunFrames(2);
+    const Ref<RawImage> display = rect->GetComponent<RawImage>();
+    const Ref<RenderTexture> kept = display->GetTexture().As<RenderTexture>();
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->Width(), Size / 2);
+    EXPECT_NEAR(display->UvRect().x, 0.75f, 0.01f);
+    EXPECT_NEAR(display->UvRect().width, 0.25f, 0.01f);
+    const Ref<Texture2D> shot = DrawFrame();
+    EXPECT_THAT(PixelAt(*shot, Size - 10, Size / 2), IsColor(Green)) << "the frosted part shows the stage";
+    Destroy(rect->sceneObject());
+    RunFrames();
+    EXPECT_FALSE(display);
+}
+
+TEST_F(BlurBackgroundTest, TheSceneCameraBecomesTheTargetOfTheBlurredBackgrounds) {
+    PopLayout::StackFor = [this](bool) { return stack; };
+    const auto rig = New<SceneObject>("Rig");
+    const Ref<Camera> sceneCamera = New<SceneObject>("SceneCamera", rig->transform())->AddComponent<Camera>();
+    const Ref<ZqCameraManager> cameras = Spawn<ZqCameraManager>("Cameras");
+    cameras->InitSceneCamera(rig);
+    EXPECT_EQ(stack->blur()->targetCameraObj.Lock().Get(), &sceneCamera->sceneObject());
+    EXPECT_TRUE(rig->GetComponent<ZqCameraController>());
+    PopLayout::StackFor = nullptr;
 }
 
 } // namespace

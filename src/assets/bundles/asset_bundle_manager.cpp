@@ -11,7 +11,9 @@
 #include "runtime/console.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
+#include "scene/routine.h"
 #include "scene/scene_manager.h"
+#include "ui/popups/dialog_utils.h"
 
 #include <filesystem>
 
@@ -21,6 +23,10 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view ManifestAssetName = "AssetBundleManifest";
+constexpr float RepairTipDelay = 2.0f;
+constexpr std::string_view RepairQuestion =
+    "Resources may be damaged, which may affect the normal game experience. "
+    "Do you want to restart the game and repair it.";
 constexpr std::string_view NullBundleError = " assetbundle null... ";
 
 bool IsPlainFile(const std::string& path) {
@@ -470,6 +476,12 @@ void AssetBundleManager::HandleBundleMissLogic(const std::string& assetBundleNam
                                        assetBundleName, NotifyMissingBundle.Count()),
                         true);
     }
+}
+
+Engine::Steps AssetBundleManager::DelayShowTip() {
+    co_yield Engine::WaitSeconds(RepairTipDelay);
+    DefaultDialogUtils::ShowTxtDialog(std::string(RepairQuestion), true, Engine::Action(&RepairLostBundle),
+                                      {}, true, true, false);
 }
 
 void AssetBundleManager::RepairLostBundle() {

@@ -14,11 +14,13 @@ void ProfilerScenePanel::OnFirstFrame() {
     if (const Engine::Ref<Engine::Button> close = btn_close.Lock()) {
         close->OnClick().AddListener(Engine::Action(this, &ProfilerScenePanel::doClose));
     }
-    if (_inited) {
+    // Once a process, unless the panel that registered is gone with its provider.
+    if (_inited && _registered.Lock()) {
         return;
     }
     if (const Engine::Ref<BuiltinItems> provider = builtinItems.Lock()) {
         ProfilerSceneTree::addNodeItemProvider(provider);
+        _registered = provider;
         _inited = true;
     }
 }

@@ -26,6 +26,7 @@ protected:
 
 private:
     static inline bool _inited = false;
+    static inline Engine::Weak<BuiltinItems> _registered;
 };
 
 } // namespace ZqFrame::Extensions::GameDebug

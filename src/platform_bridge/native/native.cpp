@@ -85,7 +85,18 @@ int Native::GetNativePssMemory() {
 }
 
 std::int64_t Native::GetAvailableSize(const std::string& path) {
+    {
+        const std::scoped_lock lock(ms_reportedLock);
+        if (ms_reportedAvailableSize) {
+            return *ms_reportedAvailableSize;
+        }
+    }
     return CallHelper<std::int64_t>("GetAvailableSize", {path});
+}
+
+void Native::SetReportedAvailableSize(std::optional<std::int64_t> bytes) {
+    const std::scoped_lock lock(ms_reportedLock);
+    ms_reportedAvailableSize = bytes;
 }
 
 std::int64_t Native::GetTotalSize(const std::string& path) {
@@ -101,7 +112,18 @@ bool Native::IsPlayingVideo() {
 }
 
 std::string Native::GetNetWorkType() {
+    {
+        const std::scoped_lock lock(ms_reportedLock);
+        if (ms_reportedNetWorkType) {
+            return *ms_reportedNetWorkType;
+        }
+    }
     return CallHelper<std::string>("GetApnInfo", {std::int32_t{0}});
+}
+
+void Native::SetReportedNetWorkType(std::optional<std::string> type) {
+    const std::scoped_lock lock(ms_reportedLock);
+    ms_reportedNetWorkType = std::move(type);
 }
 
 void Native::RestartApplication() {

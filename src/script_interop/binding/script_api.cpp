@@ -16,11 +16,14 @@
 #include "animation/skeletal/skeleton_graphic.h"
 #include "animation/state_machine_behaviour.h"
 #include "assets/service/asset_service.h"
+#include "audio/audio_clip.h"
 #include "bundle/asset.h"
 #include "canvas/graphic.h"
 #include "canvas/layout_element.h"
 #include "canvas/rect_transform.h"
+#include "canvas/rect_transform_utility.h"
 #include "canvas/ui_behaviour.h"
+#include "client/client_game_system.h"
 #include "core/callbacks/zq_callback.h"
 #include "core/log/diagnostic.h"
 #include "core/log/log.h"
@@ -35,6 +38,8 @@
 #include "host/screen.h"
 #include "input/event_system.h"
 #include "input/pointer_event_data.h"
+#include "java/java_object.h"
+#include "java/java_proxy.h"
 #include "lua/lua_members.h"
 #include "lua/lua_stack.h"
 #include "lua_host/behaviour/lua_behaviour_class_tool.h"
@@ -47,6 +52,7 @@
 #include "lua_host/events/event_center.h"
 #include "lua_host/game/lua_enumerator.h"
 #include "lua_host/game/lua_game_system.h"
+#include "lua_host/helpers/byte_array_utils.h"
 #include "lua_host/helpers/game_object_utils.h"
 #include "lua_host/helpers/object_event_handlers.h"
 #include "lua_host/helpers/text_util.h"
@@ -60,6 +66,8 @@
 #include "platform_bridge/tools/aihelp_tool.h"
 #include "platform_bridge/tools/facebook_tool.h"
 #include "platform_bridge/tools/native_tool.h"
+#include "render/mesh.h"
+#include "render/sprite.h"
 #include "render/texture_2d.h"
 #include "runtime/boxes.h"
 #include "scene/behaviour.h"
@@ -206,6 +214,8 @@ std::span<const ApiEntry> ScriptApi() {
         Class<WaitSeconds>(),
         Library<Console>(),
         Class<RectTransform>(),
+        Class<JavaObject>(),
+        Class<JavaClass>(),
         Library<Time>(),
         Class<Animator>(),
         Class<Animation>(),
@@ -221,11 +231,17 @@ std::span<const ApiEntry> ScriptApi() {
         Class<AnimatorController>(),
         Library<Random>(),
         Class<Rect>(),
+        Library<RectTransformUtility>(),
         Class<YieldInstruction>(),
         Class<DataAsset>(),
+        Class<JavaProxy>(),
         Module("RectTransform"),
         Enumeration<RectTransform::Edge>(),
         Enumeration<RectTransform::Axis>(),
+        Callback<RectTransform::ReapplyDrivenProperties>("ReapplyDrivenProperties"),
+        End(),
+        Module("Random"),
+        Class<Random::State>(),
         End(),
         Library<LayoutRebuilder>(),
         Class<MaskableGraphic>(),
@@ -233,9 +249,11 @@ std::span<const ApiEntry> ScriptApi() {
         Class<PointerEventData>(),
         Class<EventSystem>(),
         Class<BaseEventData>(),
+        Class<AbstractEventData>(),
         Class<UIBehaviour>(),
         Module("PointerEventData"),
         Enumeration<PointerEventData::InputButton>(),
+        Enumeration<PointerEventData::FramePressState>(),
         End(),
         Library<SceneManager>(),
         End(),
@@ -249,6 +267,7 @@ std::span<const ApiEntry> ScriptApi() {
         Class<ZqFrame::LoadedAsset>(LoadedAssetMembers),
         Class<ZqFrame::AssetService>(),
         Library<ZqCallback>(ZqCallbackConstructors),
+        Class<ZqFrame::ClientGameSystem>(),
         Library<ZqFrame::StringUtil>(),
         Class<ZqFrame::ZqObject>(),
         Class<ZqFrame::BaseLoader>(),
@@ -257,6 +276,13 @@ std::span<const ApiEntry> ScriptApi() {
         Class<ZqFrame::SystemManager>(),
         Callback<ZqFrame::AssetBundleLoadCallback>("AssetBundleLoadCallback"),
         Callback<ZqFrame::AssetLoadCallback>("AssetLoadCallback_Engine_EngineObject"),
+        Callback<AssetLoadCallbackOf<SceneObject>>("AssetLoadCallback_Engine_SceneObject"),
+        Callback<AssetLoadCallbackOf<Texture2D>>("AssetLoadCallback_Engine_Texture2D"),
+        Callback<AssetLoadCallbackOf<TextAsset>>("AssetLoadCallback_Engine_TextAsset"),
+        Callback<AssetLoadCallbackOf<Sprite>>("AssetLoadCallback_Engine_Sprite"),
+        Callback<AssetLoadCallbackOf<Mesh>>("AssetLoadCallback_Engine_Mesh"),
+        Callback<AssetLoadCallbackOf<AudioClip>>("AssetLoadCallback_Engine_AudioClip"),
+        Callback<AssetLoadCallbackOf<SpriteAtlas>>("AssetLoadCallback_Engine_SpriteAtlas"),
         End(),
 
         Module("ZqAction"),
@@ -302,6 +328,7 @@ std::span<const ApiEntry> ScriptApi() {
         Library<ZqLua::LuaJavaInvoker>(),
         Class<ZqLua::TypedNumber>(),
         Class<ZqLua::PBCHolder>(),
+        Library<ZqLua::ByteArrayUtils>(),
         Library<ZqLua::ZqLuaTools>(),
         Class<ZqLua::EventCenter>(),
         Class<ZqLua::EventListArgs>(),
@@ -318,6 +345,10 @@ std::span<const ApiEntry> ScriptApi() {
         Class<Engine::Skeletal::SkeletonData>(),
         Class<Engine::Skeletal::Animation>(),
         Class<Engine::Skeletal::Bone>(),
+        Module("AnimationStateData"),
+        Class<Engine::Skeletal::AnimationStateData::AnimationPair>(),
+        Class<Engine::Skeletal::AnimationStateData::AnimationPairComparer>(),
+        End(),
         Module("Ui"),
         Class<Engine::Skeletal::SkeletonGraphic>(),
         Callback<Engine::Skeletal::BoneUpdateDelegate>("BoneUpdateDelegate"),

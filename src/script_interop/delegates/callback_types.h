@@ -30,6 +30,11 @@ using ActionFloat = Action<float>;
 using ActionException = Action<const Engine::Ref<Engine::ExceptionInfo>&>;
 using ActionBinder = Action<const Engine::Ref<ZqPlugins::ScriptBinding::ScriptBehaviourBinder>&>;
 
+/// What a load of an asset of type T calls back with: the asset, none when the load failed, and the bundle
+/// path. Of the engine's object base it is the asset service's own callback type.
+template <class T>
+using AssetLoadCallbackOf = Engine::Delegate<void(Engine::Ref<T>, std::string)>;
+
 /// The system's own families for five to eight parameters.
 template <class... Parameters>
 using ZqAction = Engine::Delegate<void(Parameters...), struct ZqActionTag>;

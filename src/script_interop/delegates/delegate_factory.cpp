@@ -3,10 +3,16 @@
 #include "animation/skeletal/animation_state.h"
 #include "animation/skeletal/skeleton_graphic.h"
 #include "assets/requests/asset_bundle_load_request.h"
+#include "audio/audio_clip.h"
+#include "canvas/rect_transform.h"
+#include "canvas/ui_event.h"
 #include "core/callbacks/zq_callback.h"
 #include "lua_host/behaviour/script_behaviour_binder.h"
 #include "lua_host/events/event_list_args.h"
 #include "net/images/net_image_view.h"
+#include "render/mesh.h"
+#include "render/sprite.h"
+#include "render/texture_2d.h"
 #include "script_interop/delegates/callback_types.h"
 #include "script_interop/delegates/dynamic_delegate_factory.h"
 #include "script_interop/delegates/lua_callback.h"
@@ -38,12 +44,15 @@ std::vector<Row> MakeRows() {
     return {
         Listed<ZqFrame::Item::NetImageLoadedCallback>(),
         Listed<ActionObjectString>(),
+        Listed<Application::AdvertisingIdentifierCallback>(),
         Listed<LowMemoryCallback>(),
         Listed<LogCallback>(),
+        Listed<UIAction>(),
         Listed<ActionBool>(),
         Listed<ActionString>(),
         Listed<FuncBool>(ResultRead::Boolean),
         Listed<Engine::Action>(),
+        Listed<RectTransform::ReapplyDrivenProperties>(),
         Listed<ActionSceneMode>(),
         Listed<ActionScene>(),
         Listed<ActionTwoScenes>(),
@@ -51,6 +60,13 @@ std::vector<Row> MakeRows() {
         Listed<Engine::Skeletal::TrackEntryDelegate>(),
         Listed<ZqFrame::AssetBundleLoadCallback>(),
         Listed<ZqFrame::AssetLoadCallback>(),
+        Listed<AssetLoadCallbackOf<SceneObject>>(),
+        Listed<AssetLoadCallbackOf<Texture2D>>(),
+        Listed<AssetLoadCallbackOf<TextAsset>>(),
+        Listed<AssetLoadCallbackOf<Sprite>>(),
+        Listed<AssetLoadCallbackOf<Mesh>>(),
+        Listed<AssetLoadCallbackOf<AudioClip>>(),
+        Listed<AssetLoadCallbackOf<SpriteAtlas>>(),
         Listed<ActionLuaTable>(),
         Listed<ZqCallback::FunVoid>(),
         Listed<ZqCallback::FunObject>(),

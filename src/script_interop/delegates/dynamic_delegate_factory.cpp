@@ -2,6 +2,7 @@
 
 #include "core/log/diagnostic.h"
 #include "core/stages/stage_step.h"
+#include "host/screen.h"
 #include "lua/lua_exception.h"
 #include "lua_host/behaviour/i_script_behaviour_proxy.h"
 #include "math/color.h"
@@ -9,12 +10,16 @@
 #include "math/vector.h"
 #include "media/audio/zq_audio_play_manager_type.h"
 #include "physics/physics.h"
+#include "physics/raycast_hit_2d.h"
+#include "render/render_events.h"
 #include "render/sprite.h"
 #include "runtime/date_time.h"
+#include "runtime/gc_mode.h"
 #include "runtime/main_thread.h"
 #include "scene/component.h"
 #include "script_interop/delegates/callback_types.h"
 #include "ui/popups/pop_layout.h"
+#include "web/ssl_policy_errors.h"
 
 #include <unordered_map>
 
@@ -91,24 +96,32 @@ std::vector<const Type*> MakeSignatures() {
         &RegAction<Obj, Obj, LogType>(),
         &RegAction<bool>(),
         &RegFunc<bool>(),
+        &RegAction<CullingGroupEvent>(),
+        &RegAction<Obj, ReflectionProbeEvent>(),
         &RegAction<Obj, int>(),
         &RegAction<Obj, Obj>(),
         &RegFunc<bool, Obj>(),
         &RegAction<Obj, bool>(),
+        &RegAction<Obj, bool, DebugScreenCapture>(),
         &RegAction<int, int>(),
+        &RegFunc<int, Resolution>(),
         &RegFunc<float, float>(),
         &RegAction<Obj, Obj, Obj>(),
         &RegAction<Obj, Obj, Obj, Obj>(),
+        &RegAction<GCMode>(),
         &RegAction<Scene, LoadSceneMode>(),
         &RegAction<Scene>(),
         &RegAction<Scene, Scene>(),
         &RegAction<int>(),
+        &RegAction<AsyncGPUReadbackRequest>(),
         &RegAction<bool, Obj>(),
         &RegFunc<char16_t, Obj, int, char16_t>(),
         &RegFunc<float, Obj>(),
         &RegFunc<bool, Ray, Obj, float, int>(),
         &RegFunc<std::vector<RaycastHit>, Ray, float, int>(),
         &RegFunc<int, Ray, Obj, float, int>(),
+        &RegFunc<RaycastHit2D, Vector2, Vector2, float, int>(),
+        &RegFunc<std::vector<RaycastHit2D>, Ray, float, int>(),
         &RegFunc<int, Obj, Obj>(),
         &RegAction<Color>(),
         &RegAction<float>(),
@@ -138,6 +151,7 @@ std::vector<const Type*> MakeSignatures() {
         &RegAction<int, Obj, Obj>(),
         &RegAction<Obj, int, int>(),
         &RegFunc<std::string, Obj>(),
+        &RegFunc<bool, Obj, Obj, Obj, SslPolicyErrors>(),
         &RegFunc<DateTime, Obj>(),
     };
 }

@@ -2,6 +2,7 @@
 
 #include "canvas/canvas_group.h"
 #include "canvas/rect_transform.h"
+#include "core/config/build.h"
 #include "core/config/zq_frame_config.h"
 #include "core/log/diagnostic.h"
 #include "core/log/log.h"
@@ -12,6 +13,7 @@
 #include "ui/base/panel_manager.h"
 #include "ui/binding/cammand_binders.h"
 #include "ui/popups/alpha_back_ground_util.h"
+#include "ui/popups/dialog_utils.h"
 #include "ui/popups/pop_layout_behaviour.h"
 #include "ui/popups/pop_manager.h"
 
@@ -50,6 +52,9 @@ void PopLayout::init(bool mode, bool isSystemDialog) {
 }
 
 namespace {
+
+/// Asks the player to send the developers a picture of the screen, above the error that follows it.
+constexpr std::string_view BrokenLayoutNotice = "恭喜你发现异常，请把本界面截图给开发";
 
 void HideByCanvasGroup(Engine::SceneObject& object) {
     object.GetOrAddComponent<Engine::CanvasGroup>()->SetAlpha(0);
@@ -104,7 +109,9 @@ void PopLayout::show(const Engine::Ref<PopManager>& stack) {
 Engine::Ref<UIPanel> PopLayout::setContent(const Engine::Type& panelType,
                                            const Engine::Ref<PanelDescriptor>& descriptor,
                                            const Engine::Ref<PopManager>& stack) {
-    Log::Info(Engine::Format("PopLayout setContent {0} fake hide {1}", _name, _isFakeHide));
+    const Engine::Ref<Engine::SceneObject> shown = templateObject.Lock();
+    Log::Info(Engine::Format("PopLayout setContent {0} fake hide {1} template {2}", _name, _isFakeHide,
+                             shown ? (shown->ActiveSelf() ? "active" : "inactive") : "none"));
     Engine::Ref<PopManager> owner = stack;
     if (!owner && StackFor) {
         owner = StackFor(_isSystemDialog);
@@ -184,9 +191,14 @@ bool PopLayout::Guarded(const Engine::Action& callback, const std::string& opera
         callback();
         return true;
     } catch (const Engine::Error& error) {
-        Log::Error("PopLayout " + _name + operation + error.what());
+        const std::string report = "PopLayout " + _name + operation + error.what();
+        Log::Error(report);
         if (DisposeWhenLoadedError) {
             Dispose();
+            if (Build::mode() != BuildMode::Release) {
+                DialogUtils::ShowConfirmBigDialog(std::string(BrokenLayoutNotice) + "\n" + report, true, {},
+                                                  true, true);
+            }
         }
         return false;
     }

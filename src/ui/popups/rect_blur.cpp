@@ -120,6 +120,8 @@ void RectBlur::RenderCanvasCamera() {
     for (const Engine::Ref<Engine::Canvas>& canvas : canvasCache) {
         canvas->SetWorldCamera(canvasCamera);
     }
+    // The canvases go back in front of their camera before anything measures them.
+    Engine::Canvas::ForceUpdateCanvases();
 }
 
 void RectBlur::Blur(const Engine::Ref<Engine::RenderTexture>& source) {

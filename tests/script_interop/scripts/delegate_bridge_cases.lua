@@ -53,6 +53,25 @@ function cases.ArgumentsArriveByTheirKinds()
     assert(longs[1] == 2 ^ 53 and longs[2] == 2 ^ 53)
 end
 
+function cases.EachTypedAssetLoadGetsItsAssetOrNilAndTheBundle()
+    for _, kind in ipairs({ "SceneObject", "Texture2D", "TextAsset", "Sprite", "Mesh", "AudioClip", "SpriteAtlas" }) do
+        local got
+        local make = ZqFrame["AssetLoadCallback_Engine_" .. kind]
+        make(function(asset, bundle) got = { asset, bundle } end)(nil, "ui")
+        assert(got[1] == nil and got[2] == "ui", kind)
+        -- A listed type shares one do-nothing callback.
+        assert(rawequal(make(nil), make(nil)), kind)
+    end
+    local got
+    local object = Engine.SceneObject.New("Loaded")
+    local callback = ZqFrame.AssetLoadCallback_Engine_SceneObject(function(asset, bundle) got = { asset, bundle } end)
+    callback(object, "ui")
+    assert(rawequal(got[1], object))
+    Engine.EngineObject.DestroyImmediate(object)
+    callback(object, "ui")
+    assert(got[1] == nil and got[2] == "ui")
+end
+
 function cases.ALuaErrorReachesTheInvoker()
     local callback = Probe.Convert("Action_string", function(text) error("broken " .. text) end)
     fails("broken glass", function() callback("glass") end)

@@ -65,6 +65,12 @@ function cases.TheExportListPlacesEachTableBeforeAScriptNamesIt()
         end
     end
     assert(rawequal(Engine.RectTransform.Edge.Left, Engine.RectTransform.Edge.IntToEnum(0)))
+    for _, name in ipairs({ "JavaObject", "JavaClass", "JavaProxy", "RectTransformUtility", "AbstractEventData" }) do
+        assert(rawget(Engine, name) ~= nil, name)
+    end
+    assert(rawget(rawget(Engine, "Random"), "State") ~= nil)
+    assert(rawequal(Engine.PointerEventData.FramePressState.IntToEnum(3), Engine.PointerEventData.FramePressState.NotChanged))
+    assert(rawget(rawget(Skeletal, "AnimationStateData"), "AnimationPairComparer") ~= nil)
     assert(rawget(rawget(Skeletal, "Ui"), "BoneUpdateDelegate") ~= nil)
 end
 
@@ -86,6 +92,15 @@ function cases.MisuseGivesTheFixedTexts()
     fails("attempt to index Name on a nil value", function() return Engine.SceneObject.Name end)
     fails("The event 'Engine.Application.FocusChanged' can only appear on the left hand side of += or -= "
         .. "when used outside of the type 'Engine.Application'", function() Engine.Application.FocusChanged = print end)
+end
+
+function cases.BinaryDataReachesScriptsWhole()
+    local Bytes = ZqLua.ByteArrayUtils
+    assert(Bytes.toByteBuffer("a\0b") == "a\0b" and Bytes.toByteBuffer("") == "")
+    local raw = "\239\187\191x\0y"
+    assert(Bytes.getLuaBytes(Engine.TextAsset.New(raw)) == raw)
+    fails("not set to an object", function() Bytes.getLuaBytes(nil) end)
+    assert(rawget(Bytes, "New") == nil)
 end
 
 function cases.AMemberTableCanWithholdASide()

@@ -68,7 +68,8 @@ Engine::Steps LogReportMgr::ZipLogFolderImpl(PathCallback savedAction) {
     Waiting::NotifyShow(WaitingDelay, WaitingTimeOut);
     const auto content = Engine::New<LogArchive>();
     co_yield ZipLogFile(content);
-    FileUtils::WriteAllBytes(tempZipFile, content->Content());
+    // The temporary folder may not be there yet.
+    FileUtils::SaveFile(tempZipFile, content->Content());
     Log::Info("test save:" + tempZipFile);
     try {
         savedAction(tempZipFile);
