@@ -3,12 +3,18 @@
 #include "assets/database/manifest_reader.h"
 #include "bundle/bundle.h"
 #include "bundle/template_reader.h"
+#include "canvas/canvas.h"
+#include "canvas/rect_transform.h"
 #include "core/utils/files/file_stream.h"
 #include "host/application.h"
+#include "host/window.h"
 #include "net/download/flagment_manager.h"
 #include "net/patch/binary_patch_utility.h"
+#include "net/socket/ip_poll_manager.h"
 #include "net/version/version_info.h"
 #include "scene/frame_loop.h"
+#include "ui/text/graphic_text.h"
+#include "ui/text/hyper_text.h"
 
 #include <nlohmann/json.hpp>
 
@@ -163,6 +169,76 @@ void ReadPatch(ByteView input) {
     });
 }
 
+void ReadAddressCache(ByteView input) {
+    // The manager reads its file again only when the path changes.
+    static bool second = false;
+    second = !second;
+    Refusing([&] {
+        const auto path = WriteScratch(second ? "addresses-b" : "addresses-a", input);
+        const auto manager = New<ZqFrame::IpPollManager>();
+        manager->Init("127.0.0.1", 80, std::nullopt, path.string(), true);
+        manager->GetCacheMatchIpPort();
+        manager->CheckNetWorkTypeHasCacheIpPort("WIFI");
+        manager->SaveIpPortToCache(New<ZqFrame::IpPort>("127.0.0.1", 81));
+    });
+}
+
+/// Plain, link and inline-sprite text side by side on a small off-screen canvas, laid out and drawn by
+/// the frame.
+struct TextStage {
+    TextStage() {
+        Window::Open({.width = 96, .height = 96, .headless = true});
+        const auto canvas = New<SceneObject>("Canvas");
+        canvas->AddComponent<RectTransform>();
+        canvas->AddComponent<Canvas>();
+        plain = Place<Text>(*canvas, "Plain");
+        link = Place<HyperText>(*canvas, "Link");
+        sprites = Place<ZqFrame::Item::GraphicText>(*canvas, "Sprites");
+    }
+
+    template <class T>
+    static Ref<T> Place(SceneObject& canvas, std::string name) {
+        const auto object = New<SceneObject>(std::move(name), canvas.transform());
+        object->AddComponent<RectTransform>()->SetSizeDelta({90, 30});
+        return object->AddComponent<T>();
+    }
+
+    Ref<Text> plain;
+    Ref<HyperText> link;
+    Ref<ZqFrame::Item::GraphicText> sprites;
+};
+
+void ReadRichText(ByteView input) {
+    static const TextStage stage;
+    const std::string text(AsText(input));
+    Refusing([&] {
+        stage.plain->SetText(text);
+        stage.link->Settext(text);
+        stage.sprites->SetText(text);
+    });
+}
+
+std::vector<Bytes> RichTextSeeds() {
+    std::vector<Bytes> seeds;
+    for (const std::string_view text : {
+             "<color=#ff8800>gold</color> <size=20>big</size> <b>bold <i>both</i></b>",
+             "<u><a click=open url=https://example.invalid/a>a link</a></u> and <u><a click=say "
+             "msg=hi>hi</a></u>",
+             "a sprite <quad sprite=dice size=20 /> inline, 骰子 and <quad sprite=pip size=50% /> more",
+         }) {
+        seeds.emplace_back(text.begin(), text.end());
+    }
+    return seeds;
+}
+
+std::vector<Bytes> AddressCacheSeeds() {
+    const auto path = scratchFolder / "seed-addresses";
+    const auto manager = New<ZqFrame::IpPollManager>();
+    manager->Init("127.0.0.1", 80, std::nullopt, path.string(), true);
+    manager->SaveIpPortToCache(New<ZqFrame::IpPort>("127.0.0.1", 8080));
+    return {ReadScratch(path)};
+}
+
 constexpr Target targets[] = {
     {"bundle", &ReadBundle},
     {"asset", &ReadAsset},
@@ -171,6 +247,8 @@ constexpr Target targets[] = {
     {"version_file", &ReadVersionFile},
     {"progress_file", &ReadProgressFile, &ProgressSeeds},
     {"patch", &ReadPatch, &PatchSeeds},
+    {"address_cache", &ReadAddressCache, &AddressCacheSeeds},
+    {"rich_text", &ReadRichText, &RichTextSeeds},
 };
 
 } // namespace
