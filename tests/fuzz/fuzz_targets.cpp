@@ -12,6 +12,7 @@
 #include "net/patch/binary_patch_utility.h"
 #include "net/socket/ip_poll_manager.h"
 #include "net/version/version_info.h"
+#include "platform_bridge/native/native.h"
 #include "scene/frame_loop.h"
 #include "ui/text/graphic_text.h"
 #include "ui/text/hyper_text.h"
@@ -271,6 +272,8 @@ void PrepareEnvironment(const std::filesystem::path& scratch) {
     std::filesystem::create_directories(scratch / "package");
     std::filesystem::create_directories(scratch / "data");
     Application::SetFolders(scratch / "package", scratch / "data");
+    // The address cache asks for the kind of network; no Java VM is started for that here.
+    ZqFrame::Native::SetReportedNetWorkType("WIFI");
 }
 
 } // namespace Fuzzing
