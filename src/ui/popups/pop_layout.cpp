@@ -109,7 +109,9 @@ void PopLayout::show(const Engine::Ref<PopManager>& stack) {
 Engine::Ref<UIPanel> PopLayout::setContent(const Engine::Type& panelType,
                                            const Engine::Ref<PanelDescriptor>& descriptor,
                                            const Engine::Ref<PopManager>& stack) {
-    Log::Info(Engine::Format("PopLayout setContent {0} fake hide {1}", _name, _isFakeHide));
+    const Engine::Ref<Engine::SceneObject> shown = templateObject.Lock();
+    Log::Info(Engine::Format("PopLayout setContent {0} fake hide {1} template {2}", _name, _isFakeHide,
+                             shown ? (shown->ActiveSelf() ? "active" : "inactive") : "none"));
     Engine::Ref<PopManager> owner = stack;
     if (!owner && StackFor) {
         owner = StackFor(_isSystemDialog);
