@@ -23,8 +23,8 @@ const std::string Size = "720x1280";
 /// At this step the splash has gone and the table has been shown well before the last frame.
 const std::string TableStep = "0.02";
 const std::string TableFrames = "400";
-/// What the stage runner logs once the first stage is on screen.
-const std::string TableShown = "[Stage]Table is shown";
+/// What the dice log once they have rolled in on the table, after the splash.
+const std::string TableShown = "PlayBack Frame:";
 
 struct Run {
     double seconds;

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cctype>
+#include <thread>
 
 extern char** environ;
 
@@ -47,8 +48,9 @@ void OpenOnDesktop(const std::string& url) {
         Console::LogWarning("Application.OpenURL: the desktop has no address handler");
         return;
     }
-    // The handler forks off what it opens and ends at once; its exit is collected so it leaves no zombie.
-    waitpid(child, nullptr, 0);
+    // The handler may stay until what it opened closes: its exit is collected off the main thread, so that
+    // the frame goes on and no zombie is left.
+    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
 }
 
 } // namespace

@@ -29,23 +29,30 @@ struct ZQ_CLASS RaycastResult {
     ZQ_PROPERTY bool IsValid() const { return static_cast<bool>(gameObject); }
 };
 
-/// What every event hands its handlers. A handler that `Use`s it stops nothing, but tells the others.
-class ZQ_CLASS BaseEventData : public Object {
+/// What any event hands its handlers. A handler that `Use`s it stops nothing, but tells the others.
+class ZQ_CLASS AbstractEventData : public Object {
 public:
     ZQ_PROPERTY bool Used() const { return _used; }
     void Use() { _used = true; }
     void Reset() { _used = false; }
-    ZQ_PROPERTY Ref<SceneObject> SelectedObject() const;
-    ZQ_PROPERTY void SetSelectedObject(const Ref<SceneObject>& object);
 
 private:
     bool _used = false;
+};
+
+/// What the event system's events hand their handlers.
+class ZQ_CLASS BaseEventData : public AbstractEventData {
+public:
+    ZQ_PROPERTY Ref<SceneObject> SelectedObject() const;
+    ZQ_PROPERTY void SetSelectedObject(const Ref<SceneObject>& object);
 };
 
 /// A pointer's press, move, drag and release, in pixels from the screen's lower left corner.
 class ZQ_CLASS PointerEventData : public BaseEventData {
 public:
     enum class InputButton { Left, Right, Middle };
+    /// What became of a pointer's button in one frame.
+    enum class FramePressState { Pressed, Released, PressedAndReleased, NotChanged };
 
     Weak<SceneObject> pointerEnter;
     /// What took the press, and what the pointer went down on.

@@ -470,7 +470,10 @@ Ref<JavaObject> JavaObject::Adopt(void* reference) {
     auto local = static_cast<jobject>(reference);
     jclass classClass = Jni::FindClass(scope, "java/lang/Class");
     const bool isClass = scope->IsInstanceOf(local, classClass);
-    return New<JavaObject>(scope->NewGlobalRef(local), isClass);
+    if (isClass) {
+        return New<JavaClass>(scope->NewGlobalRef(local));
+    }
+    return New<JavaObject>(scope->NewGlobalRef(local), false);
 }
 
 Ref<JavaObject> JavaObject::ForClass(const std::string& className) {

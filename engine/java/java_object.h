@@ -79,4 +79,10 @@ private:
     bool _isClass;
 };
 
+/// A handle that stands for a Java class: its static calls and fields reach the class itself.
+class ZQ_CLASS ZQ_NAME("Engine.JavaClass") JavaClass final : public JavaObject {
+public:
+    ZQ_NATIVE explicit JavaClass(void* globalReference) : JavaObject(globalReference, true) {}
+};
+
 } // namespace Engine

@@ -1,13 +1,19 @@
 #include "actions/driver/zq_action_behaviour.h"
 #include "actions/scheduling/cc_scheduler.h"
+#include "canvas/text.h"
 #include "client/client_application.h"
 #include "client/client_game_system.h"
 #include "core/log/diagnostic.h"
 #include "core/registered_commands.h"
+#include "core/system/zq_application.h"
 #include "core/system_package.h"
 #include "runtime/console.h"
 #include "support/engine_test.h"
 #include "ui/binding/object_registor.h"
+#include "ui/popups/dialog.h"
+#include "ui/popups/pop_manager.h"
+
+#include <thread>
 
 namespace Testing {
 namespace {
@@ -22,7 +28,8 @@ using Pair = std::pair<std::string, std::string>;
 class ClientSystemTest : public EngineTest {
 protected:
     ClientSystemTest() {
-        Pack(SystemPackage());
+        // The framework's own content brings the dialogs.
+        Pack(SystemPackage(), {SourceFolder() / "content/base"});
         Spawn<ClientApplication>("System");
         system = ClientGameSystem::Instance();
         EXPECT_TRUE(RunUntil([&] { return system->initialized(); }));
@@ -68,6 +75,26 @@ TEST_F(ClientSystemTest, FocusPauseAndSchedulerExceptionsAreLoggedAndPassedOn) {
         New<ExceptionInfo>("a bad timer"));
     EXPECT_THAT(LogText(), HasSubstr("Scheduler Exception condition=a bad timer \n stackTrace="));
     TakeErrors();
+}
+
+TEST_F(ClientSystemTest, ARestartFromAWorkerAsksAndEndsTheGameWithItsCode) {
+    std::vector<int> codes;
+    ZqApplication::QuitHandle = [&](int code) { codes.push_back(code); };
+    std::thread([&] { system->Restart(); }).join();
+    Ref<Dialog> dialog;
+    ASSERT_TRUE(RunUntil([&] {
+        dialog = system->PopManager()->GetTopPopLayout().As<Dialog>();
+        return dialog && dialog->IsInited();
+    }));
+    EXPECT_TRUE(dialog->mode);
+    EXPECT_TRUE(dialog->IsSystemDialog());
+    EXPECT_TRUE(codes.empty());
+    const auto texts = dialog->templateObject->GetComponentsInChildren<Text>(true);
+    EXPECT_TRUE(std::ranges::any_of(
+        texts, [](const auto& text) { return text->GetText() == "Please restart the game"; }));
+    dialog->confirm();
+    EXPECT_THAT(codes, ElementsAre(10001));
+    ZqApplication::QuitHandle = nullptr;
 }
 
 TEST_F(ClientSystemTest, AMarkedFrameworkObjectEntersTheRegistryWhenMade) {

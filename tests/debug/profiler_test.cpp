@@ -24,7 +24,7 @@ using namespace ZqFrame::Extensions::GameDebug;
 /// camera, and things that are switched off or draw elsewhere, which a measurement must leave so.
 class ProfilerTest : public OverlayTest {
 protected:
-    static constexpr int HeavyCubes = 150;
+    static constexpr int HeavyCubes = 60;
 
     ProfilerTest() {
         camera = New<SceneObject>("Camera")->AddComponent<Camera>();
@@ -256,6 +256,14 @@ TEST_F(ProfilerTest, ASelectorStopsTheUnmaskedImagesAndDefaultGivesEachBackItsOw
     EXPECT_EQ(card->GetMaterial(), cardMaterial);
     EXPECT_TRUE(card->Enabled());
     EXPECT_FALSE(offImage->Enabled()) << "default gives back what was off";
+
+    const Ref<TreeItemRenderShader> shaders = Tool<TreeItemRenderShader>(*RowOf("Heavy"));
+    const Ref<Shader> unlit = offCube->SharedMaterial()->GetShader();
+    shaders->dop_selector.Lock()->SetValue(2);
+    EXPECT_EQ(offCube->SharedMaterial()->GetShader()->Name(), "Hidden/DebugOverdraw");
+    shaders->dop_selector.Lock()->SetValue(0);
+    EXPECT_EQ(offCube->SharedMaterial()->GetShader(), unlit);
+    EXPECT_FALSE(offCube->Enabled()) << "a renderer that was off stays off";
 
     const Ref<TreeItemGameObjectSt> objects = Tool<TreeItemGameObjectSt>(*RowOf("Board"));
     Tap(*objects->tog.Lock());

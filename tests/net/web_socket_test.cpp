@@ -124,6 +124,14 @@ TEST_F(WebSocketSessions, APeerCloseIsReportedAndTheSessionStaysUntilRemoved) {
     EXPECT_EQ(network->Count(), 1);
     EXPECT_EQ(network->Get(session->Id()), session);
 
+    // A send on the closed socket fails once; what is sent after it waits, in order.
+    session->Send(ToBytes("lost"));
+    session->Send(ToBytes("waits"));
+    ASSERT_TRUE(RunUntil([&] { return errors.size() == 2; }));
+    RunFrames(5);
+    EXPECT_THAT(errors, ElementsAre(ErrorCode::ERR_WebsocketPeerReset, ErrorCode::ERR_WebsocketSendError));
+    EXPECT_EQ(session->Channel().As<WChannel>()->QueuedCount(), 1);
+
     network->Remove(session->Id());
     EXPECT_EQ(network->Count(), 0);
     EXPECT_TRUE(session->IsDisposed());
@@ -142,6 +150,24 @@ TEST_F(WebSocketSessions, NothingIsDeliveredOrReportedAfterDispose) {
     EXPECT_THAT(dispatched, IsEmpty());
     EXPECT_THAT(errors, IsEmpty());
     EXPECT_TRUE(peer.Lines().back().starts_with("closed"));
+}
+
+TEST_F(WebSocketSessions, ADispatcherMayRemoveItsOwnSession) {
+    WebSocketPeer peer;
+    const Ref<Session> session = Connect(peer.Url());
+    dispatcher->msgCallBack = [this](std::int64_t id, std::uint16_t, const Value& message) {
+        dispatched.push_back(message.AsString());
+        network->Remove(id);
+    };
+    session->Send(ToBytes("echo:first"));
+    session->Send(ToBytes("echo:second"));
+    ASSERT_TRUE(RunUntil([&] { return !dispatched.empty(); }));
+    ASSERT_TRUE(RunUntilLines(peer, 3));
+    RunFrames(10);
+    EXPECT_THAT(dispatched, ElementsAre("first"));
+    EXPECT_TRUE(session->IsDisposed());
+    EXPECT_EQ(network->Count(), 0);
+    EXPECT_THAT(errors, IsEmpty());
 }
 
 TEST_F(WebSocketSessions, AMalformedAddressSetsTheErrorAtOnceAndCallsBackInTheNextFrame) {

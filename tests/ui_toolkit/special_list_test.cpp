@@ -45,15 +45,16 @@ protected:
         stopped.clear();
     }
 
+    /// The event outlives the call, as the event system's do: the cell keeps it.
     void Drag(float dx) {
-        PointerEventData data;
-        data.delta = {dx, 0};
-        content->GetComponent<ListItemBehaviour>()->OnDrag(data);
+        const auto data = New<PointerEventData>();
+        data->delta = {dx, 0};
+        content->GetComponent<ListItemBehaviour>()->OnDrag(*data);
     }
 
     void Release() {
-        PointerEventData data;
-        content->GetComponent<ListItemBehaviour>()->OnEndDrag(data);
+        const auto data = New<PointerEventData>();
+        content->GetComponent<ListItemBehaviour>()->OnEndDrag(*data);
     }
 
     Vector3 At(int item) const { return items[static_cast<std::size_t>(item)]->transform().LocalPosition(); }
@@ -154,6 +155,14 @@ TEST_F(SpecialListTest, AStripDraggedPastAnEndBringsItsEndItemToTheMiddle) {
     EXPECT_EQ(stopped[0].first, 2);
     EXPECT_EQ(At(2), Vector3(0, 10, -100));
     EXPECT_EQ(At(0), Vector3(-400, 10, 0));
+}
+
+TEST_F(SpecialListTest, MarkersOnTopOfEachOtherGiveFlatDepthAndScaleNotEndlessOnes) {
+    markers->transform().GetChild(2).SetLocalPosition({-200, 10, -100});
+    MakeItems(3);
+    Drag(50);
+    EXPECT_FLOAT_EQ(At(1).z, -100) << "the depth of the middle, unchanged by the distance";
+    EXPECT_FLOAT_EQ(ScaleOf(1), 1);
 }
 
 TEST_F(SpecialListTest, TwoMarkersAreTooFewToPlaceAnything) {

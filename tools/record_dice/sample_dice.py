@@ -253,6 +253,7 @@ PIPS_QUEUE = 2450
 
 
 TABLE_HALF = 5.0
+UI_LAYER = 5
 
 
 def table_scene():
@@ -261,10 +262,17 @@ def table_scene():
                                              "MeshFilter": {"_mesh": f"table|{mesh}"},
                                              "MeshRenderer": {"_materials": [f"table|{paint}"]}}}
     rail = TABLE_HALF + 0.25
-    return {"children": [
+    # The world root tells the stage where its screens' camera is: the camera service takes the first camera
+    # below it for the stage's screens and pop-ups, which draw over the table.
+    screens = {"name": "CameraRig", "children": [{"name": "ScreenCamera", "components": {
+        "Camera": {"_depth": 1, "_clearFlags": "Depth", "_cullingMask": 1 << UI_LAYER}}}]}
+    return {"children": [{"name": "World", "components": {"BattleWorldObject": {"WorldRoot": "World"}},
+                          "children": [
+        screens,
         {"name": "Camera", "components": {
             "Transform": {"LocalPosition": [0, 15.0, -9.2], "LocalRotation": [62, 0, 0]},
-            "Camera": {"_fieldOfView": 60, "_near": 2, "_far": 60, "_backgroundColor": "#1b1d24"}}},
+            "Camera": {"_fieldOfView": 60, "_near": 2, "_far": 60, "_cullingMask": ~(1 << UI_LAYER),
+                       "_backgroundColor": "#1b1d24"}}},
         {"name": "Light", "components": {
             "Transform": {"LocalRotation": [55, -35, 0]},
             "Light": {"_intensity": 0.85}}},
@@ -275,16 +283,16 @@ def table_scene():
         shape("RailWest", "RailZ", "Wood", [-rail, 0.1, 0]),
         {"name": "Dice"},
         shadow_canvas(),
-    ]}
+    ]}]}
 
 
 def shadow_canvas():
-    """A canvas lying on the felt with the blob that each die's shadow copies. Shadows fade and spread as a die
-    rises, up to half its fall."""
+    """A canvas just above the felt, clear of its depth, with the blob that each die's shadow copies. Shadows
+    fade and spread as a die rises, up to half its fall."""
     return {"name": "Shadows", "components": {
-        "RectTransform": {"LocalPosition": [0, 0.03, 0], "LocalRotation": [90, 0, 0]},
+        "RectTransform": {"LocalPosition": [0, 0.3, 0], "LocalRotation": [90, 0, 0]},
         "Canvas": {"RenderMode": "WorldSpace"},
-        "ShadowCanvas": {"target": "Dice", "shadowItemTemplate": "Shadows/Blob:Image",
+        "ShadowCanvas": {"target": "World/Dice", "shadowItemTemplate": "World/Shadows/Blob:Image",
                          "epsilon": 0.05, "calcuHeight": 2.5, "maxHeight": 4, "shadowExtents": [0.5, 0.5]}},
         "children": [{"name": "Blob", "active": False, "components": {
             "RectTransform": {},

@@ -12,7 +12,7 @@ namespace Extensions::GameDebug {
 class DebugCanvas;
 }
 
-/// Debug helpers that scripts reach by name: memory figures, a census of the objects that scripts hold, and
+/// Debug tools that scripts reach by name: memory figures, a census of the objects that scripts hold, and
 /// exports of the log, a profile and the login ticket through the share sheet. Nothing in the framework calls
 /// them. The first use registers an open handler of the debug overlay, which adds no items.
 class ZQ_CLASS LogHandler {

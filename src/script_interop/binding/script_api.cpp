@@ -21,6 +21,7 @@
 #include "canvas/graphic.h"
 #include "canvas/layout_element.h"
 #include "canvas/rect_transform.h"
+#include "canvas/rect_transform_utility.h"
 #include "canvas/ui_behaviour.h"
 #include "client/client_game_system.h"
 #include "core/callbacks/zq_callback.h"
@@ -37,6 +38,8 @@
 #include "host/screen.h"
 #include "input/event_system.h"
 #include "input/pointer_event_data.h"
+#include "java/java_object.h"
+#include "java/java_proxy.h"
 #include "lua/lua_members.h"
 #include "lua/lua_stack.h"
 #include "lua_host/behaviour/lua_behaviour_class_tool.h"
@@ -67,6 +70,7 @@
 #include "render/sprite.h"
 #include "render/texture_2d.h"
 #include "runtime/boxes.h"
+#include "runtime/convert.h"
 #include "scene/behaviour.h"
 #include "scene/routine.h"
 #include "scene/scene_manager.h"
@@ -181,6 +185,7 @@ std::span<const ApiEntry> ScriptApi() {
     using ZqFrame::ZqCallback;
     static const ApiEntry entries[] = {
         Module("Runtime"),
+        Library<Convert>(),
         Callback<ZqFrame::Item::NetImageLoadedCallback>("Action_ZqFrame_Item_NetImageView_bool"),
         Callback<ActionObjectString>("Action_Engine_EngineObject_string"),
         Callback<ActionBool>("Action_bool"),
@@ -211,6 +216,8 @@ std::span<const ApiEntry> ScriptApi() {
         Class<WaitSeconds>(),
         Library<Console>(),
         Class<RectTransform>(),
+        Class<JavaObject>(),
+        Class<JavaClass>(),
         Library<Time>(),
         Class<Animator>(),
         Class<Animation>(),
@@ -226,12 +233,17 @@ std::span<const ApiEntry> ScriptApi() {
         Class<AnimatorController>(),
         Library<Random>(),
         Class<Rect>(),
+        Library<RectTransformUtility>(),
         Class<YieldInstruction>(),
         Class<DataAsset>(),
+        Class<JavaProxy>(),
         Module("RectTransform"),
         Enumeration<RectTransform::Edge>(),
         Enumeration<RectTransform::Axis>(),
         Callback<RectTransform::ReapplyDrivenProperties>("ReapplyDrivenProperties"),
+        End(),
+        Module("Random"),
+        Class<Random::State>(),
         End(),
         Library<LayoutRebuilder>(),
         Class<MaskableGraphic>(),
@@ -239,9 +251,11 @@ std::span<const ApiEntry> ScriptApi() {
         Class<PointerEventData>(),
         Class<EventSystem>(),
         Class<BaseEventData>(),
+        Class<AbstractEventData>(),
         Class<UIBehaviour>(),
         Module("PointerEventData"),
         Enumeration<PointerEventData::InputButton>(),
+        Enumeration<PointerEventData::FramePressState>(),
         End(),
         Library<SceneManager>(),
         End(),
@@ -333,6 +347,10 @@ std::span<const ApiEntry> ScriptApi() {
         Class<Engine::Skeletal::SkeletonData>(),
         Class<Engine::Skeletal::Animation>(),
         Class<Engine::Skeletal::Bone>(),
+        Module("AnimationStateData"),
+        Class<Engine::Skeletal::AnimationStateData::AnimationPair>(),
+        Class<Engine::Skeletal::AnimationStateData::AnimationPairComparer>(),
+        End(),
         Module("Ui"),
         Class<Engine::Skeletal::SkeletonGraphic>(),
         Callback<Engine::Skeletal::BoneUpdateDelegate>("BoneUpdateDelegate"),

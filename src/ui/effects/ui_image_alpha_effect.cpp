@@ -22,6 +22,12 @@ void UIImageAlphaEffect::OnFirstFrame() {
     }
 }
 
+void UIImageAlphaEffect::OnTeardown() {
+    nodeTime->StopAllActions();
+    _actionEnd = nullptr;
+    Behaviour::OnTeardown();
+}
+
 void UIImageAlphaEffect::RunFadeAction() {
     using namespace ZqAction;
     const auto fade = Engine::New<CCEaseCubicIn>(Engine::New<CCFadeTo>(_time, _to));

@@ -29,6 +29,8 @@ public:
 protected:
     void OnActivate() override;
     void OnFirstFrame() override;
+    /// Lets go of its own end call, which holds it, and of the fade.
+    void OnTeardown() override;
 
 private:
     ZqAction::CCCallFuncN::Callback _actionEnd;

@@ -96,9 +96,10 @@ void SpecialList::Init() {
     _middlePos = Engine::Ref<Engine::Transform>(&Marker(MiddleIndex()));
     const Engine::Transform& one = Marker(1);
     const Engine::Transform& two = Marker(2);
+    // Markers on top of each other give no slope rather than an endless one.
     const float span = two.LocalPosition().x - one.LocalPosition().x;
-    _ZPosDeta = (one.LocalPosition().z - two.LocalPosition().z) / span;
-    _scaleDeta = (two.LocalScale().x - one.LocalScale().x) / span;
+    _ZPosDeta = span != 0 ? (one.LocalPosition().z - two.LocalPosition().z) / span : 0;
+    _scaleDeta = span != 0 ? (two.LocalScale().x - one.LocalScale().x) / span : 0;
     const Engine::Ref<ListItemBehaviour> relay = content->GetComponent<ListItemBehaviour>();
     if (!relay) {
         return;

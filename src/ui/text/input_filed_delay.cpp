@@ -3,7 +3,8 @@
 namespace ZqFrame::Item {
 
 void InputFiledDelay::OnDeselect(Engine::BaseEventData& eventData) {
-    StartRoutine(DeselectLater(Engine::Ref<Engine::BaseEventData>(&eventData)));
+    // The event system's data lives only through this call; the delayed step gets a copy.
+    StartRoutine(DeselectLater(Engine::New<Engine::BaseEventData>(eventData)));
 }
 
 Engine::Steps InputFiledDelay::DeselectLater(Engine::Ref<Engine::BaseEventData> eventData) {

@@ -28,7 +28,7 @@ public:
     std::vector<PosStringTuple> emojiReplacements;
 
     void SetEmojiContent(const std::string& inputString);
-    ZQ_PROPERTY const std::string& GetEmojiContent() const { return _content; }
+    const std::string& GetEmojiContent() const { return _content; }
     /// The text with each known emoji, the longest of 12 to 4, 2 or 1 units, replaced by `emSpace`, cut
     /// once longer than `limit` units when `limit` is above 0. The placements are added to the list.
     std::string convertToDisplayText(const std::string& inputString,

@@ -65,6 +65,12 @@ function cases.TheExportListPlacesEachTableBeforeAScriptNamesIt()
         end
     end
     assert(rawequal(Engine.RectTransform.Edge.Left, Engine.RectTransform.Edge.IntToEnum(0)))
+    for _, name in ipairs({ "JavaObject", "JavaClass", "JavaProxy", "RectTransformUtility", "AbstractEventData" }) do
+        assert(rawget(Engine, name) ~= nil, name)
+    end
+    assert(rawget(rawget(Engine, "Random"), "State") ~= nil)
+    assert(rawequal(Engine.PointerEventData.FramePressState.IntToEnum(3), Engine.PointerEventData.FramePressState.NotChanged))
+    assert(rawget(rawget(Skeletal, "AnimationStateData"), "AnimationPairComparer") ~= nil)
     assert(rawget(rawget(Skeletal, "Ui"), "BoneUpdateDelegate") ~= nil)
 end
 
@@ -95,6 +101,15 @@ function cases.BinaryDataReachesScriptsWhole()
     assert(Bytes.getLuaBytes(Engine.TextAsset.New(raw)) == raw)
     fails("not set to an object", function() Bytes.getLuaBytes(nil) end)
     assert(rawget(Bytes, "New") == nil)
+end
+
+function cases.TheRuntimeConvertsBetweenBasicKinds()
+    local Convert = Runtime.Convert
+    assert(Convert.ToInt32(2.5) == 2 and Convert.ToInt32(3.5) == 4 and Convert.ToInt32("12") == 12)
+    assert(Convert.ToBoolean(true) and Convert.ToString(nil) == "" and Convert.ToDouble("0.25") == 0.25)
+    assert(Convert.ToBase64String("a\0b") == "YQBi" and Convert.FromBase64String(" YQBi ") == "a\0b")
+    fails("not valid Base64", function() Convert.FromBase64String("YQB") end)
+    fails("", function() Convert.ToInt32("twelve") end)
 end
 
 function cases.AMemberTableCanWithholdASide()

@@ -25,11 +25,9 @@ function HistoryPopup:OnFirstFrame()
     self.list:SetDataByLua(Throws.recent)
 end
 
--- The stage that opened the pop-up sets how it closes.
+-- The pop-up that shows the panel keeps how it closes.
 function HistoryPopup:close()
-    if self.onClose then
-        self.onClose()
-    end
+    self.gameObject:GetComponentInParent(ZqFrame.UIPanel).DisposeNotify()
 end
 
 return HistoryPopup

@@ -3,6 +3,7 @@
 local Throws = require("Throws")
 
 local Table = class("Table")
+Table.screenPanelPath = "ui/table|TablePanel"
 
 local RecordCount = 6
 -- A throw lasts about three seconds; the shadows follow the dice a little longer.
@@ -11,22 +12,26 @@ local ShadowSeconds = 4
 -- The stage runner makes the instance with the stage object.
 function Table:initialize(stage)
     self.stage = stage
-    self.screenPanelPath = "ui/table|TablePanel"
 end
 
 -- Loads what the world needs while the stage is still hidden, and places it once everything is in.
 function Table:buildWorld()
     local loader = self.gameObject:AddComponent(ZqLua.AssetsLoader)
-    local dice = loader:LoadAsset(Engine.SceneObject, "dice|PlayBackDice")
-    local sound = loader:LoadAsset(Engine.SceneObject, "sound|SoundSystem")
-    local knock = loader:LoadAsset(ZqFrame.AudioEvent, "sound|Knock")
-    local records = {}
+    local loaded = { records = {} }
+    local function keep(name)
+        return function(asset) loaded[name] = asset end
+    end
+    loader:LoadAsset(Engine.SceneObject, "dice|PlayBackDice", keep("dice"))
+    loader:LoadAsset(Engine.SceneObject, "sound|SoundSystem", keep("sound"))
+    loader:LoadAsset(Engine.EngineObject, "sound|Knock", keep("knock"))
     for index = 1, RecordCount do
-        records[index] = loader:LoadAsset(ZqFrame.DiceResultAsset, "dice|Throw" .. index)
+        loader:LoadAsset(Engine.EngineObject, "dice|Throw" .. index, function(record)
+            loaded.records[index] = record
+        end)
     end
     return loader:WaitForComplete(function()
-        self:placeSound(sound.Asset, knock.Asset)
-        self:placeDice(dice.Asset, records)
+        self:placeSound(loaded.sound, loaded.knock)
+        self:placeDice(loaded.dice, loaded.records)
     end)
 end
 
@@ -38,11 +43,7 @@ end
 function Table:placeDice(template, records)
     local place = Engine.SceneObject.Find("Dice")
     self.dice = Engine.EngineObject.Instantiate(template, place.transform):GetComponent(ZqFrame.ResultPlayBack)
-    local results = {}
-    for index, record in ipairs(records) do
-        results[index] = record.Asset
-    end
-    self.dice.Result = results
+    self.dice.Result = records
     local function knock()
         ZqFrame.AudioManager.Instance:PlayAudioEvent(self.knock)
     end
@@ -57,20 +58,35 @@ function Table:buildUI()
     self.panelRoot.table = self
 end
 
--- Picks three faces, replays a random record that lands on them, and calls back with the faces once the
--- dice are still. A throw while the dice roll starts over.
-function Table:throw(landed)
-    local faces = { math.random(6), math.random(6), math.random(6) }
+local function randomFaces()
+    return { math.random(6), math.random(6), math.random(6) }
+end
+
+-- Replays a random record that lands on the faces; a roll while the dice move starts over.
+function Table:roll(faces, landed)
     self.shadows:StartUpdateShadows(ShadowSeconds, 0)
-    self.dice:PlayBack(math.random(RecordCount) - 1, faces[1], faces[2], faces[3], function()
+    self.dice:PlayBack(math.random(RecordCount) - 1, faces[1], faces[2], faces[3], landed)
+end
+
+-- The splash goes, and the dice roll in.
+function Table:Enter()
+    ZqFrame.SplashBehaviour.RequestDispose(function() self:roll(randomFaces()) end)
+end
+
+-- Picks three faces, rolls, and calls back with the faces and their total once the dice are still.
+function Table:throw(landed)
+    local faces = randomFaces()
+    self:roll(faces, function()
         local total = Throws.add(faces)
         print(string.format("Landed %s = %d", Throws.describe(faces), total))
         landed(faces, total)
     end)
 end
 
-function Table:Release()
-    self.shadows:StopUpdateShadows()
+-- The history in a pop-up over the blurred table; a press outside it or its button closes it.
+function Table:showHistory()
+    local history = ZqFrame.PanelDescriptor.New("ui/table", "HistoryPopup")
+    self.stage:ShowDialog(ZqFrame.UIPanel, history, false, true, false, false)
 end
 
 return Table
