@@ -1,6 +1,7 @@
 #include "canvas/font.h"
 
 #include "bundle/asset_format.h"
+#include "runtime/console.h"
 #include "runtime/errors.h"
 #include "runtime/text.h"
 
@@ -9,11 +10,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <vector>
 
 namespace Engine {
 namespace {
 
+/// The texture starts small, since most fonts draw a few dozen glyphs, and doubles up to the largest size.
+constexpr int FirstAtlasSize = 256;
 constexpr int AtlasSize = 1024;
 constexpr int Padding = 1;
 constexpr int LargestSize = 256;
@@ -57,44 +61,95 @@ int ClampSize(int size) {
 
 } // namespace
 
-/// The faces of this font and of its fallbacks, each over bytes that it keeps.
+/// The faces of this font and of its fallbacks, each over bytes that it keeps. A fallback can be opened only
+/// when a character is first looked up in it, since a large face that no text needs costs start-up time and
+/// memory.
 struct Font::Faces {
+    using Opener = std::function<std::shared_ptr<Bytes>()>;
+
     struct Face {
         std::shared_ptr<Bytes> file;
         FT_Face face = nullptr;
         int size = 0;
+        std::string name;
+        /// Set until a deferred face has been opened.
+        Opener open;
     };
     std::vector<Face> faces;
 
     ~Faces() {
         for (Face& face : faces) {
-            FT_Done_Face(face.face);
+            if (face.face != nullptr) {
+                FT_Done_Face(face.face);
+            }
         }
     }
 
     void Add(std::shared_ptr<Bytes> file, const std::string& name) {
-        FT_Face face = nullptr;
-        if (FT_New_Memory_Face(Library(), file->data(), static_cast<FT_Long>(file->size()), 0, &face) != 0) {
-            throw FormatError(name.empty() ? "The font cannot be read."
-                                           : "The font " + name + " cannot be read.");
+        const FT_Face face = Open(*file, name);
+        faces.push_back({std::move(file), face, 0, name, nullptr});
+    }
+
+    void AddDeferred(Opener open, const std::string& name) {
+        faces.push_back({nullptr, nullptr, 0, name, std::move(open)});
+    }
+
+    /// The face that a deferred one became, or a copy of one already open.
+    void AddCopyOf(const Face& other) {
+        if (other.open) {
+            AddDeferred(other.open, other.name);
+        } else if (other.file) {
+            Add(other.file, other.name);
         }
-        faces.push_back({std::move(file), face, 0});
+    }
+
+    /// Null for a deferred face that could not be opened; that failure is logged once.
+    FT_Face Opened(std::size_t index) {
+        Face& face = faces[index];
+        if (face.open) {
+            const Opener open = std::move(face.open);
+            face.open = nullptr;
+            try {
+                face.file = open();
+                face.face = Open(*face.file, face.name);
+            } catch (const std::exception& error) {
+                face.file.reset();
+                Console::LogError(error.what());
+            }
+        }
+        return face.face;
+    }
+
+    unsigned GlyphOf(std::size_t index, int codePoint) {
+        const FT_Face face = Opened(index);
+        return face == nullptr ? 0 : FT_Get_Char_Index(face, static_cast<FT_ULong>(codePoint));
     }
 
     FT_Face Sized(std::size_t index, int size) {
         Face& face = faces[index];
-        if (face.size != size) {
-            FT_Set_Pixel_Sizes(face.face, 0, static_cast<FT_UInt>(size));
+        const FT_Face opened = Opened(index);
+        if (opened != nullptr && face.size != size) {
+            FT_Set_Pixel_Sizes(opened, 0, static_cast<FT_UInt>(size));
             face.size = size;
         }
-        return face.face;
+        return opened;
+    }
+
+private:
+    static FT_Face Open(const Bytes& file, const std::string& name) {
+        FT_Face face = nullptr;
+        if (FT_New_Memory_Face(Library(), file.data(), static_cast<FT_Long>(file.size()), 0, &face) != 0) {
+            throw FormatError(name.empty() ? "The font cannot be read."
+                                           : "The font " + name + " cannot be read.");
+        }
+        return face;
     }
 };
 
 Event<void(Font&)> Font::TextureRebuilt;
 
-Font::Font() : _faces(std::make_unique<Faces>()) {
-    _texture = New<Texture2D>(AtlasSize, AtlasSize);
+Font::Font() : _faces(std::make_unique<Faces>()), _atlasSize(FirstAtlasSize) {
+    _texture = New<Texture2D>(_atlasSize, _atlasSize);
     _texture->SetName("Font Texture");
 }
 
@@ -110,10 +165,17 @@ const Ref<Font>& Font::Default() {
 }
 
 const Ref<Font>& Font::DefaultStyled(bool bold, bool italic) {
-    static const std::shared_ptr<Bytes> chinese = std::make_shared<Bytes>(ReadFile(ChineseFace));
-    const auto make = [](int style) {
+    if (!std::filesystem::exists(ChineseFace)) {
+        throw IoError(std::string("The font ") + ChineseFace + " is not installed.");
+    }
+    // Read once for all styles, and only when a text first asks for a character that DejaVu lacks.
+    const auto chinese = [] {
+        static const std::shared_ptr<Bytes> file = std::make_shared<Bytes>(ReadFile(ChineseFace));
+        return file;
+    };
+    const auto make = [&chinese](int style) {
         auto made = New<Font>(ReadFile(DefaultFaces[style]), "DejaVuSans");
-        made->_faces->Add(chinese, "WenQuanYi Micro Hei");
+        made->_faces->AddDeferred(chinese, "WenQuanYi Micro Hei");
         return made;
     };
     static Ref<Font>* fonts[4] = {};
@@ -129,13 +191,13 @@ void Font::AddFallback(const Ref<Font>& font) {
         return;
     }
     for (const Faces::Face& face : font->_faces->faces) {
-        _faces->Add(face.file, font->Name());
+        _faces->AddCopyOf(face);
     }
 }
 
 bool Font::HasCharacter(int codePoint) const {
-    for (const Faces::Face& face : _faces->faces) {
-        if (FT_Get_Char_Index(face.face, static_cast<FT_ULong>(codePoint)) != 0) {
+    for (std::size_t face = 0; face < _faces->faces.size(); ++face) {
+        if (_faces->GlyphOf(face, codePoint) != 0) {
             return true;
         }
     }
@@ -147,6 +209,9 @@ int Font::LineHeight(int size) const {
         return size;
     }
     const FT_Face face = _faces->Sized(0, ClampSize(size));
+    if (face == nullptr) {
+        return size;
+    }
     return static_cast<int>(face->size->metrics.height >> 6);
 }
 
@@ -155,6 +220,9 @@ int Font::Ascent(int size) const {
         return size;
     }
     const FT_Face face = _faces->Sized(0, ClampSize(size));
+    if (face == nullptr) {
+        return size;
+    }
     return static_cast<int>(face->size->metrics.ascender >> 6);
 }
 
@@ -176,7 +244,7 @@ bool Font::GetCharacterInfo(int codePoint, CharacterInfo& info, int size) {
         return info.index != 0;
     }
     for (std::size_t face = 0; face < _faces->faces.size(); ++face) {
-        const unsigned glyph = FT_Get_Char_Index(_faces->faces[face].face, static_cast<FT_ULong>(codePoint));
+        const unsigned glyph = _faces->GlyphOf(face, codePoint);
         if (glyph != 0) {
             return AddGlyph(key, static_cast<int>(face), glyph, size, info);
         }
@@ -196,12 +264,16 @@ bool Font::AddGlyph(std::uint64_t key, int faceIndex, unsigned glyph, int size, 
     const FT_Bitmap& bitmap = slot->bitmap;
     const int width = static_cast<int>(bitmap.width);
     const int height = static_cast<int>(bitmap.rows);
-    if (_shelfX + width + Padding > AtlasSize) {
+    if (_shelfX + width + Padding > _atlasSize) {
         _shelfX = 0;
         _shelfY += _shelfHeight + Padding;
         _shelfHeight = 0;
     }
-    if (_shelfY + height + Padding > AtlasSize) {
+    while (_atlasSize < AtlasSize &&
+           (_shelfY + height + Padding > _atlasSize || width + Padding > _atlasSize)) {
+        Grow();
+    }
+    if (_shelfY + height + Padding > _atlasSize) {
         StartOver();
     }
     std::vector<Color32> block(static_cast<std::size_t>(width) * height);
@@ -216,7 +288,7 @@ bool Font::AddGlyph(std::uint64_t key, int faceIndex, unsigned glyph, int size, 
     if (width > 0 && height > 0) {
         _texture->WriteBlock(_shelfX, _shelfY, width, height, block);
     }
-    const auto atlas = static_cast<float>(AtlasSize);
+    const auto atlas = static_cast<float>(_atlasSize);
     info = {.index = static_cast<int>(glyph),
             .size = size,
             .minX = slot->bitmap_left,
@@ -233,13 +305,27 @@ bool Font::AddGlyph(std::uint64_t key, int faceIndex, unsigned glyph, int size, 
     return true;
 }
 
+void Font::Grow() {
+    const int old = _atlasSize;
+    const std::vector<Color32> pixels = _texture->GetPixels32();
+    _atlasSize *= 2;
+    _texture->Reinitialize(_atlasSize, _atlasSize);
+    _texture->WriteBlock(0, 0, old, old, pixels);
+    // Glyphs keep their place in pixels; halving is exact, so they read as if drawn into the larger texture.
+    for (auto& [key, glyph] : _glyphs) {
+        glyph.uvBottomLeft *= 0.5f;
+        glyph.uvTopRight *= 0.5f;
+    }
+    TextureRebuilt(*this);
+}
+
 void Font::StartOver() {
     _glyphs.clear();
     _shelfX = 0;
     _shelfY = 0;
     _shelfHeight = 0;
     _hasStartedOver = true;
-    _texture->SetPixels32(std::vector<Color32>(static_cast<std::size_t>(AtlasSize) * AtlasSize));
+    _texture->SetPixels32(std::vector<Color32>(static_cast<std::size_t>(_atlasSize) * _atlasSize));
     TextureRebuilt(*this);
 }
 

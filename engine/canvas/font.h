@@ -31,7 +31,7 @@ struct ZQ_CLASS CharacterInfo {
 /// Chinese. A ".ttf", ".otf" or ".ttc" file is an asset.
 class ZQ_CLASS Font : public Asset {
 public:
-    /// Called when a texture was full and started over: every text must be laid out again.
+    /// Called when a texture grew, or was full and started over: every text must be laid out again.
     static Event<void(Font&)> TextureRebuilt;
 
     Font();
@@ -62,11 +62,13 @@ private:
     struct Shelf;
 
     bool AddGlyph(std::uint64_t key, int face, unsigned glyph, int size, CharacterInfo& info);
+    void Grow();
     void StartOver();
 
     std::unique_ptr<Faces> _faces;
     Ref<Texture2D> _texture;
     std::unordered_map<std::uint64_t, CharacterInfo> _glyphs;
+    int _atlasSize;
     int _shelfX = 0;
     int _shelfY = 0;
     int _shelfHeight = 0;

@@ -247,7 +247,12 @@ bool TextGenerator::Populate(const std::string& text, const TextGenerationSettin
     const float scale = settings.scaleFactor > 0 ? settings.scaleFactor : 1;
     std::vector<Piece> pieces;
     Parser(settings, pieces, _glyphOfCharacter).Read(text);
+    // A texture that grows on the way moves the glyphs measured before it: their second look-up is exact.
+    const int textureSize = font.MainTexture()->Width();
     Measure(pieces, font, scale);
+    if (font.MainTexture()->Width() != textureSize) {
+        Measure(pieces, font, scale);
+    }
 
     const Vector2 size = settings.generationExtents;
     const Rect rect = {-settings.pivot.x * size.x, -settings.pivot.y * size.y, size.x, size.y};

@@ -4,13 +4,24 @@
 #include "web/transfer_pool.h"
 #include "web/web_request.h"
 
+#include <memory>
+
 namespace Engine {
 namespace {
 
+/// The pool is made at the first request, so that a player that sets the client up at start-up does not pay
+/// for starting the HTTP library before its first frame.
 struct Client {
-    Web::TransferPool pool;
     bool usesCookies = false;
     int maxConnectionsPerHost = 0;
+    std::unique_ptr<Web::TransferPool> made;
+
+    Web::TransferPool& Pool() {
+        if (!made) {
+            made = std::make_unique<Web::TransferPool>(maxConnectionsPerHost);
+        }
+        return *made;
+    }
 };
 
 Client& TheClient() {
@@ -68,33 +79,34 @@ void HttpClientRequest::StartAttempt() {
         spec.headers.emplace_back("Content-Type", "application/x-www-form-urlencoded");
     }
     ++_attempts;
-    _transfer = TheClient().pool.Start(std::move(spec), [self = Ref<HttpClientRequest>(this)](auto outcome) {
-        using Kind = Web::TransferOutcome::Kind;
-        self->_transfer = 0;
-        self->_statusCode = static_cast<int>(outcome.code);
-        self->_data = std::move(outcome.body);
-        self->_exception = std::move(outcome.error);
-        const bool hasRetry = self->_attempts <= self->_maxRetries;
-        switch (outcome.kind) {
-        case Kind::Finished:
-            self->Finish(State::Finished);
-            break;
-        case Kind::TimedOut:
-            self->Finish(outcome.connected ? State::TimedOut : State::ConnectionTimedOut);
-            break;
-        case Kind::CannotConnect:
-        case Kind::Failed:
-            if (hasRetry && outcome.code == 0) {
-                self->StartAttempt();
-                return;
+    _transfer =
+        TheClient().Pool().Start(std::move(spec), [self = Ref<HttpClientRequest>(this)](auto outcome) {
+            using Kind = Web::TransferOutcome::Kind;
+            self->_transfer = 0;
+            self->_statusCode = static_cast<int>(outcome.code);
+            self->_data = std::move(outcome.body);
+            self->_exception = std::move(outcome.error);
+            const bool hasRetry = self->_attempts <= self->_maxRetries;
+            switch (outcome.kind) {
+            case Kind::Finished:
+                self->Finish(State::Finished);
+                break;
+            case Kind::TimedOut:
+                self->Finish(outcome.connected ? State::TimedOut : State::ConnectionTimedOut);
+                break;
+            case Kind::CannotConnect:
+            case Kind::Failed:
+                if (hasRetry && outcome.code == 0) {
+                    self->StartAttempt();
+                    return;
+                }
+                self->Finish(State::Error);
+                break;
+            case Kind::Aborted:
+                self->Finish(State::Aborted);
+                break;
             }
-            self->Finish(State::Error);
-            break;
-        case Kind::Aborted:
-            self->Finish(State::Aborted);
-            break;
-        }
-    });
+        });
 }
 
 void HttpClientRequest::Finish(State state) {
@@ -106,7 +118,7 @@ void HttpClientRequest::Abort() {
     if (!_operation || IsDone()) {
         return;
     }
-    TheClient().pool.Cancel(std::exchange(_transfer, 0));
+    TheClient().Pool().Cancel(std::exchange(_transfer, 0));
     Finish(State::Aborted);
 }
 
@@ -127,12 +139,17 @@ int HttpClientRequest::MaxConnectionsPerHost() {
 }
 
 void HttpClientRequest::SetMaxConnectionsPerHost(int count) {
-    TheClient().maxConnectionsPerHost = count;
-    TheClient().pool.SetMaxConnectionsPerHost(count);
+    Client& client = TheClient();
+    client.maxConnectionsPerHost = count;
+    if (client.made) {
+        client.made->SetMaxConnectionsPerHost(count);
+    }
 }
 
 void HttpClientRequest::ClearCookies() {
-    TheClient().pool.ClearCookies();
+    if (TheClient().made) {
+        TheClient().made->ClearCookies();
+    }
 }
 
 } // namespace Engine

@@ -3,6 +3,8 @@
 #include "platform_bridge/native/native.h"
 #include "support/engine_test.h"
 
+#include <limits>
+
 namespace Testing {
 namespace {
 
@@ -136,6 +138,14 @@ TEST_F(IpPollManagerTest, AnAddressADayOldIsNoLongerOffered) {
     EXPECT_EQ(Answer(manager->GetCacheMatchIpPort()), "fresh:2");
     Native::SetReportedNetWorkType("4g");
     EXPECT_EQ(Answer(manager->GetCacheMatchIpPort()), "future:3");
+
+    // A damaged stamp far in the past is stale rather than an age that overflows into a fresh one.
+    WriteFile(scratch / "damaged.bin",
+              Count(1) + Record("damaged", 4, std::numeric_limits<std::int64_t>::min() + 5, "wifi"));
+    const Ref<IpPollManager> damaged = New<IpPollManager>();
+    damaged->Init("game.example", 443, std::nullopt, (scratch / "damaged.bin").string(), true);
+    Native::SetReportedNetWorkType("wifi");
+    EXPECT_EQ(Answer(damaged->GetCacheMatchIpPort()), ":0");
 
     // Saving over a stale record of the same address renews it in place.
     Native::SetReportedNetWorkType("wifi");

@@ -149,6 +149,8 @@ TEST_F(ProxySDKTest, EventsFromManyThreadsWhileListenersChangeCrashNothing) {
         threads.emplace_back([&] {
             while (!stop) {
                 bridge->DispatchEvent("TICK", "t");
+                // Spinning on the bridge's lock would starve the main thread on a loaded machine.
+                std::this_thread::yield();
             }
         });
     }
@@ -158,6 +160,7 @@ TEST_F(ProxySDKTest, EventsFromManyThreadsWhileListenersChangeCrashNothing) {
         while (!stop) {
             bridge->DispatchEvent("TICK", "t");
             ++dispatched;
+            std::this_thread::yield();
         }
     });
     constexpr int MostRounds = 1'000'000;

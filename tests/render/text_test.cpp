@@ -2,7 +2,10 @@
 #include "render/drawing_fixture.h"
 #include "render/graphics.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 namespace Testing {
 namespace {
@@ -118,6 +121,50 @@ TEST_F(TextTest, BoldTextDrawsWithTheBoldFace) {
     const int bold = CountInk(*DrawFrame(), {0, 0, Size, Size}).first;
     EXPECT_GT(bold, plain * 5 / 4);
     EXPECT_NE(text->MainTexture(), Font::Default()->MainTexture());
+}
+
+TEST_F(TextTest, GlyphsKeepTheirInkWhenTheFontTextureGrowsWhileATextIsLaidOut) {
+    std::ifstream file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", std::ios::binary);
+    const auto font = New<Font>(Bytes(std::istreambuf_iterator<char>(file), {}), "DejaVuSans");
+    font->AddFallback(Font::Default());
+    const int firstSize = font->MainTexture()->Width();
+    TextGenerationSettings settings = Settings({4000, 400});
+    settings.font = font;
+    settings.fontSize = 120;
+    settings.horizontalOverflow = HorizontalWrapMode::Overflow;
+    const std::string text = "Pelindra0123456789骰子";
+    TextGenerator generator;
+    ASSERT_TRUE(generator.Populate(text, settings));
+    const Texture2D& texture = *font->MainTexture();
+    ASSERT_GT(texture.Width(), firstSize);
+
+    // Every quad, the first ones measured before the texture grew too, covers ink of the grown texture.
+    const std::vector<UIVertex> laidOut = generator.Verts();
+    ASSERT_EQ(laidOut.size() % 4, 0u);
+    for (std::size_t quad = 0; quad < laidOut.size(); quad += 4) {
+        Vector2 low = laidOut[quad].uv0;
+        Vector2 high = low;
+        for (std::size_t corner = 1; corner < 4; ++corner) {
+            low = {std::min(low.x, laidOut[quad + corner].uv0.x),
+                   std::min(low.y, laidOut[quad + corner].uv0.y)};
+            high = {std::max(high.x, laidOut[quad + corner].uv0.x),
+                    std::max(high.y, laidOut[quad + corner].uv0.y)};
+        }
+        int ink = 0;
+        const auto size = static_cast<float>(texture.Width());
+        for (auto y = static_cast<int>(low.y * size); y < static_cast<int>(high.y * size); ++y) {
+            for (auto x = static_cast<int>(low.x * size); x < static_cast<int>(high.x * size); ++x) {
+                ink += texture.Pixels()[static_cast<std::size_t>(y) * texture.Width() + x].a > 128 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(ink, 100) << "quad " << quad / 4;
+    }
+
+    ASSERT_TRUE(generator.Populate(text, settings));
+    ASSERT_EQ(generator.Verts().size(), laidOut.size());
+    for (std::size_t vertex = 0; vertex < laidOut.size(); ++vertex) {
+        EXPECT_EQ(generator.Verts()[vertex].uv0, laidOut[vertex].uv0) << "vertex " << vertex;
+    }
 }
 
 TEST_F(TextTest, PreferredSizeFollowsTheText) {

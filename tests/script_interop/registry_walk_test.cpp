@@ -41,10 +41,11 @@ const std::vector<WalkPart>& WalkParts() {
     return parts;
 }
 
-/// Members that a script may call but whose job is to end the process or to block it.
+/// Members that a script may call but whose job is to block, or to do as much work as it asks for.
 const std::map<std::string_view, std::string_view>& SkippedMembers() {
     static const std::map<std::string_view, std::string_view> skipped = {
         {"ZqFrame.ProxyThread.wait", "blocks until another thread notifies it"},
+        {"ZqAction.CCRepeat.Update", "runs every pass that has elapsed, and a script may ask for 2^32 - 1"},
     };
     return skipped;
 }

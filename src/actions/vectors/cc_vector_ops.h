@@ -3,6 +3,7 @@
 #include "actions/math/math_helper.h"
 #include "runtime/errors.h"
 #include "runtime/format.h"
+#include "runtime/numbers.h"
 #include "runtime/value.h"
 
 #include <cmath>
@@ -143,7 +144,8 @@ struct CCVectorOps {
         int hash = 17;
         for (int i = 0; i < N; ++i) {
             const float value = Self().At(i);
-            hash = hash * 31 + (value == 0 ? 0 : static_cast<int>(std::hash<float>()(value)));
+            const int part = value == 0 ? 0 : static_cast<int>(std::hash<float>()(value));
+            hash = Engine::WrapAdd(Engine::WrapMultiply(hash, 31), part);
         }
         return hash;
     }

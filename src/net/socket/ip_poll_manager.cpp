@@ -15,6 +15,11 @@
 namespace ZqFrame {
 namespace {
 
+/// Less than a day old. Compared as a stamp, so that a damaged stamp from the file cannot overflow the age.
+bool IsFresh(const IpPort& entry, std::int64_t now) {
+    return entry.saveTime > now - IpPollManager::CACHE_EXPIRE_TIME;
+}
+
 /// The cache file's fields: little-endian numbers, and texts as their UTF-8 length in 7-bit groups, least
 /// significant first with the top bit on all but the last, then the bytes.
 class CacheReader {
@@ -150,8 +155,7 @@ Engine::Ref<IpPort> IpPollManager::GetCacheMatchIpPort() {
     const std::string netWorkType = Native::GetNetWorkType();
     const std::int64_t now = TimeUtil::GetLocationTimeStamp();
     for (const Engine::Ref<IpPort>& entry : *_vecCachedIpPortList) {
-        if (entry && entry->netWorkType == netWorkType && entry->apnType == 0 &&
-            now - entry->saveTime < CACHE_EXPIRE_TIME) {
+        if (entry && entry->netWorkType == netWorkType && entry->apnType == 0 && IsFresh(*entry, now)) {
             return entry;
         }
     }
@@ -171,7 +175,7 @@ void IpPollManager::SaveIpPortToCache(const Engine::Ref<IpPort>& ipPort) {
         _vecCachedIpPortList->clear();
     }
     if (const Engine::Ref<IpPort> cached = CheckNetWorkTypeHasCacheIpPort(netWorkType)) {
-        if (SameAddress(*cached, ipPort->ip, ipPort->port) && now - cached->saveTime < CACHE_EXPIRE_TIME) {
+        if (SameAddress(*cached, ipPort->ip, ipPort->port) && IsFresh(*cached, now)) {
             return;
         }
         cached->ip = ipPort->ip;

@@ -90,8 +90,7 @@ return function(class, scratchText, live, dead, records, wrongObject)
         stderr:write("walk: no class table for ", class.name, "\n")
         return
     end
-    local self = live[class.name]
-    local selves = { live = self, dead = dead[class.name] or dead["Engine.SceneObject"], wrong = wrongObject }
+    local selves = { live = live[class.name], dead = dead[class.name] or dead["Engine.SceneObject"], wrong = wrongObject }
 
     local calls, answered = 0, 0
     local function call(function_, target, hasTarget, parameters, variation)
@@ -100,14 +99,15 @@ return function(class, scratchText, live, dead, records, wrongObject)
             stderr:write("  with ", tostring(variation), "\n")
             stderr:flush()
         end
-        local ok
+        local ok, result
         if hasTarget then
-            ok = pcall(function_, target, unpack(values, 1, count))
+            ok, result = pcall(function_, target, unpack(values, 1, count))
         else
-            ok = pcall(function_, unpack(values, 1, count))
+            ok, result = pcall(function_, unpack(values, 1, count))
         end
         calls = calls + 1
         answered = answered + (ok and 1 or 0)
+        return ok and result or nil
     end
 
     local function lookUp(holder, name)
@@ -121,7 +121,12 @@ return function(class, scratchText, live, dead, records, wrongObject)
         for _, parameters in ipairs(member.overloads) do
             if member.static then
                 for _, variation in ipairs(variations) do
-                    call(function_, nil, false, parameters, variation)
+                    local made = call(function_, nil, false, parameters, variation)
+                    -- A class that the host could not make gets its object from the first constructor that
+                    -- makes one of plain values: one of two billion passes would only be slow.
+                    if member.kind == CONSTRUCTOR and variation == 1 and selves.live == nil and type(made) == "userdata" then
+                        selves.live = made
+                    end
                 end
             else
                 for _, variation in ipairs(variations) do
@@ -181,8 +186,8 @@ return function(class, scratchText, live, dead, records, wrongObject)
             end
         elseif member.kind == METHOD then
             local function_ = lookUp(Class, member.name)
-            if type(function_) ~= "function" and self ~= nil then
-                function_ = lookUp(self, member.name)
+            if type(function_) ~= "function" and selves.live ~= nil then
+                function_ = lookUp(selves.live, member.name)
             end
             if type(function_) == "function" then
                 walkCalls(member, function_)
