@@ -36,6 +36,9 @@ SF_VIRTUAL_IO MemoryIo() {
         MemoryFile& file = FileOf(user);
         const sf_count_t available = static_cast<sf_count_t>(file.content.size()) - file.position;
         const sf_count_t taken = std::clamp<sf_count_t>(count, 0, available);
+        if (taken == 0) {
+            return sf_count_t{0};
+        }
         std::memcpy(destination, file.content.data() + file.position, static_cast<std::size_t>(taken));
         file.position += taken;
         return taken;

@@ -37,11 +37,18 @@ FT_Library Library() {
 }
 
 Bytes ReadFile(const char* path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) {
         throw IoError(std::string("The font ") + path + " is not installed.");
     }
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // In one read: a font file is megabytes, which a byte at a time takes a good part of the start-up.
+    Bytes bytes(static_cast<std::size_t>(in.tellg()));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!in) {
+        throw IoError(std::string("The font ") + path + " cannot be read.");
+    }
+    return bytes;
 }
 
 int ClampSize(int size) {

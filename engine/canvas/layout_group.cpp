@@ -172,7 +172,9 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
         const float inner = size - padding;
         for (RectTransform* child : _children) {
             const Totals sizes = ChildSizes(*child, axis);
-            const float required = std::clamp(inner, sizes.min, sizes.flexible > 0 ? size : sizes.preferred);
+            // A child's minimum wins over a smaller preferred or available size.
+            const float most = std::max(sizes.min, sizes.flexible > 0 ? size : sizes.preferred);
+            const float required = std::clamp(inner, sizes.min, most);
             const float start = StartOffset(axis, required);
             if (controls) {
                 SetChildAlongAxis(*child, axis, start, required);

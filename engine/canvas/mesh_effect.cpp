@@ -37,25 +37,39 @@ void Shadow::ModifyMesh(VertexHelper& helper) {
     if (!IsActive()) {
         return;
     }
+    const Vector2 offsets[] = {_effectDistance};
+    AddCopies(helper, offsets);
+}
+
+void Shadow::AddCopies(VertexHelper& helper, std::span<const Vector2> offsets) const {
     std::vector<UIVertex>& vertices = helper.Vertices();
     std::vector<int>& indices = helper.Indices();
-    const int count = static_cast<int>(vertices.size());
-    // The copy goes first, so that it draws behind.
-    std::vector<UIVertex> copies = vertices;
-    for (UIVertex& vertex : copies) {
-        vertex.position = vertex.position + Vector3(_effectDistance.x, _effectDistance.y, 0);
-        Color32 tint(_effectColor);
-        if (_useGraphicAlpha) {
-            tint.a = static_cast<std::uint8_t>(tint.a * vertex.color.a / 255);
+    const std::vector<UIVertex> original = vertices;
+    const std::vector<int> originalIndices = indices;
+    const int count = static_cast<int>(original.size());
+    vertices.clear();
+    indices.clear();
+    // The copies go first, so that they draw behind.
+    int base = 0;
+    for (const Vector2 offset : offsets) {
+        for (UIVertex vertex : original) {
+            vertex.position = vertex.position + Vector3(offset.x, offset.y, 0);
+            Color32 tint(_effectColor);
+            if (_useGraphicAlpha) {
+                tint.a = static_cast<std::uint8_t>(tint.a * vertex.color.a / 255);
+            }
+            vertex.color = tint;
+            vertices.push_back(vertex);
         }
-        vertex.color = tint;
+        for (const int index : originalIndices) {
+            indices.push_back(index + base);
+        }
+        base += count;
     }
-    std::vector<int> shifted = indices;
-    for (int& index : indices) {
-        index += count;
+    vertices.insert(vertices.end(), original.begin(), original.end());
+    for (const int index : originalIndices) {
+        indices.push_back(index + base);
     }
-    vertices.insert(vertices.begin(), copies.begin(), copies.end());
-    indices.insert(indices.begin(), shifted.begin(), shifted.end());
 }
 
 } // namespace Engine

@@ -4,6 +4,8 @@
 #include "canvas/vertex_helper.h"
 #include "math/color.h"
 
+#include <span>
+
 namespace Engine {
 
 /// Changes the mesh of the graphic on its object after the graphic built it.
@@ -29,6 +31,10 @@ public:
     ZQ_PROPERTY void SetUseGraphicAlpha(bool use);
 
     void ModifyMesh(VertexHelper& helper) override;
+
+protected:
+    /// Puts a tinted copy of the mesh behind it at each offset, in order.
+    void AddCopies(VertexHelper& helper, std::span<const Vector2> offsets) const;
 
 private:
     ZQ_FIELD Color _effectColor = {0, 0, 0, 0.5f};

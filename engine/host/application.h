@@ -3,6 +3,7 @@
 #include "runtime/event.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -53,6 +54,14 @@ public:
     /// Ends the program after the current frame. The first request's code holds.
     static void Quit(int exitCode = 0);
     ZQ_NATIVE static std::optional<int> RequestedExitCode();
+
+    /// Opens an address with the desktop's handler, started without a shell. Local files, content and
+    /// intent addresses and script addresses are refused with a warning. Answers whether it was handed on.
+    static bool OpenURL(const std::string& url);
+    /// Takes the place of the desktop's handler, as tests do; an empty one gives it back.
+    ZQ_NATIVE static void SetUrlHandler(std::function<void(const std::string&)> handler);
+    /// Whether the address is one that `OpenURL` hands on.
+    static bool IsOpenableUrl(const std::string& url);
 
     /// For the window: they tell every active behaviour of a change.
     ZQ_NATIVE static void SignalFocus(bool hasFocus);

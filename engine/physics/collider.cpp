@@ -2,6 +2,9 @@
 
 #include "physics/physics_scene.h"
 #include "physics/rigidbody.h"
+#include "scene/transform.h"
+
+#include <algorithm>
 
 namespace Engine {
 
@@ -21,7 +24,7 @@ Ref<Rigidbody> Collider::AttachedRigidbody() const {
 }
 
 Bounds Collider::WorldBounds() const {
-    return PhysicsScene::Get().BoundsOf(*this);
+    return IsActiveAndEnabled() ? ShapeBounds() : Bounds();
 }
 
 void Collider::OnActivate() {
@@ -52,6 +55,19 @@ void BoxCollider::SetSize(Vector3 size) {
     Reshape();
 }
 
+Bounds BoxCollider::ShapeBounds() const {
+    const Vector3 half = _size / 2;
+    Bounds bounds(transform().TransformPoint(_center), {});
+    for (const float x : {-half.x, half.x}) {
+        for (const float y : {-half.y, half.y}) {
+            for (const float z : {-half.z, half.z}) {
+                bounds.Encapsulate(transform().TransformPoint(_center + Vector3(x, y, z)));
+            }
+        }
+    }
+    return bounds;
+}
+
 void SphereCollider::SetCenter(Vector3 center) {
     _center = center;
     Reshape();
@@ -60,6 +76,12 @@ void SphereCollider::SetCenter(Vector3 center) {
 void SphereCollider::SetRadius(float radius) {
     _radius = std::abs(radius);
     Reshape();
+}
+
+Bounds SphereCollider::ShapeBounds() const {
+    const Vector3 scale = transform().LossyScale();
+    const float largest = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+    return {transform().TransformPoint(_center), Vector3::One() * (2 * _radius * largest)};
 }
 
 } // namespace Engine

@@ -20,7 +20,7 @@ public:
     ZQ_PROPERTY void SetMaterial(Ref<PhysicsMaterial> material);
     /// The rigid body that it is part of, or none.
     ZQ_PROPERTY Ref<Rigidbody> AttachedRigidbody() const;
-    /// The box around it in the world, as the last physics step saw it.
+    /// The box around it in the world, from its object as it stands now; empty while it takes no part.
     ZQ_PROPERTY Bounds WorldBounds() const;
 
 protected:
@@ -29,6 +29,8 @@ protected:
     void OnParentChanged() override;
     /// Tells physics that the shape has changed.
     void Reshape();
+    /// The box around the shape in the world; a kind that physics gives no shape has none.
+    virtual Bounds ShapeBounds() const { return {}; }
 
 private:
     ZQ_FIELD bool _isTrigger = false;
@@ -44,6 +46,9 @@ public:
     /// Negative sizes count as positive.
     ZQ_PROPERTY void SetSize(Vector3 size);
 
+protected:
+    Bounds ShapeBounds() const override;
+
 private:
     ZQ_FIELD Vector3 _center;
     ZQ_FIELD Vector3 _size = Vector3::One();
@@ -56,6 +61,9 @@ public:
     ZQ_PROPERTY void SetCenter(Vector3 center);
     ZQ_PROPERTY float Radius() const { return _radius; }
     ZQ_PROPERTY void SetRadius(float radius);
+
+protected:
+    Bounds ShapeBounds() const override;
 
 private:
     ZQ_FIELD Vector3 _center;

@@ -473,30 +473,6 @@ void PhysicsScene::ReportContacts() {
     }
 }
 
-const PhysicsScene::Actor* PhysicsScene::ActorOf(const Collider& collider, int* part) const {
-    for (const auto& actor : _actors) {
-        const int index = IndexOf(actor->parts, const_cast<Collider*>(&collider));
-        if (index >= 0) {
-            *part = index;
-            return actor.get();
-        }
-    }
-    return nullptr;
-}
-
-Bounds PhysicsScene::BoundsOf(const Collider& collider) const {
-    int part = 0;
-    const Actor* actor = ActorOf(collider, &part);
-    if (!actor || actor->compound.getNumChildShapes() <= part) {
-        return {};
-    }
-    btVector3 min;
-    btVector3 max;
-    const btTransform pose = actor->object->getWorldTransform() * actor->compound.getChildTransform(part);
-    actor->compound.getChildShape(part)->getAabb(pose, min, max);
-    return Bounds::FromMinMax(FromBullet(min), FromBullet(max));
-}
-
 bool PhysicsScene::IsSleeping(const Rigidbody& body) const {
     for (const auto& actor : _actors) {
         if (actor->body == &body) {

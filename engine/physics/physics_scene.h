@@ -27,7 +27,6 @@ public:
 
     void Step(float seconds);
     std::vector<RaycastHit> Raycast(const Ray& ray, float maxDistance, int layerMask, bool all) const;
-    Bounds BoundsOf(const Collider& collider) const;
     bool IsSleeping(const Rigidbody& body) const;
 
 private:
@@ -48,7 +47,6 @@ private:
     void ReportContacts();
     /// Tells the receivers of `self` what happened between it and `other`.
     static void Tell(Phase phase, Collider& self, Collider& other, const Touching& touch, bool isFirst);
-    const Actor* ActorOf(const Collider& collider, int* part) const;
 
     std::unique_ptr<Library> _library;
     std::vector<Collider*> _colliders;

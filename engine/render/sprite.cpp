@@ -31,10 +31,26 @@ AssetBuilder DecodeImage(Bytes content) {
     };
 }
 
+/// An atlas file gives its sprites as sub-assets too, so that a template can name one as "bundle|atlas#name".
+AssetFormat AtlasFormat() {
+    AssetFormat format = AssetFormat::ForFields(".atlas", TypeOf<SpriteAtlas>());
+    format.types.push_back(&TypeOf<Sprite>());
+    format.decode = [readFields = format.decode](Bytes content) -> AssetBuilder {
+        return [build = readFields(std::move(content))](AssetResolver& resolver) {
+            std::vector<Ref<EngineObject>> assets = build(resolver);
+            for (const Ref<Sprite>& sprite : assets.front().As<SpriteAtlas>()->GetSprites()) {
+                assets.push_back(sprite);
+            }
+            return assets;
+        };
+    };
+    return format;
+}
+
 const bool registered =
     AssetFormat::Register(
         {{".png", ".jpg", ".jpeg"}, {&TypeOf<Texture2D>(), &TypeOf<Sprite>()}, DecodeImage}) &&
-    AssetFormat::Register(AssetFormat::ForFields(".atlas", TypeOf<SpriteAtlas>()));
+    AssetFormat::Register(AtlasFormat());
 
 } // namespace
 

@@ -223,6 +223,10 @@ void TransferPool::SetTrustedCertificates(std::string file) {
     TrustedCertificates() = std::move(file);
 }
 
+const std::string& TransferPool::TrustedCertificatesFile() {
+    return TrustedCertificates();
+}
+
 int TransferPool::RunningCount() const {
     return static_cast<int>(_state->running.size());
 }

@@ -70,6 +70,8 @@ public:
 
     /// A file of trusted certificates in place of the system's; empty returns to the system's.
     static void SetTrustedCertificates(std::string file);
+    /// Empty while the system's are used.
+    static const std::string& TrustedCertificatesFile();
 
     int RunningCount() const;
 

@@ -1,6 +1,7 @@
 #include "client/client_application.h"
 
 #include "bundle/resources.h"
+#include "client/client_game_system.h"
 #include "core/config/build.h"
 #include "runtime/console.h"
 
@@ -14,7 +15,7 @@ void ClientApplication::OnCreate() {
     Console::SetStackTraceEnabled(LogType::Log, false);
     Console::SetStackTraceEnabled(LogType::Warning, isDebugBuild);
     Console::SetStackTraceEnabled(LogType::Error, true);
-    CreateSystemManager<SystemManager>();
+    CreateSystemManager<ClientGameSystem>().As<ClientGameSystem>()->firstStage = firstStage;
     AttachDebugOverlay();
 }
 

@@ -7,9 +7,9 @@
 namespace ZqFrame {
 
 /// The game's application component: it sets the stack traces of the engine's messages and creates the
-/// system manager, with the debug overlay of the built-in resources as its child "DebugCanvas", hidden until
-/// `SystemManager::EnableProfiler` shows it.
-class ClientApplication : public ZqApplication {
+/// game's system manager with the first stage, and the debug overlay of the built-in resources as its child
+/// "DebugCanvas", hidden until `SystemManager::EnableProfiler` shows it.
+class ZQ_CLASS ClientApplication : public ZqApplication {
 public:
     static constexpr std::string_view DebugOverlayName = "DebugCanvas";
 

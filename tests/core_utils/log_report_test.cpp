@@ -1,10 +1,12 @@
 #include "bundle/zip_archive.h"
 #include "client/client_application.h"
 #include "core/log/diagnostic.h"
+#include "core/services/services.h"
 #include "core/system_package.h"
 #include "core/utils/files/file_utils.h"
 #include "core/utils/logs/log_report_mgr.h"
 #include "net/net_test.h"
+#include "ui/popups/waiting.h"
 
 #include <mutex>
 
@@ -18,8 +20,9 @@ using testing::HasSubstr;
 class LogReportTest : public NetTest {
 protected:
     LogReportTest() {
-        // The system object starts the services, which read the package.
-        Pack(SystemPackage());
+        // The system object starts the services, which read the package; the busy indicator is the
+        // framework's own.
+        Pack(SystemPackage(), {SourceFolder() / "content/base"});
         Spawn<ClientApplication>("System");
     }
 
@@ -74,6 +77,21 @@ TEST_F(LogReportTest, TheCurrentLogIsPostedAsAZipFilePart) {
                 HasSubstr("ReportLogFileToServer url:" + server.Url("/upload")));
 }
 
+TEST_F(LogReportTest, TheNewestLogsAreWrittenToTheTemporaryArchiveWhosePathComesBack) {
+    // The busy indicator loads its panel through the asset service.
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Services::GetAssetService()); }));
+    Diagnostic::Log("a line to share", true);
+    std::vector<std::string> paths;
+    LogReportMgr::instance()->ZipLogFolder([&](std::string path) { paths.push_back(path); });
+    ASSERT_TRUE(RunUntil([&] { return !paths.empty(); }));
+    EXPECT_EQ(paths, std::vector<std::string>{LogReportMgr::instance()->tempZipFile});
+    const Engine::ZipArchive archive(FileUtils::getDataFromFile(paths[0]).value());
+    ASSERT_FALSE(archive.EntryNames().empty());
+    EXPECT_THAT(Engine::AsText(archive.Read(0)), HasSubstr("a line to share"));
+    RunFrames(2);
+    EXPECT_FALSE(Waiting::HasWaiting()) << "the busy indicator goes with the archive's end";
+}
+
 TEST_F(LogReportTest, TheVersionComesBackOnlyAfterASuccessfulPost) {
     Diagnostic::Log("a line", true);
     const auto manager = LogReportMgr::instance();
@@ -97,6 +115,51 @@ TEST_F(LogReportTest, TheVersionComesBackOnlyAfterASuccessfulPost) {
                                            [&](std::string answer) { answers.push_back(answer); });
     ASSERT_TRUE(RunUntil([&] { return !answers.empty(); }));
     EXPECT_THAT(answers[0], testing::StartsWith("error:"));
+}
+
+/// The system object with the busy indicator's template, which the saving of the log folder shows.
+class LogFolderTest : public EngineTest {
+protected:
+    LogFolderTest() {
+        Pack(SystemPackage({{"bundles/prefab/common/loading_p.vexpak/loading_p.template",
+                             R"({"name": "loading_p", "components": {"RectTransform": {}}})"}}));
+        const Engine::Ref<SystemManager> system = Spawn<ClientApplication>("System")->getSystemManager();
+        EXPECT_TRUE(RunUntil([&] { return system->initialized(); }));
+    }
+};
+
+TEST_F(LogFolderTest, TheNewestLogsAreSavedAsOneArchiveWhileTheIndicatorShows) {
+    Diagnostic::Log("a line to share", true);
+    const auto manager = LogReportMgr::instance();
+    std::string saved;
+    int shownWhileSaving = 0;
+    manager->ZipLogFolder([&](std::string path) {
+        saved = path;
+        shownWhileSaving = Waiting::ShowCount();
+    });
+    ASSERT_TRUE(RunUntil([&] { return !saved.empty(); }));
+    EXPECT_EQ(saved, manager->tempZipFile);
+    EXPECT_EQ(shownWhileSaving, 1);
+    EXPECT_EQ(Waiting::ShowCount(), 0);
+    const Engine::ZipArchive archive(Engine::ToBytes(ReadFile(saved)));
+    ASSERT_FALSE(archive.EntryNames().empty());
+    std::string text;
+    for (std::size_t entry = 0; entry < archive.EntryNames().size(); ++entry) {
+        text += Engine::AsText(archive.Read(entry));
+    }
+    EXPECT_THAT(text, HasSubstr("a line to share"));
+}
+
+TEST_F(LogFolderTest, AFailingSavedActionStillTakesTheIndicatorAway) {
+    bool called = false;
+    LogReportMgr::instance()->ZipLogFolder([&](std::string) {
+        called = true;
+        throw Engine::InvalidOperationError("no share sheet");
+    });
+    ASSERT_TRUE(RunUntil([&] { return called; }));
+    RunFrames();
+    EXPECT_EQ(Waiting::ShowCount(), 0);
+    EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("no share sheet")));
 }
 
 } // namespace

@@ -67,27 +67,10 @@ protected:
     }
 
     /// Opens the overlay and its Profiler menu, and answers the switch of that name.
-    Ref<Toggle> OpenSwitch(const std::string& name) {
-        TapSwitch();
-        for (const Ref<Component>& item : overlay->addonItems()) {
-            if (item->sceneObject().Name() == "Profiler") {
-                Tap(*item);
-            }
-        }
-        for (const Ref<Component>& item : overlay->addonItems()) {
-            if (item->sceneObject().Name() == name) {
-                return item->GetComponent<Toggle>();
-            }
-        }
-        return nullptr;
+    Ref<Toggle> OpenSwitch(const std::string& name) const {
+        const Ref<Component> item = OpenProfilerMenu(name);
+        return item ? item->GetComponent<Toggle>() : nullptr;
     }
-
-    /// The lower part of the screen, where the scene shows below the overlay's widgets.
-    static std::vector<Color32> SceneRows(const Texture2D& shot) {
-        const std::vector<Color32>& pixels = shot.Pixels();
-        return {pixels.begin(), pixels.begin() + static_cast<std::ptrdiff_t>(SceneHeight) * shot.Width()};
-    }
-    static constexpr int SceneHeight = 370;
 
     static float AlphaOf(const Canvas& canvas) {
         const Ref<CanvasGroup> group = canvas.GetComponent<CanvasGroup>();

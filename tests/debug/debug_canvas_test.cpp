@@ -1,3 +1,5 @@
+#include "canvas/canvas.h"
+#include "canvas/graphic_raycaster.h"
 #include "canvas/text.h"
 #include "debug/overlay/debug_gui.h"
 #include "debug/overlay/zone_test.h"
@@ -23,8 +25,8 @@ protected:
             DebugOpenHandler(New<Object>(), [body](const Ref<DebugCanvas>& canvas) { body(*canvas); }));
     }
 
-    /// The template's own: a menu with the two checker switches.
-    static constexpr std::size_t BuiltinEntries = 3;
+    /// The template's own: a menu with the two checker switches, the profiler's and the inspector's.
+    static constexpr std::size_t BuiltinEntries = 5;
 
     /// What the handlers added, after the built-in items.
     std::vector<Ref<Component>> AddedItems() const {
@@ -75,6 +77,36 @@ TEST_F(DebugCanvasTest, ATapOpensTheOverlayWithItsPanelsAndAnotherClosesItDestro
     EXPECT_FALSE(menu) << "closing destroys the items";
     EXPECT_FALSE(roll);
     EXPECT_FALSE(overlay->itemsContainer.Lock()->sceneObject().ActiveSelf());
+}
+
+TEST_F(DebugCanvasTest, OnlyAQuickRunOfTapsSwitchesAndTheUIBelowStillGetsThem) {
+    const Ref<ZqFrame::NoBlockClickHandler> tapArea = overlay->click_switch.Lock();
+    ASSERT_GE(tapArea->clickTimes, 2);
+    const auto below = New<SceneObject>("Below");
+    below->AddComponent<RectTransform>();
+    below->AddComponent<Canvas>();
+    below->AddComponent<GraphicRaycaster>();
+    const auto cover = New<SceneObject>("Cover", below->transform())->AddComponent<RectTransform>();
+    cover->SetAnchorMin({0, 0});
+    cover->SetAnchorMax({1, 1});
+    cover->SetSizeDelta({0, 0});
+    cover->sceneObject().AddComponent<Image>();
+    const Ref<Button> button = cover->sceneObject().AddComponent<Button>();
+    int pressed = 0;
+    button->OnClick().AddListener([&] { ++pressed; });
+
+    for (int tap = 1; tap < tapArea->clickTimes; ++tap) {
+        Tap(*tapArea);
+    }
+    RunFrames(static_cast<int>(tapArea->clickInterval / FrameLength) + 2);
+    Tap(*tapArea);
+    EXPECT_FALSE(overlay->opened()) << "a pause longer than the interval starts the count again";
+    EXPECT_EQ(pressed, tapArea->clickTimes);
+
+    for (int tap = 1; tap < tapArea->clickTimes; ++tap) {
+        Tap(*tapArea);
+    }
+    EXPECT_TRUE(overlay->opened());
 }
 
 TEST_F(DebugCanvasTest, PathsPlaceItemsInMenusByTheirFirstPartAndEveryOpeningStartsAfresh) {

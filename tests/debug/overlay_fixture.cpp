@@ -16,9 +16,11 @@ namespace Testing {
 
 using namespace Engine;
 
-OverlayTest::OverlayTest() {
+OverlayTest::OverlayTest(const std::vector<std::filesystem::path>& gameContent) {
     Window::Open({.width = Width, .height = Height, .headless = true});
-    Pack(SystemPackage(), {SourceFolder() / "content/base"});
+    std::vector<std::filesystem::path> folders = {SourceFolder() / "content/base"};
+    folders.insert(folders.end(), gameContent.begin(), gameContent.end());
+    Pack(SystemPackage(), folders);
     New<SceneObject>("EventSystem")->AddComponent<EventSystem>();
     system = Spawn<ZqFrame::ClientApplication>("System")->getSystemManager();
     const Ref<Transform> child = system->transform().Find(ZqFrame::ClientApplication::DebugOverlayName);
@@ -44,7 +46,25 @@ void OverlayTest::Tap(const Component& widget) {
 }
 
 void OverlayTest::TapSwitch() const {
-    Tap(*overlay->click_switch.Lock());
+    const Ref<ZqFrame::NoBlockClickHandler> tapArea = overlay->click_switch.Lock();
+    for (int tap = 0; tap < tapArea->clickTimes; ++tap) {
+        Tap(*tapArea);
+    }
+}
+
+Ref<Component> OverlayTest::OpenProfilerMenu(const std::string& name) const {
+    TapSwitch();
+    for (const Ref<Component>& item : overlay->addonItems()) {
+        if (item->sceneObject().Name() == "Profiler") {
+            Tap(*item);
+        }
+    }
+    for (const Ref<Component>& item : overlay->addonItems()) {
+        if (item->sceneObject().Name() == name) {
+            return item;
+        }
+    }
+    return nullptr;
 }
 
 Ref<Texture2D> OverlayTest::Shot(const std::string& name) {
@@ -60,6 +80,11 @@ Ref<Texture2D> OverlayTest::Shot(const std::string& name) {
 
 Color32 OverlayTest::PixelAt(const Texture2D& shot, int x, int y) {
     return shot.Pixels()[static_cast<std::size_t>(y) * shot.Width() + x];
+}
+
+std::vector<Color32> OverlayTest::SceneRows(const Texture2D& shot) {
+    const std::vector<Color32>& pixels = shot.Pixels();
+    return {pixels.begin(), pixels.begin() + static_cast<std::ptrdiff_t>(SceneHeight) * shot.Width()};
 }
 
 } // namespace Testing

@@ -1,10 +1,15 @@
+#include "canvas/canvas.h"
+#include "canvas/rect_transform.h"
 #include "client/client_application.h"
 #include "core/system_package.h"
 #include "hot_update/update_fixtures.h"
 #include "net/download/http_download_service.h"
-#include "net/download/native_storage.h"
 #include "net/local_servers.h"
+#include "platform_bridge/native/native.h"
+#include "runtime/lifetime.h"
 #include "support/engine_test.h"
+#include "ui/popups/dialog.h"
+#include "ui/popups/pop_manager.h"
 
 namespace Testing {
 namespace {
@@ -42,17 +47,34 @@ TEST(DownloadPlanning, ParentFoldersAreMadeForRelativeAndAbsolutePaths) {
     EXPECT_TRUE(fs::is_directory(scratch / "x" / "y"));
 }
 
+/// The retry dialog's template: its text and a confirm button.
+const char* const DialogTemplatePath =
+    "bundles/prefab/common/dialog_confirm_cancel_ui.vexpak/Dialog_Confirm_Cancel_UI.template";
+const char* const DialogTemplate = R"({
+    "name": "Dialog_Confirm_Cancel_UI",
+    "components": {"RectTransform": {}, "GameObjectList": {"GameObjectLst": ["content", "confirm", "cancel"]}},
+    "children": [
+        {"name": "content", "components": {"RectTransform": {}, "Text": {}}},
+        {"name": "confirm", "components": {"RectTransform": {}},
+         "children": [{"name": "Label", "components": {"RectTransform": {}, "Text": {}}}]},
+        {"name": "cancel", "components": {"RectTransform": {}},
+         "children": [{"name": "Label", "components": {"RectTransform": {}, "Text": {}}}]}
+    ]
+})";
+
 class DownloadServiceThreads : public EngineTest {
 protected:
     DownloadServiceThreads() {
-        Pack(SystemPackage());
+        Pack(SystemPackage({{DialogTemplatePath, DialogTemplate}}));
         Spawn<ClientApplication>("System");
+        // The device's answer stands in for Java's, which these tests do not start.
+        Native::SetReportedAvailableSize(std::int64_t{1} << 40);
         service->errorCall = [this](const std::string& des) { errors.push_back(des); };
     }
 
     ~DownloadServiceThreads() override {
         service->close();
-        NativeStorage::SetReportedAvailableSize(std::nullopt);
+        Native::SetReportedAvailableSize(std::nullopt);
     }
 
     void Start(const std::string& url, std::uint32_t crc, int totalSize = 0) {
@@ -186,11 +208,46 @@ TEST_F(DownloadServiceThreads, AFailureIsAnsweredOnceUntilARestart) {
     TakeErrors();
 }
 
+TEST_F(DownloadServiceThreads, WithoutAnErrorCallbackOneRetryDialogAsksAndItsConfirmResumes) {
+    const auto root = New<SceneObject>("SystemPopList");
+    root->AddComponent<RectTransform>();
+    root->AddComponent<Canvas>();
+    const auto stack = New<PopManager>();
+    stack->Initialize(Ref<Transform>(root->transform()));
+    stack->isOpenBlur = false;
+    PopLayout::StackFor = [stack](bool isSystemDialog) { return isSystemDialog ? stack : nullptr; };
+    const ScopeExit noStack([] { PopLayout::StackFor = nullptr; });
+    service->errorCall = nullptr;
+    NginxServer nginx;
+    const std::string content = RandomText(2 * MiB, 6);
+
+    // Two fragments of a file that is not there yet fail together.
+    Start(nginx.HttpUrl("/package.zip"), Crc32(AsBytes(content)), 2 * MiB);
+    ASSERT_TRUE(RunUntil([&] { return stack->getPopCount() == 1 && service->isError(); }));
+    RunFrames(20);
+    ASSERT_EQ(stack->getPopCount(), 1);
+    const Ref<Dialog> dialog = stack->GetTopPopLayout().As<Dialog>();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->Name(), service->IDFlag_NotifyRetryDialog());
+    EXPECT_EQ(dialog->Name(),
+              "NotifyRetryDialog@HttpDownloadService ID_HASH:" + std::to_string(service->ID_HASH()));
+
+    WriteFile(nginx.Root() / "package.zip", content);
+    dialog->confirm();
+    ASSERT_TRUE(RunToAnAnswer());
+    EXPECT_THAT(ends, ElementsAre("Download Finish " + std::to_string(content.size()) + "/" +
+                                  std::to_string(content.size())));
+    EXPECT_EQ(ReadFile(dest), content);
+    EXPECT_FALSE(service->isError());
+    EXPECT_EQ(stack->getPopCount(), 0);
+    TakeErrors();
+}
+
 TEST_F(DownloadServiceThreads, TooLittleSpaceIsReportedWithTheMissingMegabytes) {
-    NativeStorage::SetReportedAvailableSize(40'000);
+    Native::SetReportedAvailableSize(40'000);
     Start("http://127.0.0.1:9/package.zip", 0, 3'500'000);
     ASSERT_TRUE(RunToAnAnswer());
-    NativeStorage::SetReportedAvailableSize(1'000'000 + HttpDownloadService::ReservedSpace);
+    Native::SetReportedAvailableSize(1'000'000 + HttpDownloadService::ReservedSpace);
     service->restartDownloadService(false);
     ASSERT_TRUE(RunUntil([this] { return errors.size() == 2; }));
     EXPECT_THAT(errors,

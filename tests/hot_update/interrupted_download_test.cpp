@@ -3,6 +3,7 @@
 #include "hot_update/update_fixtures.h"
 #include "net/download/http_download_service.h"
 #include "net/local_servers.h"
+#include "platform_bridge/native/native.h"
 #include "support/engine_test.h"
 
 #include <spawn.h>
@@ -59,6 +60,8 @@ TEST_F(InterruptedDownloadChild, ChildProcessThatDownloads) {
     }
     Pack(SystemPackage());
     Spawn<ClientApplication>("System");
+    // The device's answer stands in for Java's, which this process does not start.
+    Native::SetReportedAvailableSize(std::int64_t{1} << 40);
     const auto service = New<HttpDownloadService>();
     std::vector<std::string> ends;
     service->errorCall = [](const std::string& des) { ADD_FAILURE() << des; };

@@ -1,5 +1,6 @@
 #include "client/client_lua_config.h"
 #include "core/log/diagnostic.h"
+#include "debug/overlay/debug_canvas.h"
 #include "lua_host/config/zq_lua_config.h"
 #include "lua_host/helpers/zq_lua_tools.h"
 #include "lua_host/lua_host_test.h"
@@ -124,6 +125,16 @@ TEST_F(ULuaManagerTest, ARestartReadsTheScriptsAgainIntoANewVm) {
     ASSERT_TRUE(Boot());
     EXPECT_NE(host->Loader(), loader);
     EXPECT_EQ(Evaluate("BootCount").AsNumber(), 1);
+}
+
+TEST_F(ULuaManagerTest, ARestartDropsTheOverlayHandlersThatItsScriptsRegistered) {
+    using ZqFrame::Extensions::GameDebug::DebugCanvas;
+    ASSERT_TRUE(Boot());
+    const int native = DebugCanvas::OpenHandlerCount();
+    Evaluate("ZqFrame.Extensions.GameDebug.DebugCanvas.addOpenHandler(function(canvas) end) or true");
+    ASSERT_EQ(DebugCanvas::OpenHandlerCount(), native + 1);
+    ULuaManager::Clear();
+    EXPECT_EQ(DebugCanvas::OpenHandlerCount(), native);
 }
 
 TEST_F(ULuaManagerTest, ScriptsHearOfLuaErrorsAndCompareFunctionHandles) {

@@ -35,6 +35,12 @@ std::string NginxConfig(const std::filesystem::path& folder, const std::filesyst
         root )" + root.string() + R"(;
         gzip_static on;
         location ^~ /redirect/ { rewrite ^/redirect/(.*)$ /$1 redirect; }
+        location ^~ /slow/ {
+            limit_rate 2m;
+            types {}
+            default_type application/octet-stream;
+            rewrite ^/slow/(.*)$ /$1 break;
+        }
         location ~ [.](bin|zip|patch)$ { types {} default_type application/octet-stream; }
         location = /to-ftp { return 302 ftp://127.0.0.1/file.txt; }
         location = /echo-headers {

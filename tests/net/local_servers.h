@@ -18,7 +18,8 @@ int FreeLoopbackPort();
 /// nginx on the loopback address, serving a folder over http and, with a self-signed certificate made for
 /// 127.0.0.1 and localhost, over https. It stops with the object.
 ///
-/// Besides the files: "/redirect/NAME" answers 302 to "/NAME", "/to-ftp" answers 302 to an ftp address, and
+/// Besides the files: "/redirect/NAME" answers 302 to "/NAME", "/slow/NAME" serves "/NAME" as binary data at
+/// 2 MB a second a connection, "/to-ftp" answers 302 to an ftp address, and
 /// "/echo-headers" answers the request's "Accept-Encoding" and "Cookie" as text. Files ending in ".bin",
 /// ".zip" and ".patch" are binary data, other files text. Files ending in ".gz" are sent gzip-encoded to
 /// requests that accept it.
@@ -35,6 +36,7 @@ public:
     std::string HttpsUrl(std::string_view path) const;
     /// The certificate, for a client that is to trust it.
     std::filesystem::path Certificate() const { return _folder / "server.crt"; }
+    std::filesystem::path CertificateKey() const { return _folder / "server.key"; }
 
 private:
     ScratchFolder _folder;

@@ -148,6 +148,31 @@ TEST_F(PhysicsTest, ABodyAndItsCollidersComeFromATemplate) {
     EXPECT_NEAR(box->WorldBounds().size.y, 0.5f, 0.1f);
 }
 
+TEST_F(PhysicsTest, ABoxInTheWorldFollowsItsObjectAtOnceNotAtTheNextStep) {
+    const auto near = [](Bounds bounds, Bounds expected) {
+        return Vector3::Distance(bounds.center, expected.center) < 1e-4f &&
+               Vector3::Distance(bounds.size, expected.size) < 1e-4f;
+    };
+    const Ref<BoxCollider> box = Place<BoxCollider>("Box", {1, 2, 3});
+    const Ref<SphereCollider> ball = Place<SphereCollider>("Ball", {0, 0, 0});
+    ball->transform().SetParent(Ref<Transform>(&box->transform()), false);
+    RunFrames();
+    EXPECT_PRED2(near, box->WorldBounds(), Bounds({1, 2, 3}, {1, 1, 1}));
+
+    // Scaled, moved and turned by a quarter about y, between two steps.
+    box->transform().SetLocalScale({2, 1, 4});
+    box->transform().SetPosition({-1, 0, 5});
+    EXPECT_PRED2(near, box->WorldBounds(), Bounds({-1, 0, 5}, {2, 1, 4}));
+    box->transform().SetEulerAngles({0, 90, 0});
+    EXPECT_PRED2(near, box->WorldBounds(), Bounds({-1, 0, 5}, {4, 1, 2}));
+    // A ball grows with the largest scale of its object.
+    EXPECT_PRED2(near, ball->WorldBounds(), Bounds({-1, 0, 5}, {4, 4, 4}));
+
+    // A collider that takes no part has no box.
+    box->SetEnabled(false);
+    EXPECT_EQ(box->WorldBounds(), Bounds());
+}
+
 } // namespace
 } // namespace Testing
 

@@ -114,5 +114,41 @@ TEST_F(ProxySDKLuaTest, EventsDuringAVmRestartCrashNothingAndTheNewListenersGetW
     TakeErrors();
 }
 
+TEST_F(ProxySDKLuaTest, TheTaskEventQueuesAndUnqueuesLuaFunctionsAndRefusesAnythingElse) {
+    lua->DoString(R"lua(
+        ran = ""
+        local bridge = kp.ProxySDK.New()
+        bridgeUnderTest = bridge
+        local function a() ran = ran .. "a" end
+        local function b() ran = ran .. "b" end
+        bridge.TaskInMainThread = bridge.TaskInMainThread + a
+        bridge.TaskInMainThread = bridge.TaskInMainThread + b
+        bridge.TaskInMainThread = bridge.TaskInMainThread + a
+        bridge.TaskInMainThread = bridge.TaskInMainThread - a
+        bridge:Update()
+        bridge:Update()
+    )lua");
+    EXPECT_EQ(Evaluate("ran").AsString(), "ba");
+    EXPECT_EQ(
+        ErrorOf("bridgeUnderTest.TaskInMainThread = function() end"),
+        "The event 'kp.ProxySDK.TaskInMainThread' can only appear on the left hand side of += or -= when "
+        "used outside of the type 'kp.ProxySDK'");
+}
+
+TEST_F(ProxySDKLuaTest, ScriptsReadACopyOfTheListenersAndReplaceThemWhole) {
+    lua->DoString(R"lua(
+        got = ""
+        local bridge = kp.ProxySDK.New()
+        bridgeUnderTest = bridge
+        bridge:AddEvent("A", function(arg) got = got .. "a" .. arg end, "", "")
+        local registry = bridge.events
+        bridge:RemoveAllEvents()
+        bridge.events = registry
+        bridge:DispatchEvent("A", "1")
+        bridge:Update()
+    )lua");
+    EXPECT_EQ(Evaluate("got").AsString(), "a1");
+}
+
 } // namespace
 } // namespace Testing

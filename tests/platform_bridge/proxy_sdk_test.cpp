@@ -56,12 +56,12 @@ TEST_F(ProxySDKTest, RemovingTakesOneListenerOrTheName) {
     const auto listener = received.As("one");
     bridge->AddEvent("A", listener, "", "");
     bridge->RemoveEvent("A", received.As("other"));
-    EXPECT_EQ(bridge->events.count("A"), 1u);
+    EXPECT_EQ(bridge->events().count("A"), 1u);
     bridge->RemoveEvent("A", listener);
-    EXPECT_EQ(bridge->events.count("A"), 0u);
+    EXPECT_EQ(bridge->events().count("A"), 0u);
     bridge->AddEvent("B", listener, "", "");
     bridge->RemoveAllEvents();
-    EXPECT_TRUE(bridge->events.empty());
+    EXPECT_TRUE(bridge->events().empty());
 }
 
 TEST_F(ProxySDKTest, AListenerRemovedAfterTheDispatchStillGetsTheEvent) {

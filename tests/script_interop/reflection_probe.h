@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reflect/type.h"
 #include "runtime/event.h"
 #include "runtime/object.h"
 #include "runtime/value.h"
@@ -46,6 +47,7 @@ public:
         return function ? function(Weight) : -1;
     }
     void Strike(int force) { Struck(force); }
+    static std::string NameOf(const Engine::Type& type) { return type.FullName(); }
 
 private:
     int _size = 0;

@@ -2,7 +2,9 @@
 #include "ui/binding/binding_context.h"
 #include "ui/binding/cammand_binders.h"
 #include "ui/binding/object_registor.h"
+#include "ui/binding/reflection_ext.h"
 #include "ui/dice_commands.h"
+#include "ui/dice_model.h"
 
 namespace Testing {
 namespace {
@@ -20,6 +22,23 @@ TEST_F(CommandTest, ACommandIsTheFirstMethodMarkedWithItsExactName) {
     EXPECT_FALSE(CammandsExt::GetCammand(dice, "Roll")) << "the method's own name plays no part";
     EXPECT_FALSE(CammandsExt::GetCammand(nullptr, "roll"));
     EXPECT_THAT(dice->ran, ElementsAre("Roll", "Quit"));
+}
+
+TEST_F(CommandTest, TheMarksOfAClassAndOfItsMethodsAreFoundByReflection) {
+    const Ref<DiceCommands> dice = New<DiceCommands>();
+    std::vector<std::string> marked;
+    for (const Member* member : ReflectionExt::CmdMembers(*dice)) {
+        marked.emplace_back(member->Name());
+    }
+    EXPECT_THAT(marked, ElementsAre("Roll", "RollAgain", "Quit"))
+        << "in listing order, unmarked ones left out";
+    const CmdMark* again = ReflectionExt::GetAttribute(Ref<Object>(dice), "RollAgain");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->CmdName, "roll");
+    EXPECT_FALSE(ReflectionExt::GetAttribute(Ref<Object>(dice), "ran"));
+    EXPECT_FALSE(ReflectionExt::GetAttribute(Ref<Object>(dice), "Missing"));
+    EXPECT_TRUE(ReflectionExt::HasAttribute(TypeOf<MarkedDice>()));
+    EXPECT_FALSE(ReflectionExt::HasAttribute(TypeOf<DiceModel>()));
 }
 
 TEST_F(CommandTest, ANewProviderTakesTheOldOnesCommandsAwaySoAClickRunsOne) {

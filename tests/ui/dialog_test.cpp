@@ -1,11 +1,17 @@
 #include "actions/driver/zq_action_behaviour.h"
+#include "animation/animation.h"
+#include "assets/bundles/asset_bundle_manager.h"
 #include "assets/service/asset_service.h"
 #include "canvas/canvas.h"
 #include "canvas/rect_transform.h"
 #include "canvas/text.h"
+#include "canvas/text_mesh.h"
 #include "core/system/system_manager.h"
+#include "render/mesh_renderer.h"
+#include "scene/time.h"
 #include "support/engine_test.h"
 #include "ui/binding/cammand_binders.h"
+#include "ui/popups/animated_pop_layout.h"
 #include "ui/popups/dialog_utils.h"
 #include "ui/popups/pop_manager.h"
 
@@ -33,11 +39,27 @@ const char* const DialogTemplate = R"({
     ]
 })";
 
+/// A dialog for a 3D scene: its text is a text mesh.
+const char* const WorldDialogTemplate = R"({
+    "name": "WorldDialog",
+    "components": {"RectTransform": {}, "GameObjectList": {"GameObjectLst": ["content", "confirm"]}},
+    "children": [
+        {"name": "content", "components": {"RectTransform": {}, "TextMesh": {"_fontSize": 24}}},
+        {"name": "confirm", "components": {"RectTransform": {}}}
+    ]
+})";
+
 class DialogTest : public EngineTest {
 protected:
     DialogTest() {
-        Pack({{"bundles/prefab/common/dialog_confirm_cancel_ui.vexpak/Dialog_Confirm_Cancel_UI.template",
-               DialogTemplate}});
+        // The framework's own content brings the dialog clips; the small dialogs are the one above.
+        Pack(
+            {{"bundles/prefab/common/dialog_confirm_cancel_ui.vexpak/Dialog_Confirm_Cancel_UI.template",
+              DialogTemplate},
+             {"bundles/prefab/common/dialog_confirm_cancel_bigui.vexpak/Dialog_Confirm_Cancel_BigUI.template",
+              DialogTemplate},
+             {"bundles/prefab/common/world_dialog.vexpak/WorldDialog.template", WorldDialogTemplate}},
+            {SourceFolder() / "content/base"});
         const Ref<AssetService> assets = Spawn<AssetService>("Assets");
         const RoutineHandle start = assets->StartRoutine(assets->Initialize());
         EXPECT_TRUE(RunUntil([&] { return start->IsDone(); }));
@@ -45,11 +67,19 @@ protected:
         const auto root = New<SceneObject>("PopList");
         root->AddComponent<RectTransform>();
         root->AddComponent<Canvas>();
-        stack->Initialize(Ref<Transform>(root->transform()));
         stack->isOpenBlur = false;
+        stack->Initialize(Ref<Transform>(root->transform()));
         PopLayout::StackFor = [this](bool) { return stack; };
     }
     ~DialogTest() override { PopLayout::StackFor = nullptr; }
+
+    /// A system object that runs nothing by itself, with every dialog still going to the test's stack.
+    Ref<SystemManager> SpawnSystem() {
+        const Ref<SystemManager> system = Spawn<SystemManager>("System");
+        system->SetEnabled(false);
+        PopLayout::StackFor = [this](bool) { return stack; };
+        return system;
+    }
 
     static Ref<SceneObject> Part(const Ref<Dialog>& dialog, const std::string& name) {
         return Ref<SceneObject>(dialog->templateObject->transform().Find(name)->sceneObject());
@@ -114,6 +144,95 @@ TEST_F(DialogTest, TheFallbackDialogNeedsBothOfItsPaths) {
     ASSERT_TRUE(RunUntil([&] { return dialog->IsInited(); }));
     EXPECT_EQ(Part(dialog, "content")->GetComponent<Text>()->GetText(), "Lost connection");
     TakeErrors();
+}
+
+TEST_F(DialogTest, ADialogOfA3DSceneSetsItsTextMesh) {
+    const Ref<Dialog> dialog =
+        New<Dialog>("prefab/common/world_dialog.vexpak", "WorldDialog", "", true, true);
+    dialog->setText("Roll");
+    dialog->show();
+    ASSERT_TRUE(RunUntil([&] { return dialog->IsInited(); }));
+    const Ref<TextMesh> mesh = Part(dialog, "content")->GetComponent<TextMesh>();
+    EXPECT_EQ(mesh->GetText(), "Roll");
+    EXPECT_EQ(mesh->GlyphMesh()->VertexCount(), 16) << "a quad a glyph";
+    EXPECT_TRUE(Part(dialog, "content")->GetComponent<MeshRenderer>());
+}
+
+TEST_F(DialogTest, ALoadedCallbackThatThrowsDisposesTheLayoutAndReportsItInABigDialog) {
+    const Ref<Dialog> broken =
+        New<Dialog>(DialogUtils::DialogBundle, DialogUtils::DialogName, "Shop", false, false);
+    broken->AddNotifyLoadedCB([] { throw ArgumentError("no price"); });
+    broken->show();
+    ASSERT_TRUE(RunUntil([&] { return broken->IsDisposed(); }));
+    ASSERT_EQ(stack->getPopCount(), 1);
+    const Ref<Dialog> report = stack->GetTopPopLayout().As<Dialog>();
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->resName, DialogUtils::BigDialogName);
+    EXPECT_TRUE(report->mode && report->IsSystemDialog() && report->only_confirm);
+    ASSERT_TRUE(RunUntil([&] { return report->IsInited(); }));
+    const std::string text = Part(report, "content")->GetComponent<Text>()->GetText();
+    EXPECT_NE(text.find("PopLayout Shop NotifyLoaded cb() Exception:no price"), std::string::npos) << text;
+}
+
+TEST_F(DialogTest, AnAnimatedPopUpOpensWithItsClipAndStaysForItsClosingClip) {
+    SpawnSystem();
+    const Ref<AnimatedPopLayout> layout =
+        New<AnimatedPopLayout>(DialogUtils::DialogBundle, DialogUtils::DialogName, "", false, true);
+    layout->show();
+    ASSERT_TRUE(RunUntil([&] { return layout->IsInited(); }));
+    const Ref<Animation> player = layout->templateObject->GetComponent<Animation>();
+    ASSERT_TRUE(player);
+    EXPECT_TRUE(player->IsPlaying("popAnim"));
+    EXPECT_FLOAT_EQ(layout->DisposeDelay(), AnimatedPopLayout::ClosingSeconds);
+
+    layout->Dispose();
+    EXPECT_TRUE(player->IsPlaying("closeAnim"));
+    EXPECT_FALSE(layout->IsDisposed()) << "it stays while it closes";
+    RunFrames(8);
+    EXPECT_FALSE(layout->IsDisposed());
+    RunFrames(4);
+    EXPECT_TRUE(layout->IsDisposed());
+    EXPECT_EQ(stack->getPopCount(), 0);
+
+    const Ref<AnimatedPopLayout> hidden =
+        New<AnimatedPopLayout>(DialogUtils::DialogBundle, DialogUtils::DialogName, "", false, true);
+    hidden->show();
+    ASSERT_TRUE(RunUntil([&] { return hidden->IsInited(); }));
+    hidden->templateObject->SetActive(false);
+    hidden->Dispose();
+    EXPECT_TRUE(hidden->IsDisposed()) << "a hidden template has nothing to show while it closes";
+}
+
+TEST_F(DialogTest, ASystemFallbackDialogWaitsForTheApplicationStackToHaveItsRoot) {
+    SpawnSystem();
+    const Ref<PopManager> system = New<PopManager>();
+    system->isOpenBlur = false;
+    PopLayout::StackFor = [&](bool isSystem) { return isSystem ? system : stack; };
+    const Ref<Dialog> dialog =
+        DefaultDialogUtils::ShowTxtDialog("Update ready", true, {}, {}, true, false, true);
+    RunFrames(3);
+    EXPECT_EQ(system->getPopCount(), 0);
+    system->Initialize(stack->PopRoot());
+    RunFrames();
+    EXPECT_TRUE(system->HasPopPanel(dialog));
+    ASSERT_TRUE(RunUntil([&] { return dialog->IsInited(); }));
+    EXPECT_EQ(Part(dialog, "content")->GetComponent<Text>()->GetText(), "Update ready");
+}
+
+TEST_F(DialogTest, TheRepairQuestionComesAfterTwoSecondsAndItsConfirmRepairs) {
+    const Ref<SystemManager> system = SpawnSystem();
+    const float asked = Time::Now();
+    system->StartRoutine(AssetBundleManager::DelayShowTip());
+    ASSERT_TRUE(RunUntil([&] { return stack->getPopCount() == 1; }));
+    EXPECT_GE(Time::Now() - asked, 2.0f - FrameLength / 2) << "two seconds of game time";
+    const Ref<Dialog> question = stack->GetTopPopLayout().As<Dialog>();
+    ASSERT_TRUE(RunUntil([&] { return question->IsInited(); }));
+    EXPECT_TRUE(question->IsSystemDialog() && question->mode && !question->only_confirm);
+    EXPECT_EQ(Part(question, "content")->GetComponent<Text>()->GetText().rfind("Resources may be damaged", 0),
+              0);
+    // Confirming restarts the application, which a test leaves alone.
+    EXPECT_EQ(question->confirmListener, Action(&AssetBundleManager::RepairLostBundle));
+    EXPECT_FALSE(question->cancelListener);
 }
 
 } // namespace

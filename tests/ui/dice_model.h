@@ -23,10 +23,7 @@ private:
     int _score = 0;
 };
 
-/// A model that the registry returns for its class name.
-class ZQ_CLASS MarkedDice : public DiceModel, public ZqPlugins::ObjectRegistAttribute {
-public:
-    MarkedDice() { RegisterModel(); }
-};
+/// A model that the registry returns for its class name, filed by the registry itself.
+class ZQ_CLASS MarkedDice : public DiceModel, public ZqPlugins::ObjectRegistAttribute {};
 
 } // namespace Testing

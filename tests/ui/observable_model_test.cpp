@@ -55,10 +55,10 @@ TEST_F(ObservableModelTest, TheRegistryHoldsTheLastModelOfAClassWithoutKeepingIt
     const Ref<MarkedDice> first = New<MarkedDice>();
     Ref<MarkedDice> second = New<MarkedDice>();
     const Ref<DiceModel> unmarked = New<DiceModel>();
-    EXPECT_THAT(messages,
-                testing::Contains(testing::HasSubstr("has exist same key in dictionay MarkedDice")));
     const Ref<ObjectRegistorEntry> models = ObjectRegistor::ModelObjsResistor();
     EXPECT_EQ(models->GetInstance<MarkedDice>("MarkedDice").Get(), second.Get());
+    EXPECT_THAT(messages,
+                testing::Contains(testing::HasSubstr("has exist same key in dictionay MarkedDice")));
     EXPECT_FALSE(models->GetInstance("DiceModel"));
     second = nullptr;
     EXPECT_FALSE(models->GetInstance("MarkedDice")) << "the first is not brought back";

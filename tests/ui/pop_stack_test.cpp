@@ -20,8 +20,8 @@ protected:
         const auto root = New<SceneObject>("PopList");
         root->AddComponent<RectTransform>()->SetSizeDelta({400, 400});
         root->AddComponent<Canvas>();
-        stack->Initialize(Ref<Transform>(root->transform()));
         stack->isOpenBlur = false;
+        stack->Initialize(Ref<Transform>(root->transform()));
     }
 
     void SetUp() override { ASSERT_TRUE(Boot()); }

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the dice and the table of the sample: the physics dice that the recorder throws, the playback dice that
-the table shows, their meshes, pip pictures and materials, and the table scene. Face k + 1 sits on anchor k,
-along the normal that the face table of the playback fixes; the pictures on anchors 2, 3 and 5 are built turned
-by 180 degrees about x."""
+the table shows, their meshes, pip pictures and materials, the table scene with its shadow canvas, and the white
+card that the sample's screens tint. Face k + 1 sits on anchor k, along the normal that the face table of the
+playback fixes; the pictures on anchors 2, 3 and 5 are built turned by 180 degrees about x."""
 import json
 import math
 import pathlib
@@ -189,6 +189,38 @@ def pip_picture(face, size=96):
     return png(size, size, pixel)
 
 
+def smoothstep(low, high, value):
+    t = max(0.0, min(1.0, (value - low) / (high - low)))
+    return t * t * (3 - 2 * t)
+
+
+def soft_disc(size=64):
+    """White that fades out towards the rim: the blob shadow that its image tints."""
+    def pixel(x, y):
+        distance = math.hypot((x + 0.5) / size - 0.5, (y + 0.5) / size - 0.5) * 2
+        return [255, 255, 255, int(round(255 * (1 - smoothstep(0.25, 1.0, distance))))]
+    return png(size, size, pixel)
+
+
+CARD, CARD_RADIUS = 96, 32
+
+
+def shapes_sheet():
+    """A white card with round corners, edges smoothed over a pixel."""
+    def pixel(x, y):
+        qx = abs(x + 0.5 - CARD / 2) - (CARD / 2 - CARD_RADIUS)
+        qy = abs(y + 0.5 - CARD / 2) - (CARD / 2 - CARD_RADIUS)
+        outside = math.hypot(max(qx, 0), max(qy, 0)) + min(max(qx, qy), 0) - CARD_RADIUS
+        return [255, 255, 255, int(round(255 * max(0.0, min(1.0, 0.5 - outside))))]
+    return png(CARD, CARD, pixel)
+
+
+def shapes_atlas():
+    return json.dumps({"Texture": "ui/table|ShapesSheet", "PixelsPerUnit": 100, "Entries": [
+        {"name": "card", "rect": [0, 0, CARD, CARD], "pivot": [0.5, 0.5], "border": [CARD_RADIUS] * 4}]},
+        indent=1) + "\n"
+
+
 def knock(path, seconds=0.09, rate=22050, pitch=1900.0, seed=7):
     """A die knocking on felt and wood: a short noise burst over a falling tone, 16-bit mono."""
     noise = random.Random(seed)
@@ -206,14 +238,22 @@ def knock(path, seconds=0.09, rate=22050, pitch=1900.0, seed=7):
         out.writeframes(bytes(frames))
 
 
-def material(colour, texture=None):
+def material(colour, texture=None, queue=None):
     fields = {"ShaderName": "Standard", "Colors": {"_Color": colour}}
     if texture:
         fields["Textures"] = {"_MainTex": texture}
+    if queue:
+        fields["RenderQueue"] = queue
     return json.dumps(fields) + "\n"
 
 
+# The pip pictures draw after the dice and above the range of queues that cast blob shadows, so that a die
+# casts one shadow and not one more for each face.
+PIPS_QUEUE = 2450
+
+
 TABLE_HALF = 5.0
+UI_LAYER = 5
 
 
 def table_scene():
@@ -222,10 +262,17 @@ def table_scene():
                                              "MeshFilter": {"_mesh": f"table|{mesh}"},
                                              "MeshRenderer": {"_materials": [f"table|{paint}"]}}}
     rail = TABLE_HALF + 0.25
-    return {"children": [
+    # The world root tells the stage where its screens' camera is: the camera service takes the first camera
+    # below it for the stage's screens and pop-ups, which draw over the table.
+    screens = {"name": "CameraRig", "children": [{"name": "ScreenCamera", "components": {
+        "Camera": {"_depth": 1, "_clearFlags": "Depth", "_cullingMask": 1 << UI_LAYER}}}]}
+    return {"children": [{"name": "World", "components": {"BattleWorldObject": {"WorldRoot": "World"}},
+                          "children": [
+        screens,
         {"name": "Camera", "components": {
-            "Transform": {"LocalPosition": [0, 10.5, -7.6], "LocalRotation": [54, 0, 0]},
-            "Camera": {"_fieldOfView": 50, "_backgroundColor": "#1b1d24"}}},
+            "Transform": {"LocalPosition": [0, 15.0, -9.2], "LocalRotation": [62, 0, 0]},
+            "Camera": {"_fieldOfView": 60, "_near": 2, "_far": 60, "_cullingMask": ~(1 << UI_LAYER),
+                       "_backgroundColor": "#1b1d24"}}},
         {"name": "Light", "components": {
             "Transform": {"LocalRotation": [55, -35, 0]},
             "Light": {"_intensity": 0.85}}},
@@ -235,7 +282,21 @@ def table_scene():
         shape("RailEast", "RailZ", "Wood", [rail, 0.1, 0]),
         shape("RailWest", "RailZ", "Wood", [-rail, 0.1, 0]),
         {"name": "Dice"},
-    ]}
+        shadow_canvas(),
+    ]}]}
+
+
+def shadow_canvas():
+    """A canvas just above the felt, clear of its depth, with the blob that each die's shadow copies. Shadows
+    fade and spread as a die rises, up to half its fall."""
+    return {"name": "Shadows", "components": {
+        "RectTransform": {"LocalPosition": [0, 0.3, 0], "LocalRotation": [90, 0, 0]},
+        "Canvas": {"RenderMode": "WorldSpace"},
+        "ShadowCanvas": {"target": "World/Dice", "shadowItemTemplate": "World/Shadows/Blob:Image",
+                         "epsilon": 0.05, "calcuHeight": 2.5, "maxHeight": 4, "shadowExtents": [0.5, 0.5]}},
+        "children": [{"name": "Blob", "active": False, "components": {
+            "RectTransform": {},
+            "Image": {"_sprite": "table|Blob", "Color": "#08140c90", "RaycastTarget": False}}}]}
 
 
 def main():
@@ -245,7 +306,7 @@ def main():
     (folder / "Ivory.mat").write_text(material("#f7f3e8"))
     for face in range(1, 7):
         (folder / f"Pips{face}.png").write_bytes(pip_picture(face))
-        (folder / f"Pips{face}.mat").write_text(material("#ffffff", f"dice|Pips{face}"))
+        (folder / f"Pips{face}.mat").write_text(material("#ffffff", f"dice|Pips{face}", PIPS_QUEUE))
     physics = {"name": "PhysicsDice", "children": [die(i, True) for i in range(3)]}
     playback = {"name": "PlayBackDice", "components": {"ResultPlayBack": {}},
                 "children": [die(i, False) for i in range(3)]}
@@ -260,7 +321,14 @@ def main():
     (table / "Board.obj").write_text(box((2 * TABLE_HALF, 0.2, 2 * TABLE_HALF)))
     (table / "RailX.obj").write_text(box((2 * TABLE_HALF + 1, 0.6, 0.5)))
     (table / "RailZ.obj").write_text(box((0.5, 0.6, 2 * TABLE_HALF)))
-    (table / "Table.scene").write_text(json.dumps(table_scene(), indent=1) + "\n")
+    (table / "Blob.png").write_bytes(soft_disc())
+    scene = folder.parent / "scene/table"
+    scene.mkdir(parents=True, exist_ok=True)
+    (scene / "Table.scene").write_text(json.dumps(table_scene(), indent=1) + "\n")
+    screens = folder.parent / "ui/table"
+    screens.mkdir(parents=True, exist_ok=True)
+    (screens / "ShapesSheet.png").write_bytes(shapes_sheet())
+    (screens / "Shapes.atlas").write_text(shapes_atlas())
     (folder / "PhysicsDice.template").write_text(json.dumps(physics, indent=1) + "\n")
     (folder / "PlayBackDice.template").write_text(json.dumps(playback, indent=1) + "\n")
     (folder / "Die.physicsMaterial").write_text('{"Friction": 0.6, "Bounciness": 0.3}\n')

@@ -7,10 +7,13 @@
 #include "core/log/diagnostic.h"
 #include "host/application.h"
 #include "net/http/http_request_service.h"
+#include "platform_bridge/native/native.h"
 #include "runtime/console.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
+#include "scene/routine.h"
 #include "scene/scene_manager.h"
+#include "ui/popups/dialog_utils.h"
 
 #include <filesystem>
 
@@ -20,6 +23,10 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view ManifestAssetName = "AssetBundleManifest";
+constexpr float RepairTipDelay = 2.0f;
+constexpr std::string_view RepairQuestion =
+    "Resources may be damaged, which may affect the normal game experience. "
+    "Do you want to restart the game and repair it.";
 constexpr std::string_view NullBundleError = " assetbundle null... ";
 
 bool IsPlainFile(const std::string& path) {
@@ -471,9 +478,16 @@ void AssetBundleManager::HandleBundleMissLogic(const std::string& assetBundleNam
     }
 }
 
+Engine::Steps AssetBundleManager::DelayShowTip() {
+    co_yield Engine::WaitSeconds(RepairTipDelay);
+    DefaultDialogUtils::ShowTxtDialog(std::string(RepairQuestion), true, Engine::Action(&RepairLostBundle),
+                                      {}, true, true, false);
+}
+
 void AssetBundleManager::RepairLostBundle() {
     std::error_code ignored;
     fs::remove(ZqPlugins::GameEnvironment::AssetConfigPath(), ignored);
+    Native::RestartApplication();
 }
 
 Engine::Ref<AssetBundleLoadAssetOperation>

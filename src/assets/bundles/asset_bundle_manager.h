@@ -118,8 +118,12 @@ public:
 
     /// Logs the missing file and raises `NotifyMissingBundle`.
     static void HandleBundleMissLogic(const std::string& assetBundleName);
-    /// Deletes the downloaded manifest, so the next start uses the package's bundles.
+    /// Deletes the downloaded manifest, so the next start uses the package's bundles, and asks the platform
+    /// to restart the application. A failing Java call reaches the caller.
     static void RepairLostBundle();
+    /// After two seconds of game time, asks the player whether to repair the resources; confirming repairs
+    /// them. Scripts start it when they hear of a missing bundle.
+    static Engine::Steps DelayShowTip();
 
     static Engine::Ref<AssetBundleLoadAssetOperation> LoadAssetAsync(const std::string& assetBundleName,
                                                                      const std::string& assetName,

@@ -2,6 +2,7 @@
 
 #include "core/config/priority.h"
 #include "math/color.h"
+#include "net/images/download_cache_info.h"
 #include "runtime/object.h"
 
 #include <mutex>
@@ -22,7 +23,10 @@ public:
     /// The settings value under `pathKey`; when there is none, `defaut` is stored and answered.
     static std::string GetPath(const std::string& defaut, const std::string& pathKey);
 
-    /// The description of the temporary image cache comes with the image caches.
+    /// The cache of a remote image view that is given none: the temporary image cache.
+    virtual Engine::Ref<DownloadCacheInfo> GetDefautCacheInfo() const {
+        return DownloadCacheInfo::Temp_Cache();
+    }
     virtual int BaseVersionSpliter() const { return 100000; }
     virtual int ScreenDesignHeight() const { return 1280; }
     virtual std::string AppName() const { return "ZqFrame_App"; }

@@ -1,6 +1,8 @@
 #include "core/services/services.h"
 
 #include "assets/service/asset_service.h"
+#include "core/stages/i_stage_runner.h"
+#include "media/camera/zq_camera_manager.h"
 #include "reflect/type.h"
 #include "runtime/lifetime.h"
 
@@ -63,6 +65,14 @@ Ref<IService> Services::GetClassService(const Type& type) {
 
 Ref<IAssetService> Services::GetAssetService() {
     return GetService<IAssetService>();
+}
+
+Ref<IStageRunner> Services::GetSceneRanner() {
+    return GetService<IStageRunner>();
+}
+
+Ref<ZqCameraManager> Services::getCameraManager() {
+    return GetService<ZqCameraManager>();
 }
 
 void Services::UnloadAllAssetService() {

@@ -7,6 +7,8 @@
 namespace ZqFrame {
 
 class IAssetService;
+class IStageRunner;
+class ZqCameraManager;
 
 /// The process-wide registry of services by type, usually an interface. Services register once, during
 /// start-up, and stay for the life of the process. Main thread only.
@@ -24,6 +26,10 @@ public:
 
     /// The asset service, once it has read its manifests.
     static Engine::Ref<IAssetService> GetAssetService();
+    /// The stage runner, under either name.
+    static Engine::Ref<IStageRunner> GetSceneRanner();
+    static Engine::Ref<IStageRunner> getStageRunner() { return GetSceneRanner(); }
+    static Engine::Ref<ZqCameraManager> getCameraManager();
     /// Unloads every bundle and asset of the asset service.
     static void UnloadAllAssetService();
 

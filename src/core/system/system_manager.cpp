@@ -10,10 +10,13 @@
 #include "core/routines/routine.h"
 #include "core/services/scene_loader.h"
 #include "core/services/services.h"
+#include "core/stages/base_stage.h"
+#include "core/stages/stage_runner.h"
 #include "core/system/zq_application.h"
 #include "host/application.h"
 #include "host/screen.h"
 #include "input/input.h"
+#include "media/camera/zq_camera_manager.h"
 #include "net/version/version_info.h"
 #include "platform_bridge/core/proxy_sdk.h"
 #include "render/camera.h"
@@ -39,6 +42,21 @@ Engine::Weak<SystemManager>& Instance() {
 
 const Engine::DateTime dateTime1970 = Engine::DateTime::UnixEpoch();
 
+/// A system dialog goes to the application-wide stack, any other to the current stage's, or to the
+/// application-wide one while there is no stage.
+Ref<PopManager> StackForDialog(bool isSystemDialog) {
+    const Ref<SystemManager> system = Instance().Lock();
+    if (!system) {
+        return nullptr;
+    }
+    if (!isSystemDialog) {
+        if (const Ref<BaseStage> stage = system->GetStage().As<BaseStage>(); stage && stage->PopMgr()) {
+            return stage->PopMgr();
+        }
+    }
+    return system->PopManager();
+}
+
 } // namespace
 
 Ref<SystemManager> SystemManager::getInstance() {
@@ -48,6 +66,8 @@ Ref<SystemManager> SystemManager::getInstance() {
 void SystemManager::OnCreate() {
     ZqBehaviour::OnCreate();
     Instance() = this;
+    _popManager = Engine::New<ZqFrame::PopManager>();
+    PopLayout::StackFor = &StackForDialog;
     _lowMemory = {this, &SystemManager::OnLowMemory};
     Engine::Application::LowMemory += _lowMemory;
 }
@@ -81,8 +101,10 @@ Engine::Steps SystemManager::Initialize() {
         Diagnostic::Log("SystemManager: ShaderManager", true);
         co_yield AddService<ShaderManager>();
     }
+    co_yield AddService<ZqCameraManager>();
     co_yield AddService<CustomTimeManager>();
     InitRawResolution();
+    co_yield AddService<StageRunner>();
     Diagnostic::Log("SystemManager: Initialize end", true);
 }
 
@@ -211,6 +233,45 @@ Engine::Steps SystemManager::StartDelayActionImp(int delayFrame, float delayTime
     action();
 }
 
+void SystemManager::showStage(const Engine::Type& stageType, const std::string& sceneName, bool needLoadScene,
+                              const StageCallback& addStageCallBack) {
+    const Ref<IStageRunner> runner = Services::GetService<IStageRunner>();
+    if (!runner) {
+        throw Engine::InvalidOperationError("Stages cannot be shown before the stage runner has started.");
+    }
+    runner->ShowStage(stageType, sceneName, needLoadScene, addStageCallBack);
+    if (const Ref<SystemManager> system = getInstance(); system && !system->Destroyed()) {
+        system->StageShownNotify(stageType);
+    }
+}
+
+void SystemManager::LogShowStage(const Engine::Type& stageType, const std::string& sceneName,
+                                 bool needLoadScene) {
+    Diagnostic::Level_Log(
+        "showStage<{0}>({1}, {2})",
+        {Engine::Value(stageType.Name()), Engine::Value(sceneName), Engine::Value(needLoadScene)});
+}
+
+Ref<IStage> SystemManager::GetStage() const {
+    const Ref<IStageRunner> runner = Services::GetService<IStageRunner>();
+    return runner ? runner->CurrentStage() : nullptr;
+}
+
+std::optional<std::string> SystemManager::GetStageName() const {
+    const Ref<BaseStage> stage = GetStage().As<BaseStage>();
+    if (!stage || stage->Destroyed()) {
+        return std::nullopt;
+    }
+    return stage->stageName;
+}
+
+Ref<PopLayout> SystemManager::ShowDialog(const Engine::Type& panelType, bool mode) {
+    const Ref<PopLayout> layout = Engine::New<PopLayout>(mode, false);
+    layout->setContent(panelType, nullptr, _popManager);
+    layout->show(_popManager);
+    return layout;
+}
+
 void SystemManager::StageShownNotify(const Engine::Type&) {
     StartRoutine(StageShownImp());
 }
@@ -287,11 +348,12 @@ Engine::Steps SystemManager::DoSetResolution(int width) {
         co_return;
     }
     InitRawResolution();
-    if (_raw_width * _raw_height == 0) {
+    // No width below 1 can be drawn, and the cameras must not be switched off for one.
+    if (_raw_width * _raw_height == 0 || width < 1) {
         co_return;
     }
     int height = _raw_height;
-    if (width + ResolutionMargin < _raw_width) {
+    if (width < _raw_width - ResolutionMargin) {
         height = static_cast<int>(static_cast<float>(_raw_height) / static_cast<float>(_raw_width) *
                                   static_cast<float>(width));
     } else {

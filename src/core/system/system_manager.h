@@ -1,12 +1,15 @@
 #pragma once
 
 #include "core/objects/zq_behaviour.h"
+#include "core/stages/i_stage_runner.h"
 #include "core/threads/task_queue.h"
 #include "host/application.h"
 #include "scene/scene_object.h"
+#include "ui/popups/pop_manager.h"
 
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace ZqFrame {
@@ -20,6 +23,8 @@ public:
 
     /// False until the start-up chain has ended.
     ZQ_PROPERTY bool initialized() const { return _initialized; }
+    /// The application-wide pop-up stack, for system dialogs.
+    ZQ_PROPERTY const Engine::Ref<ZqFrame::PopManager>& PopManager() const { return _popManager; }
 
     /// Set by scripts; run in the main-thread batch after a low-memory signal.
     Engine::Action OnLowMemoryAction;
@@ -38,6 +43,26 @@ public:
     /// Main thread only: expensive work for the deferred queue; 0 runs first, 100 is normal, 200 low.
     void PostExpensiveTask(const Engine::Ref<Engine::EngineObject>& lifecircleObj, std::string taskName,
                            const Engine::Action& taskAction, int priority);
+
+    /// Asks the stage runner for a stage of that class, a `BaseStage`, then has the unused assets unloaded.
+    static void showStage(const Engine::Type& stageType, const std::string& sceneName, bool needLoadScene,
+                          const StageCallback& addStageCallBack);
+    template <class T>
+    static void showStage(const std::string& sceneName, bool needLoadScene,
+                          const StageCallback& addStageCallBack = {}) {
+        LogShowStage(Engine::TypeOf<T>(), sceneName, needLoadScene);
+        showStage(Engine::TypeOf<T>(), sceneName, needLoadScene, addStageCallBack);
+    }
+    /// None before the first stage.
+    Engine::Ref<IStage> GetStage() const;
+    /// The name of the current stage, while it lives; none otherwise.
+    std::optional<std::string> GetStageName() const;
+    /// A pop-up in the application-wide stack with a panel of the type, which must be a `UIPanel`.
+    Engine::Ref<PopLayout> ShowDialog(const Engine::Type& panelType, bool mode);
+    template <class T>
+    Engine::Ref<PopLayout> ShowDialog(bool mode) {
+        return ShowDialog(Engine::TypeOf<T>(), mode);
+    }
 
     /// Starts `EnterFirstStage`. The splash calls it.
     virtual void EnterGame();
@@ -100,6 +125,7 @@ private:
     };
     using Batch = std::vector<MainThreadTask>;
 
+    static void LogShowStage(const Engine::Type& stageType, const std::string& sceneName, bool needLoadScene);
     Engine::Steps StartDelayActionImp(int delayFrame, float delayTime, Engine::Action action);
     Engine::Steps StageShownImp();
     Engine::Steps DoSetResolution(int width);
@@ -107,6 +133,7 @@ private:
     void RunKeyActions();
 
     bool _initialized = false;
+    Engine::Ref<ZqFrame::PopManager> _popManager;
     TaskQueue _taskQueue;
     decltype(Engine::Application::LowMemory)::Listener _lowMemory;
 

@@ -8,7 +8,7 @@ namespace ZqFrame {
 
 /// The application component of the boot scene. When it is created it fixes what every thread may read (the
 /// start time, the main thread) and the frame rate, and adds the system manager to its own object.
-class ZqApplication : public ZqBehaviour {
+class ZQ_CLASS ZqApplication : public ZqBehaviour {
 public:
     /// The id of the thread that created the application object; 0 until then.
     static int ID_MainThread();

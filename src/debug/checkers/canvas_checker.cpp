@@ -1,27 +1,9 @@
 #include "debug/checkers/canvas_checker.h"
 
-#include "debug/checkers/active_components.h"
+#include "debug/checkers/canvas_rebuild_watch.h"
 #include "scene/time.h"
 
-#include <algorithm>
-
 namespace ZqFrame::Extensions::GameDebug {
-
-namespace {
-
-/// Whether one of the renderers has moved and belongs to a graphic of this canvas, not of a nested one.
-bool IsRebuilt(const Engine::Canvas& canvas,
-               const std::vector<Engine::Ref<Engine::CanvasRenderer>>& renderers) {
-    return std::ranges::any_of(renderers, [&canvas](const Engine::Ref<Engine::CanvasRenderer>& renderer) {
-        if (!renderer->HasMoved()) {
-            return false;
-        }
-        const Engine::Ref<Engine::Graphic> graphic = renderer->GetComponent<Engine::Graphic>();
-        return graphic && graphic->GetCanvas().Get() == &canvas;
-    });
-}
-
-} // namespace
 
 void CanvasChecker::CanvasTesterImage::startTipsAnim() {
     if (tipUpdate == 0) {
@@ -72,46 +54,24 @@ void CanvasChecker::CanvasTesterImage::OnTeardown() {
     Image::OnTeardown();
 }
 
+namespace {
+using Watch = CanvasRebuildWatch<CanvasChecker::CanvasTesterImage>;
+} // namespace
+
 void CanvasChecker::enableCanvasCheck(const Engine::Ref<Engine::Canvas>& ingro) {
-    disableCanvasCheck();
-    allCanvasCheck.emplace();
-    willRender = Engine::Action(&CanvasChecker::OnCanvasesWillRender);
-    Engine::Canvas::WillRenderCanvases += willRender;
-    for (const Engine::Ref<Engine::Canvas>& canvas : ActiveComponents<Engine::Canvas>()) {
-        if (canvas == ingro || canvas->GetComponent<Engine::Graphic>()) {
-            continue;
-        }
-        allCanvasCheck->push_back(canvas->sceneObject().AddComponent<CanvasTesterImage>());
-    }
+    Watch::Enable(ingro);
 }
 
 void CanvasChecker::disableCanvasCheck() {
-    if (!allCanvasCheck) {
-        return;
-    }
-    for (const Engine::Weak<CanvasTesterImage>& tester : *allCanvasCheck) {
-        if (const Engine::Ref<CanvasTesterImage> alive = tester.Lock()) {
-            Engine::DestroyImmediate(alive);
-        }
-    }
-    allCanvasCheck.reset();
-    Engine::Canvas::WillRenderCanvases -= willRender;
-    willRender = nullptr;
+    Watch::Disable();
 }
 
 void CanvasChecker::OnCanvasesWillRender() {
-    for (const Engine::Ref<Engine::Canvas>& canvas : ActiveComponents<Engine::Canvas>()) {
-        canvasRenders.clear();
-        for (const Engine::Ref<Engine::CanvasRenderer>& renderer :
-             canvas->GetComponentsInChildren<Engine::CanvasRenderer>()) {
-            canvasRenders.push_back(renderer);
-        }
-        const Engine::Ref<CanvasTesterImage> tester = canvas->GetComponent<CanvasTesterImage>();
-        if (tester && !tester->BlinkedThisFrame() && IsRebuilt(*canvas, canvasRenders)) {
-            tester->startTipsAnim();
-        }
-    }
-    canvasRenders.clear();
+    Watch::WillRender();
+}
+
+bool CanvasChecker::IsOn() {
+    return Watch::IsOn();
 }
 
 } // namespace ZqFrame::Extensions::GameDebug

@@ -6,8 +6,6 @@
 #include "canvas/image.h"
 
 #include <cstdint>
-#include <optional>
-#include <vector>
 
 namespace ZqFrame::Extensions::GameDebug {
 
@@ -48,12 +46,7 @@ public:
     /// Runs before the canvases are drawn, while the checker is on.
     static void OnCanvasesWillRender();
 
-    ZQ_PROPERTY static bool IsOn() { return allCanvasCheck.has_value(); }
-
-private:
-    static inline std::optional<std::vector<Engine::Weak<CanvasTesterImage>>> allCanvasCheck;
-    static inline std::vector<Engine::Ref<Engine::CanvasRenderer>> canvasRenders;
-    static inline Engine::Action willRender;
+    ZQ_PROPERTY static bool IsOn();
 };
 
 } // namespace ZqFrame::Extensions::GameDebug

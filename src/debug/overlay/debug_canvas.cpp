@@ -255,8 +255,8 @@ void DebugCanvas::OnCreate() {
 
 void DebugCanvas::OnFirstFrame() {
     ScriptBehaviour::OnFirstFrame();
-    if (const Engine::Ref<Engine::Button> tapArea = click_switch.Lock()) {
-        tapArea->OnClick().AddListener(Engine::Action(this, &DebugCanvas::doSwitch));
+    if (const Engine::Ref<NoBlockClickHandler> tapArea = click_switch.Lock()) {
+        tapArea->clickListener += Engine::Action(this, &DebugCanvas::doSwitch);
     }
     updateState();
 }

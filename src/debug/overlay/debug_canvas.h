@@ -8,6 +8,7 @@
 #include "debug/overlay/item_templates.h"
 #include "debug/overlay/test_shortcut.h"
 #include "scene/behaviour.h"
+#include "ui/input/no_block_click_handler.h"
 
 #include <map>
 #include <mutex>
@@ -34,8 +35,9 @@ public:
     /// Holds the built-in items, inactive ones too.
     Engine::Weak<Engine::SceneObject> builtinItems;
     Engine::Weak<Engine::RectTransform> itemsContainer;
-    /// The tap area that opens and closes the overlay.
-    Engine::Weak<Engine::Button> click_switch;
+    /// The tap area that opens and closes the overlay with a quick run of taps, which the UI below it also
+    /// gets.
+    Engine::Weak<NoBlockClickHandler> click_switch;
     Engine::Weak<FrameRateView> frameRateView;
     Engine::Weak<TestShortcut> testShortcut;
 

@@ -2,9 +2,11 @@
 
 #include "core/log/diagnostic.h"
 #include "core/log/log.h"
+#include "debug/overlay/debug_canvas.h"
 #include "host/application.h"
 #include "lua/lua_stack.h"
 #include "lua_host/config/zq_lua_config.h"
+#include "lua_host/game/lua_enumerator.h"
 #include "lua_host/helpers/zq_lua_tools.h"
 #include "lua_host/loaders/lua_file_utils.h"
 #include "lua_host/vm/object_sweep.h"
@@ -322,7 +324,10 @@ void ULuaManager::Close() {
         cache->Dispose();
     }
     luaClasses.clear();
+    ZqLua::LuaEnumerator::Clear();
     if (_lua) {
+        // The overlay's handlers that scripts registered would otherwise outlive their VM.
+        ZqFrame::Extensions::GameDebug::DebugCanvas::ClearLuaHandlers();
         _lua->Close();
         _lua = nullptr;
     }

@@ -7,12 +7,14 @@
 #include "core/threads/proxy_thread.h"
 #include "core/utils/files/file_utils.h"
 #include "net/download/http_downloader.h"
-#include "net/download/native_storage.h"
+#include "platform_bridge/native/native.h"
 #include "runtime/console.h"
 #include "runtime/date_time.h"
 #include "runtime/format.h"
 #include "runtime/main_thread.h"
 #include "scene/scene_object.h"
+#include "ui/popups/dialog_utils.h"
+#include "ui/popups/pop_manager.h"
 
 #include <climits>
 #include <filesystem>
@@ -224,7 +226,7 @@ void HttpDownloadService::SetUp(const Settings& settings, int run) {
     CreateAllParentDirs(settings.destPath);
     _downloadStartTime = Now();
     const fs::path folder = fs::absolute(fs::path(settings.destPath)).parent_path();
-    const std::int64_t limit = NativeStorage::GetAvailableSize(folder.string()) - ReservedSpace;
+    const std::int64_t limit = Native::GetAvailableSize(folder.string()) - ReservedSpace;
     if (limit <= 0) {
         notifyMemoryFull(0, 0, StorageMessage, 0);
         return;
@@ -376,6 +378,7 @@ void HttpDownloadService::restartDownloadService(bool forceChangeProxy) {
     _retryTimes = 0;
     Info("[HttpDownloadService]restartDownloadService retryTimes:" + std::to_string(_retryTimes.load()) +
          " fileURL:" + _settings.fileURL + (forceChangeProxy ? " after a failed check" : ""));
+    closeRetryDownload();
     close();
     // The failure of the run before is answered: the next one reports its own.
     _isError = false;
@@ -417,12 +420,36 @@ void HttpDownloadService::AskRetryOrErrorCall(const std::string& des, bool force
             if (!self->_isError) {
                 self->errorCall(des);
             }
-        } else if (!self->_isError) {
-            Engine::Console::LogError("[HttpDownloadService]" + des +
-                                      (forceChangeProxy ? " (check failed)" : ""));
+        } else if (!self->RetryDialog()) {
+            const Engine::Action retry = [self, forceChangeProxy] {
+                self->_isError = false;
+                self->restartDownloadService(forceChangeProxy);
+            };
+            if (const Engine::Ref<Dialog> dialog =
+                    DefaultDialogUtils::ShowTxtDialog(des, true, retry, {}, true, false, true)) {
+                dialog->SetName(self->IDFlag_NotifyRetryDialog());
+            }
         }
         self->_isError = true;
     });
+}
+
+Engine::Ref<PopLayout> HttpDownloadService::RetryDialog() const {
+    const Engine::Ref<PopManager> stack = PopLayout::StackFor ? PopLayout::StackFor(true) : nullptr;
+    return stack ? stack->FindFirstPopLayoutByName(IDFlag_NotifyRetryDialog()) : nullptr;
+}
+
+void HttpDownloadService::closeRetryDownload() {
+    const Engine::Action dispose = [self = Engine::Ref<HttpDownloadService>(this)] {
+        if (const Engine::Ref<PopLayout> dialog = self->RetryDialog()) {
+            dialog->Dispose();
+        }
+    };
+    if (ZqApplication::IsMainThread()) {
+        dispose();
+        return;
+    }
+    PostToMain(dispose);
 }
 
 void HttpDownloadService::notifyTaskStart(DownloadTask&) {}
@@ -446,6 +473,7 @@ void HttpDownloadService::notifyTaskEnd(DownloadTask& task) {
 }
 
 void HttpDownloadService::handleDownloadEnd(const Engine::Ref<FlagmentManager>& table) {
+    closeRetryDownload();
     close();
     const std::int64_t endTime = Now();
     const std::int64_t cost = (endTime - _downloadStartTime) / TicksPerSecond;

@@ -19,6 +19,7 @@ class SceneObject;
 
 namespace ZqFrame {
 
+class PopLayout;
 class Timer;
 
 /// Downloads one large file over HTTP with several workers, each fetching ranges, and survives an
@@ -37,7 +38,7 @@ public:
 
     /// Attempts at building the fragment table.
     int Retry_Times = 1;
-    /// When set, failures go to it; otherwise they are logged as errors.
+    /// When set, failures go to it; otherwise the player is asked, in a system dialog, whether to try again.
     Engine::Delegate<void(const std::string&)> errorCall;
 
     ZQ_PROPERTY int ID_HASH() const { return _idHash; }
@@ -45,6 +46,10 @@ public:
     ZQ_PROPERTY std::string destPath();
     ZQ_PROPERTY std::string cfgPath() { return destPath() + std::string(cfg_dotName); }
     ZQ_PROPERTY std::string tempPath() { return destPath() + std::string(tempFile_dotName); }
+    /// The name of the retry dialog.
+    ZQ_PROPERTY std::string IDFlag_NotifyRetryDialog() const {
+        return "NotifyRetryDialog@HttpDownloadService ID_HASH:" + std::to_string(_idHash);
+    }
     /// A failure has been reported and no restart has followed.
     ZQ_PROPERTY bool isError() const { return _isError; }
     /// The fragment table of the current run; none before the first.
@@ -68,6 +73,8 @@ public:
     void restartDownloadService(bool forceChangeProxy);
     /// Stops the workers at their next block and the progress timer.
     void close();
+    /// Takes the retry dialog away, if it is shown; from another thread in the next main-thread pass.
+    void closeRetryDownload();
 
     /// Makes the folders that lead to the file.
     static void CreateAllParentDirs(const std::string& path);
@@ -76,6 +83,8 @@ public:
     /// The workers of a run: a count below 1 picks one for every three fragments.
     static int WorkerCountFor(int MAX_THREAD_COUNT, int flagmentCount);
 
+    /// Reports the failure to `errorCall` once until a restart; without one, shows the retry dialog unless it
+    /// is shown already. Its confirm restarts the download.
     void AskRetryOrErrorCall(const std::string& des, bool forceChangeProxy);
 
     ZQ_NATIVE void notifyTaskStart(DownloadTask& task) override;
@@ -112,6 +121,7 @@ private:
     bool MoveIntoPlace();
     /// Under `SyncLock`.
     void StopTimer();
+    Engine::Ref<PopLayout> RetryDialog() const;
 
     std::recursive_mutex SyncLock;
     Settings _settings;

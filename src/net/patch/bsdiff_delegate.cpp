@@ -2,11 +2,13 @@
 
 #include "core/log/diagnostic.h"
 #include "core/system/system_manager.h"
+#include "core/system/zq_application.h"
 #include "core/threads/multi_thread.h"
 #include "core/utils/files/file_stream.h"
 #include "core/utils/files/file_utils.h"
 #include "net/patch/binary_patch_utility.h"
 #include "net/patch/bs_patch.h"
+#include "platform_bridge/native/native.h"
 #include "runtime/console.h"
 
 #include <algorithm>
@@ -24,6 +26,9 @@ constexpr int ListMissing = 1;
 constexpr int ListLengthsDiffer = 2;
 constexpr int OldFileMismatch = 3;
 constexpr int NewFileMismatch = 4;
+
+/// Other builds of the game name the installer so.
+constexpr const char* InstallerClass = "com/xxxx/ZqFrameUtil";
 
 void Log(const std::string& message) {
     Diagnostic::Log(message, true);
@@ -219,6 +224,16 @@ void BsdiffDelegate::PatchAction(const std::string& oldFile, const std::string& 
         return;
     }
     Log("EndPatchAction newFile:" + newFile);
+}
+
+void BsdiffDelegate::delegate_InstallApk(const std::string& fullPackagePath) {
+    Log("[delegate_InstallApk]" + fullPackagePath);
+    if (!ZqApplication::IsMainThread()) {
+        Log("[delegate_InstallApk]mainThread:False");
+    }
+    Native::JNICall(Engine::Action([&fullPackagePath] {
+        Engine::JavaObject::ForClass(InstallerClass)->CallStatic<void>("InstallApk", {fullPackagePath});
+    }));
 }
 
 } // namespace ZqFrame

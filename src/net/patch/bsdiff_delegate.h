@@ -55,6 +55,11 @@ public:
                                     const std::optional<std::vector<std::string>>& newCrc32,
                                     const CodeCallback& resultCallback,
                                     const Engine::Action& mergeProcCallback, bool copyZipComment);
+    /// Hands a downloaded Android package to the installer of the Java side ("com/xxxx/ZqFrameUtil", static
+    /// "InstallApk" with the path), attaching a worker thread for the call. A failing Java call raises its
+    /// `Engine::JavaError`.
+    static void delegate_InstallApk(const std::string& fullPackagePath);
+
     /// One entry of a batch: reports 3 or 4 on a failure and nothing on success.
     static void PatchAction(const std::string& oldFile, const std::string& diffFile,
                             const std::string& newFile, const std::string& oldCrcStr,

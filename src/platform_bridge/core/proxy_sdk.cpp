@@ -15,9 +15,33 @@ Engine::Ref<ProxySDK> ProxySDK::getInstance() {
     return *singleInstance;
 }
 
+ProxySDK::Registry ProxySDK::events() {
+    const std::scoped_lock lock(_lock);
+    return _events;
+}
+
+void ProxySDK::Setevents(Registry registry) {
+    Registry old;
+    {
+        const std::scoped_lock lock(_lock);
+        old = std::exchange(_events, std::move(registry));
+    }
+    // The replaced listeners go here, with no lock held, in case letting one go reaches into the bridge.
+}
+
+std::vector<Engine::Action> ProxySDK::QueuedTasks() {
+    const std::scoped_lock lock(_lock);
+    std::vector<Engine::Action> tasks;
+    tasks.reserve(_TaskInMainThread.size());
+    for (const Task& task : _TaskInMainThread) {
+        tasks.push_back(task.run);
+    }
+    return tasks;
+}
+
 void ProxySDK::Replace(const std::string& eventName, const Listener& callback) {
-    events.erase(eventName);
-    events[eventName] = {callback};
+    _events.erase(eventName);
+    _events[eventName] = {callback};
 }
 
 void ProxySDK::AddEvent(const std::string& eventName, const Listener& callback, const std::string& str,
@@ -53,13 +77,13 @@ void ProxySDK::listenerEvent(const std::string& eventName, const Listener& callb
 
 void ProxySDK::RemoveEvent(const std::string& eventName) {
     const std::scoped_lock lock(_lock);
-    events.erase(eventName);
+    _events.erase(eventName);
 }
 
 void ProxySDK::RemoveEvent(const std::string& eventName, const Listener& callback) {
     const std::scoped_lock lock(_lock);
-    const auto found = events.find(eventName);
-    if (found == events.end()) {
+    const auto found = _events.find(eventName);
+    if (found == _events.end()) {
         return;
     }
     auto& listeners = found->second;
@@ -69,19 +93,19 @@ void ProxySDK::RemoveEvent(const std::string& eventName, const Listener& callbac
     }
     listeners.erase(listener);
     if (listeners.empty()) {
-        events.erase(found);
+        _events.erase(found);
     }
 }
 
 void ProxySDK::RemoveAllEvents() {
     const std::scoped_lock lock(_lock);
-    events.clear();
+    _events.clear();
 }
 
 void ProxySDK::DispatchEvent(const std::string& eventName, const std::string& arg) {
     const std::scoped_lock lock(_lock);
-    const auto found = events.find(eventName);
-    if (found == events.end()) {
+    const auto found = _events.find(eventName);
+    if (found == _events.end()) {
         return;
     }
     // The copies of the listeners move into the queue, so this thread releases nothing of theirs.

@@ -21,16 +21,19 @@ namespace kp {
 class ZQ_CLASS ProxySDK : public Engine::Object {
 public:
     using Listener = Engine::Delegate<void(std::string)>;
+    using Registry = std::map<std::string, std::vector<Listener>>;
 
     /// `Log` writes only while this is set.
     static inline bool isDebug = true;
 
-    /// Listeners by event name. Replace it only through the operations below, which hold the lock.
-    std::map<std::string, std::vector<Listener>> events;
     Engine::Ref<ProxySDKParam> SDKParam;
     Engine::Ref<ProxySDKAction> SDKAction;
 
     ProxySDK();
+
+    /// Listeners by event name: a copy taken under the lock, and a whole new registry put in under it.
+    ZQ_PROPERTY Registry events();
+    ZQ_PROPERTY void Setevents(Registry registry);
 
     /// The process's bridge, made at the first call from whichever thread asks first. Platform events reach
     /// only this one.
@@ -60,9 +63,12 @@ public:
     bool GetBoolean(const std::string& key, const std::string& param);
     int GetInt(const std::string& key, const std::string& param);
 
+    /// The two sides of the event `TaskInMainThread`: a task joins the queue, or its last occurrence leaves
+    /// it.
     void AddTaskInMainThread(const Engine::Action& task);
-    /// Removes the last queued occurrence.
     void RemoveTaskInMainThread(const Engine::Action& task);
+    /// The tasks queued now, in order.
+    ZQ_NATIVE std::vector<Engine::Action> QueuedTasks();
 
     /// Runs the tasks queued so far, with no lock held. A task that fails ends the batch without a log line,
     /// and the whole batch leaves the queue. Tasks queued meanwhile wait for the next call; a call from
@@ -85,6 +91,7 @@ private:
     void Replace(const std::string& eventName, const Listener& callback);
 
     std::recursive_mutex _lock;
+    Registry _events;
     std::vector<Task> _TaskInMainThread;
     std::uint64_t _nextTask = 0;
     bool _updating = false;

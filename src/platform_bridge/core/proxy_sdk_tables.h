@@ -2,7 +2,6 @@
 
 #include "runtime/object.h"
 
-#include <functional>
 #include <string>
 #include <unordered_map>
 
@@ -15,12 +14,15 @@ public:
     void doAction(const std::string& actionName, const std::string& str, const std::string& json);
 
 private:
+    /// One action: which arguments must be non-empty, whether `str` is a secret that the log masks, and the
+    /// tool call.
     struct Row {
         bool needsStr = false;
         bool needsJson = false;
-        std::function<void(const std::string& str, const std::string& json)> run;
+        bool secretStr = false;
+        void (*run)(const std::string& str, const std::string& json) = nullptr;
     };
-    static const std::unordered_map<std::string, Row>& Rows();
+    static const std::unordered_map<std::string_view, Row>& Rows();
 };
 
 /// Turns a query name into a call of a service tool. Holds no state; `ProxySDK` owns one.
@@ -32,8 +34,10 @@ public:
     bool getBool(const std::string& name, const std::string& param);
 
 private:
-    static const std::unordered_map<std::string, std::function<std::string(const std::string&)>>& Texts();
-    static const std::unordered_map<std::string, std::function<bool()>>& Flags();
+    using TextQuery = std::string (*)(const std::string& param);
+    using FlagQuery = bool (*)();
+    static const std::unordered_map<std::string_view, TextQuery>& Texts();
+    static const std::unordered_map<std::string_view, FlagQuery>& Flags();
 };
 
 } // namespace kp

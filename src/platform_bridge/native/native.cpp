@@ -1,14 +1,13 @@
 #include "platform_bridge/native/native.h"
 
 #include "core/system/zq_application.h"
-#include "host/screen.h"
+#include "platform_bridge/android/android_library.h"
 #include "runtime/console.h"
 
 namespace ZqFrame {
 namespace {
 
 constexpr const char* HelperClass = "com/vorlane/zqframe/utils/ZqFrameUtil";
-constexpr const char* PlayerClass = "com/pelindra/engine/Player";
 
 } // namespace
 
@@ -86,7 +85,18 @@ int Native::GetNativePssMemory() {
 }
 
 std::int64_t Native::GetAvailableSize(const std::string& path) {
+    {
+        const std::scoped_lock lock(ms_reportedLock);
+        if (ms_reportedAvailableSize) {
+            return *ms_reportedAvailableSize;
+        }
+    }
     return CallHelper<std::int64_t>("GetAvailableSize", {path});
+}
+
+void Native::SetReportedAvailableSize(std::optional<std::int64_t> bytes) {
+    const std::scoped_lock lock(ms_reportedLock);
+    ms_reportedAvailableSize = bytes;
 }
 
 std::int64_t Native::GetTotalSize(const std::string& path) {
@@ -102,7 +112,18 @@ bool Native::IsPlayingVideo() {
 }
 
 std::string Native::GetNetWorkType() {
+    {
+        const std::scoped_lock lock(ms_reportedLock);
+        if (ms_reportedNetWorkType) {
+            return *ms_reportedNetWorkType;
+        }
+    }
     return CallHelper<std::string>("GetApnInfo", {std::int32_t{0}});
+}
+
+void Native::SetReportedNetWorkType(std::optional<std::string> type) {
+    const std::scoped_lock lock(ms_reportedLock);
+    ms_reportedNetWorkType = std::move(type);
 }
 
 void Native::RestartApplication() {
@@ -143,15 +164,7 @@ void Native::JNICall(const Engine::Action& action) {
 
 int Native::GetKeyboardHeight() {
     try {
-        const auto activity = Engine::JavaObject::ForClass(PlayerClass)
-                                  ->GetStatic<Engine::Ref<Engine::JavaObject>>("currentActivity");
-        if (!activity) {
-            throw Engine::JavaError("there is no current activity");
-        }
-        const auto view = activity->Call<Engine::Ref<Engine::JavaObject>>("getPlayerView");
-        const auto frame = Engine::JavaObject::Create("android.graphics.Rect");
-        view->Call("getWindowVisibleDisplayFrame", {frame});
-        return Engine::Screen::Height() - frame->Call<std::int32_t>("height");
+        return kp::AndroidLibrary::VisibleKeyboardHeight();
     } catch (const std::exception& error) {
         Engine::Console::LogError("GetKeyboardHeight " + std::string(error.what()));
         return 0;

@@ -6,6 +6,7 @@
 #include <concepts>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <string>
 
 namespace ZqFrame {
@@ -34,6 +35,8 @@ public:
 
     /// Free and total bytes of the volume that holds the path.
     static std::int64_t GetAvailableSize(const std::string& path);
+    /// While set, `GetAvailableSize` answers this figure without asking Java, as a test sets a device fact.
+    ZQ_NATIVE static void SetReportedAvailableSize(std::optional<std::int64_t> bytes);
     static std::int64_t GetTotalSize(const std::string& path);
 
     static void PlayVideo(const std::string& path);
@@ -41,6 +44,8 @@ public:
 
     /// The Java helper's network type text: "wifi", "ethernet" or "none" on the desktop.
     static std::string GetNetWorkType();
+    /// While set, `GetNetWorkType` answers this text without asking Java, as a test sets a device fact.
+    ZQ_NATIVE static void SetReportedNetWorkType(std::optional<std::string> type);
     static void RestartApplication();
     static void SendShareFile(const std::string& filePath);
 
@@ -90,6 +95,9 @@ private:
     static Engine::Ref<Engine::JavaObject> JavaClass();
 
     static inline std::mutex ms_lock;
+    static inline std::mutex ms_reportedLock;
+    static inline std::optional<std::int64_t> ms_reportedAvailableSize;
+    static inline std::optional<std::string> ms_reportedNetWorkType;
     static inline Engine::Ref<Engine::JavaObject> ms_java_class;
 };
 

@@ -2,12 +2,10 @@
 
 #include "core/config/zq_frame_config.h"
 #include "core/log/diagnostic.h"
-#include "java/java_object.h"
+#include "platform_bridge/android/android_library.h"
 
 namespace ZqCommon {
 namespace {
-
-constexpr const char* PlayerClass = "com/pelindra/engine/Player";
 
 void Log(const std::string& text) {
     ZqFrame::Diagnostic::Log(text, true);
@@ -21,8 +19,7 @@ void PhotoManageProxy::startGetPhotoFromAndroid() {
     funcHandlePhotoCallBack = PathCallback(this, &PhotoManageProxy::handleImagePath);
     Log("PhotoManageProxy startGetPhotoFromAndroid");
     try {
-        const auto activity = Engine::JavaObject::ForClass(PlayerClass)
-                                  ->GetStatic<Engine::Ref<Engine::JavaObject>>("currentActivity");
+        const auto activity = kp::AndroidLibrary::CurrentActivity();
         if (!activity) {
             handlePhotoPathError("the photo picker is not available: there is no running activity");
             return;

@@ -68,6 +68,11 @@ constexpr NestedCallback Nested(std::string_view name) {
     return {name, &Engine::TypeOf<T>};
 }
 
+template <class T>
+ApiEntry Class(std::span<const ScriptVariable> variables) {
+    return {.kind = ApiEntry::Kind::Class, .type = &Engine::TypeOf<T>, .variables = variables};
+}
+
 /// A class with only class-wide members: no constructor, text form or equality.
 template <class T>
 ApiEntry Library(std::span<const NestedCallback> callbacks = {}) {

@@ -23,6 +23,7 @@
 #include "canvas/rect_transform.h"
 #include "canvas/rect_transform_utility.h"
 #include "canvas/ui_behaviour.h"
+#include "client/client_game_system.h"
 #include "core/callbacks/zq_callback.h"
 #include "core/log/diagnostic.h"
 #include "core/log/log.h"
@@ -49,6 +50,8 @@
 #include "lua_host/components/pbc_holder.h"
 #include "lua_host/components/sequence_frame_anim.h"
 #include "lua_host/events/event_center.h"
+#include "lua_host/game/lua_enumerator.h"
+#include "lua_host/game/lua_game_system.h"
 #include "lua_host/helpers/byte_array_utils.h"
 #include "lua_host/helpers/game_object_utils.h"
 #include "lua_host/helpers/object_event_handlers.h"
@@ -59,6 +62,10 @@
 #include "math/random.h"
 #include "math/shapes.h"
 #include "net/images/net_image_view.h"
+#include "platform_bridge/core/proxy_sdk.h"
+#include "platform_bridge/tools/aihelp_tool.h"
+#include "platform_bridge/tools/facebook_tool.h"
+#include "platform_bridge/tools/native_tool.h"
 #include "render/mesh.h"
 #include "render/sprite.h"
 #include "render/texture_2d.h"
@@ -88,21 +95,29 @@ constexpr MemberAccess LoadedAssetMembers[] = {
     {"IsLoaded", ReadOnly}, {"AssetDesc", ReadOnly},
 };
 
-/// `Diagnostic.NotifyErrorReport`: an event variable over the diagnostic's own listener list.
-int ReadErrorReportEvent(lua_State* lua) {
+/// The reader of an event variable kept in a list of its own: a fresh event object, for `+` and `-`.
+int ReadEventVariable(lua_State* lua) {
     Engine::Lua::PushValue(lua, Engine::New<Engine::LuaEvent>());
     return 1;
 }
 
-int WriteErrorReportEvent(lua_State* lua) {
-    using ZqFrame::Diagnostic;
+/// What a script assigns to an event variable, which must come from `+` or `-` on the variable.
+Engine::Ref<Engine::LuaEvent> EventChange(lua_State* lua, std::string_view owner, std::string_view event) {
     const Engine::Ref<Engine::LuaEvent> change =
         Engine::Lua::ToValue(lua, lua_gettop(lua)).AsObject<Engine::LuaEvent>();
     if (!change) {
-        throw Engine::InvalidOperationError("The event 'ZqFrame.Diagnostic.NotifyErrorReport' can only "
-                                            "appear on the left hand side of += or -= "
-                                            "when used outside of the type 'ZqFrame.Diagnostic'");
+        throw Engine::InvalidOperationError(Engine::Format(
+            "The event '{0}.{1}' can only appear on the left hand side of += or -= when used outside of the "
+            "type '{0}'",
+            owner, event));
     }
+    return change;
+}
+
+/// `Diagnostic.NotifyErrorReport`: over the diagnostic's own listener list.
+int WriteErrorReportEvent(lua_State* lua) {
+    using ZqFrame::Diagnostic;
+    const auto change = EventChange(lua, "ZqFrame.Diagnostic", "NotifyErrorReport");
     Diagnostic::ErrorReportListener listener;
     change->Listener().Store(Engine::TypeOf<Diagnostic::ErrorReportListener>(), &listener);
     if (change->Adds()) {
@@ -113,8 +128,39 @@ int WriteErrorReportEvent(lua_State* lua) {
     return 0;
 }
 
+/// `ProxySDK.TaskInMainThread`: over the bridge's task queue. Removing a Lua function takes the first queued
+/// task that calls it.
+int WriteBridgeTaskEvent(lua_State* lua) {
+    auto& bridge =
+        *static_cast<kp::ProxySDK*>(Engine::Lua::ReadObject(lua, 1, Engine::TypeOf<kp::ProxySDK>()));
+    const auto change = EventChange(lua, "kp.ProxySDK", "TaskInMainThread");
+    const auto function = change->Listener().AsObject<Engine::LuaFunction>();
+    if (!change->Adds() && function) {
+        for (const Engine::Action& task : bridge.QueuedTasks()) {
+            const auto adapter = task.GetCallable().As<Engine::LuaDelegate>();
+            if (adapter && Engine::Value(adapter->func) == Engine::Value(function)) {
+                bridge.RemoveTaskInMainThread(task);
+                break;
+            }
+        }
+        return 0;
+    }
+    Engine::Action task;
+    change->Listener().Store(Engine::TypeOf<Engine::Action>(), &task);
+    if (change->Adds()) {
+        bridge.AddTaskInMainThread(task);
+    } else {
+        bridge.RemoveTaskInMainThread(task);
+    }
+    return 0;
+}
+
 constexpr ScriptVariable DiagnosticVariables[] = {
-    {"NotifyErrorReport", ReadErrorReportEvent, WriteErrorReportEvent},
+    {"NotifyErrorReport", ReadEventVariable, WriteErrorReportEvent},
+};
+
+constexpr ScriptVariable ProxySDKVariables[] = {
+    {"TaskInMainThread", ReadEventVariable, WriteBridgeTaskEvent},
 };
 
 constexpr NestedCallback ZqCallbackConstructors[] = {
@@ -223,6 +269,7 @@ std::span<const ApiEntry> ScriptApi() {
         Class<ZqFrame::LoadedAsset>(LoadedAssetMembers),
         Class<ZqFrame::AssetService>(),
         Library<ZqCallback>(ZqCallbackConstructors),
+        Class<ZqFrame::ClientGameSystem>(),
         Library<ZqFrame::StringUtil>(),
         Class<ZqFrame::ZqObject>(),
         Class<ZqFrame::BaseLoader>(),
@@ -277,6 +324,7 @@ std::span<const ApiEntry> ScriptApi() {
         End(),
 
         Module("ZqLua"),
+        Class<ZqLua::LuaEnumerator>(),
         Class<ZqLua::AssetsLoader>(),
         Class<ZqLua::LuaJavaProxy>(),
         Library<ZqLua::LuaJavaInvoker>(),
@@ -286,6 +334,7 @@ std::span<const ApiEntry> ScriptApi() {
         Library<ZqLua::ZqLuaTools>(),
         Class<ZqLua::EventCenter>(),
         Class<ZqLua::EventListArgs>(),
+        Class<ZqLua::LuaGameSystem>(),
         Class<ZqLua::GameObjectPoolManager>(),
         Library<ZqLua::TextUtil>(),
         Class<ZqLua::SequenceFrameAnim>(),
@@ -307,6 +356,14 @@ std::span<const ApiEntry> ScriptApi() {
         Callback<Engine::Skeletal::BoneUpdateDelegate>("BoneUpdateDelegate"),
         Callback<Engine::Skeletal::MeshGeneratorDelegate>("MeshGeneratorDelegate"),
         End(),
+        End(),
+
+        Module("kp"),
+        Class<kp::NativeTool>(),
+        Class<kp::AIHelpTool>(),
+        Class<kp::FacebookTool>(),
+        Class<kp::ProxySDK>(ProxySDKVariables),
+        Class<kp::AppleTool>(),
         End(),
     };
     return entries;

@@ -206,6 +206,12 @@ Value ReflectionRegister::checkValue(lua_State* lua, const Type& type, int posit
     if (&type == &TypeOf<char16_t>()) {
         return Value(static_cast<char16_t>(luaL_checknumber(lua, position)));
     }
+    if (&type == &TypeOf<Type>() && lua_istable(lua, position)) {
+        // A class table stands for its type, which is how a script names one.
+        if (const Type* named = LuaState::Of(lua).Binder().TypeOfClassTable(lua_topointer(lua, position))) {
+            return Value(named);
+        }
+    }
     const Value value = Lua::ToValue(lua, position);
     if (IsScalar(value) && !HasKindOf(value, type) && type.Kind() != TypeKind::Ref) {
         try {

@@ -1,22 +1,10 @@
 #include "ui/base/panel_manager.h"
 
 #include "canvas/rect_transform.h"
+#include "core/utils/collections/transform_extension.h"
 #include "runtime/errors.h"
 
 namespace ZqFrame {
-namespace {
-
-/// Scale 1, at the parent's origin, stretched over the parent without offsets.
-void AnchorToCorners(Engine::RectTransform& rect) {
-    rect.SetLocalScale({1, 1, 1});
-    rect.SetLocalPosition({0, 0, 0});
-    rect.SetAnchorMin({0, 0});
-    rect.SetAnchorMax({1, 1});
-    rect.SetOffsetMin({0, 0});
-    rect.SetOffsetMax({0, 0});
-}
-
-} // namespace
 
 Engine::Ref<UIPanel> PanelManager::AddPanel(const Engine::Type& type,
                                             const Engine::Ref<PanelDescriptor>& descriptor,
@@ -27,7 +15,7 @@ Engine::Ref<UIPanel> PanelManager::AddPanel(const Engine::Type& type,
         target = Engine::SceneObject::MakeDetached(name);
         const Engine::Ref<Engine::RectTransform> rect = target->AddComponent<Engine::RectTransform>();
         target->EnterScene(UIRoot());
-        AnchorToCorners(*rect);
+        ZqPlugins::TransformExtension::AnchorToCorners(rect);
     }
     return ShowPanel(type, descriptor, target);
 }

@@ -2,6 +2,9 @@
 
 #include "runtime/console.h"
 #include "runtime/format.h"
+#include "ui/binding/object_registor.h"
+
+#include <utility>
 
 namespace ZqPlugins {
 
@@ -11,7 +14,31 @@ bool ObjectRegistorEntry::Accepts(const Engine::Ref<Engine::Object>& obj) const 
     return obj && obj->GetType().IsA(*_type);
 }
 
+void ObjectRegistorEntry::AddPending(Engine::Object& obj) {
+    _pending.emplace_back(&obj);
+}
+
+void ObjectRegistorEntry::Settle() const {
+    if (_pending.empty()) {
+        return;
+    }
+    for (const Engine::Weak<Engine::Object>& pending : std::exchange(_pending, {})) {
+        const Engine::Ref<Engine::Object> object = pending.Lock();
+        if (object && ObjectRegistor::IsMarked(*object)) {
+            const auto filed = _objects.find(object->GetType().Name());
+            if (filed == _objects.end() || filed->second.Lock() != object) {
+                File(object);
+            }
+        }
+    }
+}
+
 void ObjectRegistorEntry::AddInstance(const Engine::Ref<Engine::Object>& obj) {
+    Settle();
+    File(obj);
+}
+
+void ObjectRegistorEntry::File(const Engine::Ref<Engine::Object>& obj) const {
     if (!Accepts(obj)) {
         return;
     }
@@ -24,6 +51,7 @@ void ObjectRegistorEntry::AddInstance(const Engine::Ref<Engine::Object>& obj) {
 }
 
 void ObjectRegistorEntry::RemoveInstance(const Engine::Ref<Engine::Object>& obj) {
+    Settle();
     if (!Accepts(obj)) {
         return;
     }
@@ -31,6 +59,7 @@ void ObjectRegistorEntry::RemoveInstance(const Engine::Ref<Engine::Object>& obj)
 }
 
 Engine::Ref<Engine::Object> ObjectRegistorEntry::GetInstance(const std::string& clsName) {
+    Settle();
     const auto entry = _objects.find(clsName);
     if (entry == _objects.end()) {
         return nullptr;

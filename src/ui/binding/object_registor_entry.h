@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace ZqPlugins {
 
@@ -17,8 +18,13 @@ public:
     /// The kind of object that the table takes.
     ZQ_PROPERTY const Engine::Type& Type() const { return *_type; }
     ZQ_NATIVE const std::map<std::string, Engine::Weak<Engine::Object>>& ObjectDict() const {
+        Settle();
         return _objects;
     }
+
+    /// Files an object that is still being made once its class is complete: at the table's next use, when
+    /// its class carries the `ObjectRegist` mark.
+    ZQ_NATIVE void AddPending(Engine::Object& obj);
 
     /// Files the object under its class name, in place of an earlier one of that name, which gets a warning.
     /// An object of another kind is left out.
@@ -35,9 +41,13 @@ public:
 
 private:
     bool Accepts(const Engine::Ref<Engine::Object>& obj) const;
+    void File(const Engine::Ref<Engine::Object>& obj) const;
+    void Settle() const;
 
     const Engine::Type* _type;
-    std::map<std::string, Engine::Weak<Engine::Object>> _objects;
+    /// Filled on reading too, by the objects that were pending.
+    mutable std::map<std::string, Engine::Weak<Engine::Object>> _objects;
+    mutable std::vector<Engine::Weak<Engine::Object>> _pending;
 };
 
 } // namespace ZqPlugins

@@ -8,6 +8,10 @@ namespace ZqPlugins {
 
 ObservableObject::ObservableObject() : _bindingMessage(Engine::New<ObservableMessage>()) {
     _onBindingEvent.emplace_back([](Engine::Ref<ObservableMessage>) {});
+    // Its class is not complete yet: the registry files it at its next use when the class is marked.
+    if (const Engine::Ref<ObjectRegistorEntry>& models = ObjectRegistor::ModelObjsResistor()) {
+        models->AddPending(*this);
+    }
     _bindingMessage->Sender = this;
     _binder = Engine::New<ModelBinder>(Engine::Ref<Engine::Object>(this));
 }

@@ -43,8 +43,7 @@ public:
     }
 
 protected:
-    /// A model class marked `ObjectRegist` calls it at the end of its constructor, once its class is known:
-    /// the registry then returns it for its class name.
+    /// Files a model of a marked class now; without it the registry files it at its next use.
     void RegisterModel();
 
 private:

@@ -1,6 +1,8 @@
 #include "ui/binding/reflection_ext.h"
 
+#include "reflect/type_of.h"
 #include "runtime/errors.h"
+#include "ui/binding/object_regist_attribute.h"
 
 namespace ZqPlugins {
 namespace {
@@ -143,6 +145,47 @@ const Engine::Type* ReflectionExt::GetParamaterType(const Engine::Member* member
     default:
         return nullptr;
     }
+}
+
+bool ReflectionExt::HasAttribute(const Engine::Type& type) {
+    return type.IsA(Engine::TypeOf<ObjectRegistAttribute>());
+}
+
+const CmdMark* ReflectionExt::GetAttribute(const ICammandProvider& provider, const Engine::Member& member) {
+    if (member.Kind() != MemberKind::Method) {
+        return nullptr;
+    }
+    for (const CmdMark& mark : provider.CommandMarks()) {
+        if (mark.MethodName == member.Name()) {
+            return &mark;
+        }
+    }
+    return nullptr;
+}
+
+bool ReflectionExt::HasAttribute(const ICammandProvider& provider, const Engine::Member& member) {
+    return GetAttribute(provider, member) != nullptr;
+}
+
+const CmdMark* ReflectionExt::GetAttribute(const Engine::Ref<Engine::Object>& m,
+                                           const std::string& memberName) {
+    const auto* provider = m ? dynamic_cast<const ICammandProvider*>(m.Get()) : nullptr;
+    const Engine::Member* member = m ? GetRuntimeMember(m->GetType(), memberName) : nullptr;
+    return provider && member ? GetAttribute(*provider, *member) : nullptr;
+}
+
+std::vector<const Engine::Member*> ReflectionExt::CmdMembers(const Engine::Object& provider) {
+    std::vector<const Engine::Member*> marked;
+    const auto* commands = dynamic_cast<const ICammandProvider*>(&provider);
+    if (!commands) {
+        return marked;
+    }
+    for (const Engine::Member* member : GetRuntimeMembers(provider.GetType())) {
+        if (HasAttribute(*commands, *member)) {
+            marked.push_back(member);
+        }
+    }
+    return marked;
 }
 
 } // namespace ZqPlugins

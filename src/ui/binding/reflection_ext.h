@@ -2,6 +2,7 @@
 
 #include "reflect/member.h"
 #include "reflect/type.h"
+#include "ui/binding/i_cammand_provider.h"
 
 #include <map>
 #include <vector>
@@ -45,6 +46,20 @@ public:
     ZQ_NATIVE static const Engine::Type& GetMemberType(const Engine::Member& member);
     /// A method's first parameter's type, a property's or a field's type; none otherwise.
     ZQ_NATIVE static const Engine::Type* GetParamaterType(const Engine::Member* member);
+
+    /// Whether the class carries the `ObjectRegist` mark, its bases' included.
+    static bool HasAttribute(const Engine::Type& type);
+    /// Whether the provider marks the method as a command.
+    ZQ_NATIVE static bool HasAttribute(const ICammandProvider& provider, const Engine::Member& member);
+    /// The provider's first command mark on the method; none when it has none.
+    ZQ_NATIVE static const CmdMark* GetAttribute(const ICammandProvider& provider,
+                                                 const Engine::Member& member);
+    /// The first command mark on the method of that name of the object's class; none when the class has
+    /// no such member, or the object is no command provider.
+    ZQ_NATIVE static const CmdMark* GetAttribute(const Engine::Ref<Engine::Object>& m,
+                                                 const std::string& memberName);
+    /// The provider's public methods that carry a command mark, in listing order.
+    ZQ_NATIVE static std::vector<const Engine::Member*> CmdMembers(const Engine::Object& provider);
 
     static bool IsEnum(const Engine::Type& type) { return type.IsEnum(); }
     static bool IsAssignable(const Engine::Type& desiredType, const Engine::Value& param) {

@@ -1,13 +1,29 @@
 #include "ui/popups/alpha_back_ground_util.h"
 
 #include "canvas/rect_transform.h"
+#include "core/config/zq_frame_config.h"
 #include "scene/scene_object.h"
 
 namespace ZqFrame {
 
+namespace {
+
+Engine::Ref<Engine::SceneObject> AlphaChild(const Engine::SceneObject& object) {
+    const Engine::Ref<Engine::Transform> child =
+        object.transform().Find(AlphaBackGroundUtil::ms_alpha_bg_name);
+    return child ? Engine::Ref<Engine::SceneObject>(&child->sceneObject()) : nullptr;
+}
+
+} // namespace
+
 Engine::Color AlphaBackGroundUtil::GetAlphaColor(const Engine::Ref<PopLayout>& popLayout) {
+    const float alpha = popLayout ? popLayout->AlphaMask() : 0;
+    const Engine::Ref<ZqFrameConfig> config = ZqFrameConfig::Instance();
+    if (config && config->IsNewAlphaBGMethod()) {
+        return alpha > 0 ? config->AlphaBgColor() : Engine::Color{0, 0, 0, 0};
+    }
     Engine::Color color = PopLayout::ms_AlphaColor;
-    color.a = popLayout ? popLayout->AlphaMask() : 0;
+    color.a = alpha;
     return color;
 }
 
@@ -26,7 +42,24 @@ void AlphaBackGroundUtil::CreateAlphaMask(const Engine::Ref<PopLayout>& popLayou
 
 Engine::Ref<Engine::Image> AlphaBackGroundUtil::GetAlphaBG(const Engine::Ref<PopLayout>& popLayout) {
     const Engine::Ref<Engine::SceneObject> object = popLayout ? popLayout->layoutObject.Lock() : nullptr;
-    return object ? object->GetComponent<Engine::Image>() : nullptr;
+    if (!object) {
+        return nullptr;
+    }
+    const Engine::Ref<ZqFrameConfig> config = ZqFrameConfig::Instance();
+    if (config && config->PopAlphaBgAct()) {
+        const Engine::Ref<Engine::SceneObject> child = AlphaChild(*object);
+        if (const Engine::Ref<Engine::Image> image = child ? child->GetComponent<Engine::Image>() : nullptr) {
+            return image;
+        }
+    }
+    return object->GetComponent<Engine::Image>();
+}
+
+void AlphaBackGroundUtil::AlphaMaskDisposeAct(const Engine::Ref<PopLayout>& popLayout) {
+    const Engine::Ref<Engine::SceneObject> object = popLayout ? popLayout->layoutObject.Lock() : nullptr;
+    if (object) {
+        AlphaChild(*object);
+    }
 }
 
 void AlphaBackGroundUtil::ShowAlphaBG(const Engine::Ref<PopLayout>& popLayout) {

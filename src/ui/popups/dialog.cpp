@@ -6,6 +6,7 @@
 #include "actions/nodes/cc_node.h"
 #include "canvas/rect_transform.h"
 #include "canvas/text.h"
+#include "canvas/text_mesh.h"
 #include "scene/scene_object.h"
 #include "ui/base/game_object_list.h"
 
@@ -68,9 +69,13 @@ void Dialog::setTextOnGameObject(const std::string& text) {
     if (!content) {
         return;
     }
-    if (const Engine::Ref<Engine::Text> label = content->GetComponent<Engine::Text>();
-        label && label->GetText() != text) {
-        label->SetText(text);
+    if (const Engine::Ref<Engine::Text> label = content->GetComponent<Engine::Text>()) {
+        if (label->GetText() != text) {
+            label->SetText(text);
+        }
+    } else if (const Engine::Ref<Engine::TextMesh> mesh = content->GetComponent<Engine::TextMesh>();
+               mesh && mesh->GetText() != text) {
+        mesh->SetText(text);
     }
     const Engine::Ref<ZqAction::CCNode> node = Engine::New<ZqAction::CCNode>();
     node->CombineGameObject(Engine::Ref<Engine::SceneObject>(list->sceneObject()));

@@ -6,6 +6,7 @@
 #include "runtime/main_thread.h"
 #include "scene/scene_object.h"
 #include "ui/base/game_object_list.h"
+#include "ui/popups/pop_manager.h"
 
 namespace ZqFrame {
 namespace {
@@ -28,6 +29,12 @@ void SetLabel(const Engine::Ref<GameObjectList>& list, const std::string& button
             object ? object->GetComponentInChildren<Engine::Text>(true) : nullptr) {
         label->SetText(text);
     }
+}
+
+/// Whether the application-wide pop-up stack can take a dialog yet.
+bool HasSystemRoot() {
+    const Engine::Ref<PopManager> stack = PopLayout::StackFor ? PopLayout::StackFor(true) : nullptr;
+    return stack && stack->PopRoot();
 }
 
 } // namespace
@@ -168,9 +175,22 @@ Engine::Ref<Dialog> DefaultDialogUtils::ShowTxtDialog(const std::string& txt, bo
     dialog->SetHideWhenNewDialog(false);
     RunOnMainThread([dialog, txt] {
         dialog->setText(txt);
-        dialog->show();
+        if (!dialog->IsSystemDialog() || HasSystemRoot()) {
+            dialog->show();
+        } else if (const Engine::Ref<SystemManager> system = SystemManager::getInstance()) {
+            system->StartRoutine(DelayShowDialog(dialog));
+        }
     });
     return dialog;
+}
+
+Engine::Steps DefaultDialogUtils::DelayShowDialog(Engine::Ref<Dialog> dialog) {
+    while (!HasSystemRoot()) {
+        co_yield Engine::NextFrame;
+    }
+    if (dialog) {
+        dialog->show();
+    }
 }
 
 } // namespace ZqFrame

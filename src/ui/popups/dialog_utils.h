@@ -66,6 +66,8 @@ public:
                                              const Engine::Action& confirmCallBack,
                                              const Engine::Action& cancelCallBack, bool isSystemDialog,
                                              bool isBlurBg, bool only_confirm);
+    /// Shows a system dialog once the application's pop-up stack has its root, checking every frame.
+    static Engine::Steps DelayShowDialog(Engine::Ref<Dialog> dialog);
 };
 
 } // namespace ZqFrame

@@ -2,14 +2,18 @@
 
 #include "canvas/canvas_group.h"
 #include "canvas/rect_transform.h"
+#include "core/config/build.h"
+#include "core/config/zq_frame_config.h"
 #include "core/log/diagnostic.h"
 #include "core/log/log.h"
+#include "core/utils/collections/transform_extension.h"
 #include "runtime/errors.h"
 #include "runtime/format.h"
 #include "scene/scene_object.h"
 #include "ui/base/panel_manager.h"
 #include "ui/binding/cammand_binders.h"
 #include "ui/popups/alpha_back_ground_util.h"
+#include "ui/popups/dialog_utils.h"
 #include "ui/popups/pop_layout_behaviour.h"
 #include "ui/popups/pop_manager.h"
 
@@ -49,6 +53,9 @@ void PopLayout::init(bool mode, bool isSystemDialog) {
 
 namespace {
 
+/// Asks the player to send the developers a picture of the screen, above the error that follows it.
+constexpr std::string_view BrokenLayoutNotice = "恭喜你发现异常，请把本界面截图给开发";
+
 void HideByCanvasGroup(Engine::SceneObject& object) {
     object.GetOrAddComponent<Engine::CanvasGroup>()->SetAlpha(0);
 }
@@ -57,15 +64,6 @@ void ShowByCanvasGroup(Engine::SceneObject& object) {
     if (const Engine::Ref<Engine::CanvasGroup> group = object.GetComponent<Engine::CanvasGroup>()) {
         Engine::DestroyImmediate(group);
     }
-}
-
-void AnchorToCorners(Engine::RectTransform& rect) {
-    rect.SetLocalScale({1, 1, 1});
-    rect.SetLocalPosition({0, 0, 0});
-    rect.SetAnchorMin({0, 0});
-    rect.SetAnchorMax({1, 1});
-    rect.SetOffsetMin({0, 0});
-    rect.SetOffsetMax({0, 0});
 }
 
 } // namespace
@@ -102,7 +100,7 @@ void PopLayout::show(const Engine::Ref<PopManager>& stack) {
         object->transform().SetParent(root, false);
     }
     if (const Engine::Ref<Engine::RectTransform> rect = object->GetComponent<Engine::RectTransform>()) {
-        AnchorToCorners(*rect);
+        ZqPlugins::TransformExtension::AnchorToCorners(rect);
     }
     stack->AddPopPanel(Engine::Ref<PopLayout>(this));
     Diagnostic::Level_Log("PopLayout[{0}] show", {Engine::Value(_name)});
@@ -111,7 +109,9 @@ void PopLayout::show(const Engine::Ref<PopManager>& stack) {
 Engine::Ref<UIPanel> PopLayout::setContent(const Engine::Type& panelType,
                                            const Engine::Ref<PanelDescriptor>& descriptor,
                                            const Engine::Ref<PopManager>& stack) {
-    Log::Info(Engine::Format("PopLayout setContent {0} fake hide {1}", _name, _isFakeHide));
+    const Engine::Ref<Engine::SceneObject> shown = templateObject.Lock();
+    Log::Info(Engine::Format("PopLayout setContent {0} fake hide {1} template {2}", _name, _isFakeHide,
+                             shown ? (shown->ActiveSelf() ? "active" : "inactive") : "none"));
     Engine::Ref<PopManager> owner = stack;
     if (!owner && StackFor) {
         owner = StackFor(_isSystemDialog);
@@ -191,9 +191,14 @@ bool PopLayout::Guarded(const Engine::Action& callback, const std::string& opera
         callback();
         return true;
     } catch (const Engine::Error& error) {
-        Log::Error("PopLayout " + _name + operation + error.what());
+        const std::string report = "PopLayout " + _name + operation + error.what();
+        Log::Error(report);
         if (DisposeWhenLoadedError) {
             Dispose();
+            if (Build::mode() != BuildMode::Release) {
+                DialogUtils::ShowConfirmBigDialog(std::string(BrokenLayoutNotice) + "\n" + report, true, {},
+                                                  true, true);
+            }
         }
         return false;
     }
@@ -281,8 +286,17 @@ void PopLayout::SetLayoutSiblingIndex(int index) {
     object->transform().SetSiblingIndex(place);
 }
 
-void PopLayout::OnZOrderChanged(bool) {
-    // The framework keeps the first way of showing masks, in which nothing changes with the order.
+void PopLayout::OnZOrderChanged(bool isTop) {
+    const Engine::Ref<ZqFrameConfig> config = ZqFrameConfig::Instance();
+    if (!config || !config->IsNewAlphaBGMethod() || !_isAlphaMask) {
+        return;
+    }
+    const Engine::Ref<PopLayout> self(this);
+    if (isTop) {
+        AlphaBackGroundUtil::ShowAlphaBG(self);
+    } else {
+        AlphaBackGroundUtil::HideAlphaBG(self);
+    }
 }
 
 void PopLayout::OnFakeHide() {

@@ -1,16 +1,52 @@
 #include "ui/popups/pop_manager.h"
 
 #include "canvas/rect_transform.h"
+#include "core/services/services.h"
+#include "media/camera/zq_camera_manager.h"
 #include "render/camera.h"
 #include "runtime/errors.h"
 #include "scene/scene_object.h"
+#include "ui/base/pointer_click_listener.h"
 #include "ui/base/pointer_forwarding_listeners.h"
 #include "ui/base/ui_event_listener_mgr.h"
 #include "ui/popups/alpha_back_ground_util.h"
+#include "ui/popups/blur_back_ground_util.h"
 
 #include <algorithm>
 
 namespace ZqFrame {
+
+void PopManager::Initialize(const Engine::Ref<Engine::Transform>& root) {
+    _popRoot = root;
+    if (isOpenBlur && !_blurBG && !_blurLoading) {
+        _blurLoading = true;
+        BlurBackGroundUtil::LoadBlurPrefab(Engine::Ref<PopManager>(this));
+    }
+}
+
+void PopManager::OnBlurPrefabLoaded(const Engine::Ref<Engine::SceneObject>& prefab) {
+    const Engine::Ref<Engine::Transform> root = PopRoot();
+    if (!prefab || _blurBG) {
+        return;
+    }
+    const Engine::Ref<Engine::SceneObject> made = Engine::Clone(*prefab, root, false);
+    made->transform().SetAsFirstSibling();
+    Engine::Ref<BlurBackground> component = made->GetComponent<BlurBackground>();
+    if (!component) {
+        component = made->AddComponent<BlurBackground>();
+    }
+    component->Init();
+    made->SetActive(false);
+    if (const Engine::Ref<ZqCameraManager> cameras = Services::GetService<ZqCameraManager>()) {
+        if (const Engine::Ref<ZqCameraController> controller = cameras->CameraController()) {
+            if (const Engine::Ref<Engine::Camera> camera = controller->Cam()) {
+                component->targetCameraObj = Engine::Weak<Engine::SceneObject>(&camera->sceneObject());
+            }
+        }
+    }
+    _blurBG = made;
+    _blur = component;
+}
 
 int PopManager::PriorityToLayoutIndex(int priority) const {
     for (int index = static_cast<int>(popPanelList.size()) - 1; index >= 0; --index) {
@@ -85,6 +121,12 @@ void PopManager::CreateMask(const Engine::Ref<PopLayout>& layout) {
         });
     if (isOpenBlur && layout->isBlurBackGround()) {
         // The shared blur serves; until its template has loaded a blurred layout has no background.
+        const Engine::Ref<Engine::SceneObject> blurObject = _blurBG.Lock();
+        BlurBackGroundUtil::CreateBlurMask(blurObject, popPanelList, layout, Engine::Ref<PopManager>(this));
+        if (blurObject && !_blurListens) {
+            _blurListens = true;
+            UIEventListenerMgr::RegisterEventListener<PointerClickListener>(blurObject, onMask);
+        }
         return;
     }
     if (!layout->isAlphaMask()) {
@@ -130,6 +172,7 @@ void PopManager::RemovePopPanel(const Engine::Ref<PopLayout>& layout) {
     }
     const auto found = std::ranges::find(popPanelList, layout);
     if (found != popPanelList.end()) {
+        const bool wasBlurred = layout->isBlurBackGround();
         const Engine::Ref<Engine::SceneObject> object = layout->layoutObject.Lock();
         if (object) {
             object->transform().SetParent(nullptr);
@@ -141,6 +184,9 @@ void PopManager::RemovePopPanel(const Engine::Ref<PopLayout>& layout) {
         }
         if (object) {
             Engine::Destroy(object);
+        }
+        if (wasBlurred && isOpenBlur) {
+            BlurBackGroundUtil::RemoveBlurMask(_blurBG.Lock(), popPanelList, Engine::Ref<PopManager>(this));
         }
         if (popPanelList.empty()) {
             if (PopEmptyCallBack) {

@@ -2,6 +2,7 @@
 
 #include "input/pointer_event_data.h"
 #include "scene/transform.h"
+#include "ui/popups/blur_background.h"
 #include "ui/popups/pop_layout.h"
 
 namespace ZqFrame {
@@ -31,8 +32,12 @@ public:
     ZQ_PROPERTY Engine::Ref<Engine::Transform> PopRoot() const { return _popRoot.Lock(); }
     /// The shared blurred background; none until its template has loaded.
     ZQ_PROPERTY Engine::Ref<Engine::SceneObject> BlurBG() const { return _blurBG.Lock(); }
+    ZQ_PROPERTY Engine::Ref<BlurBackground> blur() const { return _blur.Lock(); }
 
-    void Initialize(const Engine::Ref<Engine::Transform>& root) { _popRoot = root; }
+    /// Sets the root; with blur on, starts loading the shared blurred background once.
+    void Initialize(const Engine::Ref<Engine::Transform>& root);
+    /// Makes the blurred background from its template: inactive, the root's first child.
+    void OnBlurPrefabLoaded(const Engine::Ref<Engine::SceneObject>& prefab);
 
     /// Where a layout of that priority goes: above the highest layout of a lower or equal priority.
     int PriorityToLayoutIndex(int priority) const;
@@ -66,6 +71,9 @@ private:
     bool _curStageShowState = true;
     Engine::Weak<Engine::Transform> _popRoot;
     Engine::Weak<Engine::SceneObject> _blurBG;
+    Engine::Weak<BlurBackground> _blur;
+    bool _blurLoading = false;
+    bool _blurListens = false;
 };
 
 } // namespace ZqFrame

@@ -29,6 +29,13 @@ function cases.OutParametersComeBackAfterTheResult()
     assert(rest == 1 and half == 4)
 end
 
+function cases.AClassTableStandsForItsTypeWhereAMethodTakesOne()
+    local Tool = Testing.Reflected.Tool
+    assert(Tool.NameOf(Testing.Reflected.Hammer) == "Testing.Reflected.Hammer")
+    assert(Tool.NameOf(Engine.SceneObject) == "Engine.SceneObject")
+    fails("invalid arguments to method", function() Tool.NameOf({}) end)
+end
+
 function cases.EachTextArgumentKeepsItsOwnText()
     local Tool = Testing.Reflected.Tool
     assert(Tool.Join("tag", "middle", "end") == "tag|middle|end", Tool.Join("tag", "middle", "end"))

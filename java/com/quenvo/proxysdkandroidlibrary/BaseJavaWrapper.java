@@ -5,8 +5,6 @@ package com.quenvo.proxysdkandroidlibrary;
  * answered on another thread, as a phone's would be, with an event saying that the service is not there.
  */
 public final class BaseJavaWrapper {
-    public static final String NOT_AVAILABLE = "{\"code\":-1,\"msg\":\"not available on this desktop\"}";
-
     private static final BaseJavaWrapper instance = new BaseJavaWrapper();
 
     private volatile BaseJavaJni bridge;
@@ -38,8 +36,6 @@ public final class BaseJavaWrapper {
         if (target == null) {
             return;
         }
-        Thread answer = new Thread(() -> target.JavaSendOvaneMessage(key, NOT_AVAILABLE), "BaseJavaWrapper");
-        answer.setDaemon(true);
-        answer.start();
+        Desktop.later("BaseJavaWrapper", () -> target.JavaSendOvaneMessage(key, Desktop.NOT_AVAILABLE));
     }
 }

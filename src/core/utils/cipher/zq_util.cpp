@@ -1,9 +1,11 @@
 #include "core/utils/cipher/zq_util.h"
 
+#include "core/log/diagnostic.h"
 #include "core/utils/files/crc.h"
 #include "core/utils/files/file_utils.h"
 #include "core/utils/text/coding_utils.h"
 #include "core/utils/text/text_hash.h"
+#include "java/java_object.h"
 #include "runtime/errors.h"
 #include "runtime/text.h"
 
@@ -146,6 +148,15 @@ void ZqUtil::AddComplete(const Engine::Ref<Engine::Skeletal::AnimationState>& st
 void ZqUtil::SubComplete(const Engine::Ref<Engine::Skeletal::AnimationState>& state,
                          const Engine::Skeletal::TrackEntryDelegate& trackEntryDelegate) {
     state->Complete -= trackEntryDelegate;
+}
+
+std::string ZqUtil::getSupportUrl(const std::string& fid, const std::string& key,
+                                  const std::string& headimgurl, const std::string& nickname,
+                                  const std::string& openid, const std::string&) {
+    const auto url = Engine::JavaObject::ForClass("com/ubrela/main/Plavo")
+                         ->CallStatic<std::string>("getSupportUrl", {fid, key, headimgurl, nickname, openid});
+    Diagnostic::Log("ZqUtil ANDROID getSupportUrl:" + url.substr(0, url.find_first_of("?#")), true);
+    return url;
 }
 
 } // namespace ZqFrame

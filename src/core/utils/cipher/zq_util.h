@@ -42,6 +42,12 @@ public:
     /// The 32-bit hash of the text's UTF-16 units, as an unsigned number.
     static std::int64_t toHashCode(std::string_view str);
 
+    /// The customer-support page's address that the Java side builds from the player's facts. The log line
+    /// leaves out its query, which carries the key and the player's id. `constPreStr` is not used.
+    static std::string getSupportUrl(const std::string& fid, const std::string& key,
+                                     const std::string& headimgurl, const std::string& nickname,
+                                     const std::string& openid, const std::string& constPreStr);
+
     /// Adds or removes a listener of an animation state's completion event.
     static void AddComplete(const Engine::Ref<Engine::Skeletal::AnimationState>& state,
                             const Engine::Skeletal::TrackEntryDelegate& trackEntryDelegate);

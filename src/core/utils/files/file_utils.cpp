@@ -8,6 +8,8 @@
 #include "core/utils/text/coding_utils.h"
 #include "core/utils/text/text_hash.h"
 #include "core/utils/time/time_helper.h"
+#include "host/application.h"
+#include "java/java_object.h"
 #include "net/http/http_request_service.h"
 #include "runtime/boxes.h"
 #include "runtime/errors.h"
@@ -223,6 +225,14 @@ std::int64_t FileUtils::getFileLength(const std::string& path) {
     std::error_code error;
     const std::uintmax_t size = fs::file_size(PathOf(path), error);
     return error || !Exists(path) ? -1 : static_cast<std::int64_t>(size);
+}
+
+std::int64_t FileUtils::GetAvailableSpace() {
+    const Engine::Ref<Engine::JavaObject> statFs =
+        Engine::JavaObject::Create("android.os.StatFs", {Engine::Application::PersistentDataPath()});
+    const auto blocks = statFs->Call<std::int32_t>("getAvailableBlocks");
+    const auto blockSize = statFs->Call<std::int32_t>("getBlockSize");
+    return std::int64_t{blocks} * std::int64_t{blockSize};
 }
 
 void FileUtils::removeFileList(const std::string& removeList_FileName, const std::string& destPath) {

@@ -35,6 +35,9 @@ public:
     static void DeletedDirectory(const std::string& foldPath);
     /// -1 for a missing file.
     static std::int64_t getFileLength(const std::string& path);
+    /// Free bytes of the storage that holds the persistent data folder, as the device's Java side counts
+    /// them: available blocks times the block size. A failing Java call raises its `Engine::JavaError`.
+    static std::int64_t GetAvailableSpace();
     /// Deletes the files below `destPath` that the list file names, one a line. Names that lead out of
     /// `destPath` are skipped. Throws when the list cannot be read.
     static void removeFileList(const std::string& removeList_FileName, const std::string& destPath);

@@ -2,6 +2,7 @@
 
 #include "core/config/zq_frame_config.h"
 #include "core/log/diagnostic.h"
+#include "core/log/log.h"
 #include "core/routines/routine.h"
 #include "core/system/system_manager.h"
 #include "core/utils/files/file_utils.h"
@@ -12,6 +13,7 @@
 #include "runtime/errors.h"
 #include "runtime/text.h"
 #include "scene/routine.h"
+#include "ui/popups/waiting.h"
 #include "web/web_form.h"
 #include "web/web_request.h"
 
@@ -55,6 +57,28 @@ const Engine::Ref<LogReportMgr>& LogReportMgr::instance() {
 
 LogReportMgr::LogReportMgr()
     : tempZipFile(Engine::Application::TemporaryCachePath() + "/ZippedLogFolder.zip") {}
+
+void LogReportMgr::ZipLogFolder(PathCallback savedAction) {
+    StartOnSystem(ZipLogFolderImpl(std::move(savedAction)));
+}
+
+Engine::Steps LogReportMgr::ZipLogFolderImpl(PathCallback savedAction) {
+    constexpr float WaitingDelay = 0.5f;
+    constexpr int WaitingTimeOut = 12;
+    Waiting::NotifyShow(WaitingDelay, WaitingTimeOut);
+    const auto content = Engine::New<LogArchive>();
+    co_yield ZipLogFile(content);
+    // The temporary folder may not be there yet.
+    FileUtils::SaveFile(tempZipFile, content->Content());
+    Log::Info("test save:" + tempZipFile);
+    try {
+        savedAction(tempZipFile);
+    } catch (...) {
+        Waiting::NotifyDispose();
+        throw;
+    }
+    Waiting::NotifyDispose();
+}
 
 void LogReportMgr::ReportLogFileToServer(int iVersion, std::string uin, std::string openId,
                                          VersionCallback callback) {

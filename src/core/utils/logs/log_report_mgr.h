@@ -50,6 +50,12 @@ public:
 
     // These start a routine on the system manager and return at once.
 
+    using PathCallback = Engine::Delegate<void(std::string)>;
+
+    /// Writes an archive of the newest log files to `tempZipFile`, under the busy indicator, and hands its
+    /// path to `savedAction`.
+    void ZipLogFolder(PathCallback savedAction);
+
     /// Posts the newest log files to `postUrl`; `callback` gets `iVersion` once the post has succeeded.
     void ReportLogFileToServer(int iVersion, std::string uin, std::string openId, VersionCallback callback);
     void ReportCurNewestLogFileToServer(std::string uin, std::string openId, VersionCallback callback);
@@ -68,6 +74,7 @@ public:
 
     /// Adds the newest log files, one a frame, and finishes the archive.
     Engine::Steps ZipLogFile(Engine::Ref<LogArchive> content);
+    Engine::Steps ZipLogFolderImpl(PathCallback savedAction);
     /// Adds the files, then the screen when asked, and finishes the archive.
     Engine::Steps ZipLogFile(Engine::Ref<LogArchive> content, std::vector<std::string> contentFiles,
                              bool screenshot);

@@ -5,6 +5,8 @@
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>
 
+#include <algorithm>
+
 namespace ZqFrame {
 namespace {
 
@@ -34,8 +36,10 @@ struct Pattern::Compiled {
     ~Compiled() { pcre2_code_free(code); }
 };
 
-Pattern::Pattern(std::string_view pattern, bool ignoreCase) : _compiled(std::make_unique<Compiled>()) {
-    const std::uint32_t options = PCRE2_UTF | PCRE2_MATCH_INVALID_UTF | (ignoreCase ? PCRE2_CASELESS : 0);
+Pattern::Pattern(std::string_view pattern, bool ignoreCase, bool dotMatchesNewline)
+    : _compiled(std::make_unique<Compiled>()) {
+    const std::uint32_t options = PCRE2_UTF | PCRE2_MATCH_INVALID_UTF | (ignoreCase ? PCRE2_CASELESS : 0) |
+                                  (dotMatchesNewline ? PCRE2_DOTALL : 0);
     int error = 0;
     PCRE2_SIZE offset = 0;
     _compiled->code = pcre2_compile(Units(pattern), pattern.size(), options, &error, &offset, nullptr);
@@ -49,9 +53,9 @@ Pattern::Pattern(Pattern&&) noexcept = default;
 Pattern& Pattern::operator=(Pattern&&) noexcept = default;
 Pattern::~Pattern() = default;
 
-std::optional<std::vector<std::string>> Pattern::Search(std::string_view text) const {
+std::optional<Pattern::Match> Pattern::MatchFrom(std::string_view text, std::size_t start) const {
     const MatchData match(_compiled->code);
-    const int count = pcre2_match(_compiled->code, Units(text), text.size(), 0, 0, match.data, nullptr);
+    const int count = pcre2_match(_compiled->code, Units(text), text.size(), start, 0, match.data, nullptr);
     if (count == PCRE2_ERROR_NOMATCH) {
         return std::nullopt;
     }
@@ -59,13 +63,36 @@ std::optional<std::vector<std::string>> Pattern::Search(std::string_view text) c
         throw Engine::FormatError("Matching failed: " + ErrorText(count));
     }
     const PCRE2_SIZE* bounds = pcre2_get_ovector_pointer(match.data);
-    std::vector<std::string> groups;
+    Match found{.offset = bounds[0], .groups = {}};
     for (int group = 0; group < count; ++group) {
-        const PCRE2_SIZE start = bounds[2 * group];
-        groups.emplace_back(start == PCRE2_UNSET ? std::string_view()
-                                                 : text.substr(start, bounds[2 * group + 1] - start));
+        const PCRE2_SIZE begin = bounds[2 * group];
+        found.groups.emplace_back(begin == PCRE2_UNSET ? std::string_view()
+                                                       : text.substr(begin, bounds[2 * group + 1] - begin));
     }
-    return groups;
+    return found;
+}
+
+std::optional<std::vector<std::string>> Pattern::Search(std::string_view text) const {
+    std::optional<Match> found = MatchFrom(text, 0);
+    if (!found) {
+        return std::nullopt;
+    }
+    return std::move(found->groups);
+}
+
+std::vector<Pattern::Match> Pattern::SearchAll(std::string_view text) const {
+    std::vector<Match> matches;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::optional<Match> found = MatchFrom(text, start);
+        if (!found) {
+            break;
+        }
+        const std::size_t length = found->groups.front().size();
+        start = found->offset + std::max<std::size_t>(length, 1);
+        matches.push_back(std::move(*found));
+    }
+    return matches;
 }
 
 std::string Pattern::ReplaceAll(std::string_view text, std::string_view replacement) const {

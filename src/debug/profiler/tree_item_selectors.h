@@ -1,0 +1,62 @@
+#pragma once
+
+#include "debug/profiler/node_item_selector.h"
+#include "render/material.h"
+#include "render/shader.h"
+
+#include <vector>
+
+namespace ZqFrame::Extensions::GameDebug {
+
+/// Tries the template's materials on the subtree's UI images.
+class ZQ_CLASS TreeItemImageMat : public NodeItemSelector {
+public:
+    std::vector<Engine::Ref<Engine::Material>> materials;
+
+    /// None, then `materials`.
+    ZQ_PROPERTY std::vector<Engine::Ref<Engine::Object>> materialsList() const;
+
+    std::vector<Engine::Ref<Engine::Object>> getItems() override { return materialsList(); }
+    /// Switches the image off for none.
+    void setItemProperty(const Engine::Ref<Engine::Object>& item,
+                         const Engine::Ref<Engine::Component>& component) override;
+    Engine::Ref<Engine::Object> getItemProperty(const Engine::Ref<Engine::Component>& component) override;
+
+protected:
+    const Engine::Type& ComponentType() const override;
+};
+
+/// Tries the template's materials on the subtree's UI texts.
+class ZQ_CLASS TreeItemTextMat : public NodeItemSelector {
+public:
+    std::vector<Engine::Ref<Engine::Material>> materials;
+
+    ZQ_PROPERTY std::vector<Engine::Ref<Engine::Object>> materialsList() const;
+
+    std::vector<Engine::Ref<Engine::Object>> getItems() override { return materialsList(); }
+    void setItemProperty(const Engine::Ref<Engine::Object>& item,
+                         const Engine::Ref<Engine::Component>& component) override;
+    Engine::Ref<Engine::Object> getItemProperty(const Engine::Ref<Engine::Component>& component) override;
+
+protected:
+    const Engine::Type& ComponentType() const override;
+};
+
+/// Tries the template's shaders on the shared materials of the subtree's renderers, which changes those
+/// materials for every renderer that shares them.
+class ZQ_CLASS TreeItemRenderShader : public NodeItemSelector {
+public:
+    std::vector<Engine::Ref<Engine::Shader>> shaders;
+
+    ZQ_PROPERTY std::vector<Engine::Ref<Engine::Object>> shadersList() const;
+
+    std::vector<Engine::Ref<Engine::Object>> getItems() override { return shadersList(); }
+    void setItemProperty(const Engine::Ref<Engine::Object>& item,
+                         const Engine::Ref<Engine::Component>& component) override;
+    Engine::Ref<Engine::Object> getItemProperty(const Engine::Ref<Engine::Component>& component) override;
+
+protected:
+    const Engine::Type& ComponentType() const override;
+};
+
+} // namespace ZqFrame::Extensions::GameDebug

@@ -1,0 +1,304 @@
+#include "ui/text/hyper_text.h"
+
+#include "canvas/canvas.h"
+#include "canvas/rect_transform.h"
+#include "host/application.h"
+#include "render/camera.h"
+#include "runtime/console.h"
+#include "runtime/format.h"
+#include "runtime/text.h"
+#include "scene/scene_object.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+constexpr const char* LinkPattern = R"(<u>.+?(click)\s*=(.+?)\s*(param|url|msg)\s*=(.+?)>(.*?)<.+?/u>)";
+constexpr int KindGroup = 3;
+constexpr int ValueGroup = 4;
+constexpr int ShownGroup = 5;
+
+/// The share of a colour channel in 0 to 255, cut towards zero.
+int Channel(float value) {
+    return static_cast<int>(value * 255);
+}
+
+std::string ColorSpan(const std::string& colour, const std::string& shown) {
+    return "<color=" + colour + ">" + shown + "</color>";
+}
+
+} // namespace
+
+HyperText::HyperText() : s_Regex(LinkPattern) {}
+
+void HyperText::Settext(const std::string& source) {
+    Text = source;
+    UpdateContent();
+}
+
+std::string HyperText::GetColorStr(Engine::Color color) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "#%02X%02X%02X%02X", Channel(color.r) & 0xFF,
+                  Channel(color.g) & 0xFF, Channel(color.b) & 0xFF, Channel(color.a) & 0xFF);
+    return buffer;
+}
+
+Engine::Color HyperText::ParseColorStr(const std::string& /*text*/) {
+    return LinkColor;
+}
+
+Engine::Color HyperText::TintColor(Engine::Color color, float value) {
+    return {color.r * value, color.g * value, color.b * value, color.a};
+}
+
+void HyperText::UpdateContent() {
+    _infoList.clear();
+    Text = Engine::Replace(Engine::Replace(Text, "<br/>", ""), "\\n", "\n");
+    Engine::Console::Log("UpdateContent" + std::to_string(Engine::Utf16::Length(Text)));
+    std::string shown = Text;
+    int offset = 0;
+    for (const ZqFrame::Pattern::Match& match : s_Regex.SearchAll(Text)) {
+        const std::vector<std::string>& groups = match.groups;
+        const auto link = Engine::New<HyperTextInfo>();
+        link->key = groups[KindGroup];
+        link->value = groups[ValueGroup];
+        link->color = ParseColorStr(groups[ValueGroup]);
+        link->startIndex = Engine::Utf16::Length(std::string_view(Text).substr(0, match.offset)) + Off;
+        link->index = link->startIndex;
+        link->length = Engine::Utf16::Length(groups[ShownGroup]);
+        _infoList.push_back(link);
+        Engine::Console::Log(
+            Engine::Format("key{0}--value{1}--color{2}--startIndex{3}--index{4}--length{5}"
+                           "--match.Groups[5].Value{6}---match.Groups[0].Value{7}--offset{8}",
+                           link->key, link->value, GetColorStr(link->color), link->startIndex, link->index,
+                           link->length, groups[ShownGroup], groups[0], offset));
+        offset += Engine::Utf16::Length(groups[0]) - link->length - show;
+        shown = Engine::Replace(shown, groups[0], ColorSpan(GetColorStr(link->color), groups[ShownGroup]));
+    }
+    Engine::Text::SetText(shown);
+    _originalText = shown;
+    // The new links get their rectangles from the next mesh build, also when the display text is unchanged.
+    SetVerticesDirty();
+}
+
+void HyperText::SetFocus(bool focused) {
+    if (focused == _focused) {
+        return;
+    }
+    _focused = focused;
+    Engine::Text::SetText(focused ? _highlightText : _originalText);
+}
+
+void HyperText::Clear(int startIndex) {
+    const auto from = static_cast<std::size_t>(std::max(startIndex, 0));
+    if (from >= _imageList.size()) {
+        return;
+    }
+    for (std::size_t at = from; at < _imageList.size(); ++at) {
+        const Engine::Ref<Engine::Image>& image = _imageList[at];
+        if (!image || image->IsDestroyed()) {
+            continue;
+        }
+        const Engine::Ref<Engine::EngineObject> object(&image->sceneObject());
+        if (Engine::Application::IsPlaying()) {
+            Engine::EngineObject::Destroy(object);
+        } else {
+            Engine::EngineObject::DestroyImmediate(object);
+        }
+    }
+    _imageList.erase(_imageList.begin() + static_cast<std::ptrdiff_t>(from), _imageList.end());
+}
+
+void HyperText::CreateLines() {
+    if (IsDestroyed()) {
+        return;
+    }
+    Clear(0);
+}
+
+Engine::Steps HyperText::DelayCreateLines() {
+    co_yield Engine::NextFrame;
+    _createLinesCoroutine = nullptr;
+    CreateLines();
+}
+
+void HyperText::OnCreate() {
+    Engine::Text::OnCreate();
+    UpdateContent();
+}
+
+void HyperText::OnTeardown() {
+    Clear(0);
+    Engine::Text::OnTeardown();
+}
+
+void HyperText::OnPopulateMesh(Engine::VertexHelper& helper) {
+    Engine::Text::OnPopulateMesh(helper);
+    BuildRects(helper);
+    if (!Engine::Application::IsPlaying() || !sceneObject().ActiveInHierarchy()) {
+        return;
+    }
+    if (_createLinesCoroutine) {
+        StopRoutine(_createLinesCoroutine);
+    }
+    _createLinesCoroutine = StartRoutine(DelayCreateLines());
+}
+
+void HyperText::BuildRects(const Engine::VertexHelper& helper) {
+    const std::vector<Engine::UIVertex>& vertices = helper.Vertices();
+    const int count = static_cast<int>(vertices.size());
+    for (const Engine::Ref<HyperTextInfo>& link : _infoList) {
+        link->rectList.clear();
+        if (link->startIndex < 0 || link->startIndex >= count) {
+            continue;
+        }
+        const Engine::Vector3 first = vertices[static_cast<std::size_t>(link->startIndex)].position;
+        Engine::Vector2 low = {first.x, first.y};
+        Engine::Vector2 high = low;
+        const int end = std::min(link->startIndex + std::max(link->length, 0), count);
+        for (int at = link->startIndex; at < end; ++at) {
+            const Engine::Vector3 point = vertices[static_cast<std::size_t>(at)].position;
+            if (point.x < low.x) {
+                // The link went on to a new line.
+                link->rectList.push_back(Engine::Rect::FromMinMax(low, high));
+                low = {point.x, point.y};
+                high = low;
+                continue;
+            }
+            low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+            high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+        }
+        const Engine::Vector2 size = high - low;
+        link->rectList.emplace_back(low.x, low.y, 3 * size.x, 3 * size.y);
+    }
+}
+
+float HyperText::HyperTextInfo::Distance(Engine::Vector2 point, float border) const {
+    float best = NoDistance;
+    for (const Engine::Rect& rect : rectList) {
+        float gapX = 0;
+        if (point.x < rect.x) {
+            gapX = rect.x - point.x;
+        } else if (point.x > rect.XMax()) {
+            gapX = point.x - rect.XMax();
+        }
+        float gapY = 0;
+        if (point.y < rect.y) {
+            gapY = rect.y - point.y;
+        } else if (point.y > rect.YMax()) {
+            gapY = point.y - rect.YMax();
+        }
+        if ((gapX != 0 && gapX >= border) || (gapY != 0 && gapY >= border)) {
+            continue;
+        }
+        best = std::min(best, gapX + gapY);
+    }
+    return best;
+}
+
+bool HyperText::LocalPoint(const Engine::PointerEventData& eventData, Engine::Vector2& local) const {
+    const Engine::Ref<Engine::Canvas> canvas = GetCanvas();
+    const Engine::Ref<Engine::Camera> camera =
+        canvas && canvas->GetRenderMode() != Engine::RenderMode::ScreenSpaceOverlay
+            ? canvas->WorldCamera().Lock()
+            : nullptr;
+    return rectTransform().ScreenPointToLocal(eventData.position, camera.Get(), local);
+}
+
+void HyperText::OnPointerDown(Engine::PointerEventData& eventData) {
+    Engine::Vector2 local;
+    if (!LocalPoint(eventData, local)) {
+        return;
+    }
+    if (_pointDown && _focused) {
+        SetFocus(false);
+    }
+    _pointDown = nullptr;
+    _focused = false;
+    float nearest = NoDistance;
+    for (const Engine::Ref<HyperTextInfo>& link : _infoList) {
+        const float distance = link->Distance(local, Border);
+        if (distance < nearest) {
+            nearest = distance;
+            _pointDown = link;
+        }
+    }
+    if (!_pointDown) {
+        return;
+    }
+    _highlightText = HighlightOf(*_pointDown);
+    SetFocus(true);
+}
+
+void HyperText::OnDrag(Engine::PointerEventData& eventData) {
+    Engine::Vector2 local;
+    if (_pointDown && LocalPoint(eventData, local)) {
+        const bool near = _pointDown->Distance(local, Border) < NoDistance;
+        if (near != _focused) {
+            SetFocus(near);
+        }
+    }
+    if (const Engine::Ref<Engine::ScrollRect> scroll = Scroll.Lock()) {
+        scroll->OnDrag(eventData);
+    }
+}
+
+void HyperText::OnBeginDrag(Engine::PointerEventData& eventData) {
+    if (const Engine::Ref<Engine::ScrollRect> scroll = Scroll.Lock()) {
+        scroll->OnBeginDrag(eventData);
+    }
+}
+
+void HyperText::OnEndDrag(Engine::PointerEventData& eventData) {
+    if (const Engine::Ref<Engine::ScrollRect> scroll = Scroll.Lock()) {
+        scroll->OnEndDrag(eventData);
+    }
+}
+
+void HyperText::Open(const HyperTextInfo& link) {
+    if (link.key == "url") {
+        if (NotifyUrl) {
+            NotifyUrl(link.value);
+        } else {
+            Engine::Application::OpenURL(link.value);
+        }
+    } else if (link.key == "msg") {
+        if (NotifyMsg) {
+            NotifyMsg(link.value);
+        }
+    } else if (link.key == "param") {
+        Engine::Console::Log("click:" + link.value);
+    }
+}
+
+void HyperText::OnPointerUp(Engine::PointerEventData& /*eventData*/) {
+    const Engine::Ref<HyperText> keepAlive(this);
+    if (_pointDown && _focused) {
+        Open(*_pointDown);
+        SetFocus(false);
+    }
+    _pointDown = nullptr;
+    _focused = false;
+}
+
+std::string HyperText::HighlightOf(const HyperTextInfo& link) const {
+    // Every span has the link colour, so the link's own span is the one at its place in the list.
+    const std::string plain = "<color=" + GetColorStr(link.color) + ">";
+    const std::string pressed = "<color=" + GetColorStr(TintColor(link.color, PressedTint)) + ">";
+    const auto place =
+        std::find_if(_infoList.begin(), _infoList.end(),
+                     [&](const Engine::Ref<HyperTextInfo>& entry) { return entry.Get() == &link; });
+    const auto wanted = place - _infoList.begin();
+    std::string highlighted = _originalText;
+    std::size_t at = 0;
+    for (std::ptrdiff_t seen = 0; (at = highlighted.find(plain, at)) != std::string::npos; ++seen) {
+        if (seen == wanted) {
+            highlighted.replace(at, plain.size(), pressed);
+            break;
+        }
+        at += plain.size();
+    }
+    return highlighted;
+}

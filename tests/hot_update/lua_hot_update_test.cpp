@@ -1,0 +1,177 @@
+#include "assets/database/zq_asset_database.h"
+#include "assets/service/asset_service.h"
+#include "bundle/asset.h"
+#include "client/client_application.h"
+#include "core/config/game_environment.h"
+#include "core/log/diagnostic.h"
+#include "core/services/services.h"
+#include "core/system_package.h"
+#include "core/utils/files/file_stream.h"
+#include "core/utils/files/file_utils.h"
+#include "host/application.h"
+#include "hot_update/update_fixtures.h"
+#include "lua_host/vm/u_lua_manager.h"
+#include "net/local_servers.h"
+#include "net/patch/binary_patch_utility.h"
+#include "packer.h"
+#include "platform_bridge/native/native.h"
+#include "scene/behaviour.h"
+#include "support/engine_test.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+using namespace ZqFrame;
+namespace fs = std::filesystem;
+
+constexpr int ShippedVersion = 300010;
+constexpr int UpdateVersion = 300011;
+
+const Files Shipped = {{"bundles/ui/Title.txt", "Welcome"}, {"bundles/rules/Dice.txt", "three dice"}};
+const Files Updated = {{"bundles/ui/Title.txt", "Welcome back"},
+                       {"bundles/rules/Dice.txt", "three dice"},
+                       {"bundles/extras/Note.txt", "fresh"}};
+
+/// The scripts of the framework and the update script, as the package's script bundle.
+Files WithScripts(Files files) {
+    for (const fs::path& folder :
+         {SourceFolder() / "content/base/bundles/luascript", SourceFolder() / "tests/hot_update/scripts"}) {
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            files["bundles/luascript/" + entry.path().filename().string()] = ReadFile(entry.path());
+        }
+    }
+    return files;
+}
+
+/// The system object on the running package, with the Lua VM booted from its script bundle.
+class UpdatingGame : public EngineTest {
+protected:
+    void StartGame() {
+        // The device's answer stands in for Java's, which this process does not start.
+        Native::SetReportedAvailableSize(std::int64_t{1} << 40);
+        Spawn<ClientApplication>("System");
+        const auto runner = Spawn<ScriptBehaviour>("Runner");
+        const RoutineHandle boot = runner->StartRoutine(host->Initialize());
+        ASSERT_TRUE(RunUntil([&] { return boot->IsDone() && host->available(); }));
+    }
+
+    ~UpdatingGame() override {
+        LuaFramework::ULuaManager::Clear();
+        Native::SetReportedAvailableSize(std::nullopt);
+    }
+
+    std::string LoadText(const std::string& bundle, const std::string& asset) {
+        const auto assets = Services::GetService<IAssetService>();
+        if (!assets) {
+            ADD_FAILURE() << "no asset service";
+            return "<none>";
+        }
+        std::optional<std::string> text;
+        assets->LoadAsset(
+            bundle, asset, TypeOf<TextAsset>(),
+            [&text](Ref<EngineObject> loaded, std::string) {
+                const auto textAsset = loaded.As<TextAsset>();
+                text = textAsset ? std::string(textAsset->Text()) : "<none>";
+            },
+            false);
+        EXPECT_TRUE(RunUntil([&] { return text.has_value(); }));
+        return text.value_or("<none>");
+    }
+
+    Value Lua(const std::string& expression) {
+        return host->GetState().DoString("return " + expression).at(0);
+    }
+
+    Ref<LuaFramework::ULuaManager> host = LuaFramework::ULuaManager::instance();
+};
+
+/// What the update server offers: a zip of the new manifest, a new bundle and a large file; a patch of the
+/// changed bundle; the version file; and a plan naming their CRCs.
+void ServeUpdate(const NginxServer& nginx, const fs::path& shippedBundles) {
+    const ScratchFolder source;
+    const ScratchFolder download;
+    WriteFiles(source.Path(), Updated);
+    Pack::WritePackage({{source.Path()}, download.Path(), UpdateVersion});
+    const fs::path bundles = download / "assets/AssetBundles/Android";
+
+    const ScratchFolder staging;
+    fs::copy_file(bundles / "AssetDatabase.manifest", staging / "AssetDatabase.manifest");
+    fs::create_directories(staging / "AssetBundles/Android");
+    fs::copy_file(bundles / "extras", staging / "AssetBundles/Android/extras");
+    WriteFile(staging / "media/intro.bin", RandomText(6 << 20, 21));
+    const fs::path zip = nginx.Root() / "update.zip";
+    ASSERT_EQ(
+        RunCommand("cd " + staging.Path().string() + " && zip -q -0 -r " + zip.string() + " .").exitCode, 0);
+
+    const auto patch =
+        New<FileStream>((nginx.Root() / "ui.patch").string(), FileMode::Create, FileAccess::ReadWrite);
+    ZqPlugins::BsDiff::BinaryPatchUtility::Create(ToBytes(ReadFile(shippedBundles / "ui")),
+                                                  ToBytes(ReadFile(bundles / "ui")), patch);
+    patch->Close();
+    fs::copy_file(download / "assets/Resource.ini", nginx.Root() / "Resource.ini_");
+    WriteFile(nginx.Root() / "update.json",
+              "{\"version\": " + std::to_string(UpdateVersion) +
+                  ", \"zipCrc\": " + std::to_string(Crc32(AsBytes(ReadFile(zip)))) + ", \"uiCrc\": \"" +
+                  FileUtils::getCRCString((bundles / "ui").string()) + "\"}");
+}
+
+TEST_F(UpdatingGame, AScriptFetchesChecksAndInstallsAnUpdateThatTheNextStartServes) {
+    NginxServer nginx;
+    Pack(SystemPackage(WithScripts(Shipped)), {}, ShippedVersion);
+    ServeUpdate(nginx, BundlePath("ui").parent_path());
+    StartGame();
+    EXPECT_EQ(ZqAssetDatabase::Instance().ResourceVersion(), ShippedVersion);
+    EXPECT_EQ(LoadText("ui", "Title"), "Welcome");
+
+    host->GetState().DoString("StartUpdate({server = [[" + nginx.HttpUrl("") + "]], root = [[" +
+                              ZqPlugins::GameEnvironment::AssetRootPath() + "]], packaged = [[" +
+                              BundlePath("ui").parent_path().string() + "/]]})");
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return Lua("UpdateState").AsString() != "asking" &&
+                   Lua("UpdateState").AsString() != "downloading";
+        },
+        60))
+        << Lua("UpdateState").AsString() << "\n"
+        << ReadFile(Diagnostic::CurrentFilePath());
+    ASSERT_EQ(Lua("UpdateState").AsString(), "done");
+    EXPECT_GT(Lua("PausedAt").AsNumber(), 0);
+    EXPECT_EQ(Lua("DownloadEnds").AsNumber(), 2);
+    EXPECT_EQ(ReadFile(ZqPlugins::GameEnvironment::AssetRootPath() + "media/intro.bin"),
+              RandomText(6 << 20, 21));
+
+    // The next start of the process reads the downloaded manifest and serves the new bundles.
+    setenv("PELINDRA_UPDATE_PACKAGE", (scratch / "package").c_str(), 1);
+    setenv("PELINDRA_UPDATE_DATA", Application::PersistentDataPath().c_str(), 1);
+    const std::string self = fs::read_symlink("/proc/self/exe").string();
+    std::string filter = "--gtest_filter=UpdatingGame.ChildProcessThatStartsAfterTheUpdate";
+    char* argv[] = {const_cast<char*>(self.c_str()), filter.data(), nullptr};
+    pid_t child = 0;
+    ASSERT_EQ(posix_spawn(&child, self.c_str(), nullptr, nullptr, argv, environ), 0);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    TakeErrors();
+}
+
+TEST_F(UpdatingGame, ChildProcessThatStartsAfterTheUpdate) {
+    if (!std::getenv("PELINDRA_UPDATE_PACKAGE")) {
+        GTEST_SKIP() << "runs only in a process that the update test starts";
+    }
+    Application::SetFolders(std::getenv("PELINDRA_UPDATE_PACKAGE"), std::getenv("PELINDRA_UPDATE_DATA"));
+    StartGame();
+    EXPECT_EQ(ZqAssetDatabase::Instance().ResourceVersion(), UpdateVersion);
+    EXPECT_EQ(LoadText("ui", "Title"), "Welcome back");
+    EXPECT_EQ(LoadText("extras", "Note"), "fresh");
+    EXPECT_EQ(LoadText("rules", "Dice"), "three dice");
+    TakeErrors();
+}
+
+} // namespace
+} // namespace Testing

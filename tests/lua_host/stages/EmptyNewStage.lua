@@ -1,0 +1,2 @@
+-- A class whose "new" makes nothing.
+return { new = function() end }

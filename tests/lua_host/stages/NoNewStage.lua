@@ -1,0 +1,2 @@
+-- A table that is no class: it has no "new".
+return {}

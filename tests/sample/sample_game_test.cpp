@@ -1,0 +1,225 @@
+#include "canvas/canvas.h"
+#include "canvas/canvas_group.h"
+#include "canvas/rect_transform.h"
+#include "canvas/text.h"
+#include "core/services/services.h"
+#include "core/stages/stage_runner.h"
+#include "host/application.h"
+#include "host/window.h"
+#include "input/input.h"
+#include "lua_host/vm/u_lua_manager.h"
+#include "media/dice/result_play_back.h"
+#include "render/texture_2d.h"
+#include "scene/scene_manager.h"
+#include "support/engine_test.h"
+#include "ui/popups/blur_background.h"
+
+#include <algorithm>
+#include <array>
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+using ZqFrame::ResultPlayBack;
+
+/// The packed sample played in process from its boot scene, as the player plays it, in a 360 x 640 window
+/// fed with mouse and key events.
+class SampleGameTest : public EngineTest {
+protected:
+    SampleGameTest() {
+        Window::Open({.width = 360, .height = 640, .headless = true});
+        Pack({}, {SourceFolder() / "content/base", SourceFolder() / "content/sample"});
+        EXPECT_TRUE(SceneManager::LoadScene("Boot"));
+    }
+
+    ~SampleGameTest() override {
+        LuaFramework::ULuaManager::Clear();
+        Window::Close();
+    }
+
+    /// Runs through the splash until the table is on screen and its dice have rolled in, noting the face
+    /// pictures of the dice as built, before the first roll turns them.
+    [[nodiscard]] bool RunUntilTheTable() {
+        if (!RunUntil([] { return static_cast<bool>(SceneObject::Find("Dice/PlayBackDice(Clone)")); })) {
+            return false;
+        }
+        dice = SceneObject::Find("Dice/PlayBackDice(Clone)")->GetComponent<ResultPlayBack>();
+        EXPECT_FALSE(dice->Curr) << "the dice were turned before they were noted";
+        for (int die = 0; die < 3; ++die) {
+            const Transform& anchors = *dice->transform().GetChild(die).Find("TrDianshu");
+            for (int face = 0; face < 6; ++face) {
+                pictures[die][face] = &anchors.GetChild(face).Find("icon")->sceneObject();
+            }
+        }
+        return RunUntil([&] {
+            const auto runner = ZqFrame::Services::getStageRunner().As<ZqFrame::StageRunner>();
+            return !runner->IsLoading() && dice->Curr && !dice->IsStartPlayBack;
+        });
+    }
+
+    /// The face whose picture points up in the world.
+    int FaceUp(int die) const {
+        for (int face = 0; face < 6; ++face) {
+            if (pictures[die][face]->transform().Up().y > 0.99f) {
+                return face + 1;
+            }
+        }
+        return 0;
+    }
+
+    /// A press and a release over the middle of the object's rectangle.
+    static void Tap(const std::string& path) {
+        const Ref<SceneObject> object = SceneObject::Find(path);
+        ASSERT_TRUE(object) << path;
+        const auto rect = object->GetComponent<RectTransform>();
+        const std::array<Vector3, 4> corners = rect->GetWorldCorners();
+        const Vector3 middle = (corners[0] + corners[2]) / 2;
+        const Ref<Camera> camera = rect->GetComponentInParent<Canvas>()->RootCanvas()->WorldCamera().Lock();
+        const Vector3 point = camera ? camera->WorldToScreenPoint(middle) : middle;
+        Input::FeedMouseMove({point.x, point.y});
+        RunFrames();
+        Input::FeedMouseButton(0, true);
+        RunFrames();
+        Input::FeedMouseButton(0, false);
+        RunFrames();
+    }
+
+    [[nodiscard]] bool Throw() {
+        Tap("Throw");
+        return dice->IsStartPlayBack && RunUntil([&] { return !dice->IsStartPlayBack; });
+    }
+
+    static std::string TextOf(const std::string& path) {
+        const Ref<SceneObject> object = SceneObject::Find(path);
+        return object ? object->GetComponent<Text>()->GetText() : "(no " + path + ")";
+    }
+
+    Ref<ResultPlayBack> dice;
+    std::array<std::array<Ref<SceneObject>, 6>, 3> pictures;
+};
+
+TEST_F(SampleGameTest, TheTableFollowsTheSplashAndATapThrowsDiceThatLandOnTheTotalShown) {
+    ASSERT_TRUE(RunUntilTheTable());
+    EXPECT_FALSE(SceneObject::Find("Splash"));
+    EXPECT_EQ(TextOf("Score/Total"), "");
+
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_TRUE(Throw()) << round;
+        RunFrames(20);
+        const std::array<int, 3> faces = {FaceUp(0), FaceUp(1), FaceUp(2)};
+        ASSERT_THAT(faces, testing::Each(testing::AllOf(testing::Ge(1), testing::Le(6)))) << round;
+        EXPECT_EQ(TextOf("Score/Total"), std::to_string(faces[0] + faces[1] + faces[2])) << round;
+        EXPECT_EQ(TextOf("Score/Faces"), std::to_string(faces[0]) + " · " + std::to_string(faces[1]) + " · " +
+                                             std::to_string(faces[2]));
+        // The total has sprung up to its size and is fully seen.
+        const Ref<SceneObject> score = SceneObject::Find("Score");
+        EXPECT_NEAR(score->transform().LocalScale().x, 1, 1e-3f);
+        EXPECT_NEAR(score->GetComponent<CanvasGroup>()->Alpha(), 1, 1e-3f);
+    }
+}
+
+TEST_F(SampleGameTest, TheLastThrowsShowNewestFirstInABlurredPopUpThatClosesByItsButton) {
+    ASSERT_TRUE(RunUntilTheTable());
+    Tap("History");
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(SceneObject::Find("HistoryPopup(Clone)/Empty")); }));
+    Tap("Close");
+    ASSERT_TRUE(RunUntil([] { return !SceneObject::Find("HistoryPopup(Clone)"); }));
+
+    std::vector<std::string> totals;
+    for (int round = 0; round < 8; ++round) {
+        ASSERT_TRUE(Throw()) << round;
+        totals.insert(totals.begin(), TextOf("Score/Total"));
+    }
+    Tap("History");
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(SceneObject::Find("HistoryPopup(Clone)/List")); }));
+    RunFrames(3);
+    EXPECT_FALSE(SceneObject::Find("HistoryPopup(Clone)/Empty"));
+    // Behind it the table is a blurred still.
+    const auto blurs = SceneObject::FindComponents(TypeOf<ZqFrame::BlurBackground>(), false);
+    EXPECT_TRUE(std::ranges::any_of(blurs, [](const Ref<Component>& blur) {
+        return blur->sceneObject().ActiveInHierarchy() && blur.As<ZqFrame::BlurBackground>()->RawTexture();
+    }));
+
+    // The rows in view, top first, hold the throws newest first; a page holds six of the eight.
+    std::vector<Ref<SceneObject>> rows;
+    for (const Ref<SceneObject>& row : SceneObject::Find("HistoryPopup(Clone)/List/Content")->Children()) {
+        if (row->ActiveSelf()) {
+            rows.push_back(row);
+        }
+    }
+    std::ranges::sort(rows, std::greater(),
+                      [](const Ref<SceneObject>& row) { return row->transform().Position().y; });
+    ASSERT_GE(rows.size(), 6u);
+    for (std::size_t row = 0; row < 6; ++row) {
+        const Transform& shown = rows[row]->transform();
+        EXPECT_EQ(shown.Find("Total")->GetComponent<Text>()->GetText(), totals[row]) << row;
+        EXPECT_THAT(shown.Find("Faces")->GetComponent<Text>()->GetText(),
+                    testing::StartsWith("#" + std::to_string(8 - row) + " "));
+    }
+    Tap("Close");
+    EXPECT_TRUE(RunUntil([] { return !SceneObject::Find("HistoryPopup(Clone)"); }));
+}
+
+TEST_F(SampleGameTest, EscapeAsksWhetherToQuitAndF1ShowsTheDebugOverlay) {
+    ASSERT_TRUE(RunUntilTheTable());
+    const auto press = [](KeyCode key) {
+        Input::FeedKey(key, true);
+        RunFrames();
+        Input::FeedKey(key, false);
+        RunFrames();
+    };
+    press(KeyCode::F1);
+    EXPECT_TRUE(SceneObject::Find("DebugCanvas"));
+    RunFrames(40);
+    press(KeyCode::F1);
+    EXPECT_FALSE(SceneObject::Find("DebugCanvas"));
+
+    RunFrames(40);
+    press(KeyCode::Escape);
+    ASSERT_TRUE(
+        RunUntil([] { return static_cast<bool>(SceneObject::Find("Dialog_Confirm_Cancel_UI(Clone)")); }));
+    EXPECT_EQ(TextOf("Dialog_Confirm_Cancel_UI(Clone)/content"), "Leave the table?");
+    Tap("Dialog_Confirm_Cancel_UI(Clone)/cancel");
+    ASSERT_TRUE(RunUntil([] { return !SceneObject::Find("Dialog_Confirm_Cancel_UI(Clone)"); }));
+    EXPECT_FALSE(Application::RequestedExitCode());
+
+    RunFrames(40);
+    press(KeyCode::Escape);
+    ASSERT_TRUE(
+        RunUntil([] { return static_cast<bool>(SceneObject::Find("Dialog_Confirm_Cancel_UI(Clone)")); }));
+    Tap("Dialog_Confirm_Cancel_UI(Clone)/confirm");
+    EXPECT_EQ(Application::RequestedExitCode(), 0);
+}
+
+/// The packed sample in the player itself, with no display.
+using SamplePlayerTest = EngineTest;
+
+TEST_F(SamplePlayerTest, ThePlayerShowsTheTableAfterTheSplashAndLogsNoError) {
+    const std::string shot = (scratch / "table.png").string();
+    const CommandResult run = RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY ASAN_OPTIONS=detect_leaks=0 " +
+                                         (BuildFolder() / "bin/pelindra").string() +
+                                         " --headless --size 180x320 --step 0.02 --frames 300 --data " +
+                                         (scratch / "data").string() + " --screenshot " + shot);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_THAT(run.output, testing::Not(testing::HasSubstr("error")));
+    EXPECT_THAT(run.output, testing::HasSubstr("PlayBack Frame:"));
+
+    std::string log;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(scratch / "data")) {
+        if (entry.is_regular_file() && entry.path().parent_path().parent_path().filename() == "log") {
+            log += ReadFile(entry.path());
+        }
+    }
+    EXPECT_THAT(log, testing::HasSubstr("[Stage]Table is shown"));
+    const std::string file = ReadFile(shot);
+    const auto picture = New<Texture2D>();
+    ASSERT_TRUE(picture->LoadImage(Bytes(file.begin(), file.end())));
+    // The middle of the screen is felt, not the splash.
+    const Color middle = picture->GetPixel(90, 160);
+    EXPECT_GT(middle.g, middle.r + 0.15f);
+    EXPECT_GT(middle.g, middle.b + 0.1f);
+}
+
+} // namespace
+} // namespace Testing
