@@ -2,6 +2,9 @@
 
 #include "scene/scene_object.h"
 
+#include <mutex>
+#include <new>
+
 namespace Engine {
 namespace {
 
@@ -10,7 +13,68 @@ Vector3 Reciprocal(Vector3 scale) {
     return {invert(scale.x), invert(scale.y), invert(scale.z)};
 }
 
+#if defined(__SANITIZE_ADDRESS__) || __has_feature(address_sanitizer)
+// The sanitizer must see every transform on its own, to catch a use after it was freed.
+constexpr bool PoolsTransforms = false;
+#else
+constexpr bool PoolsTransforms = true;
+#endif
+
+/// Blocks of the size of a plain transform, carved from large runs and kept for reuse. Any thread may free.
+class TransformPool {
+public:
+    static TransformPool& Get() {
+        static TransformPool* const pool = new TransformPool;
+        return *pool;
+    }
+
+    void* Take() {
+        const std::scoped_lock lock(_mutex);
+        if (!_free) {
+            Refill();
+        }
+        return std::exchange(_free, _free->next);
+    }
+
+    void Give(void* memory) {
+        const std::scoped_lock lock(_mutex);
+        _free = new (memory) Block{_free};
+    }
+
+private:
+    struct Block {
+        Block* next;
+    };
+    static constexpr std::size_t BlockSize = sizeof(Transform);
+    static constexpr std::size_t BlocksPerRun = 256;
+
+    void Refill() {
+        auto* run = static_cast<std::byte*>(
+            ::operator new(BlockSize * BlocksPerRun, std::align_val_t(alignof(Transform))));
+        for (std::size_t i = BlocksPerRun; i-- > 0;) {
+            _free = new (run + i * BlockSize) Block{_free};
+        }
+    }
+
+    std::mutex _mutex;
+    Block* _free = nullptr;
+};
+
 } // namespace
+
+void* Transform::operator new(std::size_t size, std::align_val_t alignment) {
+    if (PoolsTransforms && size == sizeof(Transform)) {
+        return TransformPool::Get().Take();
+    }
+    return ::operator new(size, alignment);
+}
+
+void Transform::operator delete(void* memory, std::size_t size, std::align_val_t alignment) {
+    if (PoolsTransforms && size == sizeof(Transform)) {
+        return TransformPool::Get().Give(memory);
+    }
+    ::operator delete(memory, size, alignment);
+}
 
 void Transform::SetLocalPosition(Vector3 position) {
     if (std::exchange(_localPosition, position) != position) {

@@ -6,7 +6,7 @@
 namespace Engine {
 
 /// A scene object's pose and its place in the tree.
-class ZQ_CLASS Transform : public Component {
+class ZQ_CLASS alignas(64) Transform : public Component {
 public:
     ZQ_PROPERTY virtual Vector3 LocalPosition() const { return _localPosition; }
     ZQ_PROPERTY virtual void SetLocalPosition(Vector3 position);
@@ -67,6 +67,18 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling() { SetSiblingIndex(-1); }
 
+    /// Asks the processor for the two cache lines that setting the local position reads and writes. For
+    /// passes that move many objects.
+    ZQ_NATIVE void PrefetchForMove() const {
+        __builtin_prefetch(this);
+        __builtin_prefetch(&_localPosition, 1);
+    }
+
+    /// Plain transforms come from blocks of their own, each starting a cache line, which keeps them out of
+    /// the way of the small objects around them.
+    ZQ_NATIVE static void* operator new(std::size_t size, std::align_val_t alignment);
+    ZQ_NATIVE static void operator delete(void* memory, std::size_t size, std::align_val_t alignment);
+
 protected:
     void OnFieldsLoaded() override;
 
@@ -84,7 +96,9 @@ private:
     /// Gives it back the world pose that it had at `oldPosition` under `oldParent`.
     void RestoreWorldPose(Vector3 oldPosition, const Transform* oldParent);
 
-    ZQ_FIELD Vector3 _localPosition;
+    // A transform starts a cache line, so moving an object touches two: the header, with its type and
+    // destroyed flag, and this one, with the position and the flag that it tests.
+    alignas(16) ZQ_FIELD Vector3 _localPosition;
     mutable bool _isWorldStale = true;
     ZQ_FIELD Quaternion _localRotation;
     ZQ_FIELD Vector3 _localScale = Vector3::One();

@@ -139,6 +139,25 @@ TEST(VectorsTest, ArrayTransformsCheckTheirLengthsBeforeWriting) {
     EXPECT_THROW(CCVector4::Transform(four, CCQuaternion::Identity(), four), Engine::InvalidOperationError);
 }
 
+TEST(VectorsTest, AFourComponentNormalLeavesOutTheTranslationRow) {
+    const Matrix move = Matrix::CreateTranslation(4, 5, 6);
+    const Matrix shadow = Matrix::CreateShadow(CCVector3(0, 1, 0), Plane(CCVector3(0, 1, 0), 0)) * move;
+    const CCVector4 normal(1, 5, 2, 7);
+    EXPECT_EQ(CCVector4::TransformNormal(normal, shadow),
+              CCVector4::Transform(CCVector4(1, 5, 2, 0), shadow));
+    EXPECT_EQ(CCVector4::TransformNormal(normal, move), CCVector4(1, 5, 2, 0));
+    CCVector4 written;
+    CCVector4::TransformNormal(normal, shadow, written);
+    EXPECT_EQ(written, CCVector4::TransformNormal(normal, shadow));
+
+    std::vector<CCVector4> normals = {normal, normal};
+    CCVector4::TransformNormal(normals, 1, move, normals, 0, 1);
+    EXPECT_EQ(normals, (std::vector<CCVector4>{CCVector4(1, 5, 2, 0), normal}));
+    EXPECT_THROW(CCVector4::TransformNormal(normals, 1, move, normals, 0, 2), Engine::ArgumentError);
+    CCVector4::TransformNormal(normals, move, normals);
+    EXPECT_EQ(normals[1], CCVector4(1, 5, 2, 0));
+}
+
 /// A creator or operation in both forms: the value it returns and the one its by-reference twin writes.
 struct TwinCase {
     const char* name;

@@ -13,7 +13,7 @@ class CCNode;
 ///
 /// An action holds its node while it runs. Stopping it, or taking it off the action manager, lets the node
 /// go, so that an action kept after it ended does not keep its node, nor the node it.
-class ZQ_CLASS CCAction : public Engine::Object, public ICCCopyable {
+class ZQ_CLASS alignas(64) CCAction : public Engine::Object, public ICCCopyable {
 public:
     static constexpr int kInvalidTag = -1;
 

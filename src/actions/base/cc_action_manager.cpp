@@ -200,12 +200,13 @@ void CCActionManager::Update(float dt) {
 }
 
 void CCActionManager::Prefetch(std::size_t index, std::size_t count) const {
+    static_assert(sizeof(HashElement) == 64, "an element is meant to fill one cache line");
     // Three stages ahead of the pass, each reading what the stage before brought in.
     constexpr std::size_t ElementAhead = 24;
     constexpr std::size_t ListAhead = 16;
     constexpr std::size_t PartsAhead = 10;
     if (index + ElementAhead < count) {
-        Detail::PrefetchLines<128>(_elements[index + ElementAhead].get());
+        Detail::PrefetchLines<sizeof(HashElement)>(_elements[index + ElementAhead].get());
     }
     if (index + ListAhead < count) {
         if (const HashElement* element = _elements[index + ListAhead].get()) {

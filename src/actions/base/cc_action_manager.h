@@ -38,14 +38,15 @@ public:
     void Update(float dt) override;
 
 private:
-    struct HashElement {
-        int ActionIndex = 0;
+    /// One cache line, which the pass reads whole.
+    struct alignas(64) HashElement {
         std::vector<Engine::Ref<CCAction>> Actions;
         CCAction* CurrentAction = nullptr;
-        bool CurrentActionSalvaged = false;
-        bool Paused = false;
         Engine::Ref<CCNode> Target;
         std::size_t Slot = 0;
+        int ActionIndex = 0;
+        bool CurrentActionSalvaged = false;
+        bool Paused = false;
     };
 
     HashElement* Find(const Engine::Object* target) const;

@@ -10,7 +10,7 @@ namespace ZqAction {
 /// The action kit's handle on one scene object. It caches a few transform and display properties; every
 /// setter stores the value and writes it at once into the bound object, while getters only read the cache.
 /// Unbound, or bound to an object that has been destroyed, it only keeps its cache.
-class ZQ_CLASS TargetObject : public ZqFrame::ZqObject {
+class ZQ_CLASS alignas(64) TargetObject : public ZqFrame::ZqObject {
 public:
     /// Binds the object and seeds the cache from it; none, or a destroyed one, resets the cache instead.
     /// Nothing is written to the object.
@@ -79,7 +79,11 @@ public:
     ZQ_PROPERTY Engine::Ref<Engine::Transform> transform() const;
 
     /// Asks the processor for the bound transform, which the next write will need.
-    ZQ_NATIVE void Prefetch() const { Detail::PrefetchLines<128>(_boundTransform.Stored()); }
+    ZQ_NATIVE void Prefetch() const {
+        if (const Engine::Transform* transform = _boundTransform.Stored()) {
+            transform->PrefetchForMove();
+        }
+    }
 
     /// Asks the processor for the parts of the node itself that a move reads and writes.
     ZQ_NATIVE void PrefetchSelf() const {

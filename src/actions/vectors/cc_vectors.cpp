@@ -175,6 +175,11 @@ CCVector4 CCVector4::Transform(const CCVector4& v, const Matrix& m) {
             v.X * m.M14 + v.Y * m.M24 + v.Z * m.M34 + v.W * m.M44};
 }
 
+CCVector4 CCVector4::TransformNormal(const CCVector4& n, const Matrix& m) {
+    return {n.X * m.M11 + n.Y * m.M21 + n.Z * m.M31, n.X * m.M12 + n.Y * m.M22 + n.Z * m.M32,
+            n.X * m.M13 + n.Y * m.M23 + n.Z * m.M33, n.X * m.M14 + n.Y * m.M24 + n.Z * m.M34};
+}
+
 CCVector4 CCVector4::Transform(const CCVector4& /*value*/, const CCQuaternion& /*rotation*/) {
     throw Engine::InvalidOperationError("The method or operation is not implemented.");
 }
@@ -189,6 +194,20 @@ void CCVector4::Transform(const std::vector<CCVector4>& sourceArray, int sourceI
     CheckArrays(sourceArray, sourceIndex, destinationArray, destinationIndex, length);
     TransformAll(sourceArray, sourceIndex, destinationArray, destinationIndex, length,
                  [&](const CCVector4& v) { return Transform(v, matrix); });
+}
+
+void CCVector4::TransformNormal(const std::vector<CCVector4>& sourceArray, const Matrix& matrix,
+                                std::vector<CCVector4>& destinationArray) {
+    TransformWhole(sourceArray, destinationArray,
+                   [&](const CCVector4& v) { return TransformNormal(v, matrix); });
+}
+
+void CCVector4::TransformNormal(const std::vector<CCVector4>& sourceArray, int sourceIndex,
+                                const Matrix& matrix, std::vector<CCVector4>& destinationArray,
+                                int destinationIndex, int length) {
+    CheckArrays(sourceArray, sourceIndex, destinationArray, destinationIndex, length);
+    TransformAll(sourceArray, sourceIndex, destinationArray, destinationIndex, length,
+                 [&](const CCVector4& v) { return TransformNormal(v, matrix); });
 }
 
 void CCVector4::Transform(const std::vector<CCVector4>& /*sourceArray*/, int /*sourceIndex*/,

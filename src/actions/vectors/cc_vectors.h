@@ -183,6 +183,11 @@ struct ZQ_CLASS CCVector4 : CCVectorOps<CCVector4, 4> {
     static void Transform(const CCVector4& vector, const Matrix& matrix, CCVector4& result) {
         result = Transform(vector, matrix);
     }
+    /// Without the translation row: W, which only that row would weigh, takes no part.
+    static CCVector4 TransformNormal(const CCVector4& normal, const Matrix& matrix);
+    static void TransformNormal(const CCVector4& normal, const Matrix& matrix, CCVector4& result) {
+        result = TransformNormal(normal, matrix);
+    }
     /// Not implemented for four components: throws.
     static CCVector4 Transform(const CCVector4& value, const CCQuaternion& rotation);
     static void Transform(const CCVector4& value, const CCQuaternion& rotation, CCVector4& result) {
@@ -192,6 +197,11 @@ struct ZQ_CLASS CCVector4 : CCVectorOps<CCVector4, 4> {
                           std::vector<CCVector4>& destinationArray);
     static void Transform(const std::vector<CCVector4>& sourceArray, int sourceIndex, const Matrix& matrix,
                           std::vector<CCVector4>& destinationArray, int destinationIndex, int length);
+    static void TransformNormal(const std::vector<CCVector4>& sourceArray, const Matrix& matrix,
+                                std::vector<CCVector4>& destinationArray);
+    static void TransformNormal(const std::vector<CCVector4>& sourceArray, int sourceIndex,
+                                const Matrix& matrix, std::vector<CCVector4>& destinationArray,
+                                int destinationIndex, int length);
     /// Not implemented for four components: throws.
     static void Transform(const std::vector<CCVector4>& sourceArray, int sourceIndex,
                           const CCQuaternion& rotation, std::vector<CCVector4>& destinationArray,
