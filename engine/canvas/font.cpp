@@ -4,6 +4,7 @@
 #include "runtime/console.h"
 #include "runtime/errors.h"
 #include "runtime/text.h"
+#include "scene/time.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -274,6 +275,12 @@ bool Font::AddGlyph(std::uint64_t key, int faceIndex, unsigned glyph, int size, 
         Grow();
     }
     if (_shelfY + height + Padding > _atlasSize) {
+        if (_startOverFrame == Time::FrameCount()) {
+            // Already cleared in this frame: the glyph stays blank until the texture starts over again.
+            info = {.index = 0, .size = size, .advance = static_cast<int>(slot->advance.x >> 6)};
+            return false;
+        }
+        _startOverFrame = Time::FrameCount();
         StartOver();
     }
     std::vector<Color32> block(static_cast<std::size_t>(width) * height);

@@ -73,6 +73,9 @@ private:
     int _shelfY = 0;
     int _shelfHeight = 0;
     bool _hasStartedOver = false;
+    /// The frame of the last start-over: texts that need more than the whole texture at once would otherwise
+    /// clear it for each other without end.
+    int _startOverFrame = -1;
 };
 
 } // namespace Engine
