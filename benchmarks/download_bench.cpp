@@ -11,7 +11,10 @@
 #include "scene/scene_object.h"
 #include "support/folders.h"
 
+#include <fmt/core.h>
+
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <stdexcept>
 
@@ -21,6 +24,33 @@ namespace {
 using namespace Engine;
 
 constexpr std::size_t FileSize = 256u << 20;
+
+/// Writes the file a MiB at a time, so that the measure does not hold it, and answers its CRC-32.
+std::uint32_t WriteRandomFile(const std::filesystem::path& path) {
+    std::ofstream file(path, std::ios::binary);
+    std::mt19937 random(11);
+    Bytes chunk(1u << 20);
+    std::uint32_t crc = 0;
+    for (std::size_t written = 0; written < FileSize; written += chunk.size()) {
+        for (std::uint8_t& byte : chunk) {
+            byte = static_cast<std::uint8_t>(random());
+        }
+        crc = Crc32(chunk, crc);
+        file.write(reinterpret_cast<const char*>(chunk.data()), static_cast<std::streamsize>(chunk.size()));
+    }
+    return crc;
+}
+
+/// The most resident memory of the process so far.
+std::int64_t PeakKibibytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) {
+            return std::stoll(line.substr(6));
+        }
+    }
+    return 0;
+}
 
 /// The system object that downloads report to, on a package of its own, with the Java VM running.
 void StartSystem(const Testing::ScratchFolder& package) {
@@ -44,14 +74,7 @@ Comparison MeasureDownload() {
     const Testing::ScratchFolder package;
     StartSystem(package);
     Testing::NginxServer nginx;
-    std::string content(FileSize, '\0');
-    std::mt19937 random(11);
-    for (char& byte : content) {
-        byte = static_cast<char>(random());
-    }
-    Testing::WriteFile(nginx.Root() / "update.zip", content);
-    const std::uint32_t crc = Crc32(AsBytes(content));
-    content = {};
+    const std::uint32_t crc = WriteRandomFile(nginx.Root() / "update.zip");
     const std::string url = nginx.HttpUrl("/update.zip");
     const Testing::ScratchFolder downloads;
     const std::string ours = (downloads / "ours.zip").string();
@@ -79,7 +102,10 @@ Comparison MeasureDownload() {
             throw std::runtime_error("curl failed");
         }
     };
+    const std::int64_t peakBefore = PeakKibibytes();
     Comparison result = Compare(1, download, curl);
+    fmt::print(stderr, "download: the downloads raised the peak memory by {} KiB\n",
+               PeakKibibytes() - peakBefore);
     if (std::filesystem::file_size(ours) != FileSize || std::filesystem::file_size(theirs) != FileSize) {
         throw std::runtime_error("a download came out short");
     }

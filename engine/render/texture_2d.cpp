@@ -4,6 +4,7 @@
 #include "render/image_codec.h"
 #include "runtime/console.h"
 #include "runtime/errors.h"
+#include "runtime/numbers.h"
 
 #include <cmath>
 
@@ -70,8 +71,9 @@ void Texture2D::SetPixel(int x, int y, Color color) {
 Color Texture2D::GetPixelBilinear(float u, float v) const {
     const float x = u * static_cast<float>(_width) - 0.5f;
     const float y = v * static_cast<float>(_height) - 0.5f;
-    const int left = static_cast<int>(std::floor(x));
-    const int bottom = static_cast<int>(std::floor(y));
+    // Samples beyond the edge read the edge texels, so a far coordinate can be brought near first.
+    const int left = FloorToInt(std::clamp(x, -1.0f, static_cast<float>(_width)));
+    const int bottom = FloorToInt(std::clamp(y, -1.0f, static_cast<float>(_height)));
     const float across = x - static_cast<float>(left);
     const float up = y - static_cast<float>(bottom);
     const Color low = Color::Lerp(GetPixel(left, bottom), GetPixel(left + 1, bottom), across);

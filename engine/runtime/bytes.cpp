@@ -1,6 +1,7 @@
 #include "runtime/bytes.h"
 
 #include "runtime/errors.h"
+#include "runtime/text.h"
 
 #include <fmt/format.h>
 #include <openssl/evp.h>
@@ -8,6 +9,30 @@
 #include <zlib.h>
 
 namespace Engine {
+
+std::string ToBase64(ByteView bytes) {
+    std::string encoded(4 * ((bytes.size() + 2) / 3) + 1, '\0');
+    const int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(encoded.data()), bytes.data(),
+                                       static_cast<int>(bytes.size()));
+    encoded.resize(static_cast<std::size_t>(length));
+    return encoded;
+}
+
+Bytes FromBase64(std::string_view text) {
+    const std::string_view trimmed = Trim(text);
+    Bytes decoded(trimmed.size() / 4 * 3 + 3);
+    const int length =
+        trimmed.size() % 4 != 0
+            ? -1
+            : EVP_DecodeBlock(decoded.data(), reinterpret_cast<const unsigned char*>(trimmed.data()),
+                              static_cast<int>(trimmed.size()));
+    const std::size_t padding = trimmed.ends_with("==") ? 2 : (trimmed.ends_with('=') ? 1 : 0);
+    if (length < 0 || trimmed.substr(0, trimmed.size() - padding).find('=') != std::string_view::npos) {
+        throw FormatError("The input is not valid Base64.");
+    }
+    decoded.resize(static_cast<std::size_t>(length) - padding);
+    return decoded;
+}
 
 std::uint32_t Crc32(ByteView bytes, std::uint32_t running) {
     return bytes.empty() ? running : static_cast<std::uint32_t>(crc32_z(running, bytes.data(), bytes.size()));

@@ -30,6 +30,11 @@ std::uint32_t Crc32(ByteView bytes, std::uint32_t running = 0);
 
 Bytes Md5(ByteView bytes);
 
+/// Standard Base64 with padding.
+std::string ToBase64(ByteView bytes);
+/// Surrounding white space is ignored. Throws `FormatError` for text that is not Base64.
+Bytes FromBase64(std::string_view text);
+
 /// Two lower-case digits a byte.
 std::string ToHex(ByteView bytes);
 

@@ -53,11 +53,7 @@ ObjectStoreClient::ObjectStoreClient(std::string endpoint, std::string accessKey
 }
 
 std::string ObjectStoreClient::Base64(ByteView bytes) {
-    std::string encoded(4 * ((bytes.size() + 2) / 3), '\0');
-    const int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(encoded.data()), bytes.data(),
-                                       static_cast<int>(bytes.size()));
-    encoded.resize(length);
-    return encoded;
+    return ToBase64(bytes);
 }
 
 std::string ObjectStoreClient::Sign(std::string_view secret, std::string_view method,

@@ -132,11 +132,14 @@ void ClientGameSystem::OnPauseChanged(bool pauseStatus) {
 }
 
 void ClientGameSystem::OnTeardown() {
+    // Each listener holds the system manager, which holds the listeners: they go now.
     if (_logListener) {
         Engine::Console::MessageReceived -= _logListener;
+        _logListener = nullptr;
     }
     if (_schedulerListener) {
         ZqAction::ZqActionBehaviour::GetSchedulerInstance()->OnUnhandledException -= _schedulerListener;
+        _schedulerListener = nullptr;
     }
     LuaGameSystem::OnTeardown();
 }

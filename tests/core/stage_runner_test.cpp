@@ -214,13 +214,21 @@ TEST_F(StageTest, AStageBorrowsOnlyTheRootsItLacks) {
     EXPECT_TRUE(raycaster->Enabled());
 }
 
-TEST_F(StageTest, HidingByGroupAlphaIsUndoneWithoutATrace) {
-    const Ref<SceneObject> object = New<SceneObject>("Panel");
-    BaseStage::HideByCanvasGroup(object);
-    ASSERT_TRUE(object->GetComponent<CanvasGroup>());
-    EXPECT_EQ(object->GetComponent<CanvasGroup>()->Alpha(), 0);
-    BaseStage::ShowByCanvasGroup(object);
-    EXPECT_FALSE(object->GetComponent<CanvasGroup>());
+TEST_F(StageTest, ACoveringPopUpHidesTheStageByGroupAlphaWithoutATrace) {
+    SystemManager::showStage<JournalStage>("Covered", false);
+    ASSERT_TRUE(RunUntilShown("Covered"));
+    const Ref<PopManager> stack = Current()->PopMgr();
+    const Ref<SceneObject> uiList(&Current()->UIList()->sceneObject());
+    const Ref<SceneObject> scene(&Current()->StageScene()->sceneObject());
+    ASSERT_TRUE(stack->HideCurStageDelegate && stack->ShowCurStageDelegate);
+    stack->HideCurStageDelegate();
+    for (const Ref<SceneObject>& root : {uiList, scene}) {
+        ASSERT_TRUE(root->GetComponent<CanvasGroup>()) << root->Name();
+        EXPECT_EQ(root->GetComponent<CanvasGroup>()->Alpha(), 0) << root->Name();
+    }
+    stack->ShowCurStageDelegate();
+    EXPECT_FALSE(uiList->GetComponent<CanvasGroup>());
+    EXPECT_FALSE(scene->GetComponent<CanvasGroup>());
 }
 
 } // namespace

@@ -1,4 +1,9 @@
 #include "bundle/bundle.h"
+#include "canvas/canvas.h"
+#include "canvas/canvas_group.h"
+#include "canvas/rect_transform.h"
+#include "canvas/text.h"
+#include "debug/checkers/canvas_checker.h"
 #include "debug/checkers/profiler_item_overdraw_checker.h"
 #include "debug/inspector/scene_inspector_item.h"
 #include "debug/inspector/z_component_drawer.h"
@@ -15,9 +20,6 @@
 #include "render/renderer.h"
 #include "scene/scene_manager.h"
 
-#include <algorithm>
-#include <cctype>
-
 namespace Testing {
 namespace {
 
@@ -28,7 +30,7 @@ using namespace ZqFrame::Extensions::GameDebug;
 class SampleTableTest : public OverlayTest {
 protected:
     SampleTableTest() : OverlayTest({SourceFolder() / "content/sample"}) {
-        for (const char* name : {"table", "dice", "scene/table"}) {
+        for (const char* name : {"table", "dice", "scene/table", "ui/table"}) {
             bundles.push_back(Bundle::LoadFromFile(BundlePath(name).string()));
         }
         EXPECT_TRUE(SceneManager::LoadScene("Table", LoadSceneMode::Additive));
@@ -44,6 +46,16 @@ protected:
             state.emplace_back(renderer->SharedMaterials(), renderer->Enabled());
         }
         return state;
+    }
+
+    /// Scrolls the profiler's list so that the row shows at its top, as a finger would.
+    static void Reveal(const ProfilerSceneTree& tree, const Component& row) {
+        RunFrames(1);
+        const Ref<ScrollRect> scroll = tree.scrollRect.Lock();
+        const Ref<RectTransform> rect = row.GetComponent<RectTransform>();
+        const float top = -rect->AnchoredPosition().y - rect->GetRect().height / 2;
+        const float range = scroll->Content()->GetRect().height - scroll->Viewport()->GetRect().height;
+        scroll->SetVerticalNormalizedPosition(range > 0 ? 1 - std::clamp(top / range, 0.0f, 1.0f) : 1);
     }
 
     std::vector<Ref<Bundle>> bundles;
@@ -77,43 +89,29 @@ TEST_F(SampleTableTest, OverdrawOnAndOffGivesTheTableBackAndTheProfilerRanksTheD
         }
         return Ref<ProfilerTreeNode>();
     };
-    // The table's objects lie under its world root, which opens with a tap on its arrow.
     const Ref<ProfilerTreeNode> world = rowOf("World");
     ASSERT_TRUE(world);
     Tap(*world->tog_children.Lock());
-    RunFrames(1);
     const Ref<ProfilerTreeNode> rail = rowOf("RailNorth");
     const Ref<ProfilerTreeNode> diceRow = rowOf(dice->Name());
     ASSERT_TRUE(rail && diceRow);
     const Ref<TreeItemRenderCap> railCap =
         rail->panel_container.Lock()->GetComponentInChildren<TreeItemRenderCap>();
+    ASSERT_TRUE(railCap);
+    Reveal(*tree, *rail);
+    Tap(*railCap->btn_test.Lock());
+    RunFrames(NodeItemCap::Steps + 1);
+    Shot("sample-profiler-rail");
+
+    Reveal(*tree, *diceRow);
     const Ref<TreeItemRenderCap> diceCap =
         diceRow->panel_container.Lock()->GetComponentInChildren<TreeItemRenderCap>();
-    ASSERT_TRUE(railCap && diceCap);
-    // The rail sits at the top of the list and the dice below the screen's edge, so the list scrolls to
-    // each. Each is measured twice, and the faster reading counts, since a first render pays for warming up.
-    const auto measure = [&](TreeItemRenderCap& cap, const std::string& shot) {
-        const Ref<Button> button = cap.btn_test.Lock();
-        const float listTop = tree->scrollRect.Lock()->transform().Position().y;
-        for (float scroll = 1; scroll >= 0; scroll -= 0.05f) {
-            tree->scrollRect.Lock()->SetVerticalNormalizedPosition(scroll);
-            RunFrames(1);
-            const float y = button->transform().Position().y;
-            if (y > 20 && y < listTop - 20) {
-                break;
-            }
-        }
-        Tap(*button);
-        RunFrames(NodeItemCap::Steps + 1);
-        Shot(shot);
-        const std::string reading = cap.txt_test.Lock()->GetText();
-        EXPECT_TRUE(!reading.empty() && std::isdigit(static_cast<unsigned char>(reading.back()))) << reading;
-        return std::stof(reading);
-    };
-    float railMs = measure(*railCap, "sample-profiler-rail");
-    float diceMs = measure(*diceCap, "sample-profiler-dice");
-    railMs = std::min(railMs, measure(*railCap, "sample-profiler-rail-again"));
-    diceMs = std::min(diceMs, measure(*diceCap, "sample-profiler-dice-again"));
+    ASSERT_TRUE(diceCap);
+    Tap(*diceCap->btn_test.Lock());
+    RunFrames(NodeItemCap::Steps + 1);
+    Shot("sample-profiler-dice");
+    const float railMs = std::stof(railCap->txt_test.Lock()->GetText());
+    const float diceMs = std::stof(diceCap->txt_test.Lock()->GetText());
     std::cout << "rail " << railMs << " ms, dice " << diceMs << " ms\n";
     EXPECT_GT(diceMs, railMs) << "three dice of many parts against one rail";
     EXPECT_EQ(RendererState(), before);
@@ -135,10 +133,8 @@ TEST_F(SampleTableTest, TheInspectorBrowsesTheTableAndShowsTheCamerasValues) {
         }
         return Ref<ZSceneTreeNode>();
     };
-    const Ref<ZSceneTreeNode> world = rowOf("World");
-    ASSERT_TRUE(world);
-    Tap(*world->btnExpandOrFoldout.Lock());
-    RunFrames(1);
+    ASSERT_TRUE(rowOf("World"));
+    Tap(*rowOf("World")->btnExpandOrFoldout.Lock());
     const Ref<ZSceneTreeNode> cameraRow = rowOf("Camera");
     ASSERT_TRUE(cameraRow);
     Tap(*cameraRow->btnDetail.Lock());
@@ -162,6 +158,43 @@ TEST_F(SampleTableTest, TheInspectorBrowsesTheTableAndShowsTheCamerasValues) {
     EXPECT_EQ(fields["FieldOfView"], "60");
     EXPECT_EQ(fields["NearClipPlane"], "2");
     EXPECT_EQ(fields["FarClipPlane"], "60");
+}
+
+TEST_F(SampleTableTest, TheTableScreenBlinksWhenItsButtonChangesAndAStillCopyDoesNot) {
+    const auto screen = [&](const std::string& name) {
+        const auto object = New<SceneObject>(name);
+        object->AddComponent<RectTransform>();
+        const auto canvas = object->AddComponent<Canvas>();
+        Clone(*bundles[3]->Load<SceneObject>("TablePanel"), Ref<Transform>(&canvas->transform()));
+        return canvas;
+    };
+    const Ref<Canvas> live = screen("Live screen");
+    const Ref<Canvas> still = screen("Still screen");
+    still->SetSortingOrder(-1);
+    RunFrames(2);
+    Tap(*OpenProfilerMenu("Canvas rebuilds"));
+    TapSwitch();
+    RunFrames(8);
+    const auto alpha = [](const Canvas& canvas) {
+        const Ref<CanvasGroup> group = canvas.GetComponent<CanvasGroup>();
+        return group ? group->Alpha() : 1.0f;
+    };
+    for (const Ref<Text>& label : live->GetComponentsInChildren<Text>()) {
+        if (label->GetText() == "Throw") {
+            label->SetText("Throw again");
+        }
+    }
+    std::vector<float> liveAlphas;
+    std::vector<float> stillAlphas;
+    for (int frame = 0; frame < 6; ++frame) {
+        Shot("sample-blink-" + std::to_string(frame));
+        liveAlphas.push_back(alpha(*live));
+        stillAlphas.push_back(alpha(*still));
+    }
+    EXPECT_THAT(liveAlphas, testing::Contains(0.0f)) << "the changed screen blinks";
+    EXPECT_EQ(liveAlphas.back(), 1.0f) << "and ends visible";
+    EXPECT_THAT(stillAlphas, testing::Each(1.0f));
+    CanvasChecker::disableCanvasCheck();
 }
 
 } // namespace

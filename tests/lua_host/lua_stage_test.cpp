@@ -2,6 +2,8 @@
 #include "assets/resources/resource_util.h"
 #include "assets/service/asset_service.h"
 #include "assets/shaders/shader_manager.h"
+#include "canvas/canvas.h"
+#include "canvas/rect_transform.h"
 #include "client/client_application.h"
 #include "client/client_game_system.h"
 #include "core/callbacks/event_manager.h"
@@ -9,14 +11,17 @@
 #include "core/routines/custom_time_manager.h"
 #include "core/services/scene_loader.h"
 #include "core/services/services.h"
+#include "core/shell/game_lancher.h"
 #include "core/stage_package.h"
 #include "core/stages/stage_runner.h"
+#include "lua_host/events/event_center.h"
 #include "lua_host/game/lua_base_stage.h"
 #include "lua_host/vm/u_lua_manager.h"
 #include "media/camera/zq_camera_manager.h"
 #include "net/images/download_service.h"
 #include "runtime/text.h"
 #include "support/engine_test.h"
+#include "ui/popups/ui_overlay.h"
 
 namespace Testing {
 namespace {
@@ -142,6 +147,11 @@ TEST_F(LuaStageTest, AStageWithoutAUsableClassIsLoggedAndShownWithoutAScript) {
 
 TEST_F(LuaStageTest, RestartsShowTheNamedStageRefuseStagesMeanwhileAndLeaveNothingOfTheOldVm) {
     ASSERT_TRUE(RunUntilShown("TitleStage"));
+    const auto count = [](const std::string& text) { return Split(LogText(), text).size() - 1; };
+    RunFrames(10);
+    EXPECT_GT(count("tick of the old VM"), 0);
+    ZqLua::EventCenter::instance()->trigger("ping", std::vector<Value>());
+    EXPECT_EQ(count("ping heard by the old VM"), 1);
     constexpr int Restarts = 20;
     for (int restart = 0; restart < Restarts; ++restart) {
         const std::string next = restart % 2 == 0 ? "SecondStage" : "TitleStage";
@@ -158,12 +168,15 @@ TEST_F(LuaStageTest, RestartsShowTheNamedStageRefuseStagesMeanwhileAndLeaveNothi
     EXPECT_THAT(LogText(),
                 HasSubstr("ULuaManager available is false, Ignore request. ShowLuaStage:LostPanelStage"));
 
-    // The timers and routines of the old VMs are gone with them.
-    const std::size_t ticks = Split(LogText(), "tick of the old VM").size();
+    // The timers, listeners and routines of the old VMs are gone with them.
+    const std::size_t ticks = count("tick of the old VM");
+    const std::size_t pings = count("ping heard by the old VM");
     system->RequestRestartLuaVM("SecondStage", 0);
     ASSERT_TRUE(RunUntilShown("SecondStage"));
     RunFrames(10);
-    EXPECT_EQ(Split(LogText(), "tick of the old VM").size(), ticks);
+    ZqLua::EventCenter::instance()->trigger("ping", std::vector<Value>());
+    EXPECT_EQ(count("tick of the old VM"), ticks);
+    EXPECT_EQ(count("ping heard by the old VM"), pings);
 }
 
 TEST_F(LuaStageTest, AnEmptyFirstStageShowsNothing) {
@@ -175,6 +188,53 @@ TEST_F(LuaStageTest, AnEmptyFirstStageShowsNothing) {
     RunFrames(5);
     EXPECT_EQ(runner->CurrentStageParams(), shown);
     EXPECT_EQ(Current()->stageName, "TitleStage");
+}
+
+/// The launcher's way in: the packaged application template gives only the application's class, and the
+/// launcher's object, which becomes the system object, carries the game context.
+class LauncherPathTest : public EngineTest {
+protected:
+    LauncherPathTest() {
+        Files files = StageScripts();
+        files["resources/Prefabs/AppScript.template"] =
+            R"({"name": "AppScript", "components": {"ClientApplication": {"firstStage": "SecondStage"}}})";
+        Pack(StagePackage(files), {SourceFolder() / "content/base"});
+    }
+
+    ~LauncherPathTest() override { ULuaManager::Clear(); }
+
+    static Ref<Transform> Root(SceneObject& parent, const std::string& name) {
+        const Ref<SceneObject> root = New<SceneObject>(name, parent.transform());
+        root->AddComponent<RectTransform>();
+        root->AddComponent<Canvas>();
+        return Ref<Transform>(root->transform());
+    }
+};
+
+TEST_F(LauncherPathTest, TheMainScriptNamesTheFirstStageAndTheLaunchersObjectHoldsTheContext) {
+    const Ref<SceneObject> launcher = New<SceneObject>("Launcher");
+    const Ref<ZqPlugins::GameContext> context = launcher->AddComponent<ZqPlugins::GameContext>();
+    context->UIList = Root(*launcher, "UIList");
+    context->PopList = Root(*launcher, "PopList");
+    launcher->AddComponent<ZqPlugins::GameLancher>();
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(ClientGameSystem::Instance()); }));
+    // What the splash does once its company logo has shown.
+    ClientGameSystem::Instance()->EnterGame();
+
+    ASSERT_TRUE(RunUntil([] {
+        const Ref<LuaBaseStage> stage = SystemManager::getInstance()
+                                            ? SystemManager::getInstance()->GetStage().As<LuaBaseStage>()
+                                            : nullptr;
+        return stage && stage->Stage_Loaded();
+    }));
+    TakeErrors();
+    const Ref<ClientGameSystem> system = ClientGameSystem::Instance();
+    EXPECT_EQ(&system->sceneObject(), launcher.Get());
+    EXPECT_FALSE(launcher->GetComponent<ZqPlugins::GameLancher>());
+    EXPECT_EQ(system->GetStageName(), "TitleStage");
+    EXPECT_EQ(system->gameContext(), context);
+    EXPECT_EQ(UIOverlay::Instance()->TopCanvas(), context->UIList->GetComponent<Canvas>());
+    EXPECT_EQ(system->PopManager()->PopRoot(), context->PopList.Lock());
 }
 
 } // namespace

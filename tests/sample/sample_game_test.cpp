@@ -4,19 +4,17 @@
 #include "canvas/text.h"
 #include "core/services/services.h"
 #include "core/stages/stage_runner.h"
-#include "core/system/system_manager.h"
 #include "host/application.h"
 #include "host/window.h"
-#include "input/event_system.h"
 #include "input/input.h"
 #include "lua_host/vm/u_lua_manager.h"
 #include "media/dice/result_play_back.h"
-#include "render/graphics.h"
 #include "render/texture_2d.h"
 #include "sample/sample_game.h"
 #include "scene/scene_manager.h"
-#include "ui/popups/pop_layout.h"
+#include "ui/popups/blur_background.h"
 
+#include <algorithm>
 #include <array>
 
 namespace Testing {
@@ -61,6 +59,30 @@ TEST_F(SampleGameTest, TheLastThrowsShowNewestFirstInABlurredPopUpThatClosesByIt
     ASSERT_TRUE(RunUntil([] { return static_cast<bool>(SceneObject::Find("HistoryPopup(Clone)/List")); }));
     RunFrames(3);
     EXPECT_FALSE(SceneObject::Find("HistoryPopup(Clone)/Empty"));
+    // Behind it the table is a blurred still.
+    const auto blurs = SceneObject::FindComponents(TypeOf<ZqFrame::BlurBackground>(), false);
+    EXPECT_TRUE(std::ranges::any_of(blurs, [](const Ref<Component>& blur) {
+        return blur->sceneObject().ActiveInHierarchy() && blur.As<ZqFrame::BlurBackground>()->RawTexture();
+    }));
+
+    // The rows in view, top first, hold the throws newest first; a page holds six of the eight.
+    std::vector<Ref<SceneObject>> rows;
+    for (const Ref<SceneObject>& row : SceneObject::Find("HistoryPopup(Clone)/List/Content")->Children()) {
+        if (row->ActiveSelf()) {
+            rows.push_back(row);
+        }
+    }
+    std::ranges::sort(rows, std::greater(),
+                      [](const Ref<SceneObject>& row) { return row->transform().Position().y; });
+    ASSERT_GE(rows.size(), 6u);
+    for (std::size_t row = 0; row < 6; ++row) {
+        const Transform& shown = rows[row]->transform();
+        EXPECT_EQ(shown.Find("Total")->GetComponent<Text>()->GetText(), totals[row]) << row;
+        EXPECT_THAT(shown.Find("Faces")->GetComponent<Text>()->GetText(),
+                    testing::StartsWith("#" + std::to_string(8 - row) + " "));
+    }
+    Tap("Close");
+    EXPECT_TRUE(RunUntil([] { return !SceneObject::Find("HistoryPopup(Clone)"); }));
 }
 
 TEST_F(SampleGameTest, EscapeAsksWhetherToQuitAndF1ShowsTheDebugOverlay) {

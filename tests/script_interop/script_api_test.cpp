@@ -21,6 +21,12 @@ TEST_F(ScriptApiTest, TheEventCentreDeliversToItsOwners) {
                 HasSubstr("Error trigger 0 eventName:fell"));
 }
 
+TEST_F(ScriptApiTest, AListenerThatRaisesItsOwnEventEndsInALuaError) {
+    RunCases("self_triggering_cases");
+    const std::vector<std::string> errors = TakeErrors();
+    EXPECT_THAT(errors, testing::Contains(HasSubstr("stack overflow")));
+}
+
 TEST_F(ScriptApiTest, AnErrorReportFromAWorkerReachesItsLuaListenerOnTheMainThread) {
     lua->DoString(R"lua(
         ZqFrame.Diagnostic.AddErrorReportListener(function(error, message)

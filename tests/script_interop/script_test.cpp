@@ -54,7 +54,10 @@ ScriptTest::ScriptTest(std::vector<std::string> scriptFolders) {
 
 ScriptTest::~ScriptTest() {
     lua->Close();
-    bundle->Unload(true);
+    // A script may have unloaded every bundle already.
+    if (bundle) {
+        bundle->Unload(true);
+    }
 }
 
 void ScriptTest::RunCases(const std::string& module) {

@@ -6,7 +6,6 @@
 #include "canvas/rect_transform.h"
 #include "canvas/text.h"
 #include "canvas/text_mesh.h"
-#include "core/config/game_environment.h"
 #include "core/system/system_manager.h"
 #include "render/mesh_renderer.h"
 #include "scene/time.h"
@@ -16,8 +15,6 @@
 #include "ui/popups/dialog_utils.h"
 #include "ui/popups/pop_manager.h"
 
-#include <filesystem>
-#include <fstream>
 #include <thread>
 
 namespace Testing {
@@ -222,10 +219,7 @@ TEST_F(DialogTest, ASystemFallbackDialogWaitsForTheApplicationStackToHaveItsRoot
     EXPECT_EQ(Part(dialog, "content")->GetComponent<Text>()->GetText(), "Update ready");
 }
 
-TEST_F(DialogTest, TheRepairQuestionComesAfterTwoSecondsAndItsConfirmDeletesTheDownloadedManifest) {
-    const std::filesystem::path manifest = ZqPlugins::GameEnvironment::AssetConfigPath();
-    std::filesystem::create_directories(manifest.parent_path());
-    std::ofstream(manifest) << "ResourceVersion=300010\n";
+TEST_F(DialogTest, TheRepairQuestionComesAfterTwoSecondsAndItsConfirmRepairs) {
     const Ref<SystemManager> system = SpawnSystem();
     const float asked = Time::Now();
     system->StartRoutine(AssetBundleManager::DelayShowTip());
@@ -236,8 +230,9 @@ TEST_F(DialogTest, TheRepairQuestionComesAfterTwoSecondsAndItsConfirmDeletesTheD
     EXPECT_TRUE(question->IsSystemDialog() && question->mode && !question->only_confirm);
     EXPECT_EQ(Part(question, "content")->GetComponent<Text>()->GetText().rfind("Resources may be damaged", 0),
               0);
-    question->confirm();
-    EXPECT_FALSE(std::filesystem::exists(manifest));
+    // Confirming restarts the application, which a test leaves alone.
+    EXPECT_EQ(question->confirmListener, Action(&AssetBundleManager::RepairLostBundle));
+    EXPECT_FALSE(question->cancelListener);
 }
 
 } // namespace

@@ -88,6 +88,19 @@ TEST_F(TipsTest, AToastClosesAfterItsLifetimeWithAFadingCopy) {
     EXPECT_EQ(canvas->transform().ChildCount(), 1);
 }
 
+TEST_F(TipsTest, AToastWithoutAMainCameraIsPlacedOnTheWholeScreen) {
+    const Ref<UIOverlay> overlay = UIOverlay::Instance();
+    overlay->SimpleTips();
+    assets->Complete("simple_tips", Template("simple_tips"));
+    RunFrames();
+    camera->sceneObject().SetTag("Untagged");
+    overlay->ShowCommonTips("Saved", true, 2);
+    const Ref<ToolTip> tip = overlay->SimpleTips();
+    EXPECT_TRUE(tip->Inside());
+    EXPECT_NEAR(tip->transform().LocalPosition().x, 0, 1) << "in the middle of the screen";
+    EXPECT_NEAR(tip->transform().LocalPosition().y, 0, 1);
+}
+
 TEST_F(TipsTest, AnchorsPutTheTipOnTheirSideAndCenterDiffersForImageTips) {
     EXPECT_EQ(TipSigns(TipsAnchor::Center, false), Vector2(1, 1));
     EXPECT_EQ(TipSigns(TipsAnchor::Center, true), Vector2(0, 0));

@@ -264,10 +264,10 @@ def table_scene():
     rail = TABLE_HALF + 0.25
     # The world root tells the stage where its screens' camera is: the camera service takes the first camera
     # below it for the stage's screens and pop-ups, which draw over the table.
-    screens = {"name": "CameraRig", "components": {"BattleWorldObject": {"WorldRoot": "CameraRig"}},
-               "children": [{"name": "ScreenCamera", "components": {
-                   "Camera": {"_depth": 1, "_clearFlags": "Depth", "_cullingMask": 1 << UI_LAYER}}}]}
-    return {"children": [
+    screens = {"name": "CameraRig", "children": [{"name": "ScreenCamera", "components": {
+        "Camera": {"_depth": 1, "_clearFlags": "Depth", "_cullingMask": 1 << UI_LAYER}}}]}
+    return {"children": [{"name": "World", "components": {"BattleWorldObject": {"WorldRoot": "World"}},
+                          "children": [
         screens,
         {"name": "Camera", "components": {
             "Transform": {"LocalPosition": [0, 15.0, -9.2], "LocalRotation": [62, 0, 0]},
@@ -283,7 +283,7 @@ def table_scene():
         shape("RailWest", "RailZ", "Wood", [-rail, 0.1, 0]),
         {"name": "Dice"},
         shadow_canvas(),
-    ]}
+    ]}]}
 
 
 def shadow_canvas():
@@ -292,7 +292,7 @@ def shadow_canvas():
     return {"name": "Shadows", "components": {
         "RectTransform": {"LocalPosition": [0, 0.3, 0], "LocalRotation": [90, 0, 0]},
         "Canvas": {"RenderMode": "WorldSpace"},
-        "ShadowCanvas": {"target": "Dice", "shadowItemTemplate": "Shadows/Blob:Image",
+        "ShadowCanvas": {"target": "World/Dice", "shadowItemTemplate": "World/Shadows/Blob:Image",
                          "epsilon": 0.05, "calcuHeight": 2.5, "maxHeight": 4, "shadowExtents": [0.5, 0.5]}},
         "children": [{"name": "Blob", "active": False, "components": {
             "RectTransform": {},

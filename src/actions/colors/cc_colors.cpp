@@ -18,7 +18,7 @@ std::uint8_t ClampToByte(int value) {
 }
 
 std::uint8_t ScaleToByte(float value) {
-    return static_cast<std::uint8_t>(MathHelper::Clamp(value * 255, 0.0f, 255.0f));
+    return Engine::TruncateTo<std::uint8_t>(value * 255);
 }
 
 std::vector<std::string_view> SplitAtCommas(std::string_view text) {
@@ -159,7 +159,7 @@ CCColor::CCColor(const CCColor& color, float alpha)
 CCColor CCColor::Lerp(const CCColor& value1, const CCColor& value2, float amount) {
     amount = MathHelper::Clamp(amount, 0.0f, 1.0f);
     const auto channel = [&](std::uint8_t from, std::uint8_t to) {
-        return static_cast<int>(MathHelper::Lerp(from, to, amount));
+        return Engine::TruncateTo<int>(MathHelper::Lerp(from, to, amount));
     };
     return {channel(value1.R(), value2.R()), channel(value1.G(), value2.G()), channel(value1.B(), value2.B()),
             channel(value1.A(), value2.A())};
@@ -168,7 +168,7 @@ CCColor CCColor::Lerp(const CCColor& value1, const CCColor& value2, float amount
 CCColor CCColor::LerpPrecise(const CCColor& value1, const CCColor& value2, float amount) {
     amount = MathHelper::Clamp(amount, 0.0f, 1.0f);
     const auto channel = [&](std::uint8_t from, std::uint8_t to) {
-        return static_cast<int>(MathHelper::LerpPrecise(from, to, amount));
+        return Engine::TruncateTo<int>(MathHelper::LerpPrecise(from, to, amount));
     };
     return {channel(value1.R(), value2.R()), channel(value1.G(), value2.G()), channel(value1.B(), value2.B()),
             channel(value1.A(), value2.A())};
@@ -180,7 +180,8 @@ CCColor CCColor::Multiply(const CCColor& value, float scale) {
 }
 
 CCColor CCColor::FromNonPremultiplied(int r, int g, int b, int a) {
-    return {r * a / 255, g * a / 255, b * a / 255, a};
+    return {Engine::WrapMultiply(r, a) / 255, Engine::WrapMultiply(g, a) / 255,
+            Engine::WrapMultiply(b, a) / 255, a};
 }
 
 CCColor CCColor::FromNonPremultiplied(const CCVector4& vector) {

@@ -13,8 +13,12 @@ void CCBoundingBoxI::ExpandToPoint(int x, int y) {
 }
 
 void CCBoundingBoxI::ExpandToCircle(int x, int y, int radius) {
-    ExpandToPoint(x - radius, y - radius);
-    ExpandToPoint(x + radius, y + radius);
+    // A circle that reaches beyond the range of an int is cut off at its ends.
+    const auto at = [](std::int64_t coordinate) {
+        return Engine::TruncateTo<int>(static_cast<double>(coordinate));
+    };
+    ExpandToPoint(at(std::int64_t{x} - radius), at(std::int64_t{y} - radius));
+    ExpandToPoint(at(std::int64_t{x} + radius), at(std::int64_t{y} + radius));
 }
 
 void CCBoundingBoxI::ExpandToRect(const CCBoundingBoxI& r) {

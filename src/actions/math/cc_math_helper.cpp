@@ -40,7 +40,9 @@ float CCMathHelper::ToRadians(float degrees) {
 }
 
 int CCMathHelper::Lerp(int value1, int value2, float amount) {
-    return Engine::TruncateTo<int>(static_cast<float>(value1) + static_cast<float>(value2 - value1) * amount);
+    // The difference of two ints may not fit in one.
+    const auto difference = static_cast<float>(static_cast<double>(value2) - static_cast<double>(value1));
+    return Engine::TruncateTo<int>(static_cast<float>(value1) + difference * amount);
 }
 
 } // namespace ZqAction

@@ -33,24 +33,24 @@ void CCCardinalSplineTo::StartWithTarget(const Ref<CCNode>& target) {
 
 void CCCardinalSplineTo::Update(float time) {
     CCNode* node = TargetNode();
-    if (!node) {
+    if (!node || m_pPoints.empty()) {
         return;
     }
-    const int last = static_cast<int>(m_pPoints.size()) - 1;
+    const std::int64_t last = static_cast<std::int64_t>(m_pPoints.size()) - 1;
     int p = 0;
     float lt = 0;
     if (time == 1) {
-        p = last;
+        p = static_cast<int>(last);
         lt = 1;
     } else {
         p = Engine::TruncateTo<int>(time / m_fDeltaT);
         lt = (time - m_fDeltaT * static_cast<float>(p)) / m_fDeltaT;
     }
-    const auto at = [&](int index) {
-        return m_pPoints[static_cast<std::size_t>(std::clamp(index, 0, last))];
+    // Past the end, every neighbour is the last point; the sum is wide enough for any `p`.
+    const auto at = [&](std::int64_t offset) {
+        return m_pPoints[static_cast<std::size_t>(std::clamp<std::int64_t>(p + offset, 0, last))];
     };
-    CCPoint position =
-        CCSplineMath::CCCardinalSplineAt(at(p - 1), at(p), at(p + 1), at(p + 2), m_fTension, lt);
+    CCPoint position = CCSplineMath::CCCardinalSplineAt(at(-1), at(0), at(1), at(2), m_fTension, lt);
     const CCPoint diff = node->Position() - m_previousPosition;
     if (diff != CCPoint::Zero()) {
         m_accumulatedDiff += diff;

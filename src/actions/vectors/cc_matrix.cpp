@@ -16,6 +16,13 @@ const float* Data(const Matrix& m) {
     return &m.M11;
 }
 
+int CellIndex(int row, int column) {
+    if (row < 0 || row > 3 || column < 0 || column > 3) {
+        throw Engine::RangeError("A matrix row or column runs from 0 to 3.");
+    }
+    return row * 4 + column;
+}
+
 float Cos(float angle) {
     return static_cast<float>(std::cos(static_cast<double>(angle)));
 }
@@ -92,6 +99,14 @@ void Matrix::Set(int index, float value) {
         throw Engine::RangeError("A matrix index runs from 0 to 15.");
     }
     Data(*this)[index] = value;
+}
+
+float Matrix::Get(int row, int column) const {
+    return Get(CellIndex(row, column));
+}
+
+void Matrix::Set(int row, int column, float value) {
+    Set(CellIndex(row, column), value);
 }
 
 void Matrix::SetRow(int row, const CCVector3& value) {

@@ -23,11 +23,11 @@ struct ZQ_CLASS Matrix {
            float m32, float m33, float m34, float m41, float m42, float m43, float m44);
     Matrix(const CCVector4& row1, const CCVector4& row2, const CCVector4& row3, const CCVector4& row4);
 
-    /// Row by row; throws `RangeError` outside 0..15.
+    /// Row by row; throws `RangeError` outside 0..15, or for a row or column outside 0..3.
     float Get(int index) const;
     void Set(int index, float value);
-    float Get(int row, int column) const { return Get(row * 4 + column); }
-    void Set(int row, int column, float value) { Set(row * 4 + column, value); }
+    float Get(int row, int column) const;
+    void Set(int row, int column, float value);
 
     ZQ_PROPERTY CCVector3 Up() const { return {M21, M22, M23}; }
     ZQ_PROPERTY void SetUp(const CCVector3& value) { SetRow(1, value); }

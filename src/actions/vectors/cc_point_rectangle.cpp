@@ -20,22 +20,22 @@ Rectangle Rectangle::Intersect(const Rectangle& value1, const Rectangle& value2)
     }
     const int left = std::max(value1.X, value2.X);
     const int top = std::max(value1.Y, value2.Y);
-    return {left, top, std::min(value1.Right(), value2.Right()) - left,
-            std::min(value1.Bottom(), value2.Bottom()) - top};
+    return {left, top, Engine::WrapSubtract(std::min(value1.Right(), value2.Right()), left),
+            Engine::WrapSubtract(std::min(value1.Bottom(), value2.Bottom()), top)};
 }
 
 Rectangle Rectangle::Union(const Rectangle& value1, const Rectangle& value2) {
     const int left = std::min(value1.X, value2.X);
     const int top = std::min(value1.Y, value2.Y);
-    return {left, top, std::max(value1.Right(), value2.Right()) - left,
-            std::max(value1.Bottom(), value2.Bottom()) - top};
+    return {left, top, Engine::WrapSubtract(std::max(value1.Right(), value2.Right()), left),
+            Engine::WrapSubtract(std::max(value1.Bottom(), value2.Bottom()), top)};
 }
 
 void Rectangle::Inflate(int horizontalAmount, int verticalAmount) {
-    X -= horizontalAmount;
-    Y -= verticalAmount;
-    Width += horizontalAmount * 2;
-    Height += verticalAmount * 2;
+    X = Engine::WrapSubtract(X, horizontalAmount);
+    Y = Engine::WrapSubtract(Y, verticalAmount);
+    Width = Engine::WrapAdd(Width, Engine::WrapMultiply(horizontalAmount, 2));
+    Height = Engine::WrapAdd(Height, Engine::WrapMultiply(verticalAmount, 2));
 }
 
 void Rectangle::Inflate(float horizontalAmount, float verticalAmount) {

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "actions/vectors/cc_vectors.h"
+#include "runtime/numbers.h"
 
 namespace ZqAction {
 
-/// An integer point.
+/// An integer point. Its arithmetic wraps around, as does that of `Rectangle`.
 struct ZQ_CLASS Point {
     int X = 0;
     int Y = 0;
@@ -17,9 +18,15 @@ struct ZQ_CLASS Point {
 
     CCVector2 ToVector2() const { return {static_cast<float>(X), static_cast<float>(Y)}; }
 
-    Point operator+(const Point& other) const { return {X + other.X, Y + other.Y}; }
-    Point operator-(const Point& other) const { return {X - other.X, Y - other.Y}; }
-    Point operator*(const Point& other) const { return {X * other.X, Y * other.Y}; }
+    Point operator+(const Point& other) const {
+        return {Engine::WrapAdd(X, other.X), Engine::WrapAdd(Y, other.Y)};
+    }
+    Point operator-(const Point& other) const {
+        return {Engine::WrapSubtract(X, other.X), Engine::WrapSubtract(Y, other.Y)};
+    }
+    Point operator*(const Point& other) const {
+        return {Engine::WrapMultiply(X, other.X), Engine::WrapMultiply(Y, other.Y)};
+    }
     /// Throws for a zero component.
     Point operator/(const Point& other) const;
     bool operator==(const Point& other) const { return X == other.X && Y == other.Y; }
@@ -48,9 +55,9 @@ struct ZQ_CLASS Rectangle {
         : X(location.X), Y(location.Y), Width(size.X), Height(size.Y) {}
 
     ZQ_PROPERTY int Left() const { return X; }
-    ZQ_PROPERTY int Right() const { return X + Width; }
+    ZQ_PROPERTY int Right() const { return Engine::WrapAdd(X, Width); }
     ZQ_PROPERTY int Top() const { return Y; }
-    ZQ_PROPERTY int Bottom() const { return Y + Height; }
+    ZQ_PROPERTY int Bottom() const { return Engine::WrapAdd(Y, Height); }
     ZQ_PROPERTY Point Location() const { return {X, Y}; }
     ZQ_PROPERTY void SetLocation(const Point& location) {
         X = location.X;
@@ -61,7 +68,9 @@ struct ZQ_CLASS Rectangle {
         Width = size.X;
         Height = size.Y;
     }
-    ZQ_PROPERTY Point Center() const { return {X + Width / 2, Y + Height / 2}; }
+    ZQ_PROPERTY Point Center() const {
+        return {Engine::WrapAdd(X, Width / 2), Engine::WrapAdd(Y, Height / 2)};
+    }
     ZQ_PROPERTY bool IsEmpty() const { return X == 0 && Y == 0 && Width == 0 && Height == 0; }
 
     bool Contains(int x, int y) const { return X <= x && x < Right() && Y <= y && y < Bottom(); }
@@ -92,8 +101,8 @@ struct ZQ_CLASS Rectangle {
     /// Each amount truncated toward zero first.
     void Inflate(float horizontalAmount, float verticalAmount);
     void Offset(int offsetX, int offsetY) {
-        X += offsetX;
-        Y += offsetY;
+        X = Engine::WrapAdd(X, offsetX);
+        Y = Engine::WrapAdd(Y, offsetY);
     }
     void Offset(float offsetX, float offsetY);
     void Offset(const Point& amount) { Offset(amount.X, amount.Y); }

@@ -3,9 +3,11 @@
 #include "actions/math/math_helper.h"
 #include "runtime/errors.h"
 #include "runtime/format.h"
+#include "runtime/numbers.h"
 #include "runtime/value.h"
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -142,7 +144,8 @@ struct CCVectorOps {
         int hash = 17;
         for (int i = 0; i < N; ++i) {
             const float value = Self().At(i);
-            hash = hash * 31 + (value == 0 ? 0 : static_cast<int>(std::hash<float>()(value)));
+            const int part = value == 0 ? 0 : static_cast<int>(std::hash<float>()(value));
+            hash = Engine::WrapAdd(Engine::WrapMultiply(hash, 31), part);
         }
         return hash;
     }
@@ -175,10 +178,14 @@ protected:
     template <class Source, class Destination>
     static void CheckArrays(const std::vector<Source>& source, int sourceIndex,
                             const std::vector<Destination>& destination, int destinationIndex, int length) {
-        if (static_cast<int>(source.size()) < sourceIndex + length) {
+        if (sourceIndex < 0 || destinationIndex < 0 || length < 0) {
+            throw Engine::RangeError("An index or length of an array transform is negative");
+        }
+        if (static_cast<std::int64_t>(source.size()) < static_cast<std::int64_t>(sourceIndex) + length) {
             throw Engine::ArgumentError("Source array length is lesser than sourceIndex + length");
         }
-        if (static_cast<int>(destination.size()) < destinationIndex + length) {
+        if (static_cast<std::int64_t>(destination.size()) <
+            static_cast<std::int64_t>(destinationIndex) + length) {
             throw Engine::ArgumentError("Destination array length is lesser than destinationIndex + length");
         }
     }

@@ -16,7 +16,7 @@ bool IsLive(const Ref<ScriptBehaviour>& host) {
 }
 
 Steps NextFrameTaskImp(Action task, int frameDelay) {
-    while (frameDelay-- > 0) {
+    for (; frameDelay > 0; --frameDelay) {
         co_yield Engine::NextFrame;
     }
     task.CallIfSet();

@@ -58,8 +58,10 @@ void GameLancher::HandleLog(const std::string& text, const std::string& stackTra
 }
 
 void GameLancher::OnTeardown() {
+    // The listener holds the launcher, which holds the listener: both go now.
     if (_logListener) {
         Engine::Console::MessageReceived -= _logListener;
+        _logListener = nullptr;
     }
     if (_logger) {
         _logger->Shutdown();

@@ -19,6 +19,7 @@ void GLLogger::WriteLog(const std::string& text) {
 }
 
 void GLLogger::SaveLogToFile(const std::string& line) {
+    const std::lock_guard lock(_lock);
     if (_shutdowned || !_outputStream.is_open()) {
         return;
     }
@@ -28,6 +29,7 @@ void GLLogger::SaveLogToFile(const std::string& line) {
 }
 
 void GLLogger::Shutdown() {
+    const std::lock_guard lock(_lock);
     if (_shutdowned) {
         return;
     }

@@ -263,26 +263,22 @@ void BaseStage::ShowByCanvasGroup(const Ref<SceneObject>& obj) {
 }
 
 void BaseStage::HideStageUIListAndScene() {
-    if (!_panelMgr) {
-        return;
-    }
-    if (const Ref<Transform> root = _panelMgr->UIRoot()) {
-        HideByCanvasGroup(Ref<SceneObject>(root->sceneObject()));
-    }
-    if (const Ref<Transform> scene = _stageScene.Lock()) {
-        HideByCanvasGroup(Ref<SceneObject>(scene->sceneObject()));
-    }
+    ForStageRoots(&HideByCanvasGroup);
 }
 
 void BaseStage::ShowStageUIListAndScene() {
+    ForStageRoots(&ShowByCanvasGroup);
+}
+
+void BaseStage::ForStageRoots(void (*apply)(const Ref<SceneObject>&)) const {
     if (!_panelMgr) {
         return;
     }
     if (const Ref<Transform> root = _panelMgr->UIRoot()) {
-        ShowByCanvasGroup(Ref<SceneObject>(root->sceneObject()));
+        apply(Ref<SceneObject>(root->sceneObject()));
     }
     if (const Ref<Transform> scene = _stageScene.Lock()) {
-        ShowByCanvasGroup(Ref<SceneObject>(scene->sceneObject()));
+        apply(Ref<SceneObject>(scene->sceneObject()));
     }
 }
 

@@ -95,6 +95,8 @@ protected:
 private:
     void FindRoots();
     void BorrowMissingRoots();
+    /// The panel manager's UI root and the 3D root, each when present.
+    void ForStageRoots(void (*apply)(const Engine::Ref<Engine::SceneObject>&)) const;
 
     Engine::Weak<Engine::Transform> _stageScene;
     Engine::Weak<Engine::Transform> _uiList;

@@ -348,11 +348,12 @@ Engine::Steps SystemManager::DoSetResolution(int width) {
         co_return;
     }
     InitRawResolution();
-    if (_raw_width * _raw_height == 0) {
+    // No width below 1 can be drawn, and the cameras must not be switched off for one.
+    if (_raw_width * _raw_height == 0 || width < 1) {
         co_return;
     }
     int height = _raw_height;
-    if (width + ResolutionMargin < _raw_width) {
+    if (width < _raw_width - ResolutionMargin) {
         height = static_cast<int>(static_cast<float>(_raw_height) / static_cast<float>(_raw_width) *
                                   static_cast<float>(width));
     } else {

@@ -216,7 +216,7 @@ Ref<ZqAction::CCBezierTo> GameObjectUtils::createCCBezierTo(float time, const st
 }
 
 Color ColorUtils::colorFromRGBA(double rgbaVal) {
-    const auto packed = static_cast<std::uint32_t>(static_cast<std::int64_t>(rgbaVal));
+    const auto packed = static_cast<std::uint32_t>(TruncateTo<std::int64_t>(rgbaVal));
     const auto channel = [packed](int shift) { return static_cast<float>((packed >> shift) & 0xff) / 255; };
     return {channel(24), channel(16), channel(8), channel(0)};
 }

@@ -15,26 +15,51 @@ using Engine::Bytes;
 /// A match shorter than this is not worth a new triple.
 constexpr std::int64_t MinMatch = 8;
 
-/// The suffixes of the data in lexical order, by doubling the length of the sorted prefixes.
+/// The suffixes of the data in lexical order, by doubling the length of the sorted prefixes; each round sorts
+/// by the second half of the prefix, then stably by counting on the first.
 std::vector<std::int64_t> SortSuffixes(const Bytes& data) {
     const auto n = static_cast<std::int64_t>(data.size());
     std::vector<std::int64_t> order(static_cast<std::size_t>(n));
-    std::vector<std::int64_t> rank(static_cast<std::size_t>(n));
-    std::vector<std::int64_t> next(static_cast<std::size_t>(n));
-    std::iota(order.begin(), order.end(), 0);
     if (n == 0) {
         return order;
     }
-    for (std::int64_t i = 0; i < n; ++i) {
-        rank[i] = data[i];
-    }
+    std::vector<std::int64_t> rank(data.begin(), data.end());
+    std::vector<std::int64_t> next(static_cast<std::size_t>(n));
+    std::vector<std::int64_t> bySecond(static_cast<std::size_t>(n));
+    std::vector<std::int64_t> count(static_cast<std::size_t>(std::max<std::int64_t>(n, 256)) + 1);
+    const auto sortByRank = [&](const std::vector<std::int64_t>& input, std::int64_t classes) {
+        std::fill(count.begin(), count.begin() + classes + 1, 0);
+        for (std::int64_t i = 0; i < n; ++i) {
+            ++count[rank[i] + 1];
+        }
+        for (std::int64_t c = 0; c < classes; ++c) {
+            count[c + 1] += count[c];
+        }
+        for (const std::int64_t suffix : input) {
+            order[count[rank[suffix]]++] = suffix;
+        }
+    };
+    std::iota(bySecond.begin(), bySecond.end(), 0);
+    sortByRank(bySecond, 256);
     for (std::int64_t k = 1;; k *= 2) {
-        const auto key = [&](std::int64_t i) { return std::pair(rank[i], i + k < n ? rank[i + k] : -1); };
-        std::sort(order.begin(), order.end(),
-                  [&](std::int64_t a, std::int64_t b) { return key(a) < key(b); });
+        // Suffixes too short for a second half come first; the others follow the order of their second half.
+        std::int64_t filled = 0;
+        for (std::int64_t i = std::max<std::int64_t>(n - k, 0); i < n; ++i) {
+            bySecond[filled++] = i;
+        }
+        for (const std::int64_t suffix : order) {
+            if (suffix >= k) {
+                bySecond[filled++] = suffix - k;
+            }
+        }
+        const std::int64_t classes = std::max<std::int64_t>(rank[order[n - 1]] + 1, 256);
+        sortByRank(bySecond, classes);
+        const auto second = [&](std::int64_t i) { return i + k < n ? rank[i + k] : -1; };
         next[order[0]] = 0;
         for (std::int64_t i = 1; i < n; ++i) {
-            next[order[i]] = next[order[i - 1]] + (key(order[i - 1]) < key(order[i]) ? 1 : 0);
+            const std::int64_t a = order[i - 1];
+            const std::int64_t b = order[i];
+            next[b] = next[a] + (rank[a] != rank[b] || second(a) != second(b) ? 1 : 0);
         }
         rank.swap(next);
         if (rank[order[n - 1]] == n - 1) {

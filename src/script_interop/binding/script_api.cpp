@@ -70,6 +70,7 @@
 #include "render/sprite.h"
 #include "render/texture_2d.h"
 #include "runtime/boxes.h"
+#include "runtime/convert.h"
 #include "scene/behaviour.h"
 #include "scene/routine.h"
 #include "scene/scene_manager.h"
@@ -184,6 +185,7 @@ std::span<const ApiEntry> ScriptApi() {
     using ZqFrame::ZqCallback;
     static const ApiEntry entries[] = {
         Module("Runtime"),
+        Library<Convert>(),
         Callback<ZqFrame::Item::NetImageLoadedCallback>("Action_ZqFrame_Item_NetImageView_bool"),
         Callback<ActionObjectString>("Action_Engine_EngineObject_string"),
         Callback<ActionBool>("Action_bool"),

@@ -1,6 +1,7 @@
 #include "ui/lists/scroll_gallery.h"
 
 #include "canvas/rect_transform.h"
+#include "runtime/numbers.h"
 #include "scene/scene_object.h"
 #include "scene/time.h"
 
@@ -42,18 +43,19 @@ void ScrollGallery::initGallery(int numPerPage, bool autoScroll) {
         scroll->SetHorizontalNormalizedPosition(0);
     }
     isRunning = false;
-    currentImg = imgNumPerPage - 1;
+    currentImg = Engine::WrapSubtract(imgNumPerPage, 1);
 }
 
 float ScrollGallery::HalfStep() const {
-    return 1.0f / static_cast<float>(2 * (imgNum - imgNumPerPage));
+    return 1.0f / (2 * (static_cast<float>(imgNum) - static_cast<float>(imgNumPerPage)));
 }
 
 float ScrollGallery::SnapPosition(int index) const {
     if (imgNumPerPage >= imgNum) {
         return 0;
     }
-    const float position = HalfStep() * static_cast<float>(2 * (index - imgNumPerPage) + 2);
+    const float position =
+        HalfStep() * (2 * (static_cast<float>(index) - static_cast<float>(imgNumPerPage)) + 2);
     return std::clamp(position, 0.0f, 1.0f);
 }
 
@@ -78,15 +80,17 @@ void ScrollGallery::goToNextImg() {
     if (imgNumPerPage >= imgNum) {
         return;
     }
-    currentImg = currentImg + 1 < imgNum ? currentImg + 1 : imgNumPerPage - 1;
+    // Counts that a script set may be anywhere in the range of an int.
+    currentImg = static_cast<std::int64_t>(currentImg) + 1 < imgNum ? currentImg + 1
+                                                                    : Engine::WrapSubtract(imgNumPerPage, 1);
     moveToImgByIndex(currentImg);
 }
 
 void ScrollGallery::goToPrevImg() {
-    if (currentImg <= imgNumPerPage - 1) {
+    if (currentImg < imgNumPerPage) {
         return;
     }
-    --currentImg;
+    currentImg = Engine::WrapSubtract(currentImg, 1);
     moveToImgByIndex(currentImg);
 }
 
@@ -104,10 +108,10 @@ void ScrollGallery::OnEndDrag(Engine::PointerEventData& /*eventData*/) {
     const float position = scroll->HorizontalNormalizedPosition();
     const float step = HalfStep();
     int target = imgNum - 1;
-    for (int image = imgNumPerPage - 1; image < imgNum; ++image) {
-        const int k = image - (imgNumPerPage - 1);
-        if (step * static_cast<float>(2 * k + 1) >= position) {
-            target = image;
+    const std::int64_t first = static_cast<std::int64_t>(imgNumPerPage) - 1;
+    for (std::int64_t image = first; image < imgNum; ++image) {
+        if (step * static_cast<float>(2 * (image - first) + 1) >= position) {
+            target = static_cast<int>(image);
             break;
         }
     }
@@ -117,7 +121,7 @@ void ScrollGallery::OnEndDrag(Engine::PointerEventData& /*eventData*/) {
         const float velocity = scroll->Velocity().x;
         if (velocity < -velocityThreshold && currentImg < imgNum - 1) {
             ++currentImg;
-        } else if (velocity > velocityThreshold && currentImg > imgNumPerPage - 1) {
+        } else if (velocity > velocityThreshold && currentImg >= imgNumPerPage) {
             --currentImg;
         }
     }

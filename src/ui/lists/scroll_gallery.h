@@ -40,8 +40,8 @@ public:
     /// Wraps to the first image after the last.
     void goToNextImg();
     void goToPrevImg();
-    bool canGoToNextImg() const { return currentImg < imgNum - 1; }
-    bool canGoToPrevImg() const { return currentImg > imgNumPerPage - 1; }
+    bool canGoToNextImg() const { return static_cast<std::int64_t>(currentImg) + 1 < imgNum; }
+    bool canGoToPrevImg() const { return currentImg >= imgNumPerPage; }
     ScrollFinishHandler AddScrollFinishCallBack(const ScrollFinishHandler& listener);
 
     /// The normalised position at which the image is the right-most one shown, from 0 to 1.

@@ -3,6 +3,7 @@
 #include "assets/service/i_asset_service.h"
 #include "core/log/log.h"
 #include "core/services/services.h"
+#include "host/screen.h"
 #include "media/audio/zq_plugin_audio_play_delegate.h"
 #include "render/camera.h"
 #include "scene/scene_object.h"
@@ -106,12 +107,14 @@ void UIOverlay::ShowCommonTipsByPos(const std::string& text, float normal_y, Tip
         ZqPlugins::ZqPluginAudioPlayDelegate::PlayWwiseBankFunc(request);
     }
     const Engine::Ref<ToolTip> tip = SimpleTips();
-    const Engine::Ref<Engine::Camera> camera = Engine::Camera::Main();
-    if (!tip || !camera) {
+    if (!tip) {
         return;
     }
-    const Engine::Vector3 point(static_cast<float>(camera->PixelWidth() / 2),
-                                static_cast<float>(camera->PixelHeight()) * normal_y, 0);
+    // Without a main camera in the scene the toast is placed on the whole screen.
+    const Engine::Ref<Engine::Camera> camera = Engine::Camera::Main();
+    const int width = camera ? camera->PixelWidth() : Engine::Screen::Width();
+    const int height = camera ? camera->PixelHeight() : Engine::Screen::Height();
+    const Engine::Vector3 point(static_cast<float>(width / 2), static_cast<float>(height) * normal_y, 0);
     tip->SetTooltip(text, point, anchor, true, 0, 0, false, lifetime);
 }
 

@@ -27,16 +27,20 @@ end
 
 function TitleStage:Enter()
     note("enter")
-    -- What lives on until the VM goes: a routine and a timer of this VM.
+    -- What lives on until the VM goes: a routine, a listener and a timer of this VM.
     Forever = ZqLua.LuaGameSystem.Instance:StartRoutine(ZqLua.LuaEnumerator.Wrap(function()
         while true do
             coroutine.yield(nil)
         end
     end, "forever"))
+    ZqLua.EventCenter.instance:listen("ping", ZqLua.EventNotifyCallback(function()
+        ZqFrame.Diagnostic.Log("ping heard by the old VM", true)
+    end), self)
     Node = ZqAction.CCNode.New()
     Node:Schedule(function()
         ZqFrame.Diagnostic.Log("tick of the old VM", true)
     end, 0.05)
+    Node:ResumeSchedulerAndActions()
 end
 
 function TitleStage:Leave()

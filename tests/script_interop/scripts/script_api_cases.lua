@@ -103,6 +103,15 @@ function cases.BinaryDataReachesScriptsWhole()
     assert(rawget(Bytes, "New") == nil)
 end
 
+function cases.TheRuntimeConvertsBetweenBasicKinds()
+    local Convert = Runtime.Convert
+    assert(Convert.ToInt32(2.5) == 2 and Convert.ToInt32(3.5) == 4 and Convert.ToInt32("12") == 12)
+    assert(Convert.ToBoolean(true) and Convert.ToString(nil) == "" and Convert.ToDouble("0.25") == 0.25)
+    assert(Convert.ToBase64String("a\0b") == "YQBi" and Convert.FromBase64String(" YQBi ") == "a\0b")
+    fails("not valid Base64", function() Convert.FromBase64String("YQB") end)
+    fails("", function() Convert.ToInt32("twelve") end)
+end
+
 function cases.AMemberTableCanWithholdASide()
     local asset = ZqFrame.LoadedAsset.New("ui", "Title", false)
     assert(asset.isAlive == true and asset.IsLoaded == false)

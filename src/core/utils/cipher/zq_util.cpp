@@ -70,28 +70,11 @@ std::string UpperHex(Engine::ByteView bytes) {
 } // namespace
 
 std::string ZqUtil::ToBase64String(std::string_view str) {
-    std::string encoded(4 * ((str.size() + 2) / 3) + 1, '\0');
-    const int length =
-        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(encoded.data()),
-                        reinterpret_cast<const unsigned char*>(str.data()), static_cast<int>(str.size()));
-    encoded.resize(static_cast<std::size_t>(length));
-    return encoded;
+    return Engine::ToBase64(Engine::AsBytes(str));
 }
 
 std::string ZqUtil::FromBase64String(std::string_view str) {
-    const std::string_view text = Engine::Trim(str);
-    std::string decoded(text.size() / 4 * 3 + 3, '\0');
-    const int length = text.size() % 4 != 0
-                           ? -1
-                           : EVP_DecodeBlock(reinterpret_cast<unsigned char*>(decoded.data()),
-                                             reinterpret_cast<const unsigned char*>(text.data()),
-                                             static_cast<int>(text.size()));
-    const std::size_t padding = text.ends_with("==") ? 2 : (text.ends_with('=') ? 1 : 0);
-    if (length < 0 || text.substr(0, text.size() - padding).find('=') != std::string_view::npos) {
-        throw Engine::FormatError("The input is not valid Base64.");
-    }
-    decoded.resize(static_cast<std::size_t>(length) - padding);
-    return CodingUtils::ConvertToUTF8(decoded);
+    return CodingUtils::ConvertToUTF8(std::string(Engine::AsText(Engine::FromBase64(str))));
 }
 
 Engine::Bytes ZqUtil::LoadFileToLuaString(const std::string& filePath) {
