@@ -3,7 +3,14 @@
 #include "host/window.h"
 #include "render/gpu.h"
 
+#include <atomic>
+
 namespace Engine {
+namespace {
+
+std::atomic<int> uploadedCount = 0;
+
+} // namespace
 
 Texture::~Texture() {
     DeleteHandle();
@@ -11,6 +18,10 @@ Texture::~Texture() {
 
 Vector2 Texture::TexelSize() const {
     return {1.0f / static_cast<float>(std::max(_width, 1)), 1.0f / static_cast<float>(std::max(_height, 1))};
+}
+
+int Texture::UploadedCount() {
+    return uploadedCount.load(std::memory_order_relaxed);
 }
 
 void Texture::SetFilterMode(FilterMode mode) {
@@ -36,6 +47,7 @@ bool Texture::EnsureHandle() {
         return false;
     }
     glGenTextures(1, &_handle);
+    uploadedCount.fetch_add(1, std::memory_order_relaxed);
     glBindTexture(GL_TEXTURE_2D, _handle);
     _isSamplingStale = true;
     return true;
@@ -60,7 +72,11 @@ void Texture::ApplySampling() {
 }
 
 void Texture::DeleteHandle() {
-    if (_handle && Window::IsOpen()) {
+    if (!_handle) {
+        return;
+    }
+    uploadedCount.fetch_sub(1, std::memory_order_relaxed);
+    if (Window::IsOpen()) {
         glDeleteTextures(1, &_handle);
     }
     _handle = 0;

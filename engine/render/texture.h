@@ -21,6 +21,9 @@ public:
     ZQ_PROPERTY TextureWrapMode WrapMode() const { return _wrapMode; }
     ZQ_PROPERTY void SetWrapMode(TextureWrapMode mode);
 
+    /// The textures that hold pixels on the graphics card.
+    ZQ_PROPERTY static int UploadedCount();
+
     /// The GL name, uploading what changed first. 0 without a context.
     ZQ_NATIVE virtual unsigned Bind();
 

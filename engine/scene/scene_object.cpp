@@ -5,6 +5,7 @@
 #include "scene/world.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace Engine {
 namespace {
@@ -18,9 +19,12 @@ void RequireLiving(bool isLiving) {
     }
 }
 
+std::atomic<int> liveCount = 0;
+
 } // namespace
 
 SceneObject::SceneObject(Detached, std::string name) {
+    liveCount.fetch_add(1, std::memory_order_relaxed);
     SetName(std::move(name));
     const Ref<Transform> transform = New<Transform>();
     transform->_owner = this;
@@ -38,12 +42,17 @@ SceneObject::SceneObject(std::string name, Transform& parent) : SceneObject(Deta
 }
 
 SceneObject::~SceneObject() {
+    liveCount.fetch_sub(1, std::memory_order_relaxed);
     for (const Ref<Component>& component : _components) {
         component.Stored()->Orphan();
     }
     for (const Ref<SceneObject>& child : _children) {
         child.Stored()->_parent = nullptr;
     }
+}
+
+int SceneObject::LiveCount() {
+    return liveCount.load(std::memory_order_relaxed);
 }
 
 Ref<SceneObject> SceneObject::MakeDetached(std::string name, SceneObject* parent) {

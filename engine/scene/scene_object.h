@@ -32,6 +32,8 @@ public:
     static std::vector<Ref<SceneObject>> FindAllWithTag(std::string_view tag);
     /// The components of a type in the whole scene.
     static std::vector<Ref<Component>> FindComponents(const Type& type, bool includeInactive = false);
+    /// The scene objects in memory: those of the scene and of templates, and destroyed ones still held.
+    ZQ_PROPERTY static int LiveCount();
 
     ZQ_NATIVE SceneObject& sceneObject() const override;
 

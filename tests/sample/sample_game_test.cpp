@@ -10,8 +10,8 @@
 #include "lua_host/vm/u_lua_manager.h"
 #include "media/dice/result_play_back.h"
 #include "render/texture_2d.h"
+#include "sample/sample_game.h"
 #include "scene/scene_manager.h"
-#include "support/engine_test.h"
 #include "ui/popups/blur_background.h"
 
 #include <algorithm>
@@ -22,82 +22,6 @@ namespace {
 
 using namespace Engine;
 using ZqFrame::ResultPlayBack;
-
-/// The packed sample played in process from its boot scene, as the player plays it, in a 360 x 640 window
-/// fed with mouse and key events.
-class SampleGameTest : public EngineTest {
-protected:
-    SampleGameTest() {
-        Window::Open({.width = 360, .height = 640, .headless = true});
-        Pack({}, {SourceFolder() / "content/base", SourceFolder() / "content/sample"});
-        EXPECT_TRUE(SceneManager::LoadScene("Boot"));
-    }
-
-    ~SampleGameTest() override {
-        LuaFramework::ULuaManager::Clear();
-        Window::Close();
-    }
-
-    /// Runs through the splash until the table is on screen and its dice have rolled in, noting the face
-    /// pictures of the dice as built, before the first roll turns them.
-    [[nodiscard]] bool RunUntilTheTable() {
-        if (!RunUntil([] { return static_cast<bool>(SceneObject::Find("Dice/PlayBackDice(Clone)")); })) {
-            return false;
-        }
-        dice = SceneObject::Find("Dice/PlayBackDice(Clone)")->GetComponent<ResultPlayBack>();
-        EXPECT_FALSE(dice->Curr) << "the dice were turned before they were noted";
-        for (int die = 0; die < 3; ++die) {
-            const Transform& anchors = *dice->transform().GetChild(die).Find("TrDianshu");
-            for (int face = 0; face < 6; ++face) {
-                pictures[die][face] = &anchors.GetChild(face).Find("icon")->sceneObject();
-            }
-        }
-        return RunUntil([&] {
-            const auto runner = ZqFrame::Services::getStageRunner().As<ZqFrame::StageRunner>();
-            return !runner->IsLoading() && dice->Curr && !dice->IsStartPlayBack;
-        });
-    }
-
-    /// The face whose picture points up in the world.
-    int FaceUp(int die) const {
-        for (int face = 0; face < 6; ++face) {
-            if (pictures[die][face]->transform().Up().y > 0.99f) {
-                return face + 1;
-            }
-        }
-        return 0;
-    }
-
-    /// A press and a release over the middle of the object's rectangle.
-    static void Tap(const std::string& path) {
-        const Ref<SceneObject> object = SceneObject::Find(path);
-        ASSERT_TRUE(object) << path;
-        const auto rect = object->GetComponent<RectTransform>();
-        const std::array<Vector3, 4> corners = rect->GetWorldCorners();
-        const Vector3 middle = (corners[0] + corners[2]) / 2;
-        const Ref<Camera> camera = rect->GetComponentInParent<Canvas>()->RootCanvas()->WorldCamera().Lock();
-        const Vector3 point = camera ? camera->WorldToScreenPoint(middle) : middle;
-        Input::FeedMouseMove({point.x, point.y});
-        RunFrames();
-        Input::FeedMouseButton(0, true);
-        RunFrames();
-        Input::FeedMouseButton(0, false);
-        RunFrames();
-    }
-
-    [[nodiscard]] bool Throw() {
-        Tap("Throw");
-        return dice->IsStartPlayBack && RunUntil([&] { return !dice->IsStartPlayBack; });
-    }
-
-    static std::string TextOf(const std::string& path) {
-        const Ref<SceneObject> object = SceneObject::Find(path);
-        return object ? object->GetComponent<Text>()->GetText() : "(no " + path + ")";
-    }
-
-    Ref<ResultPlayBack> dice;
-    std::array<std::array<Ref<SceneObject>, 6>, 3> pictures;
-};
 
 TEST_F(SampleGameTest, TheTableFollowsTheSplashAndATapThrowsDiceThatLandOnTheTotalShown) {
     ASSERT_TRUE(RunUntilTheTable());

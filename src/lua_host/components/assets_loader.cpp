@@ -1,5 +1,6 @@
 #include "lua_host/components/assets_loader.h"
 
+#include "assets/requests/asset_load_request.h"
 #include "assets/service/i_asset_service.h"
 #include "bundle/asset.h"
 #include "core/log/log.h"
@@ -75,7 +76,10 @@ void AssetsLoader::AddLoadedAsset(const Ref<Object>& asset) {
 
 bool AssetsLoader::IsObjectLoaded(const Ref<Object>& asset) const {
     if (const Ref<LoadedAsset> handle = asset.As<LoadedAsset>()) {
-        return handle->IsLoaded() || !handle->LoadRequest || handle->LoadRequest->Done();
+        // An asset revived from the cache is loaded at once, but its callback runs later in the frame.
+        const auto typed = handle->LoadRequest.As<ZqFrame::TSAssetLoadRequestTyped>();
+        const bool isDelivered = !typed || typed->CallbackCount() == 0;
+        return isDelivered && (handle->IsLoaded() || !handle->LoadRequest || handle->LoadRequest->Done());
     }
     if (const Ref<ZqFrame::AssetBundleLoadRequest> request = asset.As<ZqFrame::AssetBundleLoadRequest>()) {
         return request->Done();
