@@ -56,6 +56,10 @@ public:
 
     /// Answers every result.
     std::vector<Value> Invoke(const Params<Value>& arguments = {}) const;
+    /// A call with exactly one argument whose results are dropped.
+    void CallEx1(const Value& argument) const { Invoke({argument}); }
+    /// A call with exactly one argument that answers every result.
+    std::vector<Value> CallREx1(const Value& argument) const { return Invoke({argument}); }
 
     /// Takes arguments of any registered type, and answers the first result, converted. It allocates nothing.
     template <class Result = void, class... Arguments>

@@ -174,8 +174,15 @@ TEST_F(ULuaManagerTest, CollectingLetsGoOfWhatTheEngineDestroyed) {
     EXPECT_TRUE(isHeld(empty));
 }
 
-TEST_F(ULuaManagerTest, TableFunctionsAreCalledWithTheirTable) {
+TEST_F(ULuaManagerTest, GlobalAndTableFunctionsAnswerEveryResult) {
     ASSERT_TRUE(Boot());
+    host->GetState().DoString("function Split(n) return math.floor(n / 2), n % 2 end");
+    const std::vector<Value> halves = host->CallFunctionEx1("Split", Value(7));
+    ASSERT_EQ(halves.size(), 2u);
+    EXPECT_EQ(halves[0].AsNumber(), 3);
+    EXPECT_EQ(halves[1].AsNumber(), 1);
+    EXPECT_TRUE(host->CallFunctionEx1("Nothing", Value(7)).empty());
+
     host->GetState().DoString("Dice = { sides = 6 }; function Dice.Roll(self, n) return self.sides * n end");
     EXPECT_EQ(host->CallTableFunction("Roll", "Dice", {Value(2)}).at(0).AsNumber(), 12);
     EXPECT_TRUE(host->CallTableFunction("Roll", "Nothing", {}).empty());
