@@ -98,6 +98,8 @@ public:
     /// None unless the entry is of that kind.
     Ref<LuaFunction> GetFunction(const Value& key) const { return Get(key).AsObject<LuaFunction>(); }
     Ref<LuaTable> GetTable(const Value& key) const { return Get(key).AsObject<LuaTable>(); }
+    /// The function stored under the name, or none.
+    Ref<LuaFunction> GetLuaFunction(const std::string& name) const { return GetFunction(Value(name)); }
 
     /// The `#` of the table, and its values from 1 to that.
     ZQ_PROPERTY int Length() const;
