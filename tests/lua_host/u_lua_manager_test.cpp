@@ -31,6 +31,28 @@ TEST_F(ULuaManagerTest, BootRunsTheMainModuleOnceWithTheNativeModulesOpen) {
     EXPECT_GT(ULuaManager::LuaMem(), 0);
 }
 
+TEST_F(ULuaManagerTest, AWarningOfATracedKindCarriesTheStackOfTheRunningScript) {
+    ASSERT_TRUE(Boot());
+    std::vector<std::string> traces;
+    const LogCallback listener = [&](const std::string&, const std::string& trace, LogType type) {
+        if (type == LogType::Warning) {
+            traces.push_back(trace);
+        }
+    };
+    Console::MessageReceived += listener;
+    Console::SetStackTraceEnabled(LogType::Warning, true);
+    Evaluate("(function() Engine.Console.LogWarning('tipped') return true end)()");
+    Console::LogWarning("from the host");
+    Console::SetStackTraceEnabled(LogType::Warning, false);
+    Evaluate("(function() Engine.Console.LogWarning('untraced') return true end)()");
+    Console::MessageReceived -= listener;
+
+    ASSERT_EQ(traces.size(), 3u);
+    EXPECT_THAT(traces[0], HasSubstr("stack traceback"));
+    EXPECT_EQ(traces[1], "") << "no script runs";
+    EXPECT_EQ(traces[2], "");
+}
+
 TEST_F(ULuaManagerTest, TheVmIsNotBuiltBeforeItsLoaderHasReadTheScripts) {
     EXPECT_THROW(host->CheckLuaState(), InvalidOperationError);
     EXPECT_FALSE(host->IsReady());

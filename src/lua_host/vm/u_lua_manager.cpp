@@ -101,6 +101,11 @@ void ULuaManager::InitLuaState() {
     _lua = New<LuaState>();
     _lua->Loader = [loader = _loader](const std::string& name) { return loader->ReadFile(name, true); };
     _lua->CallbackFactory = &DelegateFactory::CreateDelegate;
+    // Messages of the kinds that carry a stack get the one of the script that is running.
+    Console::SetStackTraceSource([lua = Weak<LuaState>(_lua)] {
+        const Ref<LuaState> state = lua.Lock();
+        return state ? state->Traceback() : std::string();
+    });
     Written("ULuaManager:OpenLibs");
     OpenLibs();
     lua_settop(_lua->Raw(), 0);
