@@ -48,16 +48,18 @@ Engine::Steps AssemblyLoader::Start() {
     const Engine::Ref<AssetBundleLoadState> state = loader->LoadAssetBundleAsync("file://" + path);
     const Engine::Weak<AssemblyLoader> self(this);
     state->OnLoadedCB = [self](std::optional<Engine::Bytes> bytes, std::string error) {
-        const Engine::Ref<AssemblyLoader> assembly = self.Lock();
-        if (!assembly) {
-            return;
+        if (const Engine::Ref<AssemblyLoader> assembly = self.Lock()) {
+            assembly->OnLoadAssemblyData(bytes, error);
         }
-        if (!error.empty()) {
-            assembly->Fail(error);
-            return;
-        }
-        assembly->LoadAssembly(bytes.value_or(Engine::Bytes()));
     };
+}
+
+void AssemblyLoader::OnLoadAssemblyData(const std::optional<Engine::Bytes>& bytes, const std::string& error) {
+    if (!error.empty()) {
+        Fail(error);
+        return;
+    }
+    LoadAssembly(bytes.value_or(Engine::Bytes()));
 }
 
 bool AssemblyLoader::LoadAssembly(const Engine::Bytes&) {
