@@ -32,13 +32,17 @@ void AssemblyLoader::Fail(std::string error) {
     }
 }
 
-Engine::Steps AssemblyLoader::Start() {
+Engine::Steps AssemblyLoader::WaitAssetCheck() {
     const Engine::Ref<AssetChecker> checker = sceneObject().AddComponent<AssetChecker>();
     co_yield Engine::NextFrame;
     while (!checker->Complete()) {
         Engine::Console::LogError(" wait for asset check complete... ");
         co_yield Engine::NextFrame;
     }
+}
+
+Engine::Steps AssemblyLoader::Start() {
+    co_yield WaitAssetCheck();
     std::string path;
     if (!CheckAssemblyStoragePath(path)) {
         Fail("Assembly file not exist");

@@ -28,6 +28,8 @@ public:
     bool LoadAssembly(const Engine::Bytes& bytes);
     /// The streaming assets location as a URL.
     static std::string GetRelativePath();
+    /// Adds the start-up check and waits until it has decided which downloaded files stay.
+    Engine::Steps WaitAssetCheck();
 
 protected:
     void OnFirstFrame() override;
