@@ -212,17 +212,25 @@ TextureCallback ImageDownloader::Deliver(const std::string& url, bool cacheInMem
 }
 
 Engine::Steps ImageDownloader::LoadFromCache(std::string url, bool cacheInMemory, std::string fileName) {
+    // Everything of this downloader is taken now: the routine may first run after the downloader is gone.
     const std::string path = GetLocalPath(url, fileName);
     if (path.empty()) {
         DoCallback(url, nullptr, "file name leaves the cache folder: " + fileName);
+        return ReadCacheFile({}, std::move(url), path, {});
+    }
+    TextureCallback deliver = Deliver(url, cacheInMemory);
+    return ReadCacheFile(Engine::Weak<ImageDownloader>(this), std::move(url), path, std::move(deliver));
+}
+
+Engine::Steps ImageDownloader::ReadCacheFile(Engine::Weak<ImageDownloader> self, std::string url,
+                                             std::string path, TextureCallback deliver) {
+    if (path.empty()) {
         co_return;
     }
-    const Engine::Weak<ImageDownloader> self(this);
     // The path is absolute: its own first "/" is the URL's third.
     const std::string fileUrl = "file:///" + path.substr(path.starts_with('/') ? 1 : 0);
     co_yield HttpRequestService::GetRequestTexture(
-        fileUrl, Deliver(url, cacheInMemory), CacheReadRetries,
-        TextCallback([self, url, path](std::string error) {
+        fileUrl, deliver, CacheReadRetries, TextCallback([self, url, path](std::string error) {
             const Engine::Ref<ImageDownloader> downloader = self.Lock();
             if (!downloader) {
                 return;

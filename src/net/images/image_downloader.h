@@ -88,6 +88,9 @@ private:
     Engine::Steps Download(std::string url, bool cacheInMemory, std::string fileName);
     /// What a texture request of the URL answers: the picture goes into memory and to the waiting requests.
     TextureCallback Deliver(const std::string& url, bool cacheInMemory);
+    /// Nothing for an empty path.
+    static Engine::Steps ReadCacheFile(Engine::Weak<ImageDownloader> self, std::string url, std::string path,
+                                       TextureCallback deliver);
     /// False when the file does not decode; the file is then deleted.
     bool LoadTexture2DFromCache(const std::string& url, bool cacheInMemory, const std::string& fileName);
     void DoCallback(const std::string& url, const Engine::Ref<LoadedAsset>& handle,
