@@ -211,7 +211,8 @@ int LuaBinder::Resolve(lua_State* lua) {
         const Type& type = BoundType(lua);
         const std::string name(Lua::ToText(lua, 1));
         const Member* member = type.FindMember(name);
-        if (!member || &member->DeclaringType() == &type) {
+        // The class tables of interfaces are no bases of the class's own, so their members are bound here.
+        if (!member || &member->DeclaringType() == &type || member->DeclaringType().IsInterface()) {
             LuaState::Of(lua).Binder().TryBind(lua, type, name, Access::ReadWrite);
         }
         return 0;
