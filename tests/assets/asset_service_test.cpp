@@ -251,6 +251,29 @@ TEST_F(AssetServiceTest, ABundleLoadCallsBackWithItsNameAndACountedReleaseKeepsI
     TakeErrors();
 }
 
+TEST_F(AssetServiceTest, OnlyAnAssetsRequestKeepsCallbacksThatTakeTheAssetAsItIs) {
+    const auto handle = New<LoadedAsset>("ui", "Title", false);
+    handle->SetAsset(New<TextAsset>());
+    const auto request = New<TSAssetLoadRequestTyped>();
+    request->SetUp("ui", "Title", TypeOf<TextAsset>(), {}, handle);
+    std::vector<std::string> heard;
+    const AssetLoadCallback kept = [&](Ref<EngineObject> asset, std::string path) {
+        heard.push_back(path + (asset == handle->Asset() ? " as it is" : " changed"));
+    };
+    const AssetLoadCallback dropped = [&](Ref<EngineObject>, std::string) { heard.push_back("dropped"); };
+    EXPECT_EQ(request->AddObjectCallback(kept), kept);
+    request->AddObjectCallback(dropped);
+    request->RemoveObjectCallback(dropped);
+    request->DoDoneAction();
+    EXPECT_THAT(heard, ElementsAre("ui as it is"));
+
+    const Ref<AssetBundleLoadRequest> bundleRequest = AssetBundleLoadRequest::Get();
+    const auto refusal = testing::ThrowsMessage<InvalidOperationError>(
+        HasSubstr("current asset load not support object callback"));
+    EXPECT_THAT([&] { bundleRequest->AddObjectCallback(kept); }, refusal);
+    EXPECT_THAT([&] { bundleRequest->RemoveObjectCallback(kept); }, refusal);
+}
+
 TEST_F(AssetServiceTest, AnOperationWhoseReadWasDroppedAsksForItsBundleAgain) {
     Pack({{"bundles/ui/Title.txt", "Welcome"}});
     StartService();

@@ -26,9 +26,12 @@ public:
 
     /// Attaches a callback that wants `wanted`: the asset is handed on as it is, as the component of that
     /// type on a template, as a component's object or sibling, or as none after a failure. Other kinds are
-    /// a mismatch, logged when the callback runs.
-    void AddCallback(const AssetLoadCallback& callback, const Engine::Type& wanted);
-    virtual void RemoveCallback(const AssetLoadCallback& callback);
+    /// a mismatch, logged when the callback runs. Answers the callback that was attached.
+    AssetLoadCallback AddCallback(const AssetLoadCallback& callback, const Engine::Type& wanted);
+    /// Attaches a callback that takes the asset as it is, and answers it. Only an asset's request keeps
+    /// callbacks; the others refuse both calls.
+    virtual AssetLoadCallback AddObjectCallback(const AssetLoadCallback& callback);
+    virtual void RemoveObjectCallback(const AssetLoadCallback& callback);
 
     virtual void OnLoadSuccessful() {}
     virtual void OnLoadFailed() {}
@@ -41,8 +44,6 @@ public:
     static AssetLoadCallback Converting(const AssetLoadCallback& callback, const Engine::Type& wanted);
 
 protected:
-    virtual void AddTypedCallback(const AssetLoadCallback& callback) = 0;
-
     bool _isDone = false;
 };
 
@@ -57,15 +58,16 @@ public:
     ZQ_PROPERTY Engine::Ref<LoadedAsset> Asset() const { return _asset.Lock(); }
     ZQ_NATIVE int CallbackCount() const { return m_cb.Count(); }
 
-    void RemoveCallback(const AssetLoadCallback& callback) override { m_cb.Remove(callback); }
+    AssetLoadCallback AddObjectCallback(const AssetLoadCallback& callback) override {
+        m_cb.Add(callback);
+        return callback;
+    }
+    void RemoveObjectCallback(const AssetLoadCallback& callback) override { m_cb.Remove(callback); }
     void UnloadAssetbundle();
     void OnLoadSuccessful() override;
     void OnLoadFailed() override;
     void Dispose() override;
     void DoDoneAction() override;
-
-protected:
-    void AddTypedCallback(const AssetLoadCallback& callback) override { m_cb.Add(callback); }
 
 private:
     Engine::Weak<LoadedAsset> _asset;
