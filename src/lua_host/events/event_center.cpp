@@ -3,6 +3,8 @@
 #include "core/log/diagnostic.h"
 #include "runtime/console.h"
 
+#include <algorithm>
+
 namespace ZqLua {
 
 using namespace Engine;
@@ -42,8 +44,30 @@ void ListEventCallBack::trigger(const Ref<EventListArgs>& args) const {
 }
 
 std::string ListEventCallBack::DisplayToString() const {
-    return std::to_string(_ListCallback.size()) + " with arguments, " +
-           std::to_string(_ListActionCallback.size()) + " without";
+    std::string text;
+    for (const EventNotifyCallback& callback : _ListCallback) {
+        text += "[" + getLuaDeepName(callback.Target()) + "]";
+    }
+    for (const Action& callback : _ListActionCallback) {
+        text += "[" + getLuaDeepName(callback.Target()) + "]";
+    }
+    return text;
+}
+
+std::string ListEventCallBack::getLuaDeepName(const Ref<Object>& target) {
+    if (!target) {
+        return "";
+    }
+    const auto adapter = target.As<LuaDelegate>();
+    if (!adapter) {
+        return target->ToString();
+    }
+    if (!adapter->func || adapter->func->Reference() < 1) {
+        return "";
+    }
+    const std::string text = adapter->func->ToString();
+    const std::size_t dot = text.rfind('.');
+    return dot != std::string::npos && dot > 0 ? text.substr(dot + 1) : text;
 }
 
 Ref<ListEventCallBack>& EventObserver::Callbacks(const std::string& eventName) {
@@ -71,7 +95,7 @@ void EventObserver::trigger(const std::string& eventName, const Ref<EventListArg
 std::string EventObserver::DisplayToString() const {
     std::string text;
     for (const auto& [name, callbacks] : _DicEventCallback) {
-        text += "  " + name + ": " + callbacks->DisplayToString() + "\n";
+        text += name + " = " + callbacks->DisplayToString() + "\n";
     }
     return text;
 }
@@ -191,10 +215,15 @@ void EventCenter::ClearAllObserver() {
 }
 
 std::string EventCenter::DisplayToString() {
-    std::string text = "EventCenter:\n";
-    for (const std::optional<Entry>& entry : instance()->_DicEventObserver) {
+    const auto& entries = instance()->_DicEventObserver;
+    const auto owners =
+        std::ranges::count_if(entries, [](const std::optional<Entry>& entry) { return entry.has_value(); });
+    std::string text = "[" + TypeOf<EventCenter>().FullName() + " num:" + std::to_string(owners) + "]\n";
+    int number = 0;
+    for (const std::optional<Entry>& entry : entries) {
         if (entry) {
-            text += entry->owner.ToString() + "\n" + entry->observer->DisplayToString();
+            text += std::to_string(number++) + ") <" + entry->owner.ToString() + ">\n" +
+                    entry->observer->DisplayToString() + "\n";
         }
     }
     return text;

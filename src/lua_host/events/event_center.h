@@ -14,7 +14,11 @@ public:
     void listen(const Engine::Action& callback) { _ListActionCallback.push_back(callback); }
     /// The first callback that throws ends the delivery to this owner.
     void trigger(const Engine::Ref<EventListArgs>& args) const;
+    /// "[name]" for each callback, those with arguments first.
     std::string DisplayToString() const;
+    /// How a callback's target reads in a dump: the Lua function's short text form for a callback made from
+    /// one, the text form of any other target, empty for none.
+    static std::string getLuaDeepName(const Engine::Ref<Engine::Object>& target);
 
 private:
     std::vector<EventNotifyCallback> _ListCallback;
