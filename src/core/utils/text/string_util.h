@@ -59,6 +59,10 @@ public:
 
     static bool IsNumberic(std::string_view str);
     static std::vector<std::string> Split(std::string_view str, char16_t separator);
+    /// What a text builder, or any object, has made so far: its text form; "" for none.
+    static std::string StringBuilderToString(const Engine::Ref<Engine::Object>& strBuilder) {
+        return strBuilder ? strBuilder->ToString() : "";
+    }
     static std::string Replace(const std::optional<std::string>& str, std::string_view oldValue,
                                std::string_view newValue);
     static bool Contaions(const std::optional<std::string>& str, std::string_view value);
