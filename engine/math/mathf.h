@@ -39,6 +39,26 @@ public:
         return a == b || std::abs(b - a) < 1e-6f * std::fmax(std::abs(a), std::abs(b));
     }
 
+    /// A critically damped spring from `current` towards `target` that arrives in about `smoothTime`; the
+    /// caller keeps `velocity` from one step to the next. A step that would reach or pass the target ends on
+    /// it, with no velocity left.
+    ZQ_NATIVE static float SmoothDamp(float current, float target, float& velocity, float smoothTime,
+                                      float deltaTime) {
+        smoothTime = std::fmax(0.0001f, smoothTime);
+        const float omega = 2 / smoothTime;
+        const float x = omega * deltaTime;
+        const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+        const float change = current - target;
+        const float temp = (velocity + omega * change) * deltaTime;
+        velocity = (velocity - omega * temp) * decay;
+        const float result = target + (change + temp) * decay;
+        if ((target - current > 0) == (result > target)) {
+            velocity = 0;
+            return target;
+        }
+        return result;
+    }
+
 private:
     template <class Number>
     static Number ClampAny(Number value, Number low, Number high) {

@@ -156,6 +156,36 @@ TEST(RegistryGenerator, RefusesAMemberThatScriptsCannotUseWithItsFileAndLine) {
     EXPECT_THAT(result.output, testing::Not(testing::HasSubstr("Fine")));
 }
 
+TEST(RegistryGenerator, RefusesAMemberOfATemplateBaseThatTheClassDoesNotName) {
+    const ScratchFolder folder;
+    WriteFile(folder / "kinds.h", "#include \"reflect/markers.h\"\n"
+                                  "struct ZQ_CLASS Root { virtual ~Root(); virtual int Size() const; };\n"
+                                  "template <class T>\n"
+                                  "struct Holder : Root {\n"
+                                  "    T value{};\n"
+                                  "    int Size() const override;\n"
+                                  "    ZQ_NATIVE void Hidden();\n"
+                                  "    T Get() const;\n"
+                                  "};\n"
+                                  "struct ZQ_CLASS Named : Holder<int> {\n"
+                                  "    using Holder::value;\n"
+                                  "    using Holder::Get;\n"
+                                  "};\n"
+                                  "struct ZQ_CLASS Forgetful : Holder<float> {\n"
+                                  "    using Holder::value;\n"
+                                  "};\n");
+    const CommandResult result =
+        RunCommand(Format("{0}/bin/zqreflect {1} kinds.h {1}/kinds.cpp -I{2}/engine", BuildFolder().string(),
+                          folder.Path().string(), SourceFolder().string()));
+    EXPECT_NE(result.exitCode, 0);
+    EXPECT_THAT(result.output,
+                testing::HasSubstr("kinds.h:8: error: 'Get' cannot be registered: it lies in the "
+                                   "template Holder; name it with `using` in Forgetful"));
+    EXPECT_THAT(result.output, testing::Not(testing::HasSubstr("in Named")));
+    EXPECT_THAT(result.output, testing::Not(testing::HasSubstr("'Size'"))) << "reached through Root";
+    EXPECT_THAT(result.output, testing::Not(testing::HasSubstr("'Hidden'")));
+}
+
 TEST(RegistryGenerator, NamesEveryProjectHeaderThatTheRegistrationWasReadFromInItsDepfile) {
     const ScratchFolder folder;
     WriteFiles(folder.Path(), {{"shapes/inner.h", "#pragma once\nstruct Inner {};\n"},
