@@ -97,21 +97,19 @@ Engine::Ref<LoadedAsset> ZqBehaviour::LoadGameObjectAssetToBehaviour(const std::
 Engine::Ref<LoadedAsset> ZqBehaviour::LoadTexture2DAssetToBehaviour(const std::string& bundlePath,
                                                                     const std::string& assetName,
                                                                     const AssetLoadCallback& cb) {
-    return ResourceUtil::LoadTexture2DAssetToReleaseList(bundlePath + "|" + assetName, UnlessDestroyed(cb),
-                                                         this);
+    return ResourceUtil::LoadTexture2DAssetToReleaseList(bundlePath, assetName, UnlessDestroyed(cb), this);
 }
 
 Engine::Ref<LoadedAsset> ZqBehaviour::LoadTextAssetAssetToBehaviour(const std::string& bundlePath,
                                                                     const std::string& assetName,
                                                                     const AssetLoadCallback& cb) {
-    return ResourceUtil::LoadTextAssetAssetToReleaseList(bundlePath + "|" + assetName, UnlessDestroyed(cb),
-                                                         this);
+    return ResourceUtil::LoadTextAssetAssetToReleaseList(bundlePath, assetName, UnlessDestroyed(cb), this);
 }
 
 Engine::Ref<LoadedAsset> ZqBehaviour::LoadMeshAssetToBehaviour(const std::string& bundlePath,
                                                                const std::string& assetName,
                                                                const AssetLoadCallback& cb) {
-    return ResourceUtil::LoadMeshAssetToReleaseList(bundlePath + "|" + assetName, UnlessDestroyed(cb), this);
+    return ResourceUtil::LoadMeshAssetToReleaseList(bundlePath, assetName, UnlessDestroyed(cb), this);
 }
 
 void ZqBehaviour::OnTeardown() {
