@@ -19,9 +19,6 @@ public:
     static float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
     static float Lerp(float from, float to, float t) { return LerpUnclamped(from, to, Clamp01(t)); }
     static float LerpUnclamped(float from, float to, float t) { return from + (to - from) * t; }
-    static float InverseLerp(float from, float to, float value) {
-        return from == to ? 0 : Clamp01((value - from) / (to - from));
-    }
     /// 1 for 0.
     static float Sign(float value) { return value >= 0 ? 1.0f : -1.0f; }
 
@@ -29,10 +26,6 @@ public:
     static float Repeat(float value, float length) {
         const float wrapped = value - std::floor(value / length) * length;
         return wrapped >= 0 && wrapped < length ? wrapped : 0;
-    }
-
-    static float MoveTowards(float current, float target, float maxStep) {
-        return std::abs(target - current) <= maxStep ? target : current + Sign(target - current) * maxStep;
     }
 
     static bool Approximately(float a, float b) {

@@ -111,7 +111,7 @@ TEST(Numbers, HaveDefinedResultsAtTheirLimits) {
     EXPECT_EQ(TruncateTo(std::nan("")), 0);
     EXPECT_EQ(TruncateTo(-1e30), Lowest);
     EXPECT_EQ(Divide(Lowest, -1), Lowest);
-    EXPECT_THROW(Remainder(1, 0), RangeError);
+    EXPECT_THROW(Divide(1, 0), RangeError);
     EXPECT_EQ(Value(2.5).As<int>(), 2);
     EXPECT_THROW(Value(70000).As<std::int16_t>(), RangeError);
     EXPECT_EQ(DateTime::UnixEpoch().Ticks(), 621355968000000000);
