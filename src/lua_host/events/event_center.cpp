@@ -56,18 +56,21 @@ std::string ListEventCallBack::DisplayToString() const {
 
 std::string ListEventCallBack::getLuaDeepName(const Ref<Object>& target) {
     if (!target) {
-        return "";
+        return {};
     }
-    const auto adapter = target.As<LuaDelegate>();
-    if (!adapter) {
+    const Ref<LuaDelegate> bound = target.As<LuaDelegate>();
+    if (!bound) {
         return target->ToString();
     }
-    if (!adapter->func || adapter->func->Reference() < 1) {
-        return "";
+    if (!bound->func || bound->func->Reference() < 1) {
+        return {};
     }
-    const std::string text = adapter->func->ToString();
-    const std::size_t dot = text.rfind('.');
-    return dot != std::string::npos && dot > 0 ? text.substr(dot + 1) : text;
+    // Handles carry no name of their own, so the short form of the handle's type stands for it.
+    std::string text = bound->func->ToString();
+    if (const std::size_t dot = text.rfind('.'); dot != std::string::npos && dot > 0) {
+        text.erase(0, dot + 1);
+    }
+    return text;
 }
 
 Ref<ListEventCallBack>& EventObserver::Callbacks(const std::string& eventName) {
@@ -215,13 +218,14 @@ void EventCenter::ClearAllObserver() {
 }
 
 std::string EventCenter::DisplayToString() {
-    const auto& entries = instance()->_DicEventObserver;
+    const Ref<EventCenter> board = instance();
     const auto owners =
-        std::ranges::count_if(entries, [](const std::optional<Entry>& entry) { return entry.has_value(); });
-    std::string text = "[" + TypeOf<EventCenter>().FullName() + " num:" + std::to_string(owners) + "]\n";
+        std::ranges::count_if(board->_DicEventObserver, [](const auto& entry) { return entry.has_value(); });
+    std::string text = "[" + board->GetType().FullName() + " num:" + std::to_string(owners) + "]\n";
     int number = 0;
-    for (const std::optional<Entry>& entry : entries) {
+    for (const std::optional<Entry>& entry : board->_DicEventObserver) {
         if (entry) {
+            // Table handles have no name, so a script table shows as its handle's text, like any other owner.
             text += std::to_string(number++) + ") <" + entry->owner.ToString() + ">\n" +
                     entry->observer->DisplayToString() + "\n";
         }
