@@ -16,7 +16,6 @@ GLuint CompileProgram(const std::string& vertex, const std::string& fragment, co
 /// has the screen's size, or else an off-screen target that is copied to the window when the frame is
 /// presented.
 void BindScreen();
-GLuint ScreenFramebuffer();
 void PresentScreen();
 
 /// What the next draws render into: a render texture's framebuffer, or the screen's.

@@ -219,10 +219,6 @@ const std::string& TransferPool::TrustedCertificatesFile() {
     return TrustedCertificates();
 }
 
-int TransferPool::RunningCount() const {
-    return static_cast<int>(_state->running.size());
-}
-
 void TransferPool::Poll() {
     const CurlLibrary& curl = Curl();
     if (_state->running.empty()) {
