@@ -35,15 +35,22 @@ public:
     void OnPointerClick(Engine::PointerEventData&) override { Execute(); }
 };
 
+/// A self-binding element that runs commands: it names the provider whose commands it runs.
+class ZQ_CLASS IZqCmdBinding {
+public:
+    virtual ~IZqCmdBinding() = default;
+    ZQ_PROPERTY virtual Engine::Ref<ICammandProvider> CmdProvider() const = 0;
+};
+
 /// Runs the command of its name of the provider set on it, else of the registry's provider of its class,
 /// looked up at every run.
-class ZQ_CLASS ZqCammandBinder : public ZqBindingContext {
+class ZQ_CLASS ZqCammandBinder : public ZqBindingContext, public IZqCmdBinding {
 public:
     std::string cmdMemberName;
 
     ZQ_PROPERTY const std::string& Cammand() const { return cmdMemberName; }
     ZQ_PROPERTY void SetCammand(std::string name) { cmdMemberName = std::move(name); }
-    ZQ_PROPERTY Engine::Ref<ICammandProvider> CmdProvider() const { return _CmdProvider; }
+    ZQ_PROPERTY Engine::Ref<ICammandProvider> CmdProvider() const override { return _CmdProvider; }
     ZQ_PROPERTY void SetCmdProvider(Engine::Ref<ICammandProvider> provider) {
         _CmdProvider = std::move(provider);
     }

@@ -1,0 +1,66 @@
+#include "script_interop/script_test.h"
+#include "ui/binding/cammand_binders.h"
+#include "ui/binding/event_list_binders.h"
+#include "ui/dice_commands.h"
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+using namespace ZqPlugins;
+
+using BindingScripts = ScriptTest;
+
+TEST_F(BindingScripts, ScriptsListTheModulesAndTheBindableClassesInThem) {
+    lua->DoString(R"lua(
+        local modules, assemblies = {}, ZqPlugins.BindingContext.Assemblies
+        for i = 0, assemblies.Count - 1 do
+            modules[#modules + 1] = assemblies[i]
+        end
+        Modules = table.concat(modules, ",")
+        local named, types = {}, ZqPlugins.BindingContext.ModelTypes
+        for i = 0, types.Count - 1 do
+            named[types[i].FullName] = true
+        end
+        HasDice = named["Testing.DiceModel"] == true
+        HasCommands = named["Testing.DiceCommands"] == true
+        HasInterface = named["ZqPlugins.IObservableModel"] == true
+    )lua");
+    const std::string modules = Evaluate("Modules").AsString();
+    for (const char* module : {"Engine", "Runtime", "Testing", "ZqFrame", "ZqPlugins"}) {
+        EXPECT_NE(("," + modules + ",").find(std::string(",") + module + ","), std::string::npos) << module;
+    }
+    EXPECT_EQ(modules.find(",,"), std::string::npos) << "the global namespace is no module";
+    EXPECT_TRUE(Evaluate("HasDice").AsBool());
+    EXPECT_TRUE(Evaluate("HasCommands").AsBool());
+    EXPECT_FALSE(Evaluate("HasInterface").AsBool()) << "an interface is no class to bind";
+}
+
+TEST_F(BindingScripts, TheSelfBindingBindersAnswerThroughTheirInterfaces) {
+    const Ref<DiceCommands> dice = New<DiceCommands>();
+    const auto button = New<SceneObject>("Button");
+    const Ref<ZqClickEvtBinder> clicker = button->AddComponent<ZqClickEvtBinder>();
+    clicker->SetCmdProvider(dice);
+    const Ref<ZqEventListBinder> watcher = button->AddComponent<ZqEventListBinder>();
+    EXPECT_TRUE(clicker->GetType().IsA(TypeOf<IZqCmdBinding>()));
+    EXPECT_TRUE(watcher->GetType().IsA(TypeOf<IZqBindingElement>()));
+
+    lua->Globals()->Set(Value("Clicker"), Value(clicker));
+    lua->Globals()->Set(Value("Watcher"), Value(watcher));
+    lua->DoString(R"lua(
+        local binding = ZqPlugins.IZqCmdBinding
+        ProviderSeen = Clicker.CmdProvider ~= nil
+        Clicker.Cammand = "quit"
+        Clicker:Execute()
+        NoModel = Watcher.Model == nil
+        Watcher:OnBindingMessage(nil)
+        IsBinding = binding ~= nil and ZqPlugins.IZqBindingElement ~= nil
+    )lua");
+    EXPECT_TRUE(Evaluate("ProviderSeen").AsBool());
+    EXPECT_TRUE(Evaluate("NoModel").AsBool());
+    EXPECT_TRUE(Evaluate("IsBinding").AsBool());
+    EXPECT_EQ(dice->ran, std::vector<std::string>{"Quit"});
+}
+
+} // namespace
+} // namespace Testing
