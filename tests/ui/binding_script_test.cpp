@@ -62,5 +62,24 @@ TEST_F(BindingScripts, TheSelfBindingBindersAnswerThroughTheirInterfaces) {
     EXPECT_EQ(dice->ran, std::vector<std::string>{"Quit"});
 }
 
+TEST_F(BindingScripts, AScriptAddsAndRemovesTheCommandsOfABinder) {
+    const Ref<ClieckEvtBinder> binder = New<SceneObject>("Button")->AddComponent<ClieckEvtBinder>();
+    lua->Globals()->Set(Value("Binder"), Value(binder));
+    lua->DoString(R"lua(
+        Ran = {}
+        local function roll() Ran[#Ran + 1] = "roll" end
+        local function hold() Ran[#Ran + 1] = "hold" end
+        Binder.CmdHandler = Binder.CmdHandler + roll
+        Binder.CmdHandler = Binder.CmdHandler + hold
+        Binder:Execute()
+        Binder.CmdHandler = Binder.CmdHandler - roll
+        Binder:Execute()
+        Ran = table.concat(Ran, ",")
+        Assigned = pcall(function() Binder.CmdHandler = roll end)
+    )lua");
+    EXPECT_EQ(Evaluate("Ran").AsString(), "roll,hold,hold");
+    EXPECT_FALSE(Evaluate("Assigned").AsBool()) << "only + and - change an event";
+}
+
 } // namespace
 } // namespace Testing

@@ -147,7 +147,7 @@ void BindingContext::OnCreate() {
 void BindingContext::SetCmdProvider(Engine::Ref<ICammandProvider> provider) {
     for (const auto& [binder, command] : std::exchange(_givenCommands, {})) {
         if (const Engine::Ref<CammandBinder> held = binder.Lock()) {
-            held->RemoveCmdHandler(command);
+            held->CmdHandler -= command;
         }
     }
     _CmdProvider = std::move(provider);
@@ -156,7 +156,7 @@ void BindingContext::SetCmdProvider(Engine::Ref<ICammandProvider> provider) {
             const Engine::Ref<CammandBinder> held = binder.Lock();
             const Cammand command = held ? CammandsExt::GetCammand(_CmdProvider, held->Cammand()) : Cammand();
             if (command) {
-                held->AddCmdHandler(command);
+                held->CmdHandler += command;
                 _givenCommands.emplace_back(held, command);
             }
         }
