@@ -2,6 +2,7 @@
 #include "ui/binding/cammand_binders.h"
 #include "ui/binding/event_list_binders.h"
 #include "ui/dice_commands.h"
+#include "ui/dice_model.h"
 
 namespace Testing {
 namespace {
@@ -79,6 +80,21 @@ TEST_F(BindingScripts, AScriptAddsAndRemovesTheCommandsOfABinder) {
     )lua");
     EXPECT_EQ(Evaluate("Ran").AsString(), "roll,hold,hold");
     EXPECT_FALSE(Evaluate("Assigned").AsBool()) << "only + and - change an event";
+}
+
+TEST_F(BindingScripts, AScriptReadsTheRegistrysTableOfModelsByClassName) {
+    const Ref<MarkedDice> model = New<MarkedDice>();
+    model->SetScore(5);
+    const Ref<DiceModel> unmarked = New<DiceModel>();
+    lua->DoString(R"lua(
+        local models = ZqPlugins.ObjectRegistor.ModelObjsResistor
+        Score = models.ObjectDict:GetItem("MarkedDice").Score
+        Kind = models.Type.FullName
+        Missing = models.ObjectDict:ContainsKey("DiceModel")
+    )lua");
+    EXPECT_EQ(Evaluate("Score").AsNumber(), 5);
+    EXPECT_EQ(Evaluate("Kind").AsString(), "ZqPlugins.ObservableObject");
+    EXPECT_FALSE(Evaluate("Missing").AsBool()) << "an unmarked model is not filed";
 }
 
 } // namespace
