@@ -97,5 +97,19 @@ TEST_F(BindingScripts, AScriptReadsTheRegistrysTableOfModelsByClassName) {
     EXPECT_FALSE(Evaluate("Missing").AsBool()) << "an unmarked model is not filed";
 }
 
+TEST_F(BindingScripts, AScriptConvertsATextToTheTypeItNames) {
+    lua->DoString(R"lua(
+        local convert, logType = ZqPlugins.ConverterHelper.ConvertTo, Runtime.Type.Find("Engine.LogType")
+        IsWarning = convert(logType, "Warning") == Engine.LogType.Warning
+        Kept = convert(nil, "Warning")
+        Refused = not pcall(convert, logType, "Loud")
+    )lua");
+    EXPECT_TRUE(Evaluate("IsWarning").AsBool());
+    EXPECT_EQ(Evaluate("Kept").AsString(), "Warning") << "without a type the value stays as it is";
+    EXPECT_TRUE(Evaluate("Refused").AsBool());
+    EXPECT_THAT(TakeErrors(),
+                testing::Contains(testing::HasSubstr("\"Loud\" is not a member of Engine.LogType")));
+}
+
 } // namespace
 } // namespace Testing
