@@ -40,8 +40,8 @@ struct SchemeAndHostDomain {
 
 } // namespace Detail
 
-/// The members of `ProxyTable` that each table registers for scripts.
-#define ZQ_PROXY_TABLE_MEMBERS                                                                               \
+/// The members of `ProxyTable` that a table registers for scripts.
+#define ZQ_PROXY_TABLE                                                                                       \
     using ProxyTable::ProxyServerList;                                                                       \
     using ProxyTable::ProxyPathList;                                                                         \
     using ProxyTable::isProxyable;                                                                           \
@@ -52,16 +52,14 @@ struct SchemeAndHostDomain {
 /// The table of GET requests, the pooled client and ranged downloads. Its hosts are bare hosts.
 class ZQ_CLASS HttpProxyConfig final : public ProxyTable<Detail::HostDomain> {
 public:
-    ZQ_PROXY_TABLE_MEMBERS;
+    ZQ_PROXY_TABLE;
 };
 
 /// The table of POST requests. Its hosts carry the scheme.
 class ZQ_CLASS HttpPostProxyConfig final : public ProxyTable<Detail::SchemeAndHostDomain> {
 public:
-    ZQ_PROXY_TABLE_MEMBERS;
+    ZQ_PROXY_TABLE;
 };
-
-#undef ZQ_PROXY_TABLE_MEMBERS
 
 extern template class ProxyTable<Detail::HostDomain>;
 extern template class ProxyTable<Detail::SchemeAndHostDomain>;

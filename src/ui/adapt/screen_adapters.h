@@ -31,15 +31,17 @@ private:
     Engine::Weak<Engine::Camera> _myCamera;
 };
 
-/// Follows the screen with a vector that scripts read and write through their own callbacks.
+/// Follows the screen with a vector that scripts read and write through their own callbacks. Each vector
+/// names its members with `ZQ_CUSTOM_SCREEN_ADAPTER`, so that scripts and templates reach them.
 template <class V>
 class CustomScreenAdapter : public TypedScreenAdapter<V> {
 public:
     V value_16_9{};
     V value_4_3{};
     V value_2_1{};
-    Engine::Delegate<void(V)> setter;
-    Engine::Delegate<V()> getter;
+    /// Installed by scripts; templates do not hold them.
+    ZQ_TRANSIENT Engine::Delegate<void(V)> setter;
+    ZQ_TRANSIENT Engine::Delegate<V()> getter;
 
     ZQ_PROPERTY V NormalValue() const override { return value_16_9; }
     ZQ_PROPERTY void SetNormalValue(V value) override { value_16_9 = value; }
@@ -61,8 +63,8 @@ public:
     void SetCustomSetter(Engine::Delegate<void(V)> callback) { setter = std::move(callback); }
 };
 
-/// The members of `CustomScreenAdapter` that each vector adapter registers for scripts and templates.
-#define ZQ_CUSTOM_SCREEN_ADAPTER_MEMBERS                                                                     \
+/// The members of `CustomScreenAdapter` that a vector registers for scripts and templates.
+#define ZQ_CUSTOM_SCREEN_ADAPTER                                                                             \
     using CustomScreenAdapter::value_16_9;                                                                   \
     using CustomScreenAdapter::value_4_3;                                                                    \
     using CustomScreenAdapter::value_2_1;                                                                    \
@@ -81,20 +83,18 @@ public:
 
 class ZQ_CLASS ScreenAdapterCustomVec2 : public CustomScreenAdapter<Engine::Vector2> {
 public:
-    ZQ_CUSTOM_SCREEN_ADAPTER_MEMBERS;
+    ZQ_CUSTOM_SCREEN_ADAPTER;
 };
 
 class ZQ_CLASS ScreenAdapterCustomVec3 : public CustomScreenAdapter<Engine::Vector3> {
 public:
-    ZQ_CUSTOM_SCREEN_ADAPTER_MEMBERS;
+    ZQ_CUSTOM_SCREEN_ADAPTER;
 };
 
 class ZQ_CLASS ScreenAdapterCustomVec4 : public CustomScreenAdapter<Engine::Vector4> {
 public:
-    ZQ_CUSTOM_SCREEN_ADAPTER_MEMBERS;
+    ZQ_CUSTOM_SCREEN_ADAPTER;
 };
-
-#undef ZQ_CUSTOM_SCREEN_ADAPTER_MEMBERS
 
 /// Follows the screen with its object's local position.
 class ZQ_CLASS ScreenAdapterPositionFix : public TypedScreenAdapter<Engine::Vector3> {
