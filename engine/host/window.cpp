@@ -21,6 +21,10 @@ struct WindowState {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     bool isHeadless = false;
+    /// The pixels of the window's own surface: its drawable, or the off-screen surface, which keeps the size
+    /// that the window was opened with.
+    int surfaceWidth = 0;
+    int surfaceHeight = 0;
 };
 
 WindowState state;
@@ -137,6 +141,10 @@ void ReadDrawableSize() {
     int width = 0;
     int height = 0;
     SDL_GL_GetDrawableSize(state.window, &width, &height);
+    if (!state.isHeadless) {
+        state.surfaceWidth = width;
+        state.surfaceHeight = height;
+    }
     Screen::SignalSize(width, height);
 }
 
@@ -287,6 +295,8 @@ void Window::Open(const Options& options) {
     SDL_StopTextInput();
     ReadDrawableSize();
     if (options.headless) {
+        state.surfaceWidth = width;
+        state.surfaceHeight = height;
         Screen::SignalSize(width, height);
     }
 }
@@ -303,6 +313,10 @@ bool Window::IsOpen() {
 
 bool Window::IsHeadless() {
     return state.isHeadless;
+}
+
+bool Window::HasSurfaceSize(int width, int height) {
+    return state.window && state.surfaceWidth == width && state.surfaceHeight == height;
 }
 
 void Window::Close() {
@@ -326,7 +340,13 @@ bool Window::PumpEvents() {
 }
 
 void Window::Present() {
-    if (state.window && !state.isHeadless) {
+    if (!state.window) {
+        return;
+    }
+    if (state.isHeadless) {
+        // Finished as a swap would finish a shown one, so that a frame off screen takes what it would on one.
+        glFinish();
+    } else {
         SDL_GL_SwapWindow(state.window);
     }
 }

@@ -26,6 +26,9 @@ public:
     ZQ_NATIVE static void EnsureOpen(int width = 720, int height = 1280);
     ZQ_PROPERTY static bool IsOpen();
     ZQ_PROPERTY static bool IsHeadless();
+    /// Whether the surface that the window itself shows has this size in pixels. An off-screen surface keeps
+    /// the size that it was opened with.
+    ZQ_NATIVE static bool HasSurfaceSize(int width, int height);
     static void Close();
 
     /// Hands what the system reported to input, the screen and the application. Answers false once the

@@ -11,6 +11,7 @@ namespace Engine::Gpu {
 namespace {
 
 struct ScreenTarget {
+    /// 0 while the frame is drawn straight into the window's surface.
     GLuint framebuffer = 0;
     GLuint color = 0;
     GLuint depth = 0;
@@ -50,10 +51,33 @@ GLuint CompileStage(GLenum stage, const std::string& source, const std::string& 
     return shader;
 }
 
-/// Keeps the screen's target at the screen's size.
+void ReleaseTarget(ScreenTarget& screen) {
+    if (!screen.framebuffer) {
+        return;
+    }
+    glDeleteFramebuffers(1, &screen.framebuffer);
+    glDeleteRenderbuffers(1, &screen.color);
+    glDeleteRenderbuffers(1, &screen.depth);
+    screen.framebuffer = 0;
+    screen.color = 0;
+    screen.depth = 0;
+}
+
+/// The frame is drawn straight into the window's surface when that has the screen's size, which spares a
+/// copy of every frame and the memory of a second picture. Otherwise it is drawn into a target of the
+/// screen's size, whose lower left corner is copied to the window when the frame is presented.
 void FitScreen() {
     ScreenTarget& screen = state.screen;
-    if (screen.framebuffer && screen.width == Screen::Width() && screen.height == Screen::Height()) {
+    const int width = Screen::Width();
+    const int height = Screen::Height();
+    const bool isOnSurface = Window::HasSurfaceSize(width, height);
+    if (screen.width == width && screen.height == height && (screen.framebuffer == 0) == isOnSurface) {
+        return;
+    }
+    screen.width = width;
+    screen.height = height;
+    if (isOnSurface) {
+        ReleaseTarget(screen);
         return;
     }
     if (!screen.framebuffer) {
@@ -61,8 +85,6 @@ void FitScreen() {
         glGenRenderbuffers(1, &screen.color);
         glGenRenderbuffers(1, &screen.depth);
     }
-    screen.width = Screen::Width();
-    screen.height = Screen::Height();
     glBindRenderbuffer(GL_RENDERBUFFER, screen.color);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, screen.width, screen.height);
     glBindRenderbuffer(GL_RENDERBUFFER, screen.depth);

@@ -12,8 +12,9 @@ void RequireContext();
 /// Links a program from GLSL ES 3.00 sources; throws `FormatError` naming the shader for one that fails.
 GLuint CompileProgram(const std::string& vertex, const std::string& fragment, const std::string& name);
 
-/// The frame's picture: an off-screen target the size of the screen, which the window shows when the frame
-/// is presented and which screenshots read.
+/// The frame's picture, the size of the screen, which screenshots read: the window's own surface when that
+/// has the screen's size, or else an off-screen target that is copied to the window when the frame is
+/// presented.
 void BindScreen();
 void PresentScreen();
 

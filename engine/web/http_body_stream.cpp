@@ -1,8 +1,8 @@
 #include "web/http_body_stream.h"
 
 #include "runtime/errors.h"
+#include "web/curl_library.h"
 
-#include <curl/curl.h>
 #include <strings.h>
 
 #include <algorithm>
@@ -48,7 +48,7 @@ struct HttpBodyStream::Transfer {
             transfer.headersDone = false;
         } else if (line == "\r\n" || line == "\n") {
             long code = 0;
-            curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &code);
+            Web::Curl().easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &code);
             transfer.headersDone = code >= 200 || code == 0;
         } else if (const auto colon = line.find(':'); colon != std::string_view::npos) {
             transfer.headers.emplace_back(Trimmed(line.substr(0, colon)), Trimmed(line.substr(colon + 1)));
@@ -72,15 +72,15 @@ struct HttpBodyStream::Transfer {
 
     ~Transfer() {
         if (multi && easy) {
-            curl_multi_remove_handle(multi, easy);
+            Web::Curl().multi_remove_handle(multi, easy);
         }
         if (easy) {
-            curl_easy_cleanup(easy);
+            Web::Curl().easy_cleanup(easy);
         }
         if (multi) {
-            curl_multi_cleanup(multi);
+            Web::Curl().multi_cleanup(multi);
         }
-        curl_slist_free_all(requestHeaders);
+        Web::Curl().slist_free_all(requestHeaders);
     }
 };
 
@@ -90,6 +90,7 @@ HttpBodyStream::~HttpBodyStream() = default;
 
 template <class Condition>
 bool HttpBodyStream::PumpUntil(Condition condition, std::chrono::milliseconds timeout) {
+    const Web::CurlLibrary& curl = Web::Curl();
     Transfer& transfer = *_transfer;
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (!condition() && !transfer.done) {
@@ -97,58 +98,59 @@ bool HttpBodyStream::PumpUntil(Condition condition, std::chrono::milliseconds ti
             return false;
         }
         int running = 0;
-        curl_multi_perform(transfer.multi, &running);
+        curl.multi_perform(transfer.multi, &running);
         int queued = 0;
-        while (CURLMsg* message = curl_multi_info_read(transfer.multi, &queued)) {
+        while (CURLMsg* message = curl.multi_info_read(transfer.multi, &queued)) {
             if (message->msg == CURLMSG_DONE) {
                 transfer.done = true;
                 transfer.result = message->data.result;
             }
         }
         if (!condition() && !transfer.done) {
-            curl_multi_poll(transfer.multi, nullptr, 0, PollMilliseconds, nullptr);
+            curl.multi_poll(transfer.multi, nullptr, 0, PollMilliseconds, nullptr);
         }
     }
     return true;
 }
 
 bool HttpBodyStream::Open() {
+    const Web::CurlLibrary& curl = Web::Curl();
     _transfer = std::make_unique<Transfer>();
     Transfer& transfer = *_transfer;
-    transfer.easy = curl_easy_init();
-    transfer.multi = curl_multi_init();
+    transfer.easy = curl.easy_init();
+    transfer.multi = curl.multi_init();
     CURL* easy = transfer.easy;
-    curl_easy_setopt(easy, CURLOPT_URL, _options.url.c_str());
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(_options.responseTimeout.count()));
-    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
-    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &transfer);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
+    curl.easy_setopt(easy, CURLOPT_URL, _options.url.c_str());
+    curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl.easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    curl.easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(_options.responseTimeout.count()));
+    curl.easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
+    curl.easy_setopt(easy, CURLOPT_HEADERDATA, &transfer);
+    curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
+    curl.easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
     if (_options.rangeStart >= 0) {
         std::string range = std::to_string(_options.rangeStart) + "-";
         if (_options.rangeEnd >= _options.rangeStart) {
             range += std::to_string(_options.rangeEnd);
         }
-        curl_easy_setopt(easy, CURLOPT_RANGE, range.c_str());
+        curl.easy_setopt(easy, CURLOPT_RANGE, range.c_str());
     }
     if (!_options.keepAlive) {
-        transfer.requestHeaders = curl_slist_append(nullptr, "Connection: close");
-        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.requestHeaders);
-        curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
+        transfer.requestHeaders = curl.slist_append(nullptr, "Connection: close");
+        curl.easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.requestHeaders);
+        curl.easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
     }
-    curl_multi_add_handle(transfer.multi, easy);
+    curl.multi_add_handle(transfer.multi, easy);
     if (!PumpUntil([&transfer] { return transfer.headersDone; }, _options.responseTimeout)) {
         _error = "The server sent no response in time.";
         _transfer.reset();
         return false;
     }
     long code = 0;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
+    curl.easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
     if (code == 0) {
-        _error = curl_easy_strerror(transfer.result);
+        _error = curl.easy_strerror(transfer.result);
         _transfer.reset();
         return false;
     }
@@ -183,14 +185,14 @@ int HttpBodyStream::Read(std::uint8_t* buffer, int count) {
     Transfer& transfer = *_transfer;
     if (transfer.Available() == 0 && transfer.paused) {
         transfer.paused = false;
-        curl_easy_pause(transfer.easy, CURLPAUSE_CONT);
+        Web::Curl().easy_pause(transfer.easy, CURLPAUSE_CONT);
     }
     if (!PumpUntil([&transfer] { return transfer.Available() > 0; }, _options.readTimeout)) {
         throw IoError("The server sent nothing more in time: " + _options.url);
     }
     if (transfer.Available() == 0) {
         if (transfer.result != CURLE_OK) {
-            throw IoError(std::string("The transfer failed: ") + curl_easy_strerror(transfer.result));
+            throw IoError(std::string("The transfer failed: ") + Web::Curl().easy_strerror(transfer.result));
         }
         return 0;
     }

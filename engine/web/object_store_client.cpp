@@ -2,8 +2,8 @@
 
 #include "host/files.h"
 #include "runtime/errors.h"
+#include "web/curl_library.h"
 
-#include <curl/curl.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 
@@ -47,9 +47,8 @@ ObjectStoreClient::ObjectStoreClient(std::string endpoint, std::string accessKey
     if (_endpoint.find("://") == std::string::npos) {
         _endpoint = "https://" + _endpoint;
     }
-    // Made on the main thread, before any put runs on another.
-    static const bool initialized = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    (void)initialized;
+    // Opened on the main thread, before any put runs on another.
+    Web::Curl();
 }
 
 std::string ObjectStoreClient::Base64(ByteView bytes) {
@@ -77,38 +76,39 @@ void ObjectStoreClient::PutObject(const std::string& bucketName, const std::stri
     const std::string resource = "/" + bucketName + "/" + objectName;
     const std::string signature = Sign(_accessKeySecret, "PUT", contentMd5, ContentType, date, resource);
 
-    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy(curl_easy_init(), curl_easy_cleanup);
+    const Web::CurlLibrary& curl = Web::Curl();
+    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy(curl.easy_init(), curl.easy_cleanup);
     curl_slist* headers = nullptr;
     for (const std::string& header :
          {"Date: " + date, "Content-MD5: " + contentMd5, "Content-Type: " + std::string(ContentType),
           "Authorization: ZQ1-HMAC-SHA256 " + _accessKeyId + ":" + signature, std::string("Expect:")}) {
-        headers = curl_slist_append(headers, header.c_str());
+        headers = curl.slist_append(headers, header.c_str());
     }
     const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headerList(headers,
-                                                                                 curl_slist_free_all);
+                                                                                 curl.slist_free_all);
     char errorText[CURL_ERROR_SIZE] = {};
     const std::string url = _endpoint + resource;
-    curl_easy_setopt(easy.get(), CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy.get(), CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy.get(), CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy.get(), CURLOPT_CUSTOMREQUEST, "PUT");
-    curl_easy_setopt(easy.get(), CURLOPT_POSTFIELDS, reinterpret_cast<const char*>(content.data()));
-    curl_easy_setopt(easy.get(), CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(content.size()));
-    curl_easy_setopt(easy.get(), CURLOPT_HTTPHEADER, headers);
-    curl_easy_setopt(easy.get(), CURLOPT_TIMEOUT, TimeoutSeconds);
-    curl_easy_setopt(easy.get(), CURLOPT_ERRORBUFFER, errorText);
-    curl_easy_setopt(easy.get(), CURLOPT_WRITEFUNCTION, Discard);
-    curl_easy_setopt(easy.get(), CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(easy.get(), CURLOPT_XFERINFOFUNCTION, CheckStop);
-    curl_easy_setopt(easy.get(), CURLOPT_XFERINFODATA, stop);
+    curl.easy_setopt(easy.get(), CURLOPT_URL, url.c_str());
+    curl.easy_setopt(easy.get(), CURLOPT_NOSIGNAL, 1L);
+    curl.easy_setopt(easy.get(), CURLOPT_PROTOCOLS_STR, "http,https");
+    curl.easy_setopt(easy.get(), CURLOPT_CUSTOMREQUEST, "PUT");
+    curl.easy_setopt(easy.get(), CURLOPT_POSTFIELDS, reinterpret_cast<const char*>(content.data()));
+    curl.easy_setopt(easy.get(), CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(content.size()));
+    curl.easy_setopt(easy.get(), CURLOPT_HTTPHEADER, headers);
+    curl.easy_setopt(easy.get(), CURLOPT_TIMEOUT, TimeoutSeconds);
+    curl.easy_setopt(easy.get(), CURLOPT_ERRORBUFFER, errorText);
+    curl.easy_setopt(easy.get(), CURLOPT_WRITEFUNCTION, Discard);
+    curl.easy_setopt(easy.get(), CURLOPT_NOPROGRESS, 0L);
+    curl.easy_setopt(easy.get(), CURLOPT_XFERINFOFUNCTION, CheckStop);
+    curl.easy_setopt(easy.get(), CURLOPT_XFERINFODATA, stop);
 
-    const CURLcode result = curl_easy_perform(easy.get());
+    const CURLcode result = curl.easy_perform(easy.get());
     if (result != CURLE_OK) {
         throw IoError("The object " + objectName + " cannot be put: " +
-                      (errorText[0] != 0 ? std::string(errorText) : curl_easy_strerror(result)));
+                      (errorText[0] != 0 ? std::string(errorText) : curl.easy_strerror(result)));
     }
     long code = 0;
-    curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &code);
+    curl.easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &code);
     if (code < 200 || code > 299) {
         throw IoError("The object store refused " + objectName + " with status " + std::to_string(code));
     }

@@ -6,8 +6,7 @@
 #include "runtime/main_thread.h"
 #include "runtime/text.h"
 #include "scene/frame_loop.h"
-
-#include <curl/curl.h>
+#include "web/curl_library.h"
 
 #include <map>
 
@@ -18,16 +17,6 @@ constexpr const char* WebProtocols = "http,https";
 
 std::string& TrustedCertificates() {
     return Immortal<std::string>();
-}
-
-void InitializeCurlOnce() {
-    static const bool initialized = [] {
-        if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
-            Console::LogError("The HTTP library cannot be initialized.");
-        }
-        return true;
-    }();
-    (void)initialized;
 }
 
 TransferOutcome::Kind KindOf(CURLcode code) {
@@ -68,9 +57,9 @@ struct TransferPool::State {
         if (found == running.end()) {
             return;
         }
-        curl_multi_remove_handle(multi, found->second->easy);
-        curl_easy_cleanup(found->second->easy);
-        curl_slist_free_all(found->second->headers);
+        Curl().multi_remove_handle(multi, found->second->easy);
+        Curl().easy_cleanup(found->second->easy);
+        Curl().slist_free_all(found->second->headers);
         running.erase(found);
     }
 };
@@ -109,57 +98,59 @@ std::size_t ReadHeader(char* data, std::size_t size, std::size_t count, void* co
 }
 
 void Configure(CURL* easy, Running& running, CURLSH* share) {
+    const CurlLibrary& curl = Curl();
     const TransferSpec& spec = running.spec;
-    curl_easy_setopt(easy, CURLOPT_URL, spec.url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, &running);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, running.errorText);
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, WebProtocols);
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, WebProtocols);
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, spec.redirectLimit > 0 ? 1L : 0L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(spec.redirectLimit));
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl.easy_setopt(easy, CURLOPT_URL, spec.url.c_str());
+    curl.easy_setopt(easy, CURLOPT_PRIVATE, &running);
+    curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl.easy_setopt(easy, CURLOPT_ERRORBUFFER, running.errorText);
+    curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, WebProtocols);
+    curl.easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, WebProtocols);
+    curl.easy_setopt(easy, CURLOPT_FOLLOWLOCATION, spec.redirectLimit > 0 ? 1L : 0L);
+    curl.easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(spec.redirectLimit));
+    curl.easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl.easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!TrustedCertificates().empty()) {
-        curl_easy_setopt(easy, CURLOPT_CAINFO, TrustedCertificates().c_str());
+        curl.easy_setopt(easy, CURLOPT_CAINFO, TrustedCertificates().c_str());
     }
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(std::max(spec.timeoutSeconds, 0)));
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, WriteBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &running);
-    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, ReadHeader);
-    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &running);
+    curl.easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(std::max(spec.timeoutSeconds, 0)));
+    curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, WriteBody);
+    curl.easy_setopt(easy, CURLOPT_WRITEDATA, &running);
+    curl.easy_setopt(easy, CURLOPT_HEADERFUNCTION, ReadHeader);
+    curl.easy_setopt(easy, CURLOPT_HEADERDATA, &running);
     if (!spec.acceptEncoding.empty()) {
-        curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, spec.acceptEncoding.c_str());
+        curl.easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, spec.acceptEncoding.c_str());
     }
     if (spec.usesCookies) {
-        curl_easy_setopt(easy, CURLOPT_SHARE, share);
-        curl_easy_setopt(easy, CURLOPT_COOKIEFILE, "");
+        curl.easy_setopt(easy, CURLOPT_SHARE, share);
+        curl.easy_setopt(easy, CURLOPT_COOKIEFILE, "");
     }
 
     if (spec.method == "GET") {
-        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+        curl.easy_setopt(easy, CURLOPT_HTTPGET, 1L);
     } else if (spec.method == "HEAD") {
-        curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+        curl.easy_setopt(easy, CURLOPT_NOBODY, 1L);
     } else if (spec.method != "POST") {
-        curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, spec.method.c_str());
+        curl.easy_setopt(easy, CURLOPT_CUSTOMREQUEST, spec.method.c_str());
     }
     if (spec.hasBody || spec.method == "POST") {
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, reinterpret_cast<const char*>(spec.body.data()));
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(spec.body.size()));
+        curl.easy_setopt(easy, CURLOPT_POSTFIELDS, reinterpret_cast<const char*>(spec.body.data()));
+        curl.easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(spec.body.size()));
         // Servers that never answer "100 Continue" would cost a second.
-        running.headers = curl_slist_append(running.headers, "Expect:");
+        running.headers = curl.slist_append(running.headers, "Expect:");
     }
     for (const auto& [name, value] : spec.headers) {
-        running.headers = curl_slist_append(running.headers, (name + ": " + value).c_str());
+        running.headers = curl.slist_append(running.headers, (name + ": " + value).c_str());
     }
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, running.headers);
+    curl.easy_setopt(easy, CURLOPT_HTTPHEADER, running.headers);
 }
 
 void Judge(Running& running, CURLcode code) {
+    const CurlLibrary& curl = Curl();
     TransferOutcome& outcome = running.outcome;
-    curl_easy_getinfo(running.easy, CURLINFO_RESPONSE_CODE, &outcome.code);
+    curl.easy_getinfo(running.easy, CURLINFO_RESPONSE_CODE, &outcome.code);
     curl_off_t connectTime = 0;
-    curl_easy_getinfo(running.easy, CURLINFO_CONNECT_TIME_T, &connectTime);
+    curl.easy_getinfo(running.easy, CURLINFO_CONNECT_TIME_T, &connectTime);
     outcome.connected = connectTime > 0;
     outcome.kind = KindOf(code);
     if (code == CURLE_OK) {
@@ -168,17 +159,17 @@ void Judge(Running& running, CURLcode code) {
     if (running.isTooLarge) {
         outcome.error = Format("The response is larger than {0} bytes", running.spec.maxBodyBytes);
     } else {
-        outcome.error = running.errorText[0] != 0 ? running.errorText : curl_easy_strerror(code);
+        outcome.error = running.errorText[0] != 0 ? running.errorText : curl.easy_strerror(code);
     }
 }
 
 } // namespace
 
 TransferPool::TransferPool(int maxConnectionsPerHost) : _state(std::make_unique<State>()) {
-    InitializeCurlOnce();
-    _state->multi = curl_multi_init();
-    _state->share = curl_share_init();
-    curl_share_setopt(_state->share, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
+    const CurlLibrary& curl = Curl();
+    _state->multi = curl.multi_init();
+    _state->share = curl.share_init();
+    curl.share_setopt(_state->share, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
     SetMaxConnectionsPerHost(maxConnectionsPerHost);
     FrameLoop::On(FramePhase::Begin) += [this] { Poll(); };
 }
@@ -187,17 +178,17 @@ TransferPool::~TransferPool() {
     while (!_state->running.empty()) {
         _state->Remove(_state->running.begin()->first);
     }
-    curl_multi_cleanup(_state->multi);
-    curl_share_cleanup(_state->share);
+    Curl().multi_cleanup(_state->multi);
+    Curl().share_cleanup(_state->share);
 }
 
 std::uint64_t TransferPool::Start(TransferSpec spec, std::function<void(TransferOutcome)> done) {
     auto running = std::make_unique<Running>();
     running->spec = std::move(spec);
     running->done = std::move(done);
-    running->easy = curl_easy_init();
+    running->easy = Curl().easy_init();
     Configure(running->easy, *running, _state->share);
-    curl_multi_add_handle(_state->multi, running->easy);
+    Curl().multi_add_handle(_state->multi, running->easy);
 
     const std::uint64_t id = ++_state->lastId;
     _state->running.emplace(id, std::move(running));
@@ -209,14 +200,15 @@ void TransferPool::Cancel(std::uint64_t id) {
 }
 
 void TransferPool::SetMaxConnectionsPerHost(int count) {
-    curl_multi_setopt(_state->multi, CURLMOPT_MAX_HOST_CONNECTIONS, static_cast<long>(std::max(count, 0)));
+    Curl().multi_setopt(_state->multi, CURLMOPT_MAX_HOST_CONNECTIONS, static_cast<long>(std::max(count, 0)));
 }
 
 void TransferPool::ClearCookies() {
-    CURL* easy = curl_easy_init();
-    curl_easy_setopt(easy, CURLOPT_SHARE, _state->share);
-    curl_easy_setopt(easy, CURLOPT_COOKIELIST, "ALL");
-    curl_easy_cleanup(easy);
+    const CurlLibrary& curl = Curl();
+    CURL* easy = curl.easy_init();
+    curl.easy_setopt(easy, CURLOPT_SHARE, _state->share);
+    curl.easy_setopt(easy, CURLOPT_COOKIELIST, "ALL");
+    curl.easy_cleanup(easy);
 }
 
 void TransferPool::SetTrustedCertificates(std::string file) {
@@ -228,20 +220,21 @@ const std::string& TransferPool::TrustedCertificatesFile() {
 }
 
 void TransferPool::Poll() {
+    const CurlLibrary& curl = Curl();
     if (_state->running.empty()) {
         return;
     }
     int stillRunning = 0;
-    curl_multi_perform(_state->multi, &stillRunning);
+    curl.multi_perform(_state->multi, &stillRunning);
 
     std::vector<std::pair<std::function<void(TransferOutcome)>, TransferOutcome>> finished;
     int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(_state->multi, &queued)) {
+    while (CURLMsg* message = curl.multi_info_read(_state->multi, &queued)) {
         if (message->msg != CURLMSG_DONE) {
             continue;
         }
         Running* running = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &running);
+        curl.easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &running);
         Judge(*running, message->data.result);
         finished.emplace_back(std::move(running->done), std::move(running->outcome));
         for (const auto& [id, entry] : _state->running) {

@@ -166,13 +166,16 @@ TEST_F(AssetServiceTest, AHandleRevivedFromTheCacheTakesACallback) {
 }
 
 TEST_F(AssetServiceTest, AFullUnloadKeepsTheHandlesThatLoadsRevivedAfterTheirDisposal) {
-    Pack({{"bundles/ui/Title.txt", "Welcome"}, {"bundles/ui/Hint.txt", "Roll"}, {"bundles/ui/Note.txt", "Hi"}});
+    Pack({{"bundles/ui/Title.txt", "Welcome"},
+          {"bundles/ui/Hint.txt", "Roll"},
+          {"bundles/ui/Note.txt", "Hi"}});
     StartService();
     std::vector<Ref<LoadedAsset>> handles;
     for (const char* name : {"Title", "Hint", "Note"}) {
         handles.push_back(service->LoadTextAsset("ui", name, {}));
     }
-    ASSERT_TRUE(RunUntil([&] { return std::ranges::all_of(handles, [](const auto& handle) { return handle->IsLoaded(); }); }));
+    ASSERT_TRUE(RunUntil(
+        [&] { return std::ranges::all_of(handles, [](const auto& handle) { return handle->IsLoaded(); }); }));
 
     // All three lose their last holder; then panels load two of them again, one of them synchronously.
     for (const Ref<LoadedAsset>& handle : handles) {

@@ -3,6 +3,7 @@
 #include "web/http_client.h"
 #include "web/web_request.h"
 
+#include <dlfcn.h>
 #include <zlib.h>
 
 namespace Testing {
@@ -98,6 +99,27 @@ TEST_F(WebRequestTest, ReadsLocalAddressesWithCode200) {
     EXPECT_EQ(missing->GetResult(), Result::ConnectionError);
     EXPECT_EQ(missing->ResponseCode(), 0);
     EXPECT_THAT(missing->Error(), HasSubstr("none.txt"));
+}
+
+TEST_F(WebRequestTest, TheHttpLibraryIsOpenedAtTheFirstExchangeWithAServerAndNotBefore) {
+    const auto isOpen = [] {
+        void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_NOLOAD);
+        if (library != nullptr) {
+            dlclose(library);
+        }
+        return library != nullptr;
+    };
+    // Setting the pooled client up, as a start-up does, is no exchange yet.
+    HttpClientRequest::SetIsCookiesEnabled(true);
+    HttpClientRequest::SetMaxConnectionsPerHost(4);
+    WriteFile(scratch / "data/notes.txt", "noted");
+    const Ref<WebRequest> local = Fetch(WebRequest::Get((scratch / "data/notes.txt").string()));
+    EXPECT_EQ(local->DownloadedText(), "noted");
+    EXPECT_FALSE(isOpen());
+
+    const Ref<WebRequest> remote = Fetch(WebRequest::Get(nginx.HttpUrl("/hello.txt")));
+    EXPECT_EQ(remote->DownloadedText(), "hello from nginx");
+    EXPECT_TRUE(isOpen());
 }
 
 TEST_F(WebRequestTest, EndsInAConnectionErrorWhenTheServerHangsOrHangsUp) {

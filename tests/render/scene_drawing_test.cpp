@@ -235,6 +235,26 @@ TEST_F(SceneDrawingTest, ScreenshotsEncodeAsPngAndJpegThatDecodeAgain) {
     EXPECT_THAT(Color32(jpeg->GetPixel(180, 150)), IsColor({0, 0, 0}));
 }
 
+TEST_F(SceneDrawingTest, AResolutionOtherThanTheWindowsIsDrawnWholeAndTheWindowsOwnOneAfterIt) {
+    const Ref<Canvas> canvas = MakeOverlay();
+    const Ref<Image> corner = MakeImage(canvas->transform(), {0, 0}, {20, 20}, Color::Red());
+    struct Case {
+        int width;
+        int height;
+    };
+    // Wider and lower than the window's surface, then its own size again.
+    for (const Case c : {Case{300, 120}, Case{Size, Size}}) {
+        Screen::SetResolution(c.width, c.height);
+        corner->rectTransform().SetAnchoredPosition(
+            {static_cast<float>(c.width - 20), static_cast<float>(c.height - 20)});
+        const Ref<Texture2D> shot = DrawFrame();
+        ASSERT_EQ(shot->Width(), c.width);
+        ASSERT_EQ(shot->Height(), c.height);
+        EXPECT_THAT(PixelAt(*shot, c.width - 5, c.height - 5), IsColor(Red)) << c.width << "x" << c.height;
+        EXPECT_THAT(PixelAt(*shot, c.width - 25, c.height - 5), IsColor({0, 0, 0}));
+    }
+}
+
 TEST_F(SceneDrawingTest, DamagedOrHugeImagesAreRefusedByName) {
     Bytes damaged = New<Texture2D>(4, 4)->EncodeToPNG();
     damaged.resize(damaged.size() / 2);

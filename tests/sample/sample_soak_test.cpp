@@ -10,6 +10,7 @@
 #include "scene/time.h"
 
 #include <lua.hpp>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -62,7 +63,10 @@ int ThreadCount() {
     return count;
 }
 
+/// Resident memory once the allocator has given back the free pages it keeps, so that only what the
+/// process holds is counted, however its threads happened to spread their allocations.
 long ResidentBytes() {
+    malloc_trim(0);
     long pages = 0;
     long resident = 0;
     std::ifstream("/proc/self/statm") >> pages >> resident;
