@@ -71,6 +71,7 @@
 #include "render/texture_2d.h"
 #include "runtime/boxes.h"
 #include "runtime/convert.h"
+#include "runtime/tracked_reference.h"
 #include "scene/behaviour.h"
 #include "scene/routine.h"
 #include "scene/scene_manager.h"
@@ -235,8 +236,12 @@ std::span<const ApiEntry> ScriptApi() {
         Class<Rect>(),
         Library<RectTransformUtility>(),
         Class<YieldInstruction>(),
+        Class<TrackedReference>(),
         Class<DataAsset>(),
         Class<JavaProxy>(),
+        Module("Texture2D"),
+        Enumeration<Texture2D::HdrExportFlags>(),
+        End(),
         Module("RectTransform"),
         Enumeration<RectTransform::Edge>(),
         Enumeration<RectTransform::Axis>(),

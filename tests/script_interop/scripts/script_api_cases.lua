@@ -69,6 +69,8 @@ function cases.TheExportListPlacesEachTableBeforeAScriptNamesIt()
         assert(rawget(Engine, name) ~= nil, name)
     end
     assert(rawget(rawget(Engine, "Random"), "State") ~= nil)
+    assert(rawget(Engine, "TrackedReference") ~= nil)
+    assert(Engine.Texture2D.HdrExportFlags.CompressZip:ToInt() == 2)
     assert(rawequal(Engine.PointerEventData.FramePressState.IntToEnum(3), Engine.PointerEventData.FramePressState.NotChanged))
     assert(rawget(rawget(Skeletal, "AnimationStateData"), "AnimationPairComparer") ~= nil)
     assert(rawget(rawget(Skeletal, "Ui"), "BoneUpdateDelegate") ~= nil)
