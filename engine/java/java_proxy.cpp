@@ -3,8 +3,6 @@
 #include "java/jni_scope.h"
 #include "runtime/main_thread.h"
 
-#include <atomic>
-#include <cstdlib>
 #include <mutex>
 
 namespace Engine {
@@ -18,6 +16,9 @@ constexpr const char* HandlerClass = "com/pelindra/engine/NativeInvocationHandle
 using Holder = Ref<JavaProxy>;
 
 jobject JNICALL InvokeFromJava(JNIEnv* env, jclass, jlong handle, jstring method, jobjectArray arguments) {
+    if (Jni::ProcessEnding()) {
+        return nullptr;
+    }
     // Nothing may unwind into Java: every failure, a script's error included, becomes a Java exception.
     try {
         const Holder& proxy = *reinterpret_cast<Holder*>(handle);
@@ -38,12 +39,9 @@ jobject JNICALL InvokeFromJava(JNIEnv* env, jclass, jlong handle, jstring method
     return nullptr;
 }
 
-/// Set once the process has begun to end: Java's threads outlive our statics, so from then on a collected
-/// proxy's owner is left alone.
-std::atomic<bool> exiting = false;
-
 void JNICALL ReleaseFromJava(JNIEnv*, jclass, jlong handle) {
-    if (exiting) {
+    // Once the process ends, a collected proxy's owner is left alone.
+    if (Jni::ProcessEnding()) {
         return;
     }
     // The collector's thread lets go of nothing: the owner goes to the main thread.
@@ -68,7 +66,7 @@ jclass Handler(const Scope& scope) {
     };
     scope->RegisterNatives(local, methods, 2);
     scope.Check();
-    std::atexit([] { exiting = true; });
+    Jni::WatchProcessEnd();
     cached = static_cast<jclass>(scope->NewGlobalRef(local));
     return cached;
 }

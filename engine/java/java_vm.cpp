@@ -7,6 +7,7 @@
 
 #include <dlfcn.h>
 
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -33,13 +34,20 @@ std::vector<std::string> extraOptions;
 
 std::mutex printLock;
 std::string printed;
+std::atomic<bool> ending = false;
 
 /// What the VM prints goes to the console a line at a time, so that warnings such as those of -Xcheck:jni
-/// are seen where the engine's own are.
+/// are seen where the engine's own are. The VM's own threads print while the process ends too, when the
+/// console and the line being gathered may be gone already: then the text goes straight to the standard
+/// error stream.
 jint JNICALL Print(FILE*, const char* format, va_list arguments) {
     char buffer[1024];
     const int length = std::vsnprintf(buffer, sizeof buffer, format, arguments);
     if (length <= 0) {
+        return length;
+    }
+    if (ending) {
+        std::fputs(buffer, stderr);
         return length;
     }
     const std::scoped_lock lock(printLock);
@@ -120,6 +128,7 @@ void StartLocked() {
         startFailure = "the Java VM did not start (error " + std::to_string(result) + ")";
         return;
     }
+    Jni::WatchProcessEnd();
     // Creating the VM attached this thread; only the main thread stays attached without a call.
     if (!MainThread::IsCurrent()) {
         vm->DetachCurrentThread();
@@ -245,6 +254,14 @@ jclass FindClass(const Scope& scope, std::string_view name) {
     jclass type = scope->FindClass(path.c_str());
     scope.Check();
     return type;
+}
+
+bool ProcessEnding() {
+    return ending;
+}
+
+void WatchProcessEnd() {
+    std::atexit([] { ending = true; });
 }
 
 std::string TakeFailure(JNIEnv* env, std::string* stackTrace) {

@@ -34,6 +34,13 @@ std::string ReadString(JNIEnv* env, jstring text);
 /// A class by its name with dots or slashes, as a local reference. Throws when it is missing.
 jclass FindClass(const Scope& scope, std::string_view name);
 
+/// Whether the process has begun to end. Java's threads outlive our statics, so from then on nothing that
+/// Java starts on its own threads may reach them.
+bool ProcessEnding();
+/// Makes `ProcessEnding` true before the statics made so far are destroyed. Called again once the statics
+/// that a new entry from Java reaches have been made.
+void WatchProcessEnd();
+
 /// The thrown object's type, message and stack trace; it clears the exception.
 std::string TakeFailure(JNIEnv* env, std::string* stackTrace);
 

@@ -56,6 +56,10 @@ public:
 
     /// Answers every result.
     std::vector<Value> Invoke(const Params<Value>& arguments = {}) const;
+    /// A call with exactly one argument whose results are dropped.
+    void CallEx1(const Value& argument) const { Invoke({argument}); }
+    /// A call with exactly one argument that answers every result.
+    std::vector<Value> CallREx1(const Value& argument) const { return Invoke({argument}); }
 
     /// Takes arguments of any registered type, and answers the first result, converted. It allocates nothing.
     template <class Result = void, class... Arguments>
@@ -94,6 +98,8 @@ public:
     /// None unless the entry is of that kind.
     Ref<LuaFunction> GetFunction(const Value& key) const { return Get(key).AsObject<LuaFunction>(); }
     Ref<LuaTable> GetTable(const Value& key) const { return Get(key).AsObject<LuaTable>(); }
+    /// The function stored under the name, or none.
+    Ref<LuaFunction> GetLuaFunction(const std::string& name) const { return GetFunction(Value(name)); }
 
     /// The `#` of the table, and its values from 1 to that.
     ZQ_PROPERTY int Length() const;

@@ -31,6 +31,17 @@ Ref<LuaFramework::LuaFileUtils> ClientLuaConfig::ClientRuntimeConfig::LuaLoader(
     return LuaFramework::AssetBundleLuaLoader::Instance();
 }
 
+std::vector<std::string> ClientLuaConfig::ClientEditorConfig::GameLuaSourceDir() const {
+    const std::string data = Application::DataPath();
+    return {data + "/Source/ZqLuaFrame/Lua", data + "/Source/ZqLuaFrame/Scripts/Lua",
+            data + "/Source/Client/AppClientLua", data + "/Source/Client/LibSystemLua",
+            data + "/Source/Client/EntryLua"};
+}
+
+std::string ClientLuaConfig::ClientEditorConfig::CompiledLuaTableDir() const {
+    return Format("{0}/Art/LuaTable", Application::DataPath());
+}
+
 std::string ClientLuaConfig::ClientEditorConfig::LuaTableDir() const {
     return Format("{0}/Scripts/{1}/LuaTable", Application::DataPath(), "pelindra");
 }

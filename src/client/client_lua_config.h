@@ -22,7 +22,12 @@ public:
 
     class ZQ_CLASS ClientEditorConfig final : public LuaFramework::LuaEditorConfig {
     public:
+        std::string DynamicAssetsFolder() const override { return "/Art"; }
+        std::vector<std::string> GameLuaSourceDir() const override;
+        std::string CompiledLuaSourceFolder() const override { return "/Art/LuaScript"; }
+        std::string CompiledLuaTableDir() const override;
         std::string LuaTableDir() const override;
+        std::string LuaBinderName() const override { return "ClientLuaBinder"; }
     };
 
 protected:

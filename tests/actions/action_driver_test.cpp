@@ -4,6 +4,8 @@
 #include "actions/instant/cc_call_func.h"
 #include "actions/math/cc_random.h"
 
+#include <algorithm>
+
 namespace Testing {
 namespace {
 
@@ -63,6 +65,42 @@ TEST_F(ActionDriverTest, ClearEmptiesTheManagerAndSchedulerButNotTheQueues) {
     RunFrames(3);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(node->NumberOfRunningActions(), 0);
+}
+
+TEST_F(ActionDriverTest, ClearingTheKitFromInsideAnActionOrATimerEndsEverythingAndFreesEveryNode) {
+    constexpr int Count = 300;
+    int ranAfter = 0;
+    const auto busyNodes = [&ranAfter](int clearing, const Ref<CCFiniteTimeAction>& clearer) {
+        std::vector<Weak<CCNode>> watched;
+        for (int i = 0; i < Count; ++i) {
+            const auto busy = New<CCNode>();
+            watched.emplace_back(busy);
+            busy->RunAction(i == clearing ? clearer
+                                          : New<CCSequence>(New<CCDelayTime>(0.5f),
+                                                            New<CCCallFunc>([&ranAfter] { ++ranAfter; })));
+            busy->Schedule([&ranAfter](float) { ++ranAfter; }, 0.3f);
+            busy->ScheduleUpdateWithPriority(i % 3 - 1);
+        }
+        return watched;
+    };
+    const auto freed = [](const std::vector<Weak<CCNode>>& watched) {
+        return std::ranges::none_of(watched,
+                                    [](const Weak<CCNode>& n) { return n.StoredObject() != nullptr; });
+    };
+
+    const std::vector<Weak<CCNode>> fromAction =
+        busyNodes(Count / 2, New<CCSequence>(New<CCDelayTime>(0.1f),
+                                             New<CCCallFunc>([] { ZqActionBehaviour::Clear(); })));
+    RunFrames(30);
+    EXPECT_EQ(ranAfter, 0);
+    EXPECT_TRUE(freed(fromAction));
+
+    const auto timerNode = New<CCNode>();
+    timerNode->ScheduleOnce([](float) { ZqActionBehaviour::Clear(); }, 0.1f);
+    const std::vector<Weak<CCNode>> fromTimer = busyNodes(-1, nullptr);
+    RunFrames(30);
+    EXPECT_EQ(ranAfter, 0);
+    EXPECT_TRUE(freed(fromTimer));
 }
 
 TEST_F(ActionDriverTest, AThousandNodesThatStopThemselvesAndEachOtherAreAllFreed) {

@@ -5,6 +5,7 @@
 #include "actions/camera/cc_quaternion_by.h"
 
 #include <cmath>
+#include <limits>
 
 namespace Testing {
 namespace {
@@ -69,6 +70,16 @@ TEST_F(CameraActionsTest, ABoltHasASegmentForEveryFourUnitsAndOneToTheEnd) {
 
     CCLightningTrack point({5, 5}, {5, 5});
     EXPECT_EQ(point.GetPoint(0.5f), CCPoint(5, 5));
+    EXPECT_EQ(CCLightningTrack({0, 0}, {41, 0}).Track().size(), 24u);
+}
+
+TEST_F(CameraActionsTest, ABoltFromAScriptsWildNumbersIsRefusedOrEmptyRatherThanEndless) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(CCLightningTrack({0, 0}, {nan, 0}).Track().size(), 2u);
+    EXPECT_EQ(CCLightningTrack({0, 0}, {262144, 0}).Track().size(), 2 * 65536u + 2);
+    for (const float far : {262145.0f, 2147483648.0f, std::numeric_limits<float>::infinity()}) {
+        EXPECT_THROW(CCLightningTrack({0, 0}, {far, 0}), ArgumentError) << far;
+    }
 }
 
 } // namespace

@@ -165,6 +165,35 @@ TEST_F(AssetServiceTest, AHandleRevivedFromTheCacheTakesACallback) {
     EXPECT_TRUE(called);
 }
 
+TEST_F(AssetServiceTest, AFullUnloadKeepsAHandleThatALoadRevivedAfterItsDisposal) {
+    Pack({{"bundles/ui/Title.txt", "Welcome"}, {"bundles/ui/Hint.txt", "Roll"}});
+    StartService();
+    const Ref<LoadedAsset> title = service->LoadTextAsset("ui", "Title", {});
+    const Ref<LoadedAsset> hint = service->LoadTextAsset("ui", "Hint", {});
+    ASSERT_TRUE(RunUntil([&] { return title->IsLoaded() && hint->IsLoaded(); }));
+
+    // Both lose their last holder; then a panel loads the title again and holds it.
+    for (const Ref<LoadedAsset>& handle : {title, hint}) {
+        ExtendRefCount::Retain(*handle);
+        ExtendRefCount::Release(*handle);
+        ASSERT_TRUE(handle->IsDisposed());
+    }
+    bool called = false;
+    const Ref<LoadedAsset> again =
+        service->LoadTextAsset("ui", "Title", [&](Ref<EngineObject>, std::string) { called = true; });
+    ASSERT_EQ(again, title) << "The address keeps its one handle.";
+    ExtendRefCount::Retain(*again);
+    ASSERT_TRUE(RunUntil([&] { return called; }));
+    ASSERT_TRUE(again->IsLoaded());
+
+    service->UnloadUnusedAssetOrBundle();
+    EXPECT_TRUE(again->IsLoaded()) << "The panel's asset must stay.";
+    EXPECT_EQ(service->GetLoadedAsset("ui", "Title"), again);
+    EXPECT_EQ(service->GetLoadedAsset("ui", "Hint"), nullptr) << "The unrevived one still goes.";
+    ASSERT_TRUE(AssetService::Registry().contains("ui"));
+    ExtendRefCount::Release(*again);
+}
+
 TEST_F(AssetServiceTest, LoadAssetObjectsGoesOnPastAnAddressThatFails) {
     Pack({{"bundles/ui/Title.txt", "Welcome"}, {"bundles/ui/Hint.txt", "Roll"}});
     StartService();

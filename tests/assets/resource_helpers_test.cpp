@@ -6,6 +6,7 @@
 #include "canvas/rect_transform.h"
 #include "core/services/services.h"
 #include "render/shader.h"
+#include "render/texture_2d.h"
 
 namespace Testing {
 namespace {
@@ -97,6 +98,31 @@ TEST_F(ResourceHelpersTest, ReleaseListsAndTagsHoldOneCountEach) {
     EXPECT_TRUE(ResourceUtil::VerifyAssetBundleCRC("unknown", 0));
     EXPECT_FALSE(ResourceUtil::VerifyAssetBundleCRC("unknown", 5));
     EXPECT_EQ(ResourceUtil::SplitPathAndName("a|b|c").size(), 3u);
+}
+
+TEST_F(ResourceHelpersTest, TheTypedFormsTakeAPathAndANameOrOneAddress) {
+    Pack({{"bundles/ui/Title.txt", "Welcome"}});
+    StartService();
+    const Ref<AssetContainer> owner = Spawn<AssetContainer>("Owner");
+    int calls = 0;
+    const AssetLoadCallback count = [&](Ref<EngineObject> asset, std::string) { calls += asset ? 1 : 0; };
+    const Ref<LoadedAsset> byPath =
+        ResourceUtil::LoadTextAssetAssetToReleaseList("ui", "Title", count, owner);
+    const Ref<LoadedAsset> byAddress =
+        ResourceUtil::LoadTextAssetAssetToReleaseList("ui|Title", count, owner);
+    EXPECT_EQ(byPath, byAddress);
+    EXPECT_EQ(ResourceUtil::LoadTextAssetAssetToReleaseList("ui/Title", count, owner), nullptr);
+    ASSERT_TRUE(RunUntil([&] { return calls == 2; }));
+
+    // Once the bundle is open the synchronous forms answer a loaded handle at once, of their own type only.
+    const Ref<LoadedAsset> sync = ResourceUtil::LoadTextAssetToReleaseListSync("ui|Title", owner);
+    EXPECT_EQ(sync, byPath);
+    const Ref<LoadedAsset> wrong = ResourceUtil::LoadTexture2DAssetToReleaseListSync("ui", "Title", owner);
+    EXPECT_EQ(wrong->GetAsset<Texture2D>(), nullptr);
+    EXPECT_EQ(owner->AutoReleaseList()->size(), 4u);
+    const int held = byPath->RefCount();
+    DestroyImmediate(SceneObject::Of(owner));
+    EXPECT_EQ(byPath->RefCount(), held - 4) << "each form gave the owner one count";
 }
 
 TEST_F(ResourceHelpersTest, TheShaderServiceRegistersOnceTheBlurShaderIsLoaded) {

@@ -1,8 +1,7 @@
+#include "core/utils/text/pattern.h"
 #include "render/texture_2d.h"
 #include "runtime/text.h"
 #include "support/engine_test.h"
-
-#include <regex>
 
 namespace Testing {
 namespace {
@@ -50,11 +49,13 @@ protected:
 
     /// The frame of the first log line that holds the text, or -1.
     static int FrameOf(const std::string& log, const std::string& text) {
-        const std::regex line(R"(\(\d+\.\d\d\)(\d+)#: )");
+        const ZqFrame::Pattern line(R"(\(\d+\.\d\d\)(\d+)#: )");
         for (const std::string& entry : Split(log, "\n")) {
-            std::smatch match;
-            if (entry.find(text) != std::string::npos && std::regex_search(entry, match, line)) {
-                return std::stoi(match[1]);
+            if (entry.find(text) == std::string::npos) {
+                continue;
+            }
+            if (const auto match = line.Search(entry)) {
+                return std::stoi((*match)[1]);
             }
         }
         return -1;

@@ -5,6 +5,7 @@
 #include "core/sample_settings.h"
 #include "host/application.h"
 #include "host/key_value_store.h"
+#include "support/child_body.h"
 #include "support/engine_test.h"
 
 #include <cstdlib>
@@ -72,11 +73,8 @@ TEST_F(ConfigTest, ANewLayoutVersionKeepsTheResetFieldsBuiltIn) {
     EXPECT_EQ(KeyValueStore::GetInt("SampleSetting.ServerFlag"), 9);
 }
 
-/// One life of the process in the restart test below, which starts it; the test list leaves it out.
-TEST_F(ConfigTest, ChildProcessOfTheSettingsRestart) {
-    if (!std::getenv("SETTINGS_STEP")) {
-        GTEST_SKIP() << "runs only in a process that the restart test starts";
-    }
+/// One life of the process in the restart test below, which starts it.
+PELINDRA_CHILD_BODY(ConfigTest, SettingsLife) {
     Application::SetFolders(scratch / "package", std::getenv("SETTINGS_DATA"));
     SampleSetting::Initialize();
     if (std::string(std::getenv("SETTINGS_STEP")) == "write") {
@@ -94,8 +92,8 @@ TEST_F(ConfigTest, ChildProcessOfTheSettingsRestart) {
 TEST_F(ConfigTest, SettingsSurviveARestartOfTheProcess) {
     const auto life = [&](const std::string& step) {
         return RunCommand("SETTINGS_DATA=" + (scratch / "kept").string() + " SETTINGS_STEP=" + step + " " +
-                          fs::read_symlink("/proc/self/exe").string() +
-                          " --gtest_filter=ConfigTest.ChildProcessOfTheSettingsRestart");
+                          ChildBodies::Naming("SettingsLife") + " " +
+                          fs::read_symlink("/proc/self/exe").string());
     };
     const CommandResult written = life("write");
     ASSERT_EQ(written.exitCode, 0) << written.output;

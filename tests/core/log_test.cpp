@@ -3,6 +3,7 @@
 #include "core/config/zq_frame_config.h"
 #include "core/log/diagnostic.h"
 #include "core/log/log.h"
+#include "core/utils/text/pattern.h"
 #include "host/application.h"
 #include "host/files.h"
 #include "runtime/date_time.h"
@@ -10,7 +11,6 @@
 #include "runtime/text.h"
 #include "support/engine_test.h"
 
-#include <regex>
 #include <thread>
 
 namespace Testing {
@@ -70,12 +70,12 @@ TEST_F(LogTest, OnlyTheWritingCallsReachTheFile) {
     Log::LogFile("file line", LogColor::Green);
     Diagnostic::Level_Log("level {0:0.0}", {2.25});
     Log::Error(ExceptionInfo(InvalidOperationError("broken")));
-    const std::regex form(R"(\[\d\d:\d\d:\d\d\]\(\d+\.\d\d\)Thread<\d+>: (.*))");
+    const ZqFrame::Pattern form(R"(^\[\d\d:\d\d:\d\d\]\(\d+\.\d\d\)Thread<\d+>: (.*)$)");
     std::vector<std::string> texts;
     for (const std::string& line : LogLines()) {
-        std::smatch match;
-        ASSERT_TRUE(std::regex_match(line, match, form)) << line;
-        texts.push_back(match[1]);
+        const auto match = form.Search(line);
+        ASSERT_TRUE(match) << line;
+        texts.push_back((*match)[1]);
     }
     EXPECT_THAT(texts, ElementsAre("warned 7", "file line", "level 2.3", "broken"));
     EXPECT_THROW(Log::Info("{1}", {1}), FormatError);
@@ -97,14 +97,15 @@ TEST_F(LogThreads, EightThreadsLoggingAtOnceGiveWholeLines) {
     for (std::thread& thread : threads) {
         thread.join();
     }
-    const std::regex form(R"(\[\d\d:\d\d:\d\d\]\(\d+\.\d\d\)Thread<\d+>: worker (\d) line (\d+) x{100})");
+    const ZqFrame::Pattern form(
+        R"(^\[\d\d:\d\d:\d\d\]\(\d+\.\d\d\)Thread<\d+>: worker (\d) line (\d+) x{100}$)");
     std::vector<int> next(Threads, 0);
     const std::vector<std::string> lines = LogLines();
     EXPECT_THAT(lines, SizeIs(Threads * Lines));
     for (const std::string& line : lines) {
-        std::smatch match;
-        ASSERT_TRUE(std::regex_match(line, match, form)) << line;
-        EXPECT_EQ(std::stoi(match[2]), next[std::stoi(match[1])]++);
+        const auto match = form.Search(line);
+        ASSERT_TRUE(match) << line;
+        EXPECT_EQ(std::stoi((*match)[2]), next[std::stoi((*match)[1])]++);
     }
 }
 
@@ -134,7 +135,7 @@ TEST_F(LogTest, TheFirstWriteKeepsTheThreeNewestDayFolders) {
     EXPECT_EQ(folders, (std::set<std::string>{"2000_01_03", "2000_01_04", "2000_01_05", today}));
     const fs::path file = Diagnostic::CurrentFilePath();
     EXPECT_EQ(file.parent_path().filename(), today);
-    EXPECT_TRUE(std::regex_match(file.filename().string(), std::regex(R"(\d\d_\d\d_\d\d)")));
+    EXPECT_TRUE(ZqFrame::Pattern(R"(^\d\d_\d\d_\d\d$)").Search(file.filename().string()));
 
     MakeFolder(LogFolder() / "2000_01_06");
     Log::Warning("second");

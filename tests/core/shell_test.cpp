@@ -6,13 +6,13 @@
 #include "core/shell/game_lancher.h"
 #include "core/shell/gl_logger.h"
 #include "core/shell/splash_behaviour.h"
+#include "core/utils/text/pattern.h"
 #include "host/key_value_store.h"
 #include "runtime/text.h"
 #include "scene/time.h"
 #include "support/engine_test.h"
 
 #include <fstream>
-#include <regex>
 
 namespace Testing {
 namespace {
@@ -112,7 +112,7 @@ TEST_F(LauncherLogTest, AFileUpToFiveMebibytesIsAppendedToAndALargerOneStartsOve
         ASSERT_GE(text.size(), kept) << size;
         EXPECT_EQ(text.substr(0, kept), std::string(kept, 'x')) << size;
         EXPECT_TRUE(
-            std::regex_match(text.substr(kept), std::regex(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d started\n\n)")))
+            ZqFrame::Pattern(R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d started\n\n\z)").Search(text.substr(kept)))
             << size;
     }
 }

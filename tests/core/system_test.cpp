@@ -12,6 +12,7 @@
 #include "core/services/services.h"
 #include "core/system/system_manager.h"
 #include "core/system_package.h"
+#include "core/utils/text/pattern.h"
 #include "host/application.h"
 #include "host/screen.h"
 #include "input/input.h"
@@ -20,7 +21,6 @@
 #include "support/engine_test.h"
 
 #include <future>
-#include <regex>
 #include <thread>
 
 namespace Testing {
@@ -85,12 +85,11 @@ TEST_F(SystemTest, TheStartUpChainStartsEveryServiceInOrder) {
     EXPECT_EQ(Build::resourceVersionCode(), 2'010'003);
     EXPECT_EQ(Build::currentChannelType(), "GooglePlay");
 
-    const std::regex mainForm(R"(\[\d\d:\d\d:\d\d\]\(\d+\.\d\d\)\d+#: SystemManager: Initialize (\w+))");
+    const Pattern mainForm(R"(^\[\d\d:\d\d:\d\d\]\(\d+\.\d\d\)\d+#: SystemManager: Initialize (\w+)$)");
     std::vector<std::string> steps;
     for (const std::string& line : LogLines()) {
-        std::smatch match;
-        if (std::regex_match(line, match, mainForm)) {
-            steps.push_back(match[1]);
+        if (const auto match = mainForm.Search(line)) {
+            steps.push_back((*match)[1]);
         }
     }
     EXPECT_THAT(steps, ElementsAre("Service", "end"));

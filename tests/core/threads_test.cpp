@@ -1,6 +1,7 @@
 #include "core/log/diagnostic.h"
 #include "core/threads/multi_thread.h"
 #include "core/threads/task_queue.h"
+#include "support/child_body.h"
 #include "support/engine_test.h"
 
 #include <cstdlib>
@@ -143,12 +144,8 @@ TEST_F(WorkerThreads, WaitingEndsAtANotifyOrItsTimeOut) {
     EXPECT_FALSE(worker->wait(1));
 }
 
-/// Leaves a worker running when the process ends; the test below starts it and looks at what it did. The
-/// test list leaves it out.
-TEST_F(WorkerThreads, ChildProcessThatLeavesAWorkerRunning) {
-    if (!std::getenv("WORKER_MARKER")) {
-        GTEST_SKIP() << "runs only in a process that the exit test starts";
-    }
+/// Leaves a worker running when the process ends; the test below starts it and looks at what it did.
+PELINDRA_CHILD_BODY(WorkerThreads, LeaveAWorkerRunning) {
     const auto worker = New<ProxyThread>();
     const std::string marker = std::getenv("WORKER_MARKER");
     worker->runAction = [marker] {
@@ -162,8 +159,8 @@ TEST(WorkerExit, WorkersAreJoinedAtExit) {
     const ScratchFolder folder;
     const fs::path marker = folder / "marker";
     const CommandResult result =
-        RunCommand("WORKER_MARKER=" + marker.string() + " " + fs::read_symlink("/proc/self/exe").string() +
-                   " --gtest_filter=WorkerThreads.ChildProcessThatLeavesAWorkerRunning");
+        RunCommand("WORKER_MARKER=" + marker.string() + " " + ChildBodies::Naming("LeaveAWorkerRunning") +
+                   " " + fs::read_symlink("/proc/self/exe").string());
     ASSERT_EQ(result.exitCode, 0) << result.output;
     EXPECT_TRUE(fs::exists(marker));
 }

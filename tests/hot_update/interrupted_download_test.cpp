@@ -4,6 +4,7 @@
 #include "net/download/http_download_service.h"
 #include "net/local_servers.h"
 #include "platform_bridge/native/native.h"
+#include "support/child_body.h"
 #include "support/engine_test.h"
 
 #include <spawn.h>
@@ -51,13 +52,8 @@ std::vector<ByteSpan> RecordedSpans(const fs::path& path) {
 }
 
 /// Runs the download of the URL in the environment to its end; the test below starts it in a process of
-/// its own and kills it. The test list leaves it out.
-class InterruptedDownloadChild : public EngineTest {};
-
-TEST_F(InterruptedDownloadChild, ChildProcessThatDownloads) {
-    if (!std::getenv("PELINDRA_DOWNLOAD_URL")) {
-        GTEST_SKIP() << "runs only in a process that the interruption test starts";
-    }
+/// its own and kills it.
+PELINDRA_CHILD_BODY(EngineTest, Download) {
     Pack(SystemPackage());
     Spawn<ClientApplication>("System");
     // The device's answer stands in for Java's, which this process does not start.
@@ -78,9 +74,9 @@ pid_t StartChild(const std::string& url, const fs::path& dest, std::uint32_t crc
     setenv("PELINDRA_DOWNLOAD_URL", url.c_str(), 1);
     setenv("PELINDRA_DOWNLOAD_DEST", dest.c_str(), 1);
     setenv("PELINDRA_DOWNLOAD_CRC", std::to_string(crc).c_str(), 1);
+    setenv(ChildBodies::Variable, "Download", 1);
     const std::string self = fs::read_symlink("/proc/self/exe").string();
-    std::vector<std::string> arguments = {
-        self, "--gtest_filter=InterruptedDownloadChild.ChildProcessThatDownloads"};
+    std::vector<std::string> arguments = {self};
     std::vector<char*> argv;
     for (auto& argument : arguments) {
         argv.push_back(argument.data());

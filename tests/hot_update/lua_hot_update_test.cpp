@@ -16,6 +16,7 @@
 #include "packer.h"
 #include "platform_bridge/native/native.h"
 #include "scene/behaviour.h"
+#include "support/child_body.h"
 #include "support/engine_test.h"
 
 #include <spawn.h>
@@ -149,9 +150,9 @@ TEST_F(UpdatingGame, AScriptFetchesChecksAndInstallsAnUpdateThatTheNextStartServ
     // The next start of the process reads the downloaded manifest and serves the new bundles.
     setenv("PELINDRA_UPDATE_PACKAGE", (scratch / "package").c_str(), 1);
     setenv("PELINDRA_UPDATE_DATA", Application::PersistentDataPath().c_str(), 1);
+    setenv(ChildBodies::Variable, "StartAfterTheUpdate", 1);
     const std::string self = fs::read_symlink("/proc/self/exe").string();
-    std::string filter = "--gtest_filter=UpdatingGame.ChildProcessThatStartsAfterTheUpdate";
-    char* argv[] = {const_cast<char*>(self.c_str()), filter.data(), nullptr};
+    char* argv[] = {const_cast<char*>(self.c_str()), nullptr};
     pid_t child = 0;
     ASSERT_EQ(posix_spawn(&child, self.c_str(), nullptr, nullptr, argv, environ), 0);
     int status = 0;
@@ -160,10 +161,8 @@ TEST_F(UpdatingGame, AScriptFetchesChecksAndInstallsAnUpdateThatTheNextStartServ
     TakeErrors();
 }
 
-TEST_F(UpdatingGame, ChildProcessThatStartsAfterTheUpdate) {
-    if (!std::getenv("PELINDRA_UPDATE_PACKAGE")) {
-        GTEST_SKIP() << "runs only in a process that the update test starts";
-    }
+/// The next start of the game after the update of the test above, which starts it.
+PELINDRA_CHILD_BODY(UpdatingGame, StartAfterTheUpdate) {
     Application::SetFolders(std::getenv("PELINDRA_UPDATE_PACKAGE"), std::getenv("PELINDRA_UPDATE_DATA"));
     StartGame();
     EXPECT_EQ(ZqAssetDatabase::Instance().ResourceVersion(), UpdateVersion);

@@ -1,6 +1,7 @@
 #include "host/application.h"
 #include "lua/lua_state.h"
 #include "script_interop/script_test.h"
+#include "support/child_body.h"
 
 #include <cstdlib>
 
@@ -11,12 +12,7 @@ using namespace Engine;
 
 /// Java threads call a Lua function over and over while the process quits; the test below runs it in a
 /// process of its own.
-using QuitDuringJavaCallbackChild = ScriptTest;
-
-TEST_F(QuitDuringJavaCallbackChild, ChildProcessThatQuitsWhileJavaCallsIn) {
-    if (!std::getenv("PELINDRA_QUIT_DURING_JAVA")) {
-        GTEST_SKIP() << "runs only in a process that the quit test starts";
-    }
+PELINDRA_CHILD_BODY(ScriptTest, QuitWhileJavaCallsIn) {
     lua->DoString(R"lua(
         local Invoker = ZqLua.LuaJavaInvoker
         ran = 0
@@ -36,9 +32,8 @@ TEST_F(QuitDuringJavaCallbackChild, ChildProcessThatQuitsWhileJavaCallsIn) {
 using QuitDuringJavaCallback = EngineTest;
 
 TEST_F(QuitDuringJavaCallback, QuittingWhileJavaThreadsCallLuaEndsWithCodeZeroAndNoReport) {
-    const CommandResult run = RunCommand(
-        "env PELINDRA_QUIT_DURING_JAVA=1 " + std::filesystem::read_symlink("/proc/self/exe").string() +
-        " --gtest_filter=QuitDuringJavaCallbackChild.ChildProcessThatQuitsWhileJavaCallsIn 2>&1");
+    const CommandResult run = RunCommand("env " + ChildBodies::Naming("QuitWhileJavaCallsIn") + " " +
+                                         std::filesystem::read_symlink("/proc/self/exe").string() + " 2>&1");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_THAT(run.output, testing::HasSubstr("[  PASSED  ] 1 test"));
     EXPECT_THAT(run.output, testing::Not(testing::HasSubstr("Sanitizer")));

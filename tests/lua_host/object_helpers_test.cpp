@@ -1,5 +1,8 @@
+#include "canvas/rect_transform.h"
+#include "canvas/text.h"
 #include "lua_host/helpers/game_object_utils.h"
 #include "lua_host/helpers/lua_animator_utils.h"
+#include "lua_host/helpers/text_util.h"
 #include "script_interop/script_test.h"
 
 namespace Testing {
@@ -8,6 +11,7 @@ namespace {
 using namespace Engine;
 using LuaFramework::ColorUtils;
 using LuaFramework::GameObjectUtils;
+using ZqLua::TextUtil;
 
 class ObjectHelpersTest : public ScriptTest {
 protected:
@@ -20,6 +24,28 @@ TEST_F(ObjectHelpersTest, ScriptsFindAndArrangeObjects) {
 
 TEST_F(ObjectHelpersTest, TextsAreCutAndFilteredForDisplay) {
     RunCases("text_helper_cases");
+}
+
+TEST_F(ObjectHelpersTest, ALabelIsCutToItsRectangleAndGivesItsGlyphs) {
+    const Ref<RectTransform> rect = Spawn<RectTransform>("Label");
+    rect->SetSizeDelta({60, 30});
+    const Ref<Text> label = rect->sceneObject().AddComponent<Text>();
+    label->SetFontSize(14);
+
+    TextUtil::CutStringByTextWidth(label, "dice", "!");
+    EXPECT_EQ(label->GetText(), "dice");
+    const std::optional<std::vector<UIVertex>> glyphs = TextUtil::GetTextVerts(label);
+    ASSERT_TRUE(glyphs);
+    EXPECT_EQ(glyphs->size(), 4u * 4u);
+    EXPECT_FALSE(TextUtil::GetTextVerts(nullptr));
+
+    TextUtil::CutStringByTextWidth(label, "a very long name for a die", "!");
+    EXPECT_THAT(label->GetText(), testing::EndsWith("...!"));
+    EXPECT_LE(label->PreferredWidth(), 60);
+    const std::string oneLine = label->GetText();
+    TextUtil::CutStringByTextWidthAndLineCount(label, "a very long name for a die", "!", 2);
+    EXPECT_GT(label->GetText().size(), oneLine.size());
+    EXPECT_LE(label->PreferredWidth(), 120);
 }
 
 TEST_F(ObjectHelpersTest, DestroyListenersRunWhatScriptsBound) {

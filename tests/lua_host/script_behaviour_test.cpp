@@ -1,3 +1,4 @@
+#include "animation/animator.h"
 #include "canvas/button.h"
 #include "canvas/canvas.h"
 #include "canvas/graphic_raycaster.h"
@@ -9,8 +10,10 @@
 #include "input/input.h"
 #include "lua_host/behaviour/lua_behaviour_class_tool.h"
 #include "lua_host/lua_host_test.h"
+#include "lua_host/notifiers/animator_event_dispatcher.h"
 #include "lua_host/notifiers/notifiers.h"
 #include "physics/rigidbody.h"
+#include "runtime/format.h"
 
 namespace Testing {
 namespace {
@@ -106,6 +109,26 @@ TEST_F(ScriptBehaviourTest, ARealClickAndARealCollisionReachTheScript) {
         },
         5));
     EXPECT_THAT(heard, ElementsAre("collide Ground"));
+}
+
+TEST_F(ScriptBehaviourTest, AnAnimatorStateTellsItsEntryAndExitThroughItsDispatcher) {
+    ASSERT_TRUE(Boot());
+    const Ref<SceneObject> dancer = Instantiate("Dancer");
+    LuaBehaviourClassTool::SuperLuaBehaviour(dancer, "Dancer");
+    ASSERT_TRUE(dancer->GetComponent<AnimatorEventNotifiler>());
+    RunFrames(1);
+    const Ref<Animator> animator = dancer->GetComponent<Animator>();
+    animator->Play("spin");
+    RunFrames(1);
+    EXPECT_THAT(TakeEvents(), ElementsAre(Format("enter greet {0} 1.5", Animator::StringToHash("bow")),
+                                          Format("exit 3 {0}", Animator::StringToHash("Base.bow"))));
+
+    // Without a notifier on the animator's object there is nobody to tell, and nothing is kept.
+    const auto lone = New<AnimatorEventDispatcher>();
+    AnimatorStateInfo entered;
+    entered.shortNameHash = 7;
+    lone->OnStateEnter(*New<SceneObject>("Bare")->AddComponent<Animator>(), entered, 0);
+    EXPECT_EQ(lone->currentStateInfo.shortNameHash, 0);
 }
 
 TEST_F(ScriptBehaviourTest, BehavioursAreFoundOrAttachedByName) {

@@ -3,6 +3,7 @@
 #include "debug/overlay/debug_canvas.h"
 #include "lua_host/config/zq_lua_config.h"
 #include "lua_host/helpers/zq_lua_tools.h"
+#include "lua_host/loaders/lua_file_utils.h"
 #include "lua_host/lua_host_test.h"
 
 namespace Testing {
@@ -30,11 +31,47 @@ TEST_F(ULuaManagerTest, BootRunsTheMainModuleOnceWithTheNativeModulesOpen) {
     EXPECT_GT(ULuaManager::LuaMem(), 0);
 }
 
+TEST_F(ULuaManagerTest, AWarningOfATracedKindCarriesTheStackOfTheRunningScript) {
+    ASSERT_TRUE(Boot());
+    std::vector<std::string> traces;
+    const LogCallback listener = [&](const std::string&, const std::string& trace, LogType type) {
+        if (type == LogType::Warning) {
+            traces.push_back(trace);
+        }
+    };
+    Console::MessageReceived += listener;
+    Console::SetStackTraceEnabled(LogType::Warning, true);
+    Evaluate("(function() Engine.Console.LogWarning('tipped') return true end)()");
+    Console::LogWarning("from the host");
+    Console::SetStackTraceEnabled(LogType::Warning, false);
+    Evaluate("(function() Engine.Console.LogWarning('untraced') return true end)()");
+    Console::MessageReceived -= listener;
+
+    ASSERT_EQ(traces.size(), 3u);
+    EXPECT_THAT(traces[0], HasSubstr("stack traceback"));
+    EXPECT_EQ(traces[1], "") << "no script runs";
+    EXPECT_EQ(traces[2], "");
+}
+
 TEST_F(ULuaManagerTest, TheVmIsNotBuiltBeforeItsLoaderHasReadTheScripts) {
     EXPECT_THROW(host->CheckLuaState(), InvalidOperationError);
     EXPECT_FALSE(host->IsReady());
     ASSERT_TRUE(Boot());
     EXPECT_TRUE(host->IsReady());
+}
+
+TEST_F(ULuaManagerTest, TheOneByOneLoaderReadsEachScriptFromTheBundleWhenAsked) {
+    // The boot leaves the script bundle loaded, which a read made at once needs.
+    ASSERT_TRUE(Boot());
+    ULuaManager::Clear();
+    const Ref<LuaFramework::LuaLoader> loader = LuaFramework::LuaLoader::Instance();
+    EXPECT_EQ(LuaFramework::LuaFileUtils::instance(), loader);
+    const std::optional<Bytes> script = loader->ReadFile("boot/Init", true);
+    ASSERT_TRUE(script);
+    EXPECT_THAT(std::string(AsText(*script)), HasSubstr("BootCount"));
+    EXPECT_FALSE(loader->ReadFile("Missing", true));
+    loader->Dispose();
+    EXPECT_EQ(LuaFramework::LuaFileUtils::instance(), nullptr);
 }
 
 TEST_F(ULuaManagerTest, LuaSocketOpensWhenItsFlagIsSet) {
@@ -174,8 +211,15 @@ TEST_F(ULuaManagerTest, CollectingLetsGoOfWhatTheEngineDestroyed) {
     EXPECT_TRUE(isHeld(empty));
 }
 
-TEST_F(ULuaManagerTest, TableFunctionsAreCalledWithTheirTable) {
+TEST_F(ULuaManagerTest, GlobalAndTableFunctionsAnswerEveryResult) {
     ASSERT_TRUE(Boot());
+    host->GetState().DoString("function Split(n) return math.floor(n / 2), n % 2 end");
+    const std::vector<Value> halves = host->CallFunctionEx1("Split", Value(7));
+    ASSERT_EQ(halves.size(), 2u);
+    EXPECT_EQ(halves[0].AsNumber(), 3);
+    EXPECT_EQ(halves[1].AsNumber(), 1);
+    EXPECT_TRUE(host->CallFunctionEx1("Nothing", Value(7)).empty());
+
     host->GetState().DoString("Dice = { sides = 6 }; function Dice.Roll(self, n) return self.sides * n end");
     EXPECT_EQ(host->CallTableFunction("Roll", "Dice", {Value(2)}).at(0).AsNumber(), 12);
     EXPECT_TRUE(host->CallTableFunction("Roll", "Nothing", {}).empty());

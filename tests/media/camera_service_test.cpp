@@ -89,5 +89,26 @@ TEST_F(CameraServiceTest, ATargetFocusJumpsInFrontOfTheTargetAndBackAfterItsLife
     EXPECT_EQ(entered, 2) << "accepted once the delay has run out";
 }
 
+TEST_F(CameraServiceTest, AFocusSetUpInATemplateStartsAtItsFirstFrame) {
+    const Ref<ZqCameraParams> params = New<ZqCameraParams>();
+    params->enterTime = 0.1f;
+    params->lifeTime = 1;
+    params->exitTime = 0.1f;
+    params->distance = 4;
+    const auto check = [&](const Ref<ZqCameraFocusBase>& focus, Vector3 expected) {
+        focus->cameraCtrlParams = params;
+        focus->FocusTransform = Ref<Transform>(target->transform());
+        EXPECT_FALSE(focus->FocusTarget());
+        RunFrames(6);
+        EXPECT_EQ(focus->FocusTarget().Get(), &target->transform());
+        EXPECT_TRUE(focus->Activity());
+        EXPECT_THAT(RigAt(), Near(expected));
+        Destroy(focus);
+        RunFrames();
+    };
+    check(rig->AddComponent<ZqCamTargetFocusNoDir>(), Vector3(0, 1, -4));
+    check(rig->AddComponent<ZqCameraTargetFocus>(), Vector3(0, 1, 4));
+}
+
 } // namespace
 } // namespace Testing

@@ -171,5 +171,45 @@ TEST_F(SoundPlayerTest, AnAudioPlayAsksTheHooksOnceAfterItsDelay) {
     ZqPlugins::ZqPluginAudioPlayDelegate::PlayAssetAudioFunc = nullptr;
 }
 
+TEST_F(SoundPlayerTest, BankEventsGoToTheInstalledPlayerAndOneWithoutAnEventWaits) {
+    std::vector<Ref<ZqPlugins::WwisePlayBankData>> requests;
+    ZqPlugins::ZqPluginAudioPlayDelegate::PlayWwiseBankFunc = [&](Ref<ZqPlugins::WwisePlayBankData> request) {
+        requests.push_back(request);
+    };
+    const auto object = New<SceneObject>("Horn");
+    const Ref<ZqPlugins::AudioPlay> play = object->AddComponent<ZqPlugins::AudioPlay>();
+    play->bankName = "SFX.bnk";
+    play->isBackMusic = true;
+    RunFrames(3);
+    EXPECT_TRUE(requests.empty());
+    EXPECT_FALSE(play->Ended) << "without an event it waits on";
+    play->str_wise_eventName = "horn";
+    play->str_wwise_stateGroup = "Mood";
+    play->str_wwise_state = "Calm";
+    RunFrames(3);
+    const Ref<ZqPlugins::ClickAudioPlay> click = object->AddComponent<ZqPlugins::ClickAudioPlay>();
+    click->bankName = "SFX.bnk";
+    click->str_wise_eventName = "click";
+    click->ClickPlayAudioSource();
+    ZqPlugins::ZqPluginAudioPlayDelegate::PlayWwiseBankFunc = nullptr;
+
+    ASSERT_EQ(requests.size(), 2u) << "the delayed one plays once";
+    EXPECT_TRUE(play->Ended);
+    const struct {
+        std::string event;
+        std::string stateGroup;
+        std::string state;
+        bool isBackGround;
+    } expected[] = {{"horn", "Mood", "Calm", true}, {"click", "", "", false}};
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        EXPECT_EQ(requests[i]->gameObject.Lock().Get(), object.Get());
+        EXPECT_EQ(requests[i]->wwise_bankName, "SFX.bnk");
+        EXPECT_EQ(requests[i]->wwise_eventName, expected[i].event);
+        EXPECT_EQ(requests[i]->wwise_stateGroup, expected[i].stateGroup);
+        EXPECT_EQ(requests[i]->wwise_state, expected[i].state);
+        EXPECT_EQ(requests[i]->isBackGround, expected[i].isBackGround);
+    }
+}
+
 } // namespace
 } // namespace Testing

@@ -210,6 +210,26 @@ TEST_F(EffectMaterialTest, TheSheetShowsItsTileOnScreenAndTheBlendModesDiffer) {
     EXPECT_NEAR(PixelAt(*DrawFrame(), 100, 100).r, 179, 2) << "0.5 grey plus 0.4 at half";
 }
 
+TEST_F(EffectMaterialTest, ARebuildWithoutSavedMaterialsKeepsTheTexturesAndOwnsTheRenderersCopy) {
+    const auto effect = Quad([](Effect& e) {
+        e.mainTex = Sheet();
+        e.savematfile = false;
+        e.blend = Effect::BlendMode::Additive;
+        e.layer = Effect::LayerMode::Back;
+    });
+    const Ref<Material> before = effect->material;
+    effect->SetMaskUOffset(0.25f);
+    const auto renderer = effect->sceneObject().GetComponent<MeshRenderer>();
+    EXPECT_EQ(renderer->SharedMaterial().Get(), effect->material.Get())
+        << "the parameters reach what is drawn";
+    EXPECT_EQ(effect->material->GetShader()->Name(), "Effect_Mid/Additive");
+    EXPECT_EQ(effect->material->GetTexture("_MainTex").Get(), effect->mainTex.Get());
+    EXPECT_EQ(effect->material->GetVector("_MaskUVParam").x, 0.25f);
+    EXPECT_EQ(effect->material->RenderQueue(), 3001);
+    RunFrames();
+    EXPECT_FALSE(before) << "the replaced copy is destroyed";
+}
+
 TEST_F(EffectMaterialTest, ARenderQueueIsHeldOnEveryMaterialBelow) {
     const auto effect = Quad();
     const auto holder = effect->sceneObject().AddComponent<SetRenderQueue>();

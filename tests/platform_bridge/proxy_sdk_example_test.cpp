@@ -10,10 +10,13 @@ namespace {
 using namespace Engine;
 using kp::ProxySDK;
 using proxy::ProxySDKExample;
+using testing::AnyOf;
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 /// The sample on the desktop, where no activity runs and no phone app is installed. What it sends shows in
 /// the bridge's log, one "actionName:" line an action.
@@ -88,6 +91,30 @@ TEST_F(ProxySDKExampleTest, ListenersWriteWhatTheyHeardAndNothingForAnUnknownSta
     EXPECT_THAT(Lines(), ElementsAre("WIFI网络已连接"));
     Raise("NATIVE_NET_STATE_CHANGE", "SOMETHING_ELSE");
     EXPECT_THAT(Lines(), IsEmpty());
+}
+
+TEST_F(ProxySDKExampleTest, ASignInAnswerIsLoggedWithItsSecretsMaskedAndTheRestReadable) {
+    sample->facebookLogin();
+    sample->appleLogin();
+    Lines();
+    const std::string refusal = R"({"code":-1,"msg":"not available on this desktop"})";
+    Raise("FACEBOOK_LOGIN", refusal);
+    EXPECT_THAT(Lines(), Contains("=========> facebook:" + refusal));
+    Raise("FACEBOOK_LOGIN",
+          R"({"userId":"42","accessToken":"EAAB0123456789wxyz","profile":{"id_token":"abc","name":"Ann"}})");
+    const auto facebook = Lines();
+    EXPECT_THAT(facebook, Contains(R"(=========> facebook:{"userId":"42","accessToken":"**************wxyz",)"
+                                   R"("profile":{"id_token":"***","name":"Ann"}})"));
+    Raise("APPLE_LOGIN", R"([{"authorizationCode":"c0de","user":"7"}])");
+    const auto apple = Lines();
+    EXPECT_THAT(apple, Contains(R"(appleLoginClick:[{"authorizationCode":"****","user":"7"}])"));
+    // A bare text may be the token itself.
+    Raise("APPLE_LOGIN", "eyJhbGciOiJSUzI1NiJ9.payload");
+    const auto bare = Lines();
+    EXPECT_THAT(bare, Contains("appleLoginClick:" + std::string(24, '*') + "load"));
+    for (const auto& lines : {facebook, apple, bare}) {
+        EXPECT_THAT(lines, Each(Not(AnyOf(HasSubstr("0123456789"), HasSubstr("c0de"), HasSubstr("eyJ")))));
+    }
 }
 
 TEST_F(ProxySDKExampleTest, AskingForAnAdListensOnceToEachOfTheSevenAdEventsAndSendsARequest) {

@@ -7,6 +7,7 @@
 #include "net/download/http_download_service.h"
 #include "platform_bridge/native/native.h"
 #include "sample/sample_game.h"
+#include "support/child_body.h"
 
 #include <cstdlib>
 
@@ -15,8 +16,7 @@ namespace {
 
 using namespace Engine;
 
-/// The sample, which quits in the middle of some work; the test below runs it in a process of its own, and
-/// the test list leaves it out.
+/// The sample, which quits in the middle of some work; the test below runs it in a process of its own.
 class CleanQuitChild : public SampleGameTest {
 protected:
     /// Quits as a script does and runs the frame in which the player sees it; the fixture then shuts the
@@ -28,11 +28,9 @@ protected:
     }
 };
 
-TEST_F(CleanQuitChild, ChildProcessThatQuitsMidway) {
+PELINDRA_CHILD_BODY(CleanQuitChild, QuitMidway) {
     const char* moment = std::getenv("PELINDRA_QUIT_DURING");
-    if (!moment) {
-        GTEST_SKIP() << "runs only in a process that the clean quit test starts";
-    }
+    ASSERT_TRUE(moment) << "The parent names the moment to quit at.";
     ASSERT_TRUE(RunUntilTheTable());
     if (std::string(moment) == "download") {
         const std::string content = RandomText(4 * 1'048'576, 3);
@@ -60,9 +58,8 @@ using CleanQuit = EngineTest;
 TEST_F(CleanQuit, QuittingDuringADownloadOrAStageLoadEndsWithCodeZeroAndNoReport) {
     for (const std::string moment : {"download", "load"}) {
         const CommandResult run =
-            RunCommand("env PELINDRA_QUIT_DURING=" + moment + " " +
-                       std::filesystem::read_symlink("/proc/self/exe").string() +
-                       " --gtest_filter=CleanQuitChild.ChildProcessThatQuitsMidway 2>&1");
+            RunCommand("env PELINDRA_QUIT_DURING=" + moment + " " + ChildBodies::Naming("QuitMidway") + " " +
+                       std::filesystem::read_symlink("/proc/self/exe").string() + " 2>&1");
         EXPECT_EQ(run.exitCode, 0) << moment << "\n" << run.output;
         EXPECT_THAT(run.output, testing::HasSubstr("[  PASSED  ] 1 test")) << moment;
         EXPECT_THAT(run.output, testing::Not(testing::HasSubstr("Sanitizer"))) << moment;

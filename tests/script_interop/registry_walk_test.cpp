@@ -4,6 +4,7 @@
 #include "scene/frame_loop.h"
 #include "scene/scene_object.h"
 #include "script_interop/script_test.h"
+#include "support/child_body.h"
 
 #include <grp.h>
 #include <net/if.h>
@@ -238,12 +239,9 @@ void LeaveRoot(const fs::path& scratch) {
 class RegistryWalk : public ScriptTest {};
 
 /// Walks one part of the registry; the tests below start it in a process of its own and read how it ended.
-/// The test list leaves it out.
-TEST_F(RegistryWalk, ChildProcessThatCallsEveryMember) {
+PELINDRA_CHILD_BODY(RegistryWalk, CallEveryMember) {
     const char* partName = std::getenv("PELINDRA_WALK_PART");
-    if (!partName) {
-        GTEST_SKIP() << "runs only in a process that a walk test starts";
-    }
+    ASSERT_TRUE(partName) << "The parent names the part to walk.";
     const auto part = std::ranges::find(WalkParts(), std::string_view(partName), &WalkPart::name);
     ASSERT_NE(part, WalkParts().end());
     LeaveRoot(scratch.Path());
@@ -311,8 +309,8 @@ void ExpectWalkEndsCleanly(std::string_view part) {
     // Calls that reach Java start a Java VM, which trips leak detection and keeps its own signals.
     const CommandResult result =
         RunCommand("ASAN_OPTIONS=detect_leaks=0:handle_segv=0:allow_user_segv_handler=1 PELINDRA_WALK_PART=" +
-                   std::string(part) + " timeout -s KILL 280 " + fs::read_symlink("/proc/self/exe").string() +
-                   " --gtest_filter=RegistryWalk.ChildProcessThatCallsEveryMember");
+                   std::string(part) + " " + ChildBodies::Naming("CallEveryMember") +
+                   " timeout -s KILL 280 " + fs::read_symlink("/proc/self/exe").string());
     const std::string& output = result.output;
     const std::string tail = output.substr(output.size() - std::min<std::size_t>(output.size(), 6000));
     EXPECT_EQ(result.exitCode, 0) << tail;

@@ -13,6 +13,7 @@
 #include "render/drawing_fixture.h"
 #include "render/render_texture.h"
 #include "ui/popups/blur_back_ground_util.h"
+#include "ui/popups/blur_stage_background.h"
 #include "ui/popups/pop_manager.h"
 #include "ui/popups/rect_blur.h"
 
@@ -180,6 +181,37 @@ TEST_F(BlurBackgroundTest, AKeptCaptureRestoresTheFirstTextureAndTeardownDestroy
     Destroy(object);
     RunFrames();
     EXPECT_FALSE(material);
+}
+
+TEST_F(BlurBackgroundTest, AStageStillHoldsOneBlurredCaptureOfItsCameraUntilItGoes) {
+    const auto object = New<SceneObject>("Still", *stack->PopRoot());
+    object->AddComponent<RectTransform>();
+    object->AddComponent<RawImage>();
+    const Ref<BlurStageBackground> blur = object->AddComponent<BlurStageBackground>();
+    blur->blurShader = stack->blur()->blurShader;
+    blur->blurSize = 2;
+    blur->Blur(camera);
+    const Ref<Texture2D> still = object->GetComponent<RawImage>()->GetTexture().As<Texture2D>();
+    ASSERT_TRUE(still) << "the display shows a still, not a pool texture";
+    EXPECT_EQ(still->Width(), Size / 2);
+    const auto at = [&](float x) {
+        return still->Pixels()[static_cast<std::size_t>(still->Height() / 2) *
+                                   static_cast<std::size_t>(still->Width()) +
+                               static_cast<std::size_t>(x * static_cast<float>(still->Width() - 1))];
+    };
+    EXPECT_THAT(at(0.1f), IsColor(Red));
+    EXPECT_THAT(at(0.9f), IsColor(Green));
+    EXPECT_EQ(blur->targetCameraObj.Lock().Get(), camera.Get());
+    blur->Blur(camera);
+    EXPECT_EQ(object->GetComponent<RawImage>()->GetTexture().Get(), still.Get())
+        << "one still for every capture";
+
+    const Ref<Material> material = blur->blurMaterial();
+    ASSERT_TRUE(material);
+    Destroy(object);
+    RunFrames();
+    EXPECT_FALSE(material);
+    EXPECT_FALSE(still);
 }
 
 TEST_F(BlurBackgroundTest, ALiveRectangleBlurShowsThePartOfTheStageUnderItself) {

@@ -1,6 +1,7 @@
 #include "actions/driver/zq_action_behaviour.h"
 #include "canvas/canvas_scaler.h"
 #include "core/services/services.h"
+#include "media/audio/zq_plugin_audio_play_delegate.h"
 #include "media/held_asset_service.h"
 #include "render/camera.h"
 #include "render/drawing_fixture.h"
@@ -99,6 +100,29 @@ TEST_F(TipsTest, AToastWithoutAMainCameraIsPlacedOnTheWholeScreen) {
     EXPECT_TRUE(tip->Inside());
     EXPECT_NEAR(tip->transform().LocalPosition().x, 0, 1) << "in the middle of the screen";
     EXPECT_NEAR(tip->transform().LocalPosition().y, 0, 1);
+}
+
+TEST_F(TipsTest, ACommonTipSendsItsSoundToTheInstalledBankPlayerOnly) {
+    const auto imageTipsObject = New<SceneObject>("ImageTips", canvas->transform());
+    imageTipsObject->AddComponent<RectTransform>();
+    const Ref<UIOverlay> overlay = UIOverlay::Instance();
+    overlay->SetTopCanvas(canvas);
+    ASSERT_TRUE(overlay->IamgeTips());
+    std::vector<Ref<ZqPlugins::WwisePlayBankData>> requests;
+    overlay->ShowCommonTips("Saved", false, 2);
+    ZqPlugins::ZqPluginAudioPlayDelegate::PlayWwiseBankFunc = [&](Ref<ZqPlugins::WwisePlayBankData> request) {
+        requests.push_back(request);
+    };
+    overlay->ShowCommonTips("Saved", false, 2);
+    ZqPlugins::ZqPluginAudioPlayDelegate::PlayWwiseBankFunc = nullptr;
+
+    ASSERT_EQ(requests.size(), 1u) << "nothing is sent while no player is installed";
+    EXPECT_EQ(requests[0]->wwise_bankName, "SFX.bnk");
+    EXPECT_EQ(requests[0]->wwise_eventName, "commonTips");
+    EXPECT_EQ(requests[0]->wwise_stateGroup, "");
+    EXPECT_EQ(requests[0]->wwise_state, "");
+    EXPECT_FALSE(requests[0]->isBackGround);
+    EXPECT_EQ(requests[0]->gameObject.Lock().Get(), imageTipsObject.Get());
 }
 
 TEST_F(TipsTest, AnchorsPutTheTipOnTheirSideAndCenterDiffersForImageTips) {

@@ -75,5 +75,30 @@ TEST_F(WaitingTest, ATimeOutThatThrowsStillReleasesTheIndicator) {
     TakeErrors();
 }
 
+TEST_F(WaitingTest, EachRequestTimesOutOnItsOwnAndTheLastTimeOutRemovesTheIndicator) {
+    int overtime = 0;
+    Waiting::overtimeCallback = [&] { ++overtime; };
+    constexpr int Second = 30;
+    for (int request = 0; request < 3; ++request) {
+        RunFrames(request == 0 ? 0 : Second);
+        Waiting::NotifyShow(0.5f, 2.5f);
+    }
+    EXPECT_EQ(overtime, 0) << "the first request times out 2.5 s after it came";
+    RunFrames(Second / 2 + 2);
+    EXPECT_EQ(overtime, 1);
+    EXPECT_EQ(Waiting::ShowCount(), 2);
+    RunFrames(Second);
+    EXPECT_EQ(overtime, 2);
+    EXPECT_TRUE(Waiting::HasWaiting());
+    RunFrames(Second);
+    EXPECT_EQ(overtime, 3);
+    EXPECT_FALSE(Waiting::HasWaiting());
+    EXPECT_EQ(system->getPopCount(), 0);
+    RunFrames(3 * Second);
+    EXPECT_EQ(overtime, 3) << "a removed indicator leaves no time-out behind";
+    Waiting::overtimeCallback = nullptr;
+    TakeErrors();
+}
+
 } // namespace
 } // namespace Testing

@@ -1,10 +1,20 @@
 #include "actions/camera/cc_lightning_track.h"
 
 #include "actions/base/cc_macros.h"
+#include "runtime/errors.h"
+#include "runtime/format.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ZqAction {
+
+namespace {
+
+/// A bolt across any screen needs far fewer; a longer one would only take the memory it asked for.
+constexpr float MaxBoltSegments = 65536;
+
+} // namespace
 
 CCLightningTrack::CCLightningTrack(const CCPoint& start, const CCPoint& end) : _Start(start), _End(end) {
     _Track = CreateBolt(start, end);
@@ -25,8 +35,14 @@ std::vector<CCPoint> CCLightningTrack::CreateBolt(const CCPoint& source, const C
     const CCPoint normal = CCPoint::Normalize(CCPoint(tangent.Y, -tangent.X));
     const float length = tangent.Length();
 
+    // One random position for every four units; a length that is not a number draws none.
+    const float segments = std::ceil(length / 4);
+    if (segments > MaxBoltSegments) {
+        throw Engine::ArgumentError(Engine::Format("A bolt of length {0} would have more than {1} segments.",
+                                                   length, MaxBoltSegments));
+    }
     std::vector<float> positions = {0};
-    for (int k = 0; static_cast<float>(k) < length / 4; ++k) {
+    for (float k = 0; k < segments; ++k) {
         positions.push_back(CCMacros::CCRandomBetween0And1());
     }
     std::sort(positions.begin(), positions.end());

@@ -1,6 +1,6 @@
 #include "actions/interval/cc_rotate.h"
 
-#include "actions/nodes/cc_node.h"
+#include "actions/interval/axis_tween.h"
 
 #include <cmath>
 
@@ -28,11 +28,10 @@ void CCRotateBy::StartWithTarget(const Ref<CCNode>& target) {
 }
 
 void CCRotateBy::Update(float time) {
-    if (CCNode* node = TargetNode()) {
-        node->SetRotationX(m_fStartAngleX + m_fAngleX * time);
-        node->SetRotationY(m_fStartAngleY + m_fAngleY * time);
-        node->SetRotationZ(m_fStartAngleZ + m_fAngleZ * time);
-    }
+    Detail::TweenAxes(TargetNode(), time,
+                      {{&TargetObject::SetRotationX, m_fStartAngleX, m_fAngleX},
+                       {&TargetObject::SetRotationY, m_fStartAngleY, m_fAngleY},
+                       {&TargetObject::SetRotationZ, m_fStartAngleZ, m_fAngleZ}});
 }
 
 Ref<CCFiniteTimeAction> CCRotateBy::Reverse() {
@@ -44,20 +43,18 @@ CCRotateTo::CCRotateTo(float duration, float x, float y, float z)
 
 void CCRotateTo::StartWithTarget(const Ref<CCNode>& target) {
     CCActionInterval::StartWithTarget(target);
-    m_fStartAngleX = ReduceAngle(target->RotationX());
-    m_fStartAngleY = ReduceAngle(target->RotationY());
-    m_fStartAngleZ = ReduceAngle(target->RotationZ());
-    m_fDiffAngleX = m_fDstAngleX - m_fStartAngleX;
-    m_fDiffAngleY = m_fDstAngleY - m_fStartAngleY;
-    m_fDiffAngleZ = m_fDstAngleZ - m_fStartAngleZ;
+    Detail::StartAxes(*target,
+                      {{&TargetObject::RotationX, &m_fStartAngleX, &m_fDiffAngleX, m_fDstAngleX},
+                       {&TargetObject::RotationY, &m_fStartAngleY, &m_fDiffAngleY, m_fDstAngleY},
+                       {&TargetObject::RotationZ, &m_fStartAngleZ, &m_fDiffAngleZ, m_fDstAngleZ}},
+                      &ReduceAngle);
 }
 
 void CCRotateTo::Update(float time) {
-    if (CCNode* node = TargetNode()) {
-        node->SetRotationX(m_fStartAngleX + m_fDiffAngleX * time);
-        node->SetRotationY(m_fStartAngleY + m_fDiffAngleY * time);
-        node->SetRotationZ(m_fStartAngleZ + m_fDiffAngleZ * time);
-    }
+    Detail::TweenAxes(TargetNode(), time,
+                      {{&TargetObject::SetRotationX, m_fStartAngleX, m_fDiffAngleX},
+                       {&TargetObject::SetRotationY, m_fStartAngleY, m_fDiffAngleY},
+                       {&TargetObject::SetRotationZ, m_fStartAngleZ, m_fDiffAngleZ}});
 }
 
 } // namespace ZqAction

@@ -1,6 +1,6 @@
 #include "actions/interval/cc_scale.h"
 
-#include "actions/nodes/cc_node.h"
+#include "actions/interval/axis_tween.h"
 
 namespace ZqAction {
 
@@ -11,17 +11,14 @@ CCScaleTo::CCScaleTo(float duration, float sx, float sy)
 
 void CCScaleTo::StartWithTarget(const Ref<CCNode>& target) {
     CCActionInterval::StartWithTarget(target);
-    m_fStartScaleX = target->ScaleX();
-    m_fStartScaleY = target->ScaleY();
-    m_fDeltaX = m_fEndScaleX - m_fStartScaleX;
-    m_fDeltaY = m_fEndScaleY - m_fStartScaleY;
+    Detail::StartAxes(*target, {{&TargetObject::ScaleX, &m_fStartScaleX, &m_fDeltaX, m_fEndScaleX},
+                                {&TargetObject::ScaleY, &m_fStartScaleY, &m_fDeltaY, m_fEndScaleY}});
 }
 
 void CCScaleTo::Update(float time) {
-    if (CCNode* node = TargetNode()) {
-        node->SetScaleX(m_fStartScaleX + m_fDeltaX * time);
-        node->SetScaleY(m_fStartScaleY + m_fDeltaY * time);
-    }
+    Detail::TweenAxes(TargetNode(), time,
+                      {{&TargetObject::SetScaleX, m_fStartScaleX, m_fDeltaX},
+                       {&TargetObject::SetScaleY, m_fStartScaleY, m_fDeltaY}});
 }
 
 void CCScaleBy::StartWithTarget(const Ref<CCNode>& target) {
@@ -39,20 +36,16 @@ CCScaleTo3D::CCScaleTo3D(float duration, float sx, float sy, float sz)
 
 void CCScaleTo3D::StartWithTarget(const Ref<CCNode>& target) {
     CCActionInterval::StartWithTarget(target);
-    m_fStartScaleX = target->ScaleX3D();
-    m_fStartScaleY = target->ScaleY3D();
-    m_fStartScaleZ = target->ScaleZ3D();
-    m_fDeltaX = m_fEndScaleX - m_fStartScaleX;
-    m_fDeltaY = m_fEndScaleY - m_fStartScaleY;
-    m_fDeltaZ = m_fEndScaleZ - m_fStartScaleZ;
+    Detail::StartAxes(*target, {{&TargetObject::ScaleX3D, &m_fStartScaleX, &m_fDeltaX, m_fEndScaleX},
+                                {&TargetObject::ScaleY3D, &m_fStartScaleY, &m_fDeltaY, m_fEndScaleY},
+                                {&TargetObject::ScaleZ3D, &m_fStartScaleZ, &m_fDeltaZ, m_fEndScaleZ}});
 }
 
 void CCScaleTo3D::Update(float time) {
-    if (CCNode* node = TargetNode()) {
-        node->SetScaleX3D(m_fStartScaleX + m_fDeltaX * time);
-        node->SetScaleY3D(m_fStartScaleY + m_fDeltaY * time);
-        node->SetScaleZ3D(m_fStartScaleZ + m_fDeltaZ * time);
-    }
+    Detail::TweenAxes(TargetNode(), time,
+                      {{&TargetObject::SetScaleX3D, m_fStartScaleX, m_fDeltaX},
+                       {&TargetObject::SetScaleY3D, m_fStartScaleY, m_fDeltaY},
+                       {&TargetObject::SetScaleZ3D, m_fStartScaleZ, m_fDeltaZ}});
 }
 
 } // namespace ZqAction

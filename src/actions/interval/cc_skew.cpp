@@ -1,6 +1,6 @@
 #include "actions/interval/cc_skew.h"
 
-#include "actions/nodes/cc_node.h"
+#include "actions/interval/axis_tween.h"
 
 #include <cmath>
 
@@ -40,10 +40,9 @@ void CCSkewTo::StartWithTarget(const Ref<CCNode>& target) {
 }
 
 void CCSkewTo::Update(float time) {
-    if (CCNode* node = TargetNode()) {
-        node->SetSkewX(m_fStartSkewX + m_fDeltaX * time);
-        node->SetSkewY(m_fStartSkewY + m_fDeltaY * time);
-    }
+    Detail::TweenAxes(TargetNode(), time,
+                      {{&TargetObject::SetSkewX, m_fStartSkewX, m_fDeltaX},
+                       {&TargetObject::SetSkewY, m_fStartSkewY, m_fDeltaY}});
 }
 
 bool CCSkewBy::InitWithDuration(float t, float sx, float sy) {

@@ -2,6 +2,7 @@
 
 #include "assets/handles/loaded_asset.h"
 #include "assets/requests/asset_load_request.h"
+#include "assets/resources/prebuild_component.h"
 #include "core/objects/zq_behaviour.h"
 
 namespace ZqFrame {
@@ -21,7 +22,7 @@ struct ZQ_DATA TypedAssetList {
 };
 
 /// Lists of assets and addresses that designers fill, loaded by name or index into its release list.
-class ZQ_CLASS AssetContainer final : public ZqBehaviour {
+class ZQ_CLASS AssetContainer final : public ZqBehaviour, public IPrebuildComponent {
 public:
     bool isWeakness = true;
     std::vector<Engine::Ref<Engine::EngineObject>> assetList;

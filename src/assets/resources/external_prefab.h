@@ -1,6 +1,7 @@
 #pragma once
 
 #include "assets/handles/loaded_asset.h"
+#include "assets/resources/prebuild_component.h"
 #include "canvas/canvas.h"
 #include "canvas/rect_transform.h"
 #include "core/objects/zq_behaviour.h"
@@ -10,7 +11,7 @@ namespace ZqFrame {
 
 /// Makes one instance of a template, given directly or by address, under its own object. A load that is
 /// under way is joined, so however often the instance is asked for meanwhile, one instance is made.
-class ZQ_CLASS ExternalPrefab final : public ZqBehaviour {
+class ZQ_CLASS ExternalPrefab final : public ZqBehaviour, public IPrebuildComponent {
 public:
     enum class ZQ_ENUM AttachMode { Reset = 0, Local = 1, World = 2 };
 

@@ -117,6 +117,15 @@ Ref<LoadedAsset> ResourceUtil::ByAddress(const std::string& address, const Engin
     return LoadAssetToReleaseList(parts[0], parts[1], type, callback, owner);
 }
 
+Ref<LoadedAsset> ResourceUtil::SyncByAddress(const std::string& address, const Engine::Type& type,
+                                             const Engine::Ref<IReleaseList>& owner) {
+    const std::vector<std::string> parts = SplitPathAndName(address);
+    if (parts.size() < 2) {
+        return nullptr;
+    }
+    return LoadAssetToReleaseListSync(parts[0], parts[1], type, owner);
+}
+
 Ref<LoadedAsset> ResourceUtil::LoadAssetToReleaseListObject(const std::string& bundlePath,
                                                             const std::string& assetName,
                                                             const AssetLoadCallback& callback,
@@ -133,16 +142,39 @@ Ref<LoadedAsset> ResourceUtil::LoadAssetToReleaseListGameObject(const std::strin
                                   owner);
 }
 
+Ref<LoadedAsset> ResourceUtil::LoadTexture2DAssetToReleaseList(const std::string& bundlePath,
+                                                               const std::string& assetName,
+                                                               const AssetLoadCallback& callback,
+                                                               const Ref<IReleaseList>& owner) {
+    return LoadAssetToReleaseList(bundlePath, assetName, Engine::TypeOf<Engine::Texture2D>(), callback,
+                                  owner);
+}
+
 Ref<LoadedAsset> ResourceUtil::LoadTexture2DAssetToReleaseList(const std::string& address,
                                                                const AssetLoadCallback& callback,
-                                                               const Engine::Ref<IReleaseList>& owner) {
+                                                               const Ref<IReleaseList>& owner) {
     return ByAddress(address, Engine::TypeOf<Engine::Texture2D>(), callback, owner);
+}
+
+Ref<LoadedAsset> ResourceUtil::LoadTextAssetAssetToReleaseList(const std::string& bundlePath,
+                                                               const std::string& assetName,
+                                                               const AssetLoadCallback& callback,
+                                                               const Ref<IReleaseList>& owner) {
+    return LoadAssetToReleaseList(bundlePath, assetName, Engine::TypeOf<Engine::TextAsset>(), callback,
+                                  owner);
 }
 
 Ref<LoadedAsset> ResourceUtil::LoadTextAssetAssetToReleaseList(const std::string& address,
                                                                const AssetLoadCallback& callback,
-                                                               const Engine::Ref<IReleaseList>& owner) {
+                                                               const Ref<IReleaseList>& owner) {
     return ByAddress(address, Engine::TypeOf<Engine::TextAsset>(), callback, owner);
+}
+
+Ref<LoadedAsset> ResourceUtil::LoadSpriteAssetToReleaseList(const std::string& bundlePath,
+                                                            const std::string& assetName,
+                                                            const AssetLoadCallback& callback,
+                                                            const Ref<IReleaseList>& owner) {
+    return LoadAssetToReleaseList(bundlePath, assetName, Engine::TypeOf<Engine::Sprite>(), callback, owner);
 }
 
 Ref<LoadedAsset> ResourceUtil::LoadSpriteAssetToReleaseList(const std::string& address,
@@ -151,9 +183,16 @@ Ref<LoadedAsset> ResourceUtil::LoadSpriteAssetToReleaseList(const std::string& a
     return ByAddress(address, Engine::TypeOf<Engine::Sprite>(), callback, owner);
 }
 
+Ref<LoadedAsset> ResourceUtil::LoadMeshAssetToReleaseList(const std::string& bundlePath,
+                                                          const std::string& assetName,
+                                                          const AssetLoadCallback& callback,
+                                                          const Ref<IReleaseList>& owner) {
+    return LoadAssetToReleaseList(bundlePath, assetName, Engine::TypeOf<Engine::Mesh>(), callback, owner);
+}
+
 Ref<LoadedAsset> ResourceUtil::LoadMeshAssetToReleaseList(const std::string& address,
                                                           const AssetLoadCallback& callback,
-                                                          const Engine::Ref<IReleaseList>& owner) {
+                                                          const Ref<IReleaseList>& owner) {
     return ByAddress(address, Engine::TypeOf<Engine::Mesh>(), callback, owner);
 }
 
@@ -169,13 +208,48 @@ Ref<LoadedAsset> ResourceUtil::LoadAssetToReleaseListSyncGameObject(const std::s
     return LoadAssetToReleaseListSync(bundlePath, assetName, Engine::TypeOf<Engine::SceneObject>(), owner);
 }
 
+Ref<LoadedAsset> ResourceUtil::LoadTexture2DAssetToReleaseListSync(const std::string& bundlePath,
+                                                                   const std::string& assetName,
+                                                                   const Ref<IReleaseList>& owner) {
+    return LoadAssetToReleaseListSync(bundlePath, assetName, Engine::TypeOf<Engine::Texture2D>(), owner);
+}
+
+Ref<LoadedAsset> ResourceUtil::LoadTexture2DAssetToReleaseListSync(const std::string& address,
+                                                                   const Ref<IReleaseList>& owner) {
+    return SyncByAddress(address, Engine::TypeOf<Engine::Texture2D>(), owner);
+}
+
+Ref<LoadedAsset> ResourceUtil::LoadTextAssetToReleaseListSync(const std::string& bundlePath,
+                                                              const std::string& assetName,
+                                                              const Ref<IReleaseList>& owner) {
+    return LoadAssetToReleaseListSync(bundlePath, assetName, Engine::TypeOf<Engine::TextAsset>(), owner);
+}
+
 Ref<LoadedAsset> ResourceUtil::LoadTextAssetToReleaseListSync(const std::string& address,
-                                                              const Engine::Ref<IReleaseList>& owner) {
-    const std::vector<std::string> parts = SplitPathAndName(address);
-    if (parts.size() < 2) {
-        return nullptr;
-    }
-    return LoadAssetToReleaseListSync(parts[0], parts[1], Engine::TypeOf<Engine::TextAsset>(), owner);
+                                                              const Ref<IReleaseList>& owner) {
+    return SyncByAddress(address, Engine::TypeOf<Engine::TextAsset>(), owner);
+}
+
+Ref<LoadedAsset> ResourceUtil::LoadSpriteAssetToReleaseListSync(const std::string& bundlePath,
+                                                                const std::string& assetName,
+                                                                const Ref<IReleaseList>& owner) {
+    return LoadAssetToReleaseListSync(bundlePath, assetName, Engine::TypeOf<Engine::Sprite>(), owner);
+}
+
+Ref<LoadedAsset> ResourceUtil::LoadSpriteAssetToReleaseListSync(const std::string& address,
+                                                                const Ref<IReleaseList>& owner) {
+    return SyncByAddress(address, Engine::TypeOf<Engine::Sprite>(), owner);
+}
+
+Ref<LoadedAsset> ResourceUtil::LoadMeshAssetToReleaseListSync(const std::string& bundlePath,
+                                                              const std::string& assetName,
+                                                              const Ref<IReleaseList>& owner) {
+    return LoadAssetToReleaseListSync(bundlePath, assetName, Engine::TypeOf<Engine::Mesh>(), owner);
+}
+
+Ref<LoadedAsset> ResourceUtil::LoadMeshAssetToReleaseListSync(const std::string& address,
+                                                              const Ref<IReleaseList>& owner) {
+    return SyncByAddress(address, Engine::TypeOf<Engine::Mesh>(), owner);
 }
 
 Ref<Engine::EngineObject> ResourceUtil::GetAsset(const std::string& bundlePath, const std::string& assetName,

@@ -49,15 +49,33 @@ public:
                                                                      const std::string& assetName,
                                                                      const AssetLoadCallback& callback,
                                                                      const Engine::Ref<IReleaseList>& owner);
+    /// The typed forms: 2D textures, text assets, sprites and meshes, by bundle path and asset name or by
+    /// one address.
+    static Engine::Ref<LoadedAsset> LoadTexture2DAssetToReleaseList(const std::string& bundlePath,
+                                                                    const std::string& assetName,
+                                                                    const AssetLoadCallback& callback,
+                                                                    const Engine::Ref<IReleaseList>& owner);
     static Engine::Ref<LoadedAsset> LoadTexture2DAssetToReleaseList(const std::string& address,
+                                                                    const AssetLoadCallback& callback,
+                                                                    const Engine::Ref<IReleaseList>& owner);
+    static Engine::Ref<LoadedAsset> LoadTextAssetAssetToReleaseList(const std::string& bundlePath,
+                                                                    const std::string& assetName,
                                                                     const AssetLoadCallback& callback,
                                                                     const Engine::Ref<IReleaseList>& owner);
     static Engine::Ref<LoadedAsset> LoadTextAssetAssetToReleaseList(const std::string& address,
                                                                     const AssetLoadCallback& callback,
                                                                     const Engine::Ref<IReleaseList>& owner);
+    static Engine::Ref<LoadedAsset> LoadSpriteAssetToReleaseList(const std::string& bundlePath,
+                                                                 const std::string& assetName,
+                                                                 const AssetLoadCallback& callback,
+                                                                 const Engine::Ref<IReleaseList>& owner);
     static Engine::Ref<LoadedAsset> LoadSpriteAssetToReleaseList(const std::string& address,
                                                                  const AssetLoadCallback& callback,
                                                                  const Engine::Ref<IReleaseList>& owner);
+    static Engine::Ref<LoadedAsset> LoadMeshAssetToReleaseList(const std::string& bundlePath,
+                                                               const std::string& assetName,
+                                                               const AssetLoadCallback& callback,
+                                                               const Engine::Ref<IReleaseList>& owner);
     static Engine::Ref<LoadedAsset> LoadMeshAssetToReleaseList(const std::string& address,
                                                                const AssetLoadCallback& callback,
                                                                const Engine::Ref<IReleaseList>& owner);
@@ -67,7 +85,25 @@ public:
     static Engine::Ref<LoadedAsset>
     LoadAssetToReleaseListSyncGameObject(const std::string& bundlePath, const std::string& assetName,
                                          const Engine::Ref<IReleaseList>& owner);
+    static Engine::Ref<LoadedAsset>
+    LoadTexture2DAssetToReleaseListSync(const std::string& bundlePath, const std::string& assetName,
+                                        const Engine::Ref<IReleaseList>& owner);
+    static Engine::Ref<LoadedAsset>
+    LoadTexture2DAssetToReleaseListSync(const std::string& address, const Engine::Ref<IReleaseList>& owner);
+    static Engine::Ref<LoadedAsset> LoadTextAssetToReleaseListSync(const std::string& bundlePath,
+                                                                   const std::string& assetName,
+                                                                   const Engine::Ref<IReleaseList>& owner);
     static Engine::Ref<LoadedAsset> LoadTextAssetToReleaseListSync(const std::string& address,
+                                                                   const Engine::Ref<IReleaseList>& owner);
+    static Engine::Ref<LoadedAsset> LoadSpriteAssetToReleaseListSync(const std::string& bundlePath,
+                                                                     const std::string& assetName,
+                                                                     const Engine::Ref<IReleaseList>& owner);
+    static Engine::Ref<LoadedAsset> LoadSpriteAssetToReleaseListSync(const std::string& address,
+                                                                     const Engine::Ref<IReleaseList>& owner);
+    static Engine::Ref<LoadedAsset> LoadMeshAssetToReleaseListSync(const std::string& bundlePath,
+                                                                   const std::string& assetName,
+                                                                   const Engine::Ref<IReleaseList>& owner);
+    static Engine::Ref<LoadedAsset> LoadMeshAssetToReleaseListSync(const std::string& address,
                                                                    const Engine::Ref<IReleaseList>& owner);
 
     /// The registered asset; an error line when its handle is not loaded.
@@ -76,6 +112,11 @@ public:
     static Engine::Ref<LoadedAsset> GetAssetByPathAndNameObject(const std::string& bundlePath,
                                                                 const std::string& assetName);
     static Engine::Ref<LoadedAsset> GetAssetByPathAndNameObject(const std::string& address);
+    template <class T>
+    static Engine::Ref<LoadedAsset> GetAssetByPathAndName(const std::string& bundlePath,
+                                                          const std::string& assetName) {
+        return GetAssetByPathAndNameObject(bundlePath, assetName);
+    }
 
     /// Also sets the bundle's load count to 10 when it is loaded.
     static bool isAssetBundleLoaded(const std::string& bundlePath);
@@ -96,6 +137,8 @@ private:
     static Engine::Ref<LoadedAsset> ByAddress(const std::string& address, const Engine::Type& type,
                                               const AssetLoadCallback& callback,
                                               const Engine::Ref<IReleaseList>& owner);
+    static Engine::Ref<LoadedAsset> SyncByAddress(const std::string& address, const Engine::Type& type,
+                                                  const Engine::Ref<IReleaseList>& owner);
     static void Hold(const Engine::Ref<LoadedAsset>& handle, const Engine::Ref<IReleaseList>& owner);
 };
 

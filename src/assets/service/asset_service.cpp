@@ -117,74 +117,69 @@ Ref<AssetLoadRequest> AssetService::FreeChannel(Ref<AssetLoadRequest>& slot) {
 Ref<LoadedAsset> AssetService::LoadAsset(const std::string& bundlePath, const std::string& assetName,
                                          const Engine::Type& type, const AssetLoadCallback& callback,
                                          bool cacheable) {
-    if (IsRefused(bundlePath, assetName, callback)) {
-        return nullptr;
-    }
-    const Ref<LoadedAssetContainer> container = ContainerOf(bundlePath);
-    Ref<LoadedAsset> handle = container->GetLoaedAsset(assetName);
-    if (handle) {
-        handle->Reset();
-    } else {
-        handle = container->NewLoaedAsset(bundlePath, assetName, cacheable, nullptr);
-    }
-    if (CheckLoadedAsset(handle, type, callback)) {
-        return handle;
-    }
-    if (const Ref<AssetLoadRequest> pending = FindPending(bundlePath, assetName)) {
-        Attach(pending, type, callback, " load asset type error.... ");
-        return handle;
-    }
-    const auto low = std::ranges::find_if(
-        _lowPriorityLoadingLst, [&](const auto& request) { return Matches(request, bundlePath, assetName); });
-    if (low != _lowPriorityLoadingLst.end()) {
-        const Ref<AssetLoadRequest> request = *low;
-        _lowPriorityLoadingLst.erase(low);
-        Attach(request, type, callback, " load asset type error.... ");
-        Enqueue(request);
-        return handle;
-    }
-    if (handle->LoadRequest) {
-        Attach(handle->LoadRequest, type, callback, " load asset type error....  ");
-        Enqueue(handle->LoadRequest);
-        return handle;
-    }
-    Enqueue(RequestOf(handle, type, callback));
-    return handle;
+    return Queue(bundlePath, assetName, type, callback, cacheable, Priority::Normal);
 }
 
 Ref<LoadedAsset> AssetService::LoadAssetBackground(const std::string& bundlePath,
                                                    const std::string& assetName, const Engine::Type& type,
                                                    const AssetLoadCallback& callback) {
+    return Queue(bundlePath, assetName, type, callback, false, Priority::Low);
+}
+
+Ref<LoadedAsset> AssetService::Queue(const std::string& bundlePath, const std::string& assetName,
+                                     const Engine::Type& type, const AssetLoadCallback& callback,
+                                     bool cacheable, Priority priority) {
     if (IsRefused(bundlePath, assetName, callback)) {
         return nullptr;
     }
-    const Ref<LoadedAssetContainer> container = ContainerOf(bundlePath);
-    Ref<LoadedAsset> handle = container->GetLoaedAsset(assetName);
-    if (handle) {
-        handle->Reset();
-    } else {
-        handle = container->NewLoaedAsset(bundlePath, assetName, false, nullptr);
-    }
+    const Ref<LoadedAsset> handle = HandleOf(bundlePath, assetName, cacheable, true);
     if (CheckLoadedAsset(handle, type, callback)) {
         return handle;
     }
+    const bool low = priority == Priority::Low;
+    // The two texts differ by a blank: the normal load names a clash with a pending request with one.
+    constexpr std::string_view PendingMismatch = " load asset type error.... ";
     constexpr std::string_view Mismatch = " load asset type error....  ";
     if (const Ref<AssetLoadRequest> pending = FindPending(bundlePath, assetName)) {
-        Attach(pending, type, callback, Mismatch);
+        Attach(pending, type, callback, low ? Mismatch : PendingMismatch);
         return handle;
     }
-    const auto low = std::ranges::find_if(
+    const auto waiting = std::ranges::find_if(
         _lowPriorityLoadingLst, [&](const auto& request) { return Matches(request, bundlePath, assetName); });
-    if (low != _lowPriorityLoadingLst.end()) {
-        Attach(*low, type, callback, Mismatch);
+    if (waiting != _lowPriorityLoadingLst.end()) {
+        const Ref<AssetLoadRequest> request = *waiting;
+        Attach(request, type, callback, low ? Mismatch : PendingMismatch);
+        if (!low) {
+            // A normal load takes a waiting background request along into the normal queue.
+            _lowPriorityLoadingLst.erase(waiting);
+            Enqueue(request);
+        }
         return handle;
     }
-    if (handle->LoadRequest) {
-        Attach(handle->LoadRequest, type, callback, Mismatch);
-        _lowPriorityLoadingLst.push_back(handle->LoadRequest);
-        return handle;
+    Ref<AssetLoadRequest> request = handle->LoadRequest;
+    if (request) {
+        Attach(request, type, callback, Mismatch);
+    } else {
+        request = RequestOf(handle, type, callback);
     }
-    _lowPriorityLoadingLst.push_back(RequestOf(handle, type, callback));
+    if (low) {
+        _lowPriorityLoadingLst.push_back(request);
+    } else {
+        Enqueue(request);
+    }
+    return handle;
+}
+
+Ref<LoadedAsset> AssetService::HandleOf(const std::string& bundlePath, const std::string& assetName,
+                                        bool cacheable, bool revive) {
+    const Ref<LoadedAssetContainer> container = ContainerOf(bundlePath);
+    Ref<LoadedAsset> handle = container->GetLoaedAsset(assetName);
+    if (!handle) {
+        return container->NewLoaedAsset(bundlePath, assetName, cacheable, nullptr);
+    }
+    if (revive) {
+        handle->Reset();
+    }
     return handle;
 }
 
@@ -193,11 +188,7 @@ Ref<LoadedAsset> AssetService::LoadAssetSync(const std::string& bundlePath, cons
     if (IsRefused(bundlePath, assetName, {})) {
         return nullptr;
     }
-    const Ref<LoadedAssetContainer> container = ContainerOf(bundlePath);
-    Ref<LoadedAsset> handle = container->GetLoaedAsset(assetName);
-    if (!handle) {
-        handle = container->NewLoaedAsset(bundlePath, assetName, cacheable, nullptr);
-    }
+    const Ref<LoadedAsset> handle = HandleOf(bundlePath, assetName, cacheable, false);
     if (handle->IsLoaded()) {
         return handle;
     }
@@ -210,14 +201,10 @@ Ref<LoadedAsset> AssetService::LoadAssetSync(const std::string& bundlePath, cons
 Ref<LoadedAsset> AssetService::AddOtherLoadedAsset(const Ref<Engine::EngineObject>& object,
                                                    const std::string& bundlePath,
                                                    const std::string& assetName, const Engine::Type& type) {
-    const Ref<LoadedAssetContainer> container = ContainerOf(bundlePath);
-    Ref<LoadedAsset> handle = container->GetLoaedAsset(assetName);
-    if (handle && handle->IsLoaded()) {
+    const Ref<LoadedAsset> handle = HandleOf(bundlePath, assetName, false, false);
+    if (handle->IsLoaded()) {
         Diagnostic::Warn(Engine::Format(" bundlePath :{0}  exist loaed asset", bundlePath), true);
         return handle;
-    }
-    if (!handle) {
-        handle = container->NewLoaedAsset(bundlePath, assetName, false, nullptr);
     }
     const auto request = Engine::New<TSAssetLoadRequestTyped>();
     request->SetUp(bundlePath, assetName, type, {}, handle);
@@ -434,7 +421,9 @@ void AssetService::UnloadUnusedAssetOrBundle() {
     for (const auto& [path, container] : ContainerMap(_BundleAssetContainerDict)) {
         for (int index = container->Count() - 1; index >= 0; --index) {
             const Ref<LoadedAsset> handle = container->GetAllAsset()[index];
-            if (handle->IsDisposed()) {
+            // A load call since the disposal has revived the handle (`Reset`): it serves that load and keeps
+            // the address's one handle, so it stays.
+            if (handle->IsDisposed() && !handle->isAlive) {
                 handle->assetWeakRef = nullptr;
                 handle->SetAsset(nullptr);
                 handle->LoadRequest = nullptr;

@@ -138,7 +138,16 @@ protected:
 
 private:
     enum class State { None, Loading, LevelLoading, Unloading };
+    enum class Priority { Normal, Low };
 
+    /// The one path of the normal and the background load: a low-priority request waits in its own list
+    /// and is never taken out of it by another background load.
+    Engine::Ref<LoadedAsset> Queue(const std::string& bundlePath, const std::string& assetName,
+                                   const Engine::Type& type, const AssetLoadCallback& callback,
+                                   bool cacheable, Priority priority);
+    /// The registered handle of the address, made when missing; a load call revives a found one.
+    Engine::Ref<LoadedAsset> HandleOf(const std::string& bundlePath, const std::string& assetName,
+                                      bool cacheable, bool revive);
     static bool IsRefused(const std::string& bundlePath, const std::string& assetName,
                           const AssetLoadCallback& callback);
     Engine::Ref<LoadedAssetContainer> ContainerOf(const std::string& bundlePath);

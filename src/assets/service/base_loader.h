@@ -22,7 +22,6 @@ public:
     Engine::Steps Load(std::string assetBundleName, std::string assetName);
 
 protected:
-    virtual void OnServiceTick() {}
     virtual Engine::Steps PrapareLevelload();
 };
 

@@ -98,22 +98,22 @@ ZqBehaviour::LoadGameObjectAssetToBehaviour(const std::string& bundlePath, const
 Engine::Ref<LoadedAsset>
 ZqBehaviour::LoadTexture2DAssetToBehaviour(const std::string& bundlePath, const std::string& assetName,
                                            const AssetLoadCallbackOf<Engine::Texture2D>& cb) {
-    return ResourceUtil::LoadTexture2DAssetToReleaseList(bundlePath + "|" + assetName,
-                                                         UnlessDestroyed(Untyped(cb)), this);
+    return ResourceUtil::LoadTexture2DAssetToReleaseList(bundlePath, assetName, UnlessDestroyed(Untyped(cb)),
+                                                         this);
 }
 
 Engine::Ref<LoadedAsset>
 ZqBehaviour::LoadTextAssetAssetToBehaviour(const std::string& bundlePath, const std::string& assetName,
                                            const AssetLoadCallbackOf<Engine::TextAsset>& cb) {
-    return ResourceUtil::LoadTextAssetAssetToReleaseList(bundlePath + "|" + assetName,
-                                                         UnlessDestroyed(Untyped(cb)), this);
+    return ResourceUtil::LoadTextAssetAssetToReleaseList(bundlePath, assetName, UnlessDestroyed(Untyped(cb)),
+                                                         this);
 }
 
 Engine::Ref<LoadedAsset> ZqBehaviour::LoadMeshAssetToBehaviour(const std::string& bundlePath,
                                                                const std::string& assetName,
                                                                const AssetLoadCallbackOf<Engine::Mesh>& cb) {
-    return ResourceUtil::LoadMeshAssetToReleaseList(bundlePath + "|" + assetName,
-                                                    UnlessDestroyed(Untyped(cb)), this);
+    return ResourceUtil::LoadMeshAssetToReleaseList(bundlePath, assetName, UnlessDestroyed(Untyped(cb)),
+                                                    this);
 }
 
 void ZqBehaviour::OnTeardown() {

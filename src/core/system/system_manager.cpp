@@ -136,6 +136,20 @@ void SystemManager::RemoveTaskInMainThread(const Action& task) {
     }
 }
 
+std::vector<Action> SystemManager::QueuedTasks() const {
+    std::shared_ptr<const Batch> batch;
+    {
+        const std::lock_guard lock(_tasksLock);
+        batch = _taskInMainThread;
+    }
+    std::vector<Action> tasks;
+    tasks.reserve(batch->size());
+    for (const MainThreadTask& task : *batch) {
+        tasks.push_back(task.action);
+    }
+    return tasks;
+}
+
 void SystemManager::RunMainThreadBatch() {
     std::shared_ptr<const Batch> batch;
     {

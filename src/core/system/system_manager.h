@@ -39,6 +39,8 @@ public:
     /// task that throws is logged and the rest of its batch is dropped.
     void AddTaskInMainThread(const Engine::Action& task);
     void RemoveTaskInMainThread(const Engine::Action& task);
+    /// The tasks waiting for the next batch, in their order.
+    ZQ_NATIVE std::vector<Engine::Action> QueuedTasks() const;
 
     /// Main thread only: expensive work for the deferred queue; 0 runs first, 100 is normal, 200 low.
     void PostExpensiveTask(const Engine::Ref<Engine::EngineObject>& lifecircleObj, std::string taskName,
@@ -137,7 +139,7 @@ private:
     TaskQueue _taskQueue;
     decltype(Engine::Application::LowMemory)::Listener _lowMemory;
 
-    std::mutex _tasksLock;
+    mutable std::mutex _tasksLock;
     std::shared_ptr<const Batch> _taskInMainThread = std::make_shared<Batch>();
     std::uint64_t _lastTaskId = 0;
 

@@ -14,9 +14,17 @@ std::vector<Engine::Ref<Engine::Object>> NoneThen(const std::vector<Engine::Ref<
     return list;
 }
 
-/// Gives a graphic the material, and switches it off for none.
-void ApplyMaterial(const Engine::Ref<Engine::Object>& item, const Engine::Ref<Engine::Component>& component) {
-    const Engine::Ref<Engine::Graphic> graphic = component.As<Engine::Graphic>();
+} // namespace
+
+template <class TGraphic>
+std::vector<Engine::Ref<Engine::Object>> TreeItemGraphicMat<TGraphic>::materialsList() const {
+    return NoneThen(materials);
+}
+
+template <class TGraphic>
+void TreeItemGraphicMat<TGraphic>::setItemProperty(const Engine::Ref<Engine::Object>& item,
+                                                   const Engine::Ref<Engine::Component>& component) {
+    const Engine::Ref<TGraphic> graphic = component.As<TGraphic>();
     if (!graphic) {
         return;
     }
@@ -25,48 +33,20 @@ void ApplyMaterial(const Engine::Ref<Engine::Object>& item, const Engine::Ref<En
     graphic->SetMaterial(material);
 }
 
-Engine::Ref<Engine::Object> MaterialOf(const Engine::Ref<Engine::Component>& component) {
-    const Engine::Ref<Engine::Graphic> graphic = component.As<Engine::Graphic>();
+template <class TGraphic>
+Engine::Ref<Engine::Object>
+TreeItemGraphicMat<TGraphic>::getItemProperty(const Engine::Ref<Engine::Component>& component) {
+    const Engine::Ref<TGraphic> graphic = component.As<TGraphic>();
     return graphic ? graphic->GetMaterial() : nullptr;
 }
 
-} // namespace
-
-std::vector<Engine::Ref<Engine::Object>> TreeItemImageMat::materialsList() const {
-    return NoneThen(materials);
+template <class TGraphic>
+const Engine::Type& TreeItemGraphicMat<TGraphic>::ComponentType() const {
+    return Engine::TypeOf<TGraphic>();
 }
 
-void TreeItemImageMat::setItemProperty(const Engine::Ref<Engine::Object>& item,
-                                       const Engine::Ref<Engine::Component>& component) {
-    ApplyMaterial(item, component);
-}
-
-Engine::Ref<Engine::Object>
-TreeItemImageMat::getItemProperty(const Engine::Ref<Engine::Component>& component) {
-    return MaterialOf(component);
-}
-
-const Engine::Type& TreeItemImageMat::ComponentType() const {
-    return Engine::TypeOf<Engine::Image>();
-}
-
-std::vector<Engine::Ref<Engine::Object>> TreeItemTextMat::materialsList() const {
-    return NoneThen(materials);
-}
-
-void TreeItemTextMat::setItemProperty(const Engine::Ref<Engine::Object>& item,
-                                      const Engine::Ref<Engine::Component>& component) {
-    ApplyMaterial(item, component);
-}
-
-Engine::Ref<Engine::Object>
-TreeItemTextMat::getItemProperty(const Engine::Ref<Engine::Component>& component) {
-    return MaterialOf(component);
-}
-
-const Engine::Type& TreeItemTextMat::ComponentType() const {
-    return Engine::TypeOf<Engine::Text>();
-}
+template class TreeItemGraphicMat<Engine::Image>;
+template class TreeItemGraphicMat<Engine::Text>;
 
 std::vector<Engine::Ref<Engine::Object>> TreeItemRenderShader::shadersList() const {
     return NoneThen(shaders);

@@ -6,10 +6,17 @@
 
 #include <vector>
 
+namespace Engine {
+class Image;
+class Text;
+} // namespace Engine
+
 namespace ZqFrame::Extensions::GameDebug {
 
-/// Tries the template's materials on the subtree's UI images.
-class ZQ_CLASS TreeItemImageMat : public NodeItemSelector {
+/// Tries the template's materials on the subtree's UI graphics of one kind, and switches a graphic off for
+/// none. Each kind names its members with `using`, so that scripts and templates reach them.
+template <class TGraphic>
+class TreeItemGraphicMat : public NodeItemSelector {
 public:
     std::vector<Engine::Ref<Engine::Material>> materials;
 
@@ -17,7 +24,6 @@ public:
     ZQ_PROPERTY std::vector<Engine::Ref<Engine::Object>> materialsList() const;
 
     std::vector<Engine::Ref<Engine::Object>> getItems() override { return materialsList(); }
-    /// Switches the image off for none.
     void setItemProperty(const Engine::Ref<Engine::Object>& item,
                          const Engine::Ref<Engine::Component>& component) override;
     Engine::Ref<Engine::Object> getItemProperty(const Engine::Ref<Engine::Component>& component) override;
@@ -26,20 +32,18 @@ protected:
     const Engine::Type& ComponentType() const override;
 };
 
-/// Tries the template's materials on the subtree's UI texts.
-class ZQ_CLASS TreeItemTextMat : public NodeItemSelector {
+/// Tries the template's materials on the subtree's UI images.
+class ZQ_CLASS TreeItemImageMat : public TreeItemGraphicMat<Engine::Image> {
 public:
-    std::vector<Engine::Ref<Engine::Material>> materials;
+    using TreeItemGraphicMat::materials;
+    using TreeItemGraphicMat::materialsList;
+};
 
-    ZQ_PROPERTY std::vector<Engine::Ref<Engine::Object>> materialsList() const;
-
-    std::vector<Engine::Ref<Engine::Object>> getItems() override { return materialsList(); }
-    void setItemProperty(const Engine::Ref<Engine::Object>& item,
-                         const Engine::Ref<Engine::Component>& component) override;
-    Engine::Ref<Engine::Object> getItemProperty(const Engine::Ref<Engine::Component>& component) override;
-
-protected:
-    const Engine::Type& ComponentType() const override;
+/// Tries the template's materials on the subtree's UI texts.
+class ZQ_CLASS TreeItemTextMat : public TreeItemGraphicMat<Engine::Text> {
+public:
+    using TreeItemGraphicMat::materials;
+    using TreeItemGraphicMat::materialsList;
 };
 
 /// Tries the template's shaders on the shared materials of the subtree's renderers, which changes those
@@ -48,6 +52,7 @@ class ZQ_CLASS TreeItemRenderShader : public NodeItemSelector {
 public:
     std::vector<Engine::Ref<Engine::Shader>> shaders;
 
+    /// None, then `shaders`.
     ZQ_PROPERTY std::vector<Engine::Ref<Engine::Object>> shadersList() const;
 
     std::vector<Engine::Ref<Engine::Object>> getItems() override { return shadersList(); }

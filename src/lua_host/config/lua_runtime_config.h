@@ -4,6 +4,7 @@
 #include "runtime/ref.h"
 
 #include <string>
+#include <vector>
 
 namespace Engine {
 class LuaState;
@@ -34,14 +35,29 @@ public:
     virtual Engine::Bytes LuaScriptKey() const { return {}; }
 };
 
-/// The settings of the tools that prepare scripts. The running host reads two.
+/// The settings of the tools that prepare scripts: source and output folders, the binder of the script API
+/// and the class lists of its generator. The running host reads only `EncryptLua` and `LuaTableDir`.
 class ZQ_CLASS LuaEditorConfig : public Engine::Object {
 public:
-    /// The scripts in the bundle are scrambled.
-    virtual bool EncryptLua() const { return true; }
-    virtual bool CompileLua() const { return false; }
+    /// The framework's own scripts, under the engine's data folder.
+    virtual std::string ZqLuaFolder() const { return "/Source/ZqLuaFrame/Scripts/ZqLua"; }
+    virtual std::string DynamicAssetsFolder() const { return {}; }
+    /// The folders of the game's scripts.
+    virtual std::vector<std::string> GameLuaSourceDir() const { return {}; }
+    virtual std::string CompiledLuaSourceFolder() const { return {}; }
+    virtual std::string CompiledLuaTableDir() const { return {}; }
     /// The folder of the script tables.
     virtual std::string LuaTableDir() const = 0;
+    /// The short class name of the binder that registers the script API.
+    virtual std::string LuaBinderName() const { return {}; }
+    virtual std::vector<std::string> WrapperCustomList() const { return {}; }
+    virtual std::vector<std::string> WrapperCustomBaseTypes() const { return {}; }
+    virtual std::vector<std::string> WrapperDynamicList() const { return {}; }
+    virtual std::vector<std::string> WrapperDelegateList() const { return {}; }
+    virtual std::vector<std::string> WrapperStaticList() const { return {}; }
+    virtual bool CompileLua() const { return false; }
+    /// The scripts in the bundle are scrambled.
+    virtual bool EncryptLua() const { return true; }
 };
 
 } // namespace LuaFramework

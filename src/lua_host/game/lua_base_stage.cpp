@@ -138,7 +138,7 @@ Engine::Steps LuaBaseStage::RunInstanceStep(Ref<LuaFunction> function) {
 
 void LuaBaseStage::CallInstance(const Ref<LuaFunction>& function) const {
     if (IsAlive(function)) {
-        function->Invoke({Value(_luaInstance)});
+        function->CallEx1(Value(_luaInstance));
     }
 }
 

@@ -176,12 +176,14 @@ void LuaGameSystem::clearCCNode() {
     if (!host->IsReady()) {
         return;
     }
-    LuaFramework::ObjectSweep::DisposeType(host->GetState().Translator(), Engine::TypeOf<ZqAction::CCNode>(),
-                                           [](Engine::Object& held) {
-                                               auto& node = dynamic_cast<ZqAction::CCNode&>(held);
-                                               node.UnscheduleAllSelectors();
-                                               node.StopAllActions();
-                                           });
+    LuaFramework::ObjectSweep::DisposeType(
+        host->GetState().Translator(), Engine::TypeOf<ZqAction::CCNode>(),
+        [](Engine::Object& held) { onCCNodeClear(dynamic_cast<ZqAction::CCNode&>(held)); });
+}
+
+void LuaGameSystem::onCCNodeClear(ZqAction::CCNode& node) {
+    node.UnscheduleAllSelectors();
+    node.StopAllActions();
 }
 
 void LuaGameSystem::clearAppDestroyListener() {

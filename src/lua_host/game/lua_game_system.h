@@ -1,5 +1,6 @@
 #pragma once
 
+#include "actions/nodes/cc_node.h"
 #include "core/system/system_manager.h"
 
 namespace ZqLua {
@@ -39,6 +40,9 @@ public:
     /// Lets go of what the scripts hold, closes the VM, builds it again and enters the game.
     virtual Engine::Steps Reload();
     virtual Engine::Steps RestartLuaVM(float delay);
+
+    /// Stops the node's timers and actions; the restart does it to every node that scripts hold.
+    static void onCCNodeClear(ZqAction::CCNode& node);
 
 private:
     Engine::Steps RequestUnloadImp(bool cache, int delayFrame);

@@ -27,9 +27,13 @@ void Fit(Text& label, const std::string& des, const std::string& appendString, f
     }
 }
 
-float WidthLimit(const Text& label) {
+Vector2 SizeOf(const Text& label) {
     const auto* rect = dynamic_cast<const RectTransform*>(&label.transform());
-    return rect ? rect->GetRect().width : 0;
+    return rect ? rect->GetRect().Size() : Vector2();
+}
+
+float WidthLimit(const Text& label) {
+    return SizeOf(label).x;
 }
 
 } // namespace
@@ -150,6 +154,15 @@ bool TextUtil::CheckUtf8CodeLenth(unsigned char from, int& size) {
     }
     size = 1;
     return true;
+}
+
+std::optional<std::vector<UIVertex>> TextUtil::GetTextVerts(const Ref<Text>& label) {
+    if (!label) {
+        return std::nullopt;
+    }
+    TextGenerator generator;
+    generator.Populate(label->GetText(), label->GetGenerationSettings(SizeOf(*label)));
+    return generator.Verts();
 }
 
 std::string TextUtil::filterUtf8AndEmoji(const std::string& txt) {

@@ -2,6 +2,7 @@
 
 #include "canvas/text.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,9 @@ public:
     /// Without characters beyond U+FFFF and two bands of symbols.
     static std::string filterUtf8AndEmoji(const std::string& txt);
     ZQ_NATIVE static bool CheckUtf8CodeLenth(unsigned char from, int& size);
+    /// The glyph quads of the label's text laid out in its rectangle with its own settings; none without a
+    /// label.
+    static std::optional<std::vector<Engine::UIVertex>> GetTextVerts(const Engine::Ref<Engine::Text>& label);
 };
 
 } // namespace ZqLua

@@ -48,6 +48,15 @@ std::string LuaFileUtils::ScriptKey(std::string_view fileName) {
     return key.ends_with(".lua") ? key : key + ".lua";
 }
 
+Bytes LuaFileUtils::Descramble(Bytes script) {
+    const Ref<ZqLuaConfig> config = ZqLuaConfig::Instance();
+    if (!config->EditorConfig()->EncryptLua()) {
+        return script;
+    }
+    const Bytes key = config->RuntimeConfig()->LuaScriptKey();
+    return ZqFrame::ZqUtil::Decrypt(script, key.empty() ? std::nullopt : std::optional(key));
+}
+
 AssetBundleLuaLoader::AssetBundleLuaLoader() {
     LuaBundleMode = LuaFrameworkConfig::LuaBundleMode();
 }
@@ -113,13 +122,37 @@ std::optional<Bytes> AssetBundleLuaLoader::ReadFile(const std::string& fileName,
         return std::nullopt;
     }
     // Each read descrambles a copy, so a script that is run again reads the same text.
-    Bytes script = found->second;
-    const Ref<ZqLuaConfig> config = ZqLuaConfig::Instance();
-    if (config->EditorConfig()->EncryptLua()) {
-        const Bytes key = config->RuntimeConfig()->LuaScriptKey();
-        script = ZqFrame::ZqUtil::Decrypt(script, key.empty() ? std::nullopt : std::optional(key));
+    return Descramble(found->second);
+}
+
+LuaLoader::LuaLoader() {
+    LuaBundleMode = LuaFrameworkConfig::LuaBundleMode();
+}
+
+Ref<LuaLoader> LuaLoader::Instance() {
+    if (!instance()) {
+        New<LuaLoader>();
     }
-    return script;
+    const Ref<LuaLoader> loader = instance().As<LuaLoader>();
+    if (!loader) {
+        throw InvalidCastError("The current script loader is not a LuaLoader.");
+    }
+    return loader;
+}
+
+std::optional<Bytes> LuaLoader::ReadFile(const std::string& fileName, bool) {
+    const Ref<ZqFrame::IAssetService> assets = ZqFrame::Services::GetService<ZqFrame::IAssetService>();
+    if (!assets) {
+        return std::nullopt;
+    }
+    const Ref<ZqFrame::LoadedAsset> handle =
+        assets->LoadAssetSync(LuaFrameworkConfig::LuaScriptAssetBundleName(), ScriptKey(fileName) + ".bytes",
+                              TypeOf<TextAsset>(), false);
+    const Ref<TextAsset> script = handle ? handle->GetAsset<TextAsset>() : nullptr;
+    if (!script) {
+        return std::nullopt;
+    }
+    return Descramble(script->Content());
 }
 
 ResourcesLuaLoader::ResourcesLuaLoader() {

@@ -36,6 +36,10 @@ public:
     /// The last component of a script's path or module name, with ".lua".
     static std::string ScriptKey(std::string_view fileName);
 
+protected:
+    /// Undoes the scrambling of a stored script when the configuration says that scripts are scrambled.
+    static Engine::Bytes Descramble(Engine::Bytes script);
+
 private:
     static inline Engine::Ref<LuaFileUtils> _instance;
 };
@@ -64,6 +68,17 @@ public:
 private:
     Engine::OrderedMap<std::string, Engine::Bytes> _allLuaFile;
     bool _isRead = false;
+};
+
+/// Reads each script when it is asked for, from the text asset of its file name + ".bytes" in the script
+/// bundle.
+class ZQ_CLASS LuaLoader : public LuaFileUtils {
+public:
+    LuaLoader();
+
+    ZQ_PROPERTY static Engine::Ref<LuaLoader> Instance();
+
+    std::optional<Engine::Bytes> ReadFile(const std::string& fileName, bool bLuaFile) override;
 };
 
 /// Reads scripts from the package's built-in resources.

@@ -24,19 +24,9 @@ bool ElementIsComponent(const Type& element) {
     return (isReference ? element.Element() : element).IsA(TypeOf<Component>());
 }
 
-/// A list of components counts as gone when it is not empty and every one of them is destroyed.
 bool IsComponentListGone(const Object& object) {
     const auto* list = dynamic_cast<const List*>(&object);
-    if (!list || list->Count() == 0 || !ElementIsComponent(list->ElementType())) {
-        return false;
-    }
-    for (int i = 0; i < list->Count(); ++i) {
-        const Ref<Component> component = list->GetItem(i).AsObject<Component>();
-        if (component) {
-            return false;
-        }
-    }
-    return true;
+    return list && ElementIsComponent(list->ElementType()) && !ObjectSweep::isComponentArrrayAlive(*list);
 }
 
 bool IsGone(const Object& object) {
@@ -50,6 +40,18 @@ bool IsGone(const Object& object) {
 }
 
 } // namespace
+
+bool ObjectSweep::isComponentArrrayAlive(const List& array) {
+    if (array.Count() == 0) {
+        return true;
+    }
+    for (int i = 0; i < array.Count(); ++i) {
+        if (array.GetItem(i).AsObject<Component>()) {
+            return true;
+        }
+    }
+    return false;
+}
 
 void ObjectSweep::CheckCollectAllOvaneObject(ObjectTranslator& translator) {
     std::vector<Ref<Object>> released;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lua/object_translator.h"
+#include "runtime/boxes.h"
 
 #include <functional>
 
@@ -15,6 +16,9 @@ public:
 
     /// Lets go of the held engine objects that are already destroyed, so that scripts see dead references.
     static void CheckCollectAllOvaneObject(Engine::ObjectTranslator& translator);
+
+    /// An array of components is alive when it is empty or one of them is not destroyed.
+    static bool isComponentArrrayAlive(const Engine::List& array);
 };
 
 } // namespace LuaFramework

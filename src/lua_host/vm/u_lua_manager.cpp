@@ -2,6 +2,8 @@
 
 #include "core/log/diagnostic.h"
 #include "core/log/log.h"
+#include "core/objects/release_list.h"
+#include "core/system/system_manager.h"
 #include "debug/overlay/debug_canvas.h"
 #include "host/application.h"
 #include "lua/lua_stack.h"
@@ -52,6 +54,11 @@ Ref<ULuaManager> ULuaManager::instance() {
     if (!singleton) {
         singleton = New<ULuaManager>();
         LuaExceptionReport::Listen();
+        // The system manager's teardown closes the VM.
+        if (const Ref<ZqFrame::SystemManager> system = ZqFrame::SystemManager::getInstance()) {
+            ZqFrame::ExtendReleaseList::addToReleaseListAndRetain(Ref<ZqFrame::IReleaseList>(system.Get()),
+                                                                  singleton);
+        }
     }
     return singleton;
 }
@@ -94,6 +101,11 @@ void ULuaManager::InitLuaState() {
     _lua = New<LuaState>();
     _lua->Loader = [loader = _loader](const std::string& name) { return loader->ReadFile(name, true); };
     _lua->CallbackFactory = &DelegateFactory::CreateDelegate;
+    // Messages of the kinds that carry a stack get the one of the script that is running.
+    Console::SetStackTraceSource([lua = Weak<LuaState>(_lua)] {
+        const Ref<LuaState> state = lua.Lock();
+        return state ? state->Traceback() : std::string();
+    });
     Written("ULuaManager:OpenLibs");
     OpenLibs();
     lua_settop(_lua->Raw(), 0);
@@ -260,18 +272,23 @@ Ref<LuaBehaviourClassCache> ULuaManager::LoadLuaBehaviourClass(const std::string
     return loaded;
 }
 
-std::vector<Value> ULuaManager::CallFunction(const std::string& funcName, const Params<Value>& args) {
+Ref<LuaFunction> ULuaManager::GlobalFunction(const std::string& funcName) {
     CheckLuaState();
     const Ref<LuaFunction> function = _lua->GetGlobal(funcName).AsObject<LuaFunction>();
     if (!function) {
         Log::Warning("ULuaManager Cannot find LuaFunction : " + funcName);
-        return {};
     }
-    return function->Invoke(args);
+    return function;
+}
+
+std::vector<Value> ULuaManager::CallFunction(const std::string& funcName, const Params<Value>& args) {
+    const Ref<LuaFunction> function = GlobalFunction(funcName);
+    return function ? function->Invoke(args) : std::vector<Value>();
 }
 
 std::vector<Value> ULuaManager::CallFunctionEx1(const std::string& funcName, const Value& arg) {
-    return CallFunction(funcName, {arg});
+    const Ref<LuaFunction> function = GlobalFunction(funcName);
+    return function ? function->CallREx1(arg) : std::vector<Value>();
 }
 
 std::vector<Value> ULuaManager::CallTableFunction(const std::string& functionName,

@@ -73,6 +73,8 @@ public:
 
 private:
     void InitLoader();
+    /// Logs a miss.
+    Engine::Ref<Engine::LuaFunction> GlobalFunction(const std::string& funcName);
     void InitLuaState();
     void OpenLibs();
     void OpenLuaSocket();

@@ -15,6 +15,20 @@ void ZqCameraController::OnCreate() {
     }
 }
 
+void ZqCameraFocusBase::OnFirstFrame() {
+    ZqCameraController::OnFirstFrame();
+    if (cameraCtrlParams && FocusTransform) {
+        StartCameraFocus(cameraCtrlParams, FocusTransform.Lock());
+    }
+}
+
+void ZqCameraFocusBase::Aim(const Engine::Ref<Engine::Transform>& target, float distance, float life) {
+    _focusTarget = target;
+    _distanceTarget = distance;
+    _lifeTime = life;
+    _secondSinceStarted = 0;
+}
+
 bool ZqCamTargetFocusNoDir::Activity() const {
     return _secondSinceStarted <= _lifeTime + _enterTime + _exitTime;
 }
@@ -22,23 +36,14 @@ bool ZqCamTargetFocusNoDir::Activity() const {
 void ZqCamTargetFocusNoDir::StartCameraFocus(const Engine::Ref<ZqCameraParams>& params,
                                              const Engine::Ref<Engine::Transform>& target) {
     SetEnabled(false);
-    _focusTarget = target;
-    _enterTime = params->enterTime;
-    _exitTime = params->exitTime;
-    _lifeTime = params->lifeTime;
-    _distanceTarget = params->distance;
-    _secondSinceStarted = 0;
-    OnStarted();
+    StartCameraFocus(target, params->distance, params->enterTime, params->exitTime, params->lifeTime);
 }
 
 void ZqCamTargetFocusNoDir::StartCameraFocus(const Engine::Ref<Engine::Transform>& target, float distance,
                                              float enterTime, float exitTime, float life) {
-    _focusTarget = target;
-    _distanceTarget = distance;
+    Aim(target, distance, life);
     _enterTime = enterTime;
     _exitTime = exitTime;
-    _lifeTime = life;
-    _secondSinceStarted = 0;
     OnStarted();
 }
 
@@ -54,13 +59,6 @@ void ZqCamTargetFocusNoDir::OnStarted() {
     _initialPostion = camera->transform().Position();
     _initialDir = camera->transform().Forward() * -1;
     _targetPostion = target->Position() + _targetOffset + _initialDir * _distanceTarget;
-}
-
-void ZqCamTargetFocusNoDir::OnFirstFrame() {
-    ZqCameraController::OnFirstFrame();
-    if (cameraCtrlParams && FocusTransform) {
-        StartCameraFocus(cameraCtrlParams, FocusTransform.Lock());
-    }
 }
 
 void ZqCamTargetFocusNoDir::Tick() {
@@ -95,23 +93,14 @@ void ZqCamTargetFocusNoDir::UpdateExitState() {
 void ZqCameraTargetFocus::StartCameraFocus(const Engine::Ref<ZqCameraParams>& params,
                                            const Engine::Ref<Engine::Transform>& target) {
     SetEnabled(false);
-    _focusTarget = target;
-    _lifeTime = params->lifeTime;
-    _distanceTarget = params->distance;
-    _xAngle = params->xAngle;
-    _yAngle = params->yAngle;
-    _secondSinceStarted = 0;
-    OnStarted();
+    StartCameraFocus(target, params->distance, params->xAngle, params->yAngle, params->lifeTime);
 }
 
 void ZqCameraTargetFocus::StartCameraFocus(const Engine::Ref<Engine::Transform>& target, float distance,
                                            float xAngle, float yAngle, float life) {
-    _focusTarget = target;
-    _distanceTarget = distance;
+    Aim(target, distance, life);
     _xAngle = xAngle;
     _yAngle = yAngle;
-    _lifeTime = life;
-    _secondSinceStarted = 0;
     OnStarted();
 }
 
@@ -136,13 +125,6 @@ void ZqCameraTargetFocus::OnEnded() {
     _activity = false;
     transform().SetPosition(_initialPostion);
     transform().SetRotation(_initalRot);
-}
-
-void ZqCameraTargetFocus::OnFirstFrame() {
-    ZqCameraController::OnFirstFrame();
-    if (cameraCtrlParams && FocusTransform) {
-        StartCameraFocus(cameraCtrlParams, FocusTransform.Lock());
-    }
 }
 
 void ZqCameraTargetFocus::Tick() {

@@ -24,8 +24,9 @@ protected:
     Engine::Weak<Engine::Camera> _cam;
 };
 
-/// Glides towards a point above the target along the camera's line of sight, holds, and glides back.
-class ZQ_CLASS ZqCamTargetFocusNoDir : public ZqCameraController {
+/// What the two focus moves share: a target, a distance from it, how long the focus holds, the time since
+/// the move began, and a start from the template's parameters at the first frame.
+class ZqCameraFocusBase : public ZqCameraController {
 public:
     static inline const Engine::Vector3 _targetOffset = Engine::Vector3::Up();
 
@@ -34,65 +35,74 @@ public:
 
     ZQ_PROPERTY Engine::Ref<Engine::Transform> FocusTarget() const { return _focusTarget.Lock(); }
     ZQ_PROPERTY void SetFocusTarget(const Engine::Ref<Engine::Transform>& target) { _focusTarget = target; }
+
+    /// Starts over from the rig's current pose; the component is switched off first.
+    virtual void StartCameraFocus(const Engine::Ref<ZqCameraParams>& params,
+                                  const Engine::Ref<Engine::Transform>& target) = 0;
+
+protected:
+    void OnFirstFrame() override;
+    /// Sets what every move starts with.
+    void Aim(const Engine::Ref<Engine::Transform>& target, float distance, float life);
+
+    Engine::Weak<Engine::Transform> _focusTarget;
+    float _lifeTime = 0;
+    float _distanceTarget = 0;
+    float _secondSinceStarted = 0;
+};
+
+/// Glides towards a point above the target along the camera's line of sight, holds, and glides back.
+class ZQ_CLASS ZqCamTargetFocusNoDir : public ZqCameraFocusBase {
+public:
+    using ZqCameraFocusBase::_targetOffset;
+    using ZqCameraFocusBase::FocusTarget;
+    using ZqCameraFocusBase::FocusTransform;
+    using ZqCameraFocusBase::SetFocusTarget;
     ZQ_PROPERTY bool Activity() const override;
 
     void StartCameraFocus(const Engine::Ref<ZqCameraParams>& params,
-                          const Engine::Ref<Engine::Transform>& target);
+                          const Engine::Ref<Engine::Transform>& target) override;
     void StartCameraFocus(const Engine::Ref<Engine::Transform>& target, float distance, float enterTime,
                           float exitTime, float life);
     void OnStarted();
 
 protected:
-    void OnFirstFrame() override;
     void Tick() override;
 
 private:
-    friend class ZqCameraManager;
-
     void UpdateEnterState();
     void UpdateLifeState();
     void UpdateExitState();
 
-    Engine::Weak<Engine::Transform> _focusTarget;
     float _enterTime = 0;
     float _exitTime = 0;
-    float _lifeTime = 0;
-    float _distanceTarget = 0;
-    float _secondSinceStarted = 0;
     Engine::Vector3 _initialPostion;
     Engine::Vector3 _initialDir;
     Engine::Vector3 _targetPostion;
 };
 
 /// Jumps to a pose in the target's frame, holds it, and jumps back.
-class ZQ_CLASS ZqCameraTargetFocus : public ZqCameraController {
+class ZQ_CLASS ZqCameraTargetFocus : public ZqCameraFocusBase {
 public:
-    static inline const Engine::Vector3 _targetOffset = Engine::Vector3::Up();
-
-    Engine::Weak<Engine::Transform> FocusTransform;
-
-    ZQ_PROPERTY Engine::Ref<Engine::Transform> FocusTarget() const { return _focusTarget.Lock(); }
-    ZQ_PROPERTY void SetFocusTarget(const Engine::Ref<Engine::Transform>& target) { _focusTarget = target; }
+    using ZqCameraFocusBase::_targetOffset;
+    using ZqCameraFocusBase::FocusTarget;
+    using ZqCameraFocusBase::FocusTransform;
+    using ZqCameraFocusBase::SetFocusTarget;
     ZQ_PROPERTY bool Activity() const override { return _activity; }
 
     void StartCameraFocus(const Engine::Ref<ZqCameraParams>& params,
-                          const Engine::Ref<Engine::Transform>& target);
+                          const Engine::Ref<Engine::Transform>& target) override;
     void StartCameraFocus(const Engine::Ref<Engine::Transform>& target, float distance, float xAngle,
                           float yAngle, float life);
     void OnStarted();
     void OnEnded();
 
 protected:
-    void OnFirstFrame() override;
     void Tick() override;
 
 private:
-    Engine::Weak<Engine::Transform> _focusTarget;
-    float _lifeTime = 0;
-    float _distanceTarget = 0;
     float _xAngle = 0;
     float _yAngle = 0;
-    float _secondSinceStarted = 0;
     Engine::Vector3 _initialPostion;
     Engine::Quaternion _initalRot;
     bool _activity = false;

@@ -95,24 +95,15 @@ void ZqCameraManager::DoCameraFocusTarget(const Engine::Ref<ZqCameraParams>& par
     if (const Engine::Ref<ZqCameraController> current = CameraController()) {
         current->SetEnabled(false);
     }
-    Engine::Ref<ZqCameraController> controller;
-    if (params->camCtrl == ECameraCtrlType::ECam_Focus) {
-        const Engine::Ref<ZqCameraTargetFocus> focus = GetCameraController<ZqCameraTargetFocus>();
-        if (focus) {
-            focus->StartCameraFocus(params, target);
-        }
-        controller = focus;
-    } else {
-        const Engine::Ref<ZqCamTargetFocusNoDir> focus = GetCameraController<ZqCamTargetFocusNoDir>();
-        if (focus) {
-            focus->StartCameraFocus(params, target);
-        }
-        controller = focus;
+    const Engine::Ref<ZqCameraFocusBase> focus =
+        params->camCtrl == ECameraCtrlType::ECam_Focus
+            ? Engine::Ref<ZqCameraFocusBase>(GetCameraController<ZqCameraTargetFocus>())
+            : Engine::Ref<ZqCameraFocusBase>(GetCameraController<ZqCamTargetFocusNoDir>());
+    if (!focus) {
+        return;
     }
-    if (controller) {
-        _currentCamCtrl = controller;
-        CamEnterMovingEvt();
-    }
+    focus->StartCameraFocus(params, target);
+    Begin(focus);
 }
 
 void ZqCameraManager::LateTick() {

@@ -149,17 +149,13 @@ Ref<Shader> EffectMaterialScript::ChosenShader() const {
 void EffectMaterialScript::CreateMaterial() {
     const auto renderer = GetComponent<Engine::Renderer>();
     const Ref<Shader> shader = ChosenShader();
-    if (!savematfile) {
-        if (renderer && shader) {
-            renderer->SetSharedMaterial(Engine::New<Engine::Material>(shader));
-        }
-        return;
-    }
     if (!renderer) {
         return;
     }
+    // Without the saved materials the rebuild starts from a material of its own, set up like any other.
     Ref<Engine::Material> source =
-        Engine::Resources::Load<Engine::Material>("AutoMaterial/" + EncodePropertyLess());
+        savematfile ? Engine::Resources::Load<Engine::Material>("AutoMaterial/" + EncodePropertyLess())
+                    : nullptr;
     Ref<Engine::Material> built;
     const bool fits =
         source && source->GetShader() && shader && source->GetShader()->Name() == shader->Name();

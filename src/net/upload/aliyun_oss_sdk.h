@@ -23,6 +23,9 @@ public:
     /// console; the secret is never written.
     static void UploadLogFile(const std::string& param);
 
+    /// Kept for scripts that call it before an upload; the client is made by the first upload.
+    static void AliyunOssSDk() {}
+
     /// Waits for the upload under way, for tests and shutdown.
     ZQ_NATIVE static void WaitForUpload();
 

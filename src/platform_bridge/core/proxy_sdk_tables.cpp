@@ -3,6 +3,7 @@
 #include "host/application.h"
 #include "platform_bridge/core/proxy_sdk.h"
 #include "platform_bridge/core/proxy_sdk_types.h"
+#include "platform_bridge/core/secret_mask.h"
 #include "platform_bridge/tools/adjust_tool.h"
 #include "platform_bridge/tools/aihelp_tool.h"
 #include "platform_bridge/tools/aliyun_tool.h"
@@ -23,15 +24,6 @@ using TradPlus = src::tradplus::TradPlusTool;
 using Act = ProxySDKActionType;
 using Param = ProxySDKParamType;
 using Text = const std::string&;
-
-/// A secret in the log: its last four characters at most, so that a reader can tell two apart.
-std::string Mask(const std::string& secret) {
-    constexpr std::size_t Shown = 4;
-    if (secret.size() <= 2 * Shown) {
-        return std::string(secret.size(), '*');
-    }
-    return std::string(secret.size() - Shown, '*') + secret.substr(secret.size() - Shown);
-}
 
 /// "1" and the like count as true; a text that is not a whole decimal number counts as false.
 bool IsNonZero(const std::string& answer) {
@@ -176,7 +168,8 @@ void ProxySDKAction::doAction(const std::string& actionName, const std::string& 
                               const std::string& json) {
     const auto row = Rows().find(actionName);
     const bool secret = row != Rows().end() && row->second.secretStr;
-    ProxySDK::Log("actionName:" + actionName + ",str:" + (secret ? Mask(str) : str) + ",json:" + json);
+    ProxySDK::Log("actionName:" + actionName + ",str:" + (secret ? SecretMask::Masked(str) : str) +
+                  ",json:" + json);
     if (row == Rows().end()) {
         return;
     }

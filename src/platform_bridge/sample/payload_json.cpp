@@ -1,10 +1,9 @@
 #include "platform_bridge/sample/payload_json.h"
 
+#include "bundle/value_json.h"
 #include "reflect/member.h"
 #include "reflect/type.h"
 #include "runtime/boxes.h"
-
-#include <nlohmann/json.hpp>
 
 namespace proxy {
 namespace {
@@ -12,25 +11,10 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 Json Write(const Engine::Value& value) {
-    if (value.IsNil()) {
-        return nullptr;
-    }
-    if (value.IsBool()) {
-        return value.AsBool();
-    }
-    if (value.IsInteger()) {
-        return static_cast<std::int64_t>(value.AsNumber());
-    }
-    if (value.IsNumber()) {
-        return value.AsNumber();
-    }
-    if (value.IsString()) {
-        return value.AsString();
+    if (std::optional<Json> scalar = Engine::ScalarJson(value)) {
+        return *std::move(scalar);
     }
     const Engine::Ref<Engine::Object> object = value.AsObject();
-    if (!object) {
-        return nullptr;
-    }
     if (const auto* list = dynamic_cast<const Engine::List*>(object.Get())) {
         Json items = Json::array();
         for (const Engine::Value& item : list->Items()) {

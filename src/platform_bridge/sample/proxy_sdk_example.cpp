@@ -3,6 +3,7 @@
 #include "host/application.h"
 #include "math/random.h"
 #include "platform_bridge/core/proxy_sdk.h"
+#include "platform_bridge/core/secret_mask.h"
 #include "platform_bridge/sample/payload_json.h"
 #include "platform_bridge/sample/payload_records.h"
 #include "platform_bridge/tools/native_tool.h"
@@ -489,7 +490,7 @@ void ProxySDKExample::OnVibrator(std::string payload) {
 
 void ProxySDKExample::OnFacebookLogin(std::string payload) {
     Log("facebook \xE7\x99\xBB\xE5\xBD\x95\xE5\x9B\x9E\xE8\xB0\x83\xE4\xBA\x86");
-    Log("=========> facebook:" + payload);
+    Log("=========> facebook:" + kp::SecretMask::MaskedLogin(payload));
 }
 
 void ProxySDKExample::OnFacebookShare(std::string payload) {
@@ -508,7 +509,7 @@ void ProxySDKExample::OnRequestId(std::string payload) {
 }
 
 void ProxySDKExample::OnAppleLogin(std::string payload) {
-    kp::NativeTool::Log("appleLoginClick:" + payload);
+    kp::NativeTool::Log("appleLoginClick:" + kp::SecretMask::MaskedLogin(payload));
 }
 
 void ProxySDKExample::OnFirebaseRegister(std::string payload) {

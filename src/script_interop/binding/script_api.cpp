@@ -129,18 +129,18 @@ int WriteErrorReportEvent(lua_State* lua) {
     return 0;
 }
 
-/// `ProxySDK.TaskInMainThread`: over the bridge's task queue. Removing a Lua function takes the first queued
-/// task that calls it.
-int WriteBridgeTaskEvent(lua_State* lua) {
-    auto& bridge =
-        *static_cast<kp::ProxySDK*>(Engine::Lua::ReadObject(lua, 1, Engine::TypeOf<kp::ProxySDK>()));
-    const auto change = EventChange(lua, "kp.ProxySDK", "TaskInMainThread");
-    const auto function = change->Listener().AsObject<Engine::LuaFunction>();
+/// The event `TaskInMainThread` of the bridge and of the system manager: over the owner's own task queue.
+/// Removing a Lua function takes the first queued task that calls it.
+template <class Owner>
+int WriteTaskEvent(lua_State* lua) {
+    auto& owner = *static_cast<Owner*>(Engine::Lua::ReadObject(lua, 1, Engine::TypeOf<Owner>()));
+    const auto change = EventChange(lua, Engine::TypeOf<Owner>().FullName(), "TaskInMainThread");
+    const auto function = change->Listener().template AsObject<Engine::LuaFunction>();
     if (!change->Adds() && function) {
-        for (const Engine::Action& task : bridge.QueuedTasks()) {
+        for (const Engine::Action& task : owner.QueuedTasks()) {
             const auto adapter = task.GetCallable().As<Engine::LuaDelegate>();
             if (adapter && Engine::Value(adapter->func) == Engine::Value(function)) {
-                bridge.RemoveTaskInMainThread(task);
+                owner.RemoveTaskInMainThread(task);
                 break;
             }
         }
@@ -149,9 +149,9 @@ int WriteBridgeTaskEvent(lua_State* lua) {
     Engine::Action task;
     change->Listener().Store(Engine::TypeOf<Engine::Action>(), &task);
     if (change->Adds()) {
-        bridge.AddTaskInMainThread(task);
+        owner.AddTaskInMainThread(task);
     } else {
-        bridge.RemoveTaskInMainThread(task);
+        owner.RemoveTaskInMainThread(task);
     }
     return 0;
 }
@@ -161,7 +161,11 @@ constexpr ScriptVariable DiagnosticVariables[] = {
 };
 
 constexpr ScriptVariable ProxySDKVariables[] = {
-    {"TaskInMainThread", ReadEventVariable, WriteBridgeTaskEvent},
+    {"TaskInMainThread", ReadEventVariable, WriteTaskEvent<kp::ProxySDK>},
+};
+
+constexpr ScriptVariable SystemManagerVariables[] = {
+    {"TaskInMainThread", ReadEventVariable, WriteTaskEvent<ZqFrame::SystemManager>},
 };
 
 constexpr NestedCallback ZqCallbackConstructors[] = {
@@ -280,7 +284,7 @@ std::span<const ApiEntry> ScriptApi() {
         Class<ZqFrame::BaseLoader>(),
         Class<ZqFrame::ServiceBehaviour>(),
         Class<ZqFrame::ZqBehaviour>(),
-        Class<ZqFrame::SystemManager>(),
+        Class<ZqFrame::SystemManager>(SystemManagerVariables),
         Callback<ZqFrame::AssetBundleLoadCallback>("AssetBundleLoadCallback"),
         Callback<ZqFrame::AssetLoadCallback>("AssetLoadCallback_Engine_EngineObject"),
         Callback<AssetLoadCallbackOf<SceneObject>>("AssetLoadCallback_Engine_SceneObject"),

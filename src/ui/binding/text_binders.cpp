@@ -5,6 +5,10 @@
 #include "runtime/format.h"
 #include "scene/scene_object.h"
 
+#include <functional>
+#include <optional>
+#include <utility>
+
 namespace ZqPlugins {
 
 bool TextBindingView::Find(Engine::SceneObject& owner) {
@@ -44,52 +48,56 @@ void TextBindingView::UpdateFont(const Engine::Value& value) {
     label->SetFont(font ? font : _RawFont);
 }
 
-void TextBinder::Init() {
-    if (IsInit) {
+namespace {
+
+/// The format of a binder that may be gone by the time a value arrives.
+using FormatOf = std::function<std::optional<std::string>()>;
+
+template <class Binder>
+FormatOf FormatOfBinder(Binder& binder) {
+    return [self = Engine::Weak<Binder>(&binder)]() -> std::optional<std::string> {
+        const Engine::Ref<Binder> alive = self.Lock();
+        return alive ? std::optional(alive->FormatString) : std::nullopt;
+    };
+}
+
+/// Points the label binding, and the colour and font bindings unless they must name a member and do not, at
+/// the view that it finds on the owner. Nothing is wired when the owner has no label.
+void WireView(Engine::SceneObject& owner, const Engine::Ref<TextBindingView>& view, BindingInfo& label,
+              BindingInfo& color, BindingInfo& font, FormatOf format, bool wireUnnamed) {
+    if (!view->Find(owner)) {
         return;
     }
-    IsInit = true;
-    if (!_view->Find(sceneObject())) {
-        return;
-    }
-    const Engine::Ref<TextBindingView> view = _view;
-    const Engine::Weak<TextBinder> self(this);
-    LabelBinding->Action = [view, self](Engine::Value value) {
-        if (const Engine::Ref<TextBinder> binder = self.Lock()) {
-            view->FormatString = binder->FormatString;
+    label.Action = [view, format = std::move(format)](Engine::Value value) {
+        if (std::optional<std::string> current = format()) {
+            view->FormatString = std::move(*current);
         }
         view->UpdateLabel(value);
     };
-    ColorBinding->Action = [view](Engine::Value value) { view->UpdateColor(value); };
-    ColorBinding->FilterTypes = {Engine::TypeRef(&Engine::TypeOf<Engine::Color>())};
-    FontBinding->Action = [view](Engine::Value value) { view->UpdateFont(value); };
-    FontBinding->FilterTypes = {Engine::TypeRef(&Engine::TypeOf<Engine::Font>())};
+    if (wireUnnamed || !color.MemberName.empty()) {
+        color.Action = [view](Engine::Value value) { view->UpdateColor(value); };
+        color.FilterTypes = {Engine::TypeRef(&Engine::TypeOf<Engine::Color>())};
+    }
+    if (wireUnnamed || !font.MemberName.empty()) {
+        font.Action = [view](Engine::Value value) { view->UpdateFont(value); };
+        font.FilterTypes = {Engine::TypeRef(&Engine::TypeOf<Engine::Font>())};
+    }
+}
+
+} // namespace
+
+void TextBinder::Init() {
+    if (std::exchange(IsInit, true)) {
+        return;
+    }
+    WireView(sceneObject(), _view, *LabelBinding, *ColorBinding, *FontBinding, FormatOfBinder(*this), true);
 }
 
 void ZqTextBinder::Init() {
-    if (IsInit) {
+    if (std::exchange(IsInit, true)) {
         return;
     }
-    IsInit = true;
-    if (!_view->Find(sceneObject())) {
-        return;
-    }
-    const Engine::Ref<TextBindingView> view = _view;
-    const Engine::Weak<ZqTextBinder> self(this);
-    LabelBinding->Action = [view, self](Engine::Value value) {
-        if (const Engine::Ref<ZqTextBinder> binder = self.Lock()) {
-            view->FormatString = binder->FormatString;
-        }
-        view->UpdateLabel(value);
-    };
-    if (!ColorBinding->MemberName.empty()) {
-        ColorBinding->Action = [view](Engine::Value value) { view->UpdateColor(value); };
-        ColorBinding->FilterTypes = {Engine::TypeRef(&Engine::TypeOf<Engine::Color>())};
-    }
-    if (!FontBinding->MemberName.empty()) {
-        FontBinding->Action = [view](Engine::Value value) { view->UpdateFont(value); };
-        FontBinding->FilterTypes = {Engine::TypeRef(&Engine::TypeOf<Engine::Font>())};
-    }
+    WireView(sceneObject(), _view, *LabelBinding, *ColorBinding, *FontBinding, FormatOfBinder(*this), false);
 }
 
 } // namespace ZqPlugins

@@ -26,16 +26,7 @@ void BlurBackground::OnCreate() {
 }
 
 void BlurBackground::OnTeardown() {
-    Engine::RenderTexture::ReleaseTemporary(m_renderTexture);
-    m_renderTexture = nullptr;
-    if (m_rawTexture) {
-        Engine::Destroy(m_rawTexture);
-        m_rawTexture = nullptr;
-    }
-    if (m_blurMaterial) {
-        Engine::Destroy(m_blurMaterial);
-        m_blurMaterial = nullptr;
-    }
+    BlurPasses::Release(m_renderTexture, m_rawTexture, m_blurMaterial);
     backupTexture = nullptr;
     ZqBehaviour::OnTeardown();
 }
@@ -100,26 +91,16 @@ void BlurBackground::CollectCameras() {
 void BlurBackground::Blur() {
     MakeStill();
     CollectCameras();
-    m_renderTexture =
-        Engine::RenderTexture::GetTemporary(m_rawTexture->Width(), m_rawTexture->Height(), CaptureDepth);
-    if (!m_renderTexture) {
-        Log::Error("null m_renderTexture");
-        return;
-    }
-    for (const Engine::Ref<Engine::Camera>& camera : cameras) {
-        BlurPasses::RenderCamera(*camera, m_renderTexture);
-    }
-    Blur(m_renderTexture);
     const Engine::Ref<Engine::RawImage> display = Display();
-    if (m_delegateBlurComplete) {
-        m_delegateBlurComplete(m_param);
-    }
-    BlurPasses::CopyToStill(m_renderTexture, *m_rawTexture);
-    if (display) {
+    const bool captured =
+        Passes().CaptureStill(cameras, m_renderTexture, *m_rawTexture, blurMaterial(), [this] {
+            if (m_delegateBlurComplete) {
+                m_delegateBlurComplete(m_param);
+            }
+        });
+    if (captured && display) {
         display->SetTexture(m_rawTexture);
     }
-    Engine::RenderTexture::ReleaseTemporary(m_renderTexture);
-    m_renderTexture = nullptr;
 }
 
 void BlurBackground::Blur(const BlurComplete& callback, const Engine::Ref<Engine::Object>& param) {

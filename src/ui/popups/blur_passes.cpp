@@ -12,6 +12,7 @@
 namespace ZqFrame {
 namespace {
 
+constexpr int CaptureDepth = 24;
 constexpr int VerticalPass = 1;
 constexpr int HorizontalPass = 2;
 const std::string Parameter = "_Parameter";
@@ -125,6 +126,42 @@ void BlurPasses::CopyToStill(const Engine::Ref<Engine::RenderTexture>& source, E
     still.ReadPixels({0, 0, static_cast<float>(still.Width()), static_cast<float>(still.Height())}, 0, 0);
     still.Apply();
     Engine::RenderTexture::SetActive(previous);
+}
+
+bool BlurPasses::CaptureStill(std::span<const Engine::Ref<Engine::Camera>> cameras,
+                              Engine::Ref<Engine::RenderTexture>& capture, Engine::Texture2D& still,
+                              const Engine::Ref<Engine::Material>& material,
+                              const std::function<void()>& blurred) const {
+    capture = Engine::RenderTexture::GetTemporary(still.Width(), still.Height(), CaptureDepth);
+    if (!capture) {
+        Log::Error("null m_renderTexture");
+        return false;
+    }
+    for (const Engine::Ref<Engine::Camera>& camera : cameras) {
+        RenderCamera(*camera, capture);
+    }
+    Run(capture, material);
+    if (blurred) {
+        blurred();
+    }
+    CopyToStill(capture, still);
+    Engine::RenderTexture::ReleaseTemporary(capture);
+    capture = nullptr;
+    return true;
+}
+
+void BlurPasses::Release(Engine::Ref<Engine::RenderTexture>& capture, Engine::Ref<Engine::Texture2D>& still,
+                         Engine::Ref<Engine::Material>& material) {
+    Engine::RenderTexture::ReleaseTemporary(capture);
+    capture = nullptr;
+    if (still) {
+        Engine::Destroy(still);
+        still = nullptr;
+    }
+    if (material) {
+        Engine::Destroy(material);
+        material = nullptr;
+    }
 }
 
 } // namespace ZqFrame

@@ -6,6 +6,9 @@
 #include "render/shader.h"
 #include "render/texture_2d.h"
 
+#include <functional>
+#include <span>
+
 namespace ZqFrame {
 
 /// The two-pass blur that the capture components share. Each iteration i runs pass 1 and then pass 2 of
@@ -35,6 +38,18 @@ struct BlurPasses {
     static void RenderTarget(Engine::Camera& camera, const Engine::Ref<Engine::RenderTexture>& texture);
     /// Reads a render texture back into a still texture of its size.
     static void CopyToStill(const Engine::Ref<Engine::RenderTexture>& source, Engine::Texture2D& still);
+
+    /// One capture into a still: the cameras render in turn over all of a pool texture of the still's size,
+    /// held in `capture` meanwhile, which is blurred, read into `still` and handed back. `blurred` runs
+    /// between the blur and the read. False, with the error "null m_renderTexture", when the pool has none.
+    bool CaptureStill(std::span<const Engine::Ref<Engine::Camera>> cameras,
+                      Engine::Ref<Engine::RenderTexture>& capture, Engine::Texture2D& still,
+                      const Engine::Ref<Engine::Material>& material,
+                      const std::function<void()>& blurred = {}) const;
+    /// What a capture component gives back when it goes: a held capture to the pool, its still texture and
+    /// its material destroyed.
+    static void Release(Engine::Ref<Engine::RenderTexture>& capture, Engine::Ref<Engine::Texture2D>& still,
+                        Engine::Ref<Engine::Material>& material);
 };
 
 } // namespace ZqFrame

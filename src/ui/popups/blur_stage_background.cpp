@@ -1,6 +1,5 @@
 #include "ui/popups/blur_stage_background.h"
 
-#include "core/log/log.h"
 #include "scene/scene_object.h"
 
 namespace ZqFrame {
@@ -11,16 +10,7 @@ void BlurStageBackground::OnCreate() {
 }
 
 void BlurStageBackground::OnTeardown() {
-    Engine::RenderTexture::ReleaseTemporary(m_renderTexture);
-    m_renderTexture = nullptr;
-    if (m_rawTexture) {
-        Engine::Destroy(m_rawTexture);
-        m_rawTexture = nullptr;
-    }
-    if (m_blurMaterial) {
-        Engine::Destroy(m_blurMaterial);
-        m_blurMaterial = nullptr;
-    }
+    BlurPasses::Release(m_renderTexture, m_rawTexture, m_blurMaterial);
     ZqBehaviour::OnTeardown();
 }
 
@@ -36,27 +26,21 @@ void BlurStageBackground::setBlur(Engine::Ref<Engine::RenderTexture>& cameraRend
 }
 
 void BlurStageBackground::Blur(const Engine::Ref<Engine::Camera>& camera) {
+    const BlurPasses passes{downsample, blurSize, blurIterations};
     if (!m_rawTexture) {
-        m_rawTexture = BlurPasses{downsample, blurSize, blurIterations}.MakeStill();
+        m_rawTexture = passes.MakeStill();
     }
     targetCameraObj = camera;
-    m_renderTexture = Engine::RenderTexture::GetTemporary(m_rawTexture->Width(), m_rawTexture->Height(), 24);
-    if (!m_renderTexture) {
-        Log::Error("null m_renderTexture");
+    const std::vector<Engine::Ref<Engine::Camera>> captured =
+        camera ? std::vector{camera} : std::vector<Engine::Ref<Engine::Camera>>{};
+    if (!passes.CaptureStill(captured, m_renderTexture, *m_rawTexture, blurMaterial())) {
         return;
     }
-    if (camera) {
-        BlurPasses::RenderCamera(*camera, m_renderTexture);
-    }
-    setBlur(m_renderTexture);
-    BlurPasses::CopyToStill(m_renderTexture, *m_rawTexture);
     const Engine::Ref<Engine::SceneObject> display = m_tfTextureBlur.Lock();
     if (const Engine::Ref<Engine::RawImage> image =
             display ? display->GetComponent<Engine::RawImage>() : nullptr) {
         image->SetTexture(m_rawTexture);
     }
-    Engine::RenderTexture::ReleaseTemporary(m_renderTexture);
-    m_renderTexture = nullptr;
 }
 
 } // namespace ZqFrame

@@ -26,7 +26,7 @@ Engine::Ref<ZqAction::CCNode>& Waiting::Node() {
     return node;
 }
 
-void Waiting::NotifyShow(float delayTime, int duration) {
+void Waiting::NotifyShow(float delayTime, float duration) {
     ++showCount;
     delayShowTime = delayTime;
     Diagnostic::Level_Log("Waiting :: NotifyShow, showCount= {0}", {Engine::Value(showCount)});
@@ -44,7 +44,7 @@ void Waiting::NotifyShow(float delayTime, int duration) {
         indicator->show();
     }
     // Each request has a time-out of its own: a closure is a timer of its own.
-    Node()->ScheduleOnce(ZqAction::CCTimer::Selector([](float) { TimeOut(); }), static_cast<float>(duration));
+    Node()->ScheduleOnce(ZqAction::CCTimer::Selector([](float) { TimeOut(); }), duration);
 }
 
 void Waiting::TimeOut() {

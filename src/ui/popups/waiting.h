@@ -20,7 +20,7 @@ public:
     Waiting(std::string assetBundle, std::string resName, std::string id, bool mode, bool isSystemDialog);
 
     /// One request more; the first shows the indicator.
-    static void NotifyShow(float delayTime, int duration);
+    static void NotifyShow(float delayTime, float duration);
     /// One request less; at none the indicator goes.
     static void NotifyDispose();
     /// Removes the indicator now and forgets every request.

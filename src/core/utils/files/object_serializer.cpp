@@ -1,6 +1,7 @@
 #include "core/utils/files/object_serializer.h"
 
 #include "bundle/template_reader.h"
+#include "bundle/value_json.h"
 #include "reflect/member.h"
 #include "runtime/boxes.h"
 #include "runtime/errors.h"
@@ -64,28 +65,10 @@ public:
     explicit TreeWriter(Form form) : _form(form) {}
 
     Json Write(const Value& value) {
-        if (value.IsNil()) {
-            return nullptr;
-        }
-        if (value.IsBool()) {
-            return value.AsBool();
-        }
-        if (value.IsInteger()) {
-            return static_cast<std::int64_t>(value.AsNumber());
-        }
-        if (value.IsNumber()) {
-            return value.AsNumber();
-        }
-        if (value.IsString()) {
-            return value.AsString();
-        }
-        if (value.IsEnum()) {
-            return value.AsEnum().number;
+        if (std::optional<Json> scalar = Engine::ScalarJson(value)) {
+            return *std::move(scalar);
         }
         const Engine::Ref<Engine::Object> object = value.AsObject();
-        if (!object) {
-            return nullptr;
-        }
         if (!_path.insert(object.Get()).second || _path.size() > MaxDepth) {
             throw Engine::InvalidOperationError("An object that holds itself cannot be stored.");
         }

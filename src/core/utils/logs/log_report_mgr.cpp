@@ -64,7 +64,7 @@ void LogReportMgr::ZipLogFolder(PathCallback savedAction) {
 
 Engine::Steps LogReportMgr::ZipLogFolderImpl(PathCallback savedAction) {
     constexpr float WaitingDelay = 0.5f;
-    constexpr int WaitingTimeOut = 12;
+    constexpr float WaitingTimeOut = 12;
     Waiting::NotifyShow(WaitingDelay, WaitingTimeOut);
     const auto content = Engine::New<LogArchive>();
     co_yield ZipLogFile(content);
