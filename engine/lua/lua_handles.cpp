@@ -1,5 +1,6 @@
 #include "lua/lua_handles.h"
 
+#include "lua/lua_exception.h"
 #include "lua/lua_stack.h"
 #include "lua/lua_state.h"
 #include "runtime/boxes.h"
@@ -45,6 +46,17 @@ LuaRef::LuaRef(lua_State* lua, int position) : _identity(lua_topointer(lua, posi
     state._anchors[_identity] = _anchor;
 }
 
+void LuaRef::Dispose() {
+    if (_anchor) {
+        _disposedIn = _anchor->owner;
+    }
+    _anchor.reset();
+}
+
+bool LuaRef::IsDisposedInOpenVm() const {
+    return !_anchor && _disposedIn && _disposedIn->IsOpen();
+}
+
 int LuaRef::Reference() const {
     return IsAlive() ? _anchor->reference : 0;
 }
@@ -70,10 +82,14 @@ bool LuaRef::SameAs(const Object& other) const {
 
 LuaState* LuaFunction::StateForCall() const {
     LuaState* state = State();
-    if (!state) {
-        Console::LogWarning("A Lua function was called after it had been disposed or its VM closed.");
+    if (state) {
+        return state;
     }
-    return state;
+    if (IsDisposedInOpenVm()) {
+        throw LuaException("LuaFunction has been disposed");
+    }
+    Console::LogWarning("A Lua function was called after its VM closed.");
+    return nullptr;
 }
 
 std::vector<Value> LuaFunction::Invoke(const Params<Value>& arguments) const {
