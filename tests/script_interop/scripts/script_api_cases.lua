@@ -103,6 +103,15 @@ function cases.BinaryDataReachesScriptsWhole()
     assert(Bytes.getLuaBytes(Engine.TextAsset.New(raw)) == raw)
     fails("not set to an object", function() Bytes.getLuaBytes(nil) end)
     assert(rawget(Bytes, "New") == nil)
+    local stream = Runtime.ByteStream.New()
+    stream:Write("abc\0d")
+    stream.Position = 1
+    assert(stream:Read(2) == "bc" and stream.Position == 3)
+    assert(ZqFrame.ZqUtil.ReadAllBytes(stream) == "\0d" and stream:ToArray() == "abc\0d")
+    stream.Position = 9
+    assert(stream:Read(4) == "" and stream.Length == 5)
+    stream:Write("!")
+    assert(stream.Length == 10 and stream:ToArray() == "abc\0d\0\0\0\0!")
 end
 
 function cases.TheRuntimeConvertsBetweenBasicKinds()
