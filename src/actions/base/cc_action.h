@@ -87,7 +87,7 @@ private:
 /// An action with a duration in seconds.
 class ZQ_CLASS CCFiniteTimeAction : public CCAction {
 public:
-    CCFiniteTimeAction() = default;
+    ZQ_NATIVE CCFiniteTimeAction() = default;
 
     ZQ_PROPERTY float Duration() const { return m_fDuration; }
     ZQ_PROPERTY void SetDuration(float duration) { m_fDuration = duration; }

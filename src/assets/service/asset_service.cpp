@@ -331,6 +331,12 @@ Ref<LoadedAsset> AssetService::LoadTypedAssetObject(const std::string& bundlePat
 
 void AssetService::LoadAssetObjects(Ref<Engine::LuaTable> table,
                                     Engine::Delegate<void(Ref<Engine::LuaTable>)> callback) {
+    Engine::Console::Log("AssetService ready load objects ...");
+    OvaneRoutine::StartRoutine(*this, LoadAssetObjectsImpl(std::move(table), std::move(callback)));
+}
+
+Engine::Steps AssetService::LoadAssetObjectsImpl(Ref<Engine::LuaTable> table,
+                                                 Engine::Delegate<void(Ref<Engine::LuaTable>)> callback) {
     Engine::OrderedMap<std::string, std::string> addresses;
     if (table) {
         for (const auto& [key, value] : table->Entries()) {
@@ -340,13 +346,13 @@ void AssetService::LoadAssetObjects(Ref<Engine::LuaTable> table,
             addresses[key.ToString()] = value.ToString();
         }
     }
-    LoadAssetObjects(std::move(addresses),
-                     [table, callback](Engine::OrderedMap<std::string, Ref<LoadedAsset>> loaded) {
-                         for (const auto& [field, handle] : loaded) {
-                             table->Set(field, handle);
-                         }
-                         callback.CallIfSet(table);
-                     });
+    return LoadObjects(std::move(addresses),
+                       [table, callback](Engine::OrderedMap<std::string, Ref<LoadedAsset>> loaded) {
+                           for (const auto& [field, handle] : loaded) {
+                               table->Set(field, handle);
+                           }
+                           callback.CallIfSet(table);
+                       });
 }
 
 void AssetService::LoadAssetObjects(

@@ -96,6 +96,9 @@ public:
     /// logged and keeps its place.
     void LoadAssetObjects(Engine::Ref<Engine::LuaTable> table,
                           Engine::Delegate<void(Engine::Ref<Engine::LuaTable>)> callback);
+    /// The routine that `LoadAssetObjects` starts, for a caller that runs it itself.
+    Engine::Steps LoadAssetObjectsImpl(Engine::Ref<Engine::LuaTable> table,
+                                       Engine::Delegate<void(Engine::Ref<Engine::LuaTable>)> callback);
     /// The same for C++ callers, who get the handles that loaded.
     ZQ_NATIVE void LoadAssetObjects(
         Engine::OrderedMap<std::string, std::string> table,

@@ -10,7 +10,7 @@ namespace ZqFrame {
 
 /// The callback types that scripts supply as functions, factories that bind their arguments ahead of time,
 /// and the guarded call with which the framework runs callbacks that it does not own.
-class ZQ_CLASS ZqCallback {
+class ZQ_CLASS ZqCallback : public Engine::Object {
 public:
     struct FunVoidTag;
     struct FunObjectTag;

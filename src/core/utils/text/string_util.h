@@ -15,7 +15,7 @@ namespace ZqFrame {
 
 /// The text helpers that scripts call most: splitting into numbers and maps, joining, display lengths, byte
 /// counts and formats. A separator set is a text whose every character splits; empty means ";" and "|".
-class ZQ_CLASS StringUtil {
+class ZQ_CLASS StringUtil : public Engine::Object {
 public:
     /// `len` UTF-16 units from `startIndex`; throws for a range outside the text.
     static std::string Subsring(std::string_view str, int startIndex, int len);
