@@ -57,7 +57,7 @@ public:
 
     /// Runs the action; an exception, a missing action's included, is logged as an error and goes no further.
     static void CallActionWithTryCatch(const Engine::Action& action);
-    static void CallActionWithTryCatch(const ObjectAction& action, const Engine::Value& value);
+    ZQ_NATIVE static void CallActionWithTryCatch(const ObjectAction& action, const Engine::Value& value);
 };
 
 } // namespace ZqFrame

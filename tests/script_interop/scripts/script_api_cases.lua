@@ -147,4 +147,27 @@ function cases.TheActionKitFollowsTheConventions()
     assert(rawequal(ZqAction.CCNode.CCTouchMode.IntToEnum(1), ZqAction.CCNode.CCTouchMode.OneByOne))
 end
 
+function cases.OverloadsAreTakenByCountAndKindInTheirOrder()
+    local node = ZqAction.CCNode.New()
+    local tick = function() end
+    fails("invalid arguments to method: ZqAction.CCNode.Schedule", function() node:Schedule(tick, 1, 2) end)
+    local timer = node:Schedule(tick, 0.5)
+    assert(timer ~= nil and node:Schedule(timer, 0.25) == nil)
+    local steps = {}
+    for i = 1, 4 do
+        steps[i] = ZqAction.CCActionInterval.New(i)
+    end
+    fails("invalid arguments to ctor method: ZqAction.CCSequence.New",
+        function() ZqAction.CCSequence.New(steps[1], steps[2], steps[3], steps[4]) end)
+    assert(ZqAction.CCSequence.New(steps).Duration == 10)
+    assert(ZqAction.CCSpawn.New(steps[1], steps[2], steps[3], steps[4]).Duration == 4)
+    fails("invalid arguments to ctor method: ZqAction.CCActionInterval.New", function() ZqAction.CCActionInterval.New() end)
+    fails("invalid arguments to ctor method: ZqLua.TypedNumber.New", function() ZqLua.TypedNumber.New(1) end)
+    local target = ZqAction.TargetObject.New()
+    target:SetPosition(3, 4)
+    fails("no overload for method takes '1' arguments", function() target:GetPosition() end)
+    local x, y = target:GetPosition(nil, nil)
+    assert(x == 3 and y == 4, tostring(x) .. "," .. tostring(y))
+end
+
 return cases
