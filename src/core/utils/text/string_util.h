@@ -50,8 +50,9 @@ public:
     /// A byte count in K or M from 1024 on, with `dot` decimals: 1536 gives "1.5K" for `dot` 1.
     static std::string NumberToString(std::int64_t number, int dot);
 
-    static std::string Format(std::string_view formatStr, Engine::Params<Engine::Value> args);
+    /// One Lua table gives the values of its array part; any other arguments are the values.
     static std::string Format(std::string_view formatStr, const Engine::Ref<Engine::LuaTable>& luaTable);
+    static std::string Format(std::string_view formatStr, Engine::Params<Engine::Value> args);
 
     /// Every match of `rules`, ignoring case, replaced.
     static std::string FilterString(std::string_view sourceString, std::string_view rules,
