@@ -48,8 +48,10 @@ private:
 
     std::shared_ptr<Anchor> _anchor;
     const void* _identity;
-    /// The VM that it was given back in.
-    Weak<LuaState> _disposedIn;
+    /// Copies of what the anchor holds, so that a call need not reach the anchor. The owner stays when the
+    /// handle is given back.
+    Weak<LuaState> _owner;
+    int _reference = 0;
 };
 
 /// A Lua function. An error in it throws `LuaException`, and so does calling one that has been given back
