@@ -21,11 +21,16 @@ public:
     static std::string Subsring(std::string_view str, int startIndex, int len);
 
     /// Trimmed, then split with empty pieces kept; a piece that is no 32-bit integer reads as 0.
+    /// Each character of the separators splits; without any, ";" and "|" do.
+    ZQ_NATIVE static std::optional<std::vector<int>> ToIntArray(const std::optional<std::string>& text,
+                                                                std::string_view separator = {});
     static std::optional<std::vector<int>> ToIntArray(const std::optional<std::string>& text,
-                                                      std::string_view separator = {});
+                                                      const Engine::Params<std::string>& separator);
     /// Pieces taken as key, value, key, value; none at all when a piece is no integer or a key repeats.
-    static std::optional<Engine::OrderedMap<int, int>> ToIntDict(const std::optional<std::string>& text,
-                                                                 std::string_view separator = {});
+    ZQ_NATIVE static std::optional<Engine::OrderedMap<int, int>>
+    ToIntDict(const std::optional<std::string>& text, std::string_view separator = {});
+    static std::optional<Engine::OrderedMap<int, int>>
+    ToIntDict(const std::optional<std::string>& text, const Engine::Params<std::string>& separator);
 
     static std::optional<std::string> ArrayToString(const std::optional<std::vector<int>>& valList,
                                                     char16_t separator);
