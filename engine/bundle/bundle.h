@@ -54,6 +54,10 @@ public:
     static Ref<BundleRequest> LoadFromFileAsync(const std::string& address, std::uint32_t crc = 0);
     static Ref<Bundle> LoadFromMemory(Bytes content);
 
+    /// Whether the store of downloaded bundles can be used. A phone fills it in the background at start; here
+    /// bundles are read straight from their files, so it is ready from the first frame.
+    ZQ_PROPERTY static bool CacheReady() { return true; }
+
     std::vector<std::string> GetAllAssetNames() const;
     bool Contains(std::string_view name) const { return !Candidates(name, TypeOf<EngineObject>()).empty(); }
 

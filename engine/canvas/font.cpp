@@ -29,6 +29,7 @@ constexpr const char* DefaultFaces[] = {
     "/usr/share/fonts/truetype/dejavu/DejaVuSans-BoldOblique.ttf",
 };
 constexpr const char* ChineseFace = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+constexpr std::string_view BuiltinFileName = "Arial.ttf";
 
 FT_Library Library() {
     static FT_Library library = [] {
@@ -185,6 +186,13 @@ const Ref<Font>& Font::DefaultStyled(bool bold, bool italic) {
         fonts[style] = new Ref<Font>(make(style));
     }
     return *fonts[style];
+}
+
+const Ref<Font>& Font::GetBuiltin(std::string_view fileName) {
+    if (fileName != BuiltinFileName) {
+        throw ArgumentError("The engine has no built-in font " + std::string(fileName) + ".");
+    }
+    return Default();
 }
 
 void Font::AddFallback(const Ref<Font>& font) {

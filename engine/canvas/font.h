@@ -43,6 +43,9 @@ public:
     ZQ_PROPERTY static const Ref<Font>& Default();
     /// Its bold, oblique and bold oblique faces, with the same fallback.
     static const Ref<Font>& DefaultStyled(bool bold, bool italic);
+    /// The engine's built-in face of that file name: "Arial.ttf", the one that tools built in code ask for,
+    /// is drawn with the default faces. Throws `ArgumentError` for any other name.
+    static const Ref<Font>& GetBuiltin(std::string_view fileName);
 
     ZQ_PROPERTY const Ref<Texture2D>& MainTexture() const { return _texture; }
     /// Faces asked, in order, for a character that this one lacks.

@@ -2,6 +2,7 @@
 #include "assets/database/zq_asset_database.h"
 #include "assets/handles/loaded_asset_container.h"
 #include "core/config/game_environment.h"
+#include "core/log/diagnostic.h"
 #include "support/engine_test.h"
 
 namespace Testing {
@@ -97,6 +98,11 @@ TEST_F(AssetDatabaseTest, AttachesAndDetachesAdditionalFoldersAndDefaultMappings
     database.DetachAdditionalBundles(folder);
     EXPECT_FALSE(database.GetAdditionAssetbundleDesc("skin"));
     database.DetachAdditionalBundles(folder);
+    database.DetachCloudBundles(folder);
+    const std::string log = ReadFile(Diagnostic::CurrentFilePath());
+    EXPECT_THAT(log, HasSubstr("AttachAdditionalBundles 重复的Additional资源：skin"));
+    EXPECT_THAT(log, HasSubstr("DetachAdditionalBundles Detach Additional失败：skin"));
+    EXPECT_THAT(log, HasSubstr("DetachAdditionalBundles Detach Cloud失败：skin"));
     TakeErrors();
 }
 

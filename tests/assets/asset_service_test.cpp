@@ -165,33 +165,39 @@ TEST_F(AssetServiceTest, AHandleRevivedFromTheCacheTakesACallback) {
     EXPECT_TRUE(called);
 }
 
-TEST_F(AssetServiceTest, AFullUnloadKeepsAHandleThatALoadRevivedAfterItsDisposal) {
-    Pack({{"bundles/ui/Title.txt", "Welcome"}, {"bundles/ui/Hint.txt", "Roll"}});
+TEST_F(AssetServiceTest, AFullUnloadKeepsTheHandlesThatLoadsRevivedAfterTheirDisposal) {
+    Pack({{"bundles/ui/Title.txt", "Welcome"}, {"bundles/ui/Hint.txt", "Roll"}, {"bundles/ui/Note.txt", "Hi"}});
     StartService();
-    const Ref<LoadedAsset> title = service->LoadTextAsset("ui", "Title", {});
-    const Ref<LoadedAsset> hint = service->LoadTextAsset("ui", "Hint", {});
-    ASSERT_TRUE(RunUntil([&] { return title->IsLoaded() && hint->IsLoaded(); }));
+    std::vector<Ref<LoadedAsset>> handles;
+    for (const char* name : {"Title", "Hint", "Note"}) {
+        handles.push_back(service->LoadTextAsset("ui", name, {}));
+    }
+    ASSERT_TRUE(RunUntil([&] { return std::ranges::all_of(handles, [](const auto& handle) { return handle->IsLoaded(); }); }));
 
-    // Both lose their last holder; then a panel loads the title again and holds it.
-    for (const Ref<LoadedAsset>& handle : {title, hint}) {
+    // All three lose their last holder; then panels load two of them again, one of them synchronously.
+    for (const Ref<LoadedAsset>& handle : handles) {
         ExtendRefCount::Retain(*handle);
         ExtendRefCount::Release(*handle);
         ASSERT_TRUE(handle->IsDisposed());
     }
     bool called = false;
-    const Ref<LoadedAsset> again =
+    const Ref<LoadedAsset> title =
         service->LoadTextAsset("ui", "Title", [&](Ref<EngineObject>, std::string) { called = true; });
-    ASSERT_EQ(again, title) << "The address keeps its one handle.";
-    ExtendRefCount::Retain(*again);
+    const Ref<LoadedAsset> hint = service->LoadTextAssetSync("ui", "Hint");
+    ASSERT_EQ(title, handles[0]) << "The address keeps its one handle.";
+    ASSERT_EQ(hint, handles[1]);
+    ExtendRefCount::Retain(*title);
+    ExtendRefCount::Retain(*hint);
     ASSERT_TRUE(RunUntil([&] { return called; }));
-    ASSERT_TRUE(again->IsLoaded());
 
     service->UnloadUnusedAssetOrBundle();
-    EXPECT_TRUE(again->IsLoaded()) << "The panel's asset must stay.";
-    EXPECT_EQ(service->GetLoadedAsset("ui", "Title"), again);
-    EXPECT_EQ(service->GetLoadedAsset("ui", "Hint"), nullptr) << "The unrevived one still goes.";
-    ASSERT_TRUE(AssetService::Registry().contains("ui"));
-    ExtendRefCount::Release(*again);
+    for (const Ref<LoadedAsset>& held : {title, hint}) {
+        EXPECT_TRUE(held->IsLoaded()) << held->AssetName << ": the panel's asset must stay.";
+        EXPECT_EQ(service->GetLoadedAsset("ui", held->AssetName), held);
+    }
+    EXPECT_EQ(service->GetLoadedAsset("ui", "Note"), nullptr) << "The one nobody loaded again still goes.";
+    ExtendRefCount::Release(*title);
+    ExtendRefCount::Release(*hint);
 }
 
 TEST_F(AssetServiceTest, LoadAssetObjectsGoesOnPastAnAddressThatFails) {

@@ -10,6 +10,7 @@
 #include "core/objects/zq_object.h"
 #include "support/engine_test.h"
 
+#include <sstream>
 #include <thread>
 
 namespace Testing {
@@ -97,6 +98,31 @@ TEST_F(ObjectsTest, TheTextFormShowsHolderCountAndDisposal) {
     ExtendReleaseList::DisposeReleaseList(owner);
     EXPECT_EQ(foo->ToString(), "Foo[Id:" + id + " P false]");
     EXPECT_EQ(ZqObject::ToStructString(), "ZqObject AliveCount:0\n");
+}
+
+TEST_F(ObjectsTest, TheCensusListsLiveTrackedObjectsNewestFirstUpToNinetyNine) {
+    std::vector<Ref<Foo>> alive;
+    for (int i = 0; i < 100; ++i) {
+        alive.push_back(New<Foo>());
+        ZqObject::weakReferenceList.emplace_back(alive.back());
+        if (i == 98) {
+            // A dead entry among them is dropped and not counted.
+            ZqObject::weakReferenceList.emplace_back(New<Foo>());
+        }
+    }
+    const std::string census = ZqObject::ToStructString();
+    ZqObject::weakReferenceList.clear();
+
+    std::vector<std::string> lines;
+    std::istringstream reader(census);
+    for (std::string line; std::getline(reader, line);) {
+        lines.push_back(line);
+    }
+    ASSERT_EQ(lines.size(), 101u);
+    EXPECT_EQ(lines.front(), "ZqObject AliveCount:0");
+    EXPECT_EQ(lines[1], "0)" + alive[99]->ToString());
+    EXPECT_EQ(lines[99], "98)" + alive[1]->ToString());
+    EXPECT_EQ(lines.back(), "......(refCount:100)");
 }
 
 TEST_F(ObjectsTest, ReleasingAListReleasesEachEntryLastFirst) {

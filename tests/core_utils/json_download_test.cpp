@@ -3,8 +3,10 @@
 #include "core/system_package.h"
 #include "core/utils/files/file_utils.h"
 #include "core/utils/text/text_hash.h"
+#include "lua_host/helpers/zq_lua_tools.h"
 #include "net/net_test.h"
 #include "runtime/boxes.h"
+#include "runtime/errors.h"
 
 namespace Testing {
 namespace {
@@ -91,6 +93,23 @@ TEST_F(JsonDownloadThreads, AZippedDownloadIsUnpackedBesideItsCacheAndMoved) {
     EXPECT_TRUE(answers[1].IsNil());
     EXPECT_THAT(FrameworkLog(),
                 HasSubstr("loadJsonFromHttpAnsyn GetJsonFromFile: url:" + nginx.HttpUrl("/plain.txt")));
+}
+
+TEST_F(JsonDownloadThreads, ACallbackThatThrowsIsLoggedAndReportedToTheScripts) {
+    WriteFile(nginx.Root() / "dice.json", R"({"faces": 6})");
+    std::vector<std::string> reported;
+    auto& report = LuaFramework::LuaExceptionReport::LuaExceptionCallback;
+    report = [&](const std::string& message) { reported.push_back(message); };
+    const std::string cachePath = (scratch / "cache/dice.json").string();
+    FileUtils::loadJsonFromHttpAnsyn(
+        nginx.HttpUrl("/dice.json"), cachePath, cachePath + "-saved",
+        [](const Engine::Value&) { throw Engine::FormatError("no table"); }, false);
+    const bool arrived = RunUntil([&] { return !reported.empty(); });
+    report = nullptr;
+    ASSERT_TRUE(arrived);
+    EXPECT_EQ(reported, std::vector<std::string>{"loadJsonFromHttpAnsyn: no table"});
+    EXPECT_THAT(FrameworkLog(), HasSubstr("loadJsonFromHttpAnsyn callback: url:" +
+                                          nginx.HttpUrl("/dice.json") + "  no table"));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "debug/overlay_fixture.h"
 #include "debug/views/frame_rate_view.h"
 #include "lua/lua_state.h"
+#include "runtime/errors.h"
 #include "scene/scene_manager.h"
 #include "ui/adapt/special_screen_adapter.h"
 
@@ -247,6 +248,8 @@ TEST_F(DebugCanvasTest, CodeBuiltItemsAreGreyWithABlackLabelAndTheToggleShowsIts
     const Ref<Text> label = button->GetComponentInChildren<Text>();
     EXPECT_EQ(std::tuple(label->GetText(), label->GetColor(), label->Alignment()),
               std::tuple("Spin", Color(0, 0, 0, 1), TextAnchor::MiddleCenter));
+    EXPECT_EQ(label->GetFont(), Font::GetBuiltin("Arial.ttf"));
+    EXPECT_THROW(Font::GetBuiltin("Times.ttf"), ArgumentError);
     EXPECT_EQ(button->TargetGraphic()->GetColor(), Color(0.8f, 0.8f, 0.8f, 0.5f));
     EXPECT_EQ(toggle->GetGraphic()->sceneObject().Name(), "mak");
     EXPECT_EQ(toggle->GetGraphic()->GetColor(), Color(0, 0, 0.8f, 0.5f));

@@ -1,7 +1,10 @@
 #include "bundle/bundle.h"
+#include "core/log/diagnostic.h"
 #include "lua_host/behaviour/script_behaviour_binder.h"
 #include "lua_host/lua_host_test.h"
 #include "lua_host/pool/game_object_pool_manager.h"
+
+#include <sstream>
 
 namespace Testing {
 namespace {
@@ -31,6 +34,19 @@ protected:
         return events;
     }
 
+    /// The names of the objects that the log says were destroyed while they sat in their pool.
+    static std::vector<std::string> Warnings() {
+        constexpr std::string_view Mark = "PooledObject被异常销毁:";
+        std::vector<std::string> names;
+        std::istringstream log(ReadFile(ZqFrame::Diagnostic::CurrentFilePath()));
+        for (std::string line; std::getline(log, line);) {
+            if (const std::size_t found = line.find(Mark); found != std::string::npos) {
+                names.push_back(line.substr(found + Mark.size()));
+            }
+        }
+        return names;
+    }
+
     Ref<GameObjectPoolManager> pool = Spawn<GameObjectPoolManager>("Pool");
     Ref<Component> spawner;
 };
@@ -55,10 +71,19 @@ TEST_F(TemplatePoolTest, ASecondReturnIsIgnoredAndADestroyedFreeObjectIsNotHande
     EXPECT_NE(pool->GetObject(spawner), first);
 
     pool->ReleaseObject(Ref<SceneObject>(&first->sceneObject()));
+    const std::string name = first->Name();
     EngineObject::DestroyImmediate(Ref<EngineObject>(&first->sceneObject()));
     const Ref<Component> fresh = pool->GetObject(spawner);
     EXPECT_TRUE(fresh);
     EXPECT_NE(fresh, first);
+    EXPECT_EQ(Warnings(), std::vector<std::string>{name});
+
+    // The pool's own clearing destroys its free objects without that warning.
+    pool->ReleaseObject(Ref<SceneObject>(&fresh->sceneObject()));
+    pool->ClearAll();
+    RunFrames(1);
+    EXPECT_FALSE(fresh);
+    EXPECT_EQ(Warnings(), std::vector<std::string>{name});
 }
 
 TEST_F(TemplatePoolTest, AnObjectFromElsewhereIsRefused) {

@@ -81,6 +81,39 @@ TEST_F(ImageDownloaderTest, ADamagedCachedFileIsDeletedAndFetchedAgain) {
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("neither PNG nor JPEG")));
 }
 
+TEST_F(ImageDownloaderTest, TheRoutineReadOfTheFolderAnswersInALaterFrameWithThePictureOrTheError) {
+    // No host: the waiting requests are answered by the read alone, never by a download.
+    const Ref<ImageDownloader> downloader = New<ImageDownloader>(cache.string() + "/", nullptr, 100, 6);
+    const Ref<ScriptBehaviour> reader = Spawn<ScriptBehaviour>("Reader");
+    const auto read = [&](const std::string& url, const std::optional<std::string>& content) {
+        if (content) {
+            WriteFile(cache / downloader->GetUrlMD5(url), *content);
+        }
+        Answers answer;
+        downloader->LoadFromCacheOrDownload(url, false, answer.callback, true);
+        reader->StartRoutine(downloader->LoadFromCache(url, false, ""));
+        EXPECT_TRUE(answer.got.empty()) << url << " is answered within the call";
+        EXPECT_TRUE(RunUntil([&] { return !answer.got.empty(); })) << url;
+        return answer.got.empty() ? std::pair<Ref<EngineObject>, std::string>() : answer.got[0];
+    };
+
+    const auto [picture, noError] = read("cached", std::string(png.begin(), png.end()));
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture.As<Texture2D>()->Width(), 4);
+    EXPECT_EQ(noError, "");
+    EXPECT_EQ(downloader->GetValue("cached"), picture);
+
+    const auto [none, missing] = read("missing", std::nullopt);
+    EXPECT_FALSE(none);
+    EXPECT_NE(missing, "");
+
+    const auto [damaged, notAPicture] = read("damaged", "not a picture");
+    EXPECT_FALSE(damaged);
+    EXPECT_THAT(notAPicture, testing::HasSubstr("neither PNG nor JPEG"));
+    EXPECT_EQ(downloader->PendingCount(), 0);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("neither PNG nor JPEG")));
+}
+
 TEST_F(ImageDownloaderTest, AFileNameThatLeavesTheFolderIsRefused) {
     const Ref<ImageDownloader> downloader = Downloader();
     Answers answer;

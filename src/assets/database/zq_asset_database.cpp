@@ -208,17 +208,14 @@ ZqAssetDatabase::GetCloudAssetbundleDesc(const std::string& assetbundle) {
 }
 
 void ZqAssetDatabase::ChangeFolder(AdditionMap& map, const AdditionalBundles& folder, Change change,
-                                   std::string_view kind) {
+                                   const ChangeTexts& texts) {
     std::vector<std::string> names;
     for (const auto& [name, desc] : folder.dictOfDesc()) {
         names.push_back(name);
         switch (change) {
         case Change::Attach:
             if (map.contains(name)) {
-                Diagnostic::Error(Engine::Format("Attach{0}Bundles 重复的{1}资源：", kind,
-                                                 kind == "Cloud" ? "cloud" : "Additional") +
-                                      name,
-                                  true);
+                Diagnostic::Error(std::string(texts.present) + name, true);
             } else {
                 map[name] = desc->Clone();
             }
@@ -228,8 +225,7 @@ void ZqAssetDatabase::ChangeFolder(AdditionMap& map, const AdditionalBundles& fo
             break;
         case Change::Detach:
             if (map.erase(name) == 0) {
-                Diagnostic::Warn("DetachAdditionalBundles Detach " + std::string(kind) + "失败：" + name,
-                                 true);
+                Diagnostic::Warn(std::string(texts.absent) + name, true);
             }
             break;
         }
@@ -238,22 +234,22 @@ void ZqAssetDatabase::ChangeFolder(AdditionMap& map, const AdditionalBundles& fo
 }
 
 void ZqAssetDatabase::AttachAdditionalBundles(const Engine::Ref<AdditionalBundles>& additionalBundles) {
-    ChangeFolder(_assetDatabaseDictAdditional, *additionalBundles, Change::Attach, "Additional");
+    ChangeFolder(_assetDatabaseDictAdditional, *additionalBundles, Change::Attach, AdditionalTexts);
 }
 void ZqAssetDatabase::AttachCloudBundles(const Engine::Ref<AdditionalBundles>& additionalBundles) {
-    ChangeFolder(_assetDatabaseDictCloud, *additionalBundles, Change::Attach, "Cloud");
+    ChangeFolder(_assetDatabaseDictCloud, *additionalBundles, Change::Attach, CloudTexts);
 }
 void ZqAssetDatabase::DetachAdditionalBundles(const Engine::Ref<AdditionalBundles>& additionalBundles) {
-    ChangeFolder(_assetDatabaseDictAdditional, *additionalBundles, Change::Detach, "Additional");
+    ChangeFolder(_assetDatabaseDictAdditional, *additionalBundles, Change::Detach, AdditionalTexts);
 }
 void ZqAssetDatabase::DetachCloudBundles(const Engine::Ref<AdditionalBundles>& additionalBundles) {
-    ChangeFolder(_assetDatabaseDictCloud, *additionalBundles, Change::Detach, "Cloud");
+    ChangeFolder(_assetDatabaseDictCloud, *additionalBundles, Change::Detach, CloudTexts);
 }
 void ZqAssetDatabase::UpdateAdditionalBundles(const Engine::Ref<AdditionalBundles>& additionalBundles) {
-    ChangeFolder(_assetDatabaseDictAdditional, *additionalBundles, Change::Update, "Additional");
+    ChangeFolder(_assetDatabaseDictAdditional, *additionalBundles, Change::Update, AdditionalTexts);
 }
 void ZqAssetDatabase::UpdateCloudBundles(const Engine::Ref<AdditionalBundles>& additionalBundles) {
-    ChangeFolder(_assetDatabaseDictCloud, *additionalBundles, Change::Update, "Cloud");
+    ChangeFolder(_assetDatabaseDictCloud, *additionalBundles, Change::Update, CloudTexts);
 }
 
 std::vector<fs::path> ZqAssetDatabase::CloudManifestsByAccess() const {

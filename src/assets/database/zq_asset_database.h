@@ -62,8 +62,18 @@ public:
 private:
     enum class Change { Attach, Update, Detach };
 
+    /// What a map's changes log when a name is there already, or is not there.
+    struct ChangeTexts {
+        std::string_view present;
+        std::string_view absent;
+    };
+    static constexpr ChangeTexts AdditionalTexts{"AttachAdditionalBundles 重复的Additional资源：",
+                                                 "DetachAdditionalBundles Detach Additional失败："};
+    static constexpr ChangeTexts CloudTexts{"AttachCloudBundles 重复的cloud资源：",
+                                            "DetachAdditionalBundles Detach Cloud失败："};
+
     void ChangeFolder(AdditionMap& map, const AdditionalBundles& folder, Change change,
-                      std::string_view kind);
+                      const ChangeTexts& texts);
     std::vector<std::filesystem::path> CloudManifestsByAccess() const;
 
     int _resourceVersion = 0;

@@ -427,9 +427,10 @@ void AssetService::UnloadUnusedAssetOrBundle() {
     for (const auto& [path, container] : ContainerMap(_BundleAssetContainerDict)) {
         for (int index = container->Count() - 1; index >= 0; --index) {
             const Ref<LoadedAsset> handle = container->GetAllAsset()[index];
-            // A load call since the disposal has revived the handle (`Reset`): it serves that load and keeps
-            // the address's one handle, so it stays.
-            if (handle->IsDisposed() && !handle->isAlive) {
+            // A handle that a load has revived since its disposal (a load call resets it; a synchronous
+            // load or the asset cache gives it its object back) serves that load and stays the address's one
+            // handle. The unused ones among them were disposed again just above.
+            if (handle->IsDisposed() && !handle->isAlive && !handle->IsLoaded()) {
                 handle->assetWeakRef = nullptr;
                 handle->SetAsset(nullptr);
                 handle->LoadRequest = nullptr;

@@ -40,7 +40,22 @@ std::string ZqObject::ToString() const {
 }
 
 std::string ZqObject::ToStructString() {
-    return "ZqObject AliveCount:0\n";
+    constexpr int MaxListed = 99;
+    std::string text = "ZqObject AliveCount:" + std::to_string(AliveCount) + "\n";
+    int listed = 0;
+    for (std::size_t index = weakReferenceList.size(); index-- > 0;) {
+        const Engine::Ref<Engine::Object> target = weakReferenceList[index].Lock();
+        if (!target) {
+            weakReferenceList.erase(weakReferenceList.begin() + static_cast<std::ptrdiff_t>(index));
+            continue;
+        }
+        if (listed == MaxListed) {
+            text += "......(refCount:" + std::to_string(weakReferenceList.size()) + ")";
+            break;
+        }
+        text += std::to_string(listed++) + ")" + target->ToString() + "\n";
+    }
+    return text;
 }
 
 } // namespace ZqFrame

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace ZqFrame {
 
@@ -25,6 +26,11 @@ public:
     /// How many have been made so far.
     ZQ_PROPERTY static std::int64_t InstanceCount();
 
+    /// A census of live objects for `ToStructString`, kept by whoever debugs: nothing in the system counts
+    /// objects or adds them to the list. Main thread only.
+    static inline std::int64_t AliveCount = 0;
+    static inline std::vector<Engine::Weak<Engine::Object>> weakReferenceList;
+
     /// Only marks the object. Subclasses let go of what they hold and call this.
     void Dispose() override;
 
@@ -32,8 +38,8 @@ public:
     /// apply.
     std::string ToString() const override;
 
-    /// The census of tracked live objects. Objects are not tracked, so it is the header line with a count of
-    /// 0.
+    /// The census: `AliveCount`, then the live entries of `weakReferenceList` from its end, at most 99 of
+    /// them. Entries whose object has gone are dropped from the list.
     static std::string ToStructString();
 
 private:

@@ -3,9 +3,11 @@
 #include "actions/driver/zq_action_behaviour.h"
 #include "assets/service/asset_service.h"
 #include "assets/shaders/shader_manager.h"
+#include "bundle/bundle.h"
 #include "bundle/resources.h"
 #include "core/callbacks/event_manager.h"
 #include "core/log/diagnostic.h"
+#include "core/log/log.h"
 #include "core/routines/custom_time_manager.h"
 #include "core/routines/routine.h"
 #include "core/services/scene_loader.h"
@@ -88,6 +90,12 @@ Engine::Steps SystemManager::InitSystem() {
     co_yield Engine::NextFrame;
     co_yield ZqPlugins::VersionInfo::Initialize();
     co_yield Initialize();
+    const float waitStart = Engine::Time::RealtimeSinceStartup();
+    while (!Engine::Bundle::CacheReady()) {
+        co_yield Engine::NextFrame;
+    }
+    Log::Info("SystemManager StartGame Caching ready wait:{0:#.000}",
+              {Engine::Time::RealtimeSinceStartup() - waitStart});
     _initialized = true;
 }
 

@@ -17,6 +17,7 @@ constexpr float ItemWidth = 100;
 constexpr Engine::Color Grey = {0.8f, 0.8f, 0.8f, 0.5f};
 constexpr Engine::Color Blue = {0, 0, 0.8f, 0.5f};
 constexpr Engine::Color Black = {0, 0, 0, 1};
+constexpr std::string_view BuiltinFont = "Arial.ttf";
 
 Engine::Ref<Engine::Text> AddFillingLabel(Engine::Component& owner, const std::string& name) {
     const auto label = DebugGUI::createUI<Engine::Text>(Engine::Ref<Engine::Transform>(&owner.transform()),
@@ -113,7 +114,7 @@ void DebugGUI::setupComponent(Engine::Component& comp) {
 
 void DebugGUI::setupText(Engine::Component& comp) {
     auto& text = dynamic_cast<Engine::Text&>(comp);
-    text.SetFont(Engine::Font::Default());
+    text.SetFont(Engine::Font::GetBuiltin(BuiltinFont));
     text.SetAlignment(Engine::TextAnchor::MiddleCenter);
     text.SetHorizontalOverflow(Engine::HorizontalWrapMode::Overflow);
 }

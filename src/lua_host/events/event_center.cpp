@@ -3,6 +3,8 @@
 #include "core/log/diagnostic.h"
 #include "runtime/console.h"
 
+#include <algorithm>
+
 namespace ZqLua {
 
 using namespace Engine;
@@ -42,8 +44,33 @@ void ListEventCallBack::trigger(const Ref<EventListArgs>& args) const {
 }
 
 std::string ListEventCallBack::DisplayToString() const {
-    return std::to_string(_ListCallback.size()) + " with arguments, " +
-           std::to_string(_ListActionCallback.size()) + " without";
+    std::string text;
+    for (const EventNotifyCallback& callback : _ListCallback) {
+        text += "[" + getLuaDeepName(callback.Target()) + "]";
+    }
+    for (const Action& callback : _ListActionCallback) {
+        text += "[" + getLuaDeepName(callback.Target()) + "]";
+    }
+    return text;
+}
+
+std::string ListEventCallBack::getLuaDeepName(const Ref<Object>& target) {
+    if (!target) {
+        return {};
+    }
+    const Ref<LuaDelegate> bound = target.As<LuaDelegate>();
+    if (!bound) {
+        return target->ToString();
+    }
+    if (!bound->func || bound->func->Reference() < 1) {
+        return {};
+    }
+    // Handles carry no name of their own, so the short form of the handle's type stands for it.
+    std::string text = bound->func->ToString();
+    if (const std::size_t dot = text.rfind('.'); dot != std::string::npos && dot > 0) {
+        text.erase(0, dot + 1);
+    }
+    return text;
 }
 
 Ref<ListEventCallBack>& EventObserver::Callbacks(const std::string& eventName) {
@@ -71,7 +98,7 @@ void EventObserver::trigger(const std::string& eventName, const Ref<EventListArg
 std::string EventObserver::DisplayToString() const {
     std::string text;
     for (const auto& [name, callbacks] : _DicEventCallback) {
-        text += "  " + name + ": " + callbacks->DisplayToString() + "\n";
+        text += name + " = " + callbacks->DisplayToString() + "\n";
     }
     return text;
 }
@@ -191,10 +218,16 @@ void EventCenter::ClearAllObserver() {
 }
 
 std::string EventCenter::DisplayToString() {
-    std::string text = "EventCenter:\n";
-    for (const std::optional<Entry>& entry : instance()->_DicEventObserver) {
+    const Ref<EventCenter> board = instance();
+    const auto owners =
+        std::ranges::count_if(board->_DicEventObserver, [](const auto& entry) { return entry.has_value(); });
+    std::string text = "[" + board->GetType().FullName() + " num:" + std::to_string(owners) + "]\n";
+    int number = 0;
+    for (const std::optional<Entry>& entry : board->_DicEventObserver) {
         if (entry) {
-            text += entry->owner.ToString() + "\n" + entry->observer->DisplayToString();
+            // Table handles have no name, so a script table shows as its handle's text, like any other owner.
+            text += std::to_string(number++) + ") <" + entry->owner.ToString() + ">\n" +
+                    entry->observer->DisplayToString() + "\n";
         }
     }
     return text;

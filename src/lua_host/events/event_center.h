@@ -1,8 +1,7 @@
 #pragma once
 
 #include "lua_host/events/event_list_args.h"
-
-#include <map>
+#include "runtime/containers.h"
 
 namespace ZqLua {
 
@@ -14,7 +13,11 @@ public:
     void listen(const Engine::Action& callback) { _ListActionCallback.push_back(callback); }
     /// The first callback that throws ends the delivery to this owner.
     void trigger(const Engine::Ref<EventListArgs>& args) const;
+    /// "[name]" for each callback, those with arguments first.
     std::string DisplayToString() const;
+    /// The name of what a callback is bound to: for a Lua function its handle's short text, empty when the
+    /// function is no longer held.
+    static std::string getLuaDeepName(const Engine::Ref<Engine::Object>& target);
 
 private:
     std::vector<EventNotifyCallback> _ListCallback;
@@ -29,12 +32,13 @@ public:
     void listen(const std::string& eventName, const EventNotifyCallback& callback);
     void listen(const std::string& eventName, const Engine::Action& callback);
     void trigger(const std::string& eventName, const Engine::Ref<EventListArgs>& args) const;
+    /// A line "name = [callback]..." for each event name, in the order the names came.
     std::string DisplayToString() const;
 
 private:
     Engine::Ref<ListEventCallBack>& Callbacks(const std::string& eventName);
 
-    std::map<std::string, Engine::Ref<ListEventCallBack>, std::less<>> _DicEventCallback;
+    Engine::OrderedMap<std::string, Engine::Ref<ListEventCallBack>> _DicEventCallback;
 };
 
 /// The process-wide message board of the framework and the scripts: owners register callbacks under event
@@ -53,6 +57,8 @@ public:
     bool ExistObserver(const Engine::Value& obj) const;
     void RemoveObserver(const Engine::Value& obj);
     void ClearAllObserver();
+    /// A dump of the board for debugging: a header with the number of owners, then each owner with its
+    /// event names and the callbacks of each.
     static std::string DisplayToString();
 
 private:

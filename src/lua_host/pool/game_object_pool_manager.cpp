@@ -24,6 +24,16 @@ void GameObjectPoolManager::DebugInfo(const std::string& msg) {
     }
 }
 
+void GameObjectPoolManager::PooledObject::OnTeardown() {
+    if (inPool && manager) {
+        ZqFrame::Diagnostic::Warn("PooledObject被异常销毁:" + Name(), true);
+    }
+}
+
+void GameObjectPoolManager::OnFirstFrame() {
+    DebugInfo("Start " + Describe(*this) + " TemplateCacheCount:" + std::to_string(TemplateCacheCount));
+}
+
 GameObjectPoolManager::Pool& GameObjectPoolManager::CheckPool(const Ref<Component>& spawner,
                                                               const Ref<ZqFrame::IRefDisposable>& res) {
     auto found = pools.find(spawner.Stored());

@@ -91,6 +91,10 @@ public:
 
         ZQ_NATIVE OvaneObjectPool<PooledObject>* pool = nullptr;
         ZQ_NATIVE std::shared_ptr<bool> poolAlive;
+
+    protected:
+        /// An object destroyed from outside while it sits free in its pool is logged.
+        void OnTeardown() override;
     };
 
     int TemplateCacheCount = 0;
@@ -113,6 +117,7 @@ public:
     ZQ_NATIVE void ReleaseItem(const Engine::Ref<Engine::Component>& value) override { ClearPool(value); }
 
 protected:
+    void OnFirstFrame() override;
     void OnTeardown() override { ClearAll(); }
 
 private:

@@ -27,6 +27,10 @@ public:
     /// Handed to a worker; changed under the table's lock.
     bool Downloading = false;
 
+    /// Bytes of the range already in the data file, counted from its first byte.
+    ZQ_PROPERTY int mDownloadedCount() const { return _downloadedCount; }
+    ZQ_PROPERTY void SetmDownloadedCount(int value) { _downloadedCount = value; }
+
     int getDownloadCount() const { return _downloadedCount; }
     /// Only once the bytes are in the data file, so that a saved count never claims missing bytes.
     void addDownloadCount(int count) { _downloadedCount += count; }

@@ -20,6 +20,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr int CacheReadRetries = 2;
+
 /// A caller's file name stays inside the folder: no absolute path and no ".." component.
 bool StaysInFolder(const std::string& fileName) {
     const fs::path path(fileName);
@@ -193,17 +195,57 @@ void ImageDownloader::StartDownload(const std::string& url, bool cacheInMemory, 
     }
 }
 
+TextureCallback ImageDownloader::Deliver(const std::string& url, bool cacheInMemory) {
+    const Engine::Weak<ImageDownloader> self(this);
+    return TextureCallback([self, url, cacheInMemory](Engine::Ref<Engine::Texture2D> texture) {
+        const Engine::Ref<ImageDownloader> downloader = self.Lock();
+        if (!downloader || !downloader->_pendingTasks.contains(url)) {
+            return;
+        }
+        // Bytes that are no picture would otherwise leave the URL waiting for good.
+        if (!texture) {
+            downloader->DoCallback(url, nullptr, "The image of " + url + " is neither PNG nor JPEG.");
+            return;
+        }
+        downloader->DoCallback(url, downloader->AddToCache(url, texture, cacheInMemory), std::nullopt);
+    });
+}
+
+Engine::Steps ImageDownloader::LoadFromCache(std::string url, bool cacheInMemory, std::string fileName) {
+    // Everything of this downloader is taken now: the routine may first run after the downloader is gone.
+    const std::string path = GetLocalPath(url, fileName);
+    if (path.empty()) {
+        DoCallback(url, nullptr, "file name leaves the cache folder: " + fileName);
+        return ReadCacheFile({}, std::move(url), path, {});
+    }
+    TextureCallback deliver = Deliver(url, cacheInMemory);
+    return ReadCacheFile(Engine::Weak<ImageDownloader>(this), std::move(url), path, std::move(deliver));
+}
+
+Engine::Steps ImageDownloader::ReadCacheFile(Engine::Weak<ImageDownloader> self, std::string url,
+                                             std::string path, TextureCallback deliver) {
+    if (path.empty()) {
+        co_return;
+    }
+    // The path is absolute: its own first "/" is the URL's third.
+    const std::string fileUrl = "file:///" + path.substr(path.starts_with('/') ? 1 : 0);
+    co_yield HttpRequestService::GetRequestTexture(
+        fileUrl, deliver, CacheReadRetries, TextCallback([self, url, path](std::string error) {
+            const Engine::Ref<ImageDownloader> downloader = self.Lock();
+            if (!downloader) {
+                return;
+            }
+            Log::Info("[ImageDownloader]LoadFromCache fail url={0}, error={1}",
+                      {Engine::Value(path), Engine::Value(error)});
+            downloader->DoCallback(url, nullptr, error);
+        }),
+        DownloadTimeOut, {}, 0);
+}
+
 Engine::Steps ImageDownloader::Download(std::string url, bool cacheInMemory, std::string fileName) {
     const Engine::Weak<ImageDownloader> self(this);
     co_yield HttpRequestService::GetRequestTexture(
-        url, TextureCallback([self, url, cacheInMemory](Engine::Ref<Engine::Texture2D> texture) {
-            const Engine::Ref<ImageDownloader> downloader = self.Lock();
-            if (downloader && downloader->_pendingTasks.contains(url) && texture) {
-                downloader->DoCallback(url, downloader->AddToCache(url, texture, cacheInMemory),
-                                       std::nullopt);
-            }
-        }),
-        HTTP_RETRY_CNT, TextCallback([self, url](std::string error) {
+        url, Deliver(url, cacheInMemory), HTTP_RETRY_CNT, TextCallback([self, url](std::string error) {
             const Engine::Ref<ImageDownloader> downloader = self.Lock();
             if (downloader && downloader->_pendingTasks.contains(url)) {
                 downloader->DoCallback(url, nullptr, error);

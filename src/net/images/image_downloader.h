@@ -2,6 +2,7 @@
 
 #include "assets/handles/loaded_asset_container.h"
 #include "core/objects/zq_behaviour.h"
+#include "net/http/http_callbacks.h"
 #include "render/texture_2d.h"
 #include "runtime/bytes.h"
 #include "runtime/delegate.h"
@@ -44,6 +45,9 @@ public:
                                             const ImageLoadCallback& callback, bool isAgainLoad,
                                             const std::string& fileName,
                                             const Engine::Ref<ZqBehaviour>& behaviour);
+    /// Reads the URL's cached file through the request service, so that the read takes frames instead of
+    /// happening inside the call, and answers the URL's waiting requests with the picture or the error.
+    Engine::Steps LoadFromCache(std::string url, bool cacheInMemory, std::string fileName);
     /// Fetches into the folder.
     void PreDownloadFromHttp(const std::string& url, const std::string& fileName,
                              const ImagePreloadCallback& callback);
@@ -82,6 +86,11 @@ private:
     bool InMemory(const std::string& url) const;
     void StartDownload(const std::string& url, bool cacheInMemory, const std::string& fileName);
     Engine::Steps Download(std::string url, bool cacheInMemory, std::string fileName);
+    /// What a texture request of the URL answers: the picture goes into memory and to the waiting requests.
+    TextureCallback Deliver(const std::string& url, bool cacheInMemory);
+    /// Nothing for an empty path.
+    static Engine::Steps ReadCacheFile(Engine::Weak<ImageDownloader> self, std::string url, std::string path,
+                                       TextureCallback deliver);
     /// False when the file does not decode; the file is then deleted.
     bool LoadTexture2DFromCache(const std::string& url, bool cacheInMemory, const std::string& fileName);
     void DoCallback(const std::string& url, const Engine::Ref<LoadedAsset>& handle,

@@ -32,13 +32,17 @@ void AssemblyLoader::Fail(std::string error) {
     }
 }
 
-Engine::Steps AssemblyLoader::Start() {
+Engine::Steps AssemblyLoader::WaitAssetCheck() {
     const Engine::Ref<AssetChecker> checker = sceneObject().AddComponent<AssetChecker>();
     co_yield Engine::NextFrame;
     while (!checker->Complete()) {
         Engine::Console::LogError(" wait for asset check complete... ");
         co_yield Engine::NextFrame;
     }
+}
+
+Engine::Steps AssemblyLoader::Start() {
+    co_yield WaitAssetCheck();
     std::string path;
     if (!CheckAssemblyStoragePath(path)) {
         Fail("Assembly file not exist");
@@ -48,16 +52,18 @@ Engine::Steps AssemblyLoader::Start() {
     const Engine::Ref<AssetBundleLoadState> state = loader->LoadAssetBundleAsync("file://" + path);
     const Engine::Weak<AssemblyLoader> self(this);
     state->OnLoadedCB = [self](std::optional<Engine::Bytes> bytes, std::string error) {
-        const Engine::Ref<AssemblyLoader> assembly = self.Lock();
-        if (!assembly) {
-            return;
+        if (const Engine::Ref<AssemblyLoader> assembly = self.Lock()) {
+            assembly->OnLoadAssemblyData(bytes, error);
         }
-        if (!error.empty()) {
-            assembly->Fail(error);
-            return;
-        }
-        assembly->LoadAssembly(bytes.value_or(Engine::Bytes()));
     };
+}
+
+void AssemblyLoader::OnLoadAssemblyData(const std::optional<Engine::Bytes>& bytes, const std::string& error) {
+    if (!error.empty()) {
+        Fail(error);
+        return;
+    }
+    LoadAssembly(bytes.value_or(Engine::Bytes()));
 }
 
 bool AssemblyLoader::LoadAssembly(const Engine::Bytes&) {

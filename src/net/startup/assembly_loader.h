@@ -5,6 +5,8 @@
 #include "runtime/delegate.h"
 #include "scene/behaviour.h"
 
+#include <optional>
+
 namespace ZqPlugins {
 
 /// Offers the downloaded code file that the start-up check kept to the code loader, and says what start
@@ -20,10 +22,14 @@ public:
 
     /// Whether the downloaded code file exists, and where it would be.
     static bool CheckAssemblyStoragePath(std::string& path);
+    /// What the read of the code file brought: an error ends the start here, bytes go to `LoadAssembly`.
+    void OnLoadAssemblyData(const std::optional<Engine::Bytes>& bytes, const std::string& error);
     /// Refuses every module: false, with " load game  assembly failed...".
     bool LoadAssembly(const Engine::Bytes& bytes);
     /// The streaming assets location as a URL.
     static std::string GetRelativePath();
+    /// Adds the start-up check and waits until it has decided which downloaded files stay.
+    Engine::Steps WaitAssetCheck();
 
 protected:
     void OnFirstFrame() override;

@@ -8,11 +8,11 @@ namespace ZqPlugins {
 
 Engine::Ref<AssetBundleLoadState> AssetBundleLoader::LoadAssetBundleAsync(const std::string& url) {
     const Engine::Ref<AssetBundleLoadState> state = Engine::New<AssetBundleLoadState>();
-    StartRoutine(Load(state, url));
+    StartRoutine(LoadAsync(state, url));
     return state;
 }
 
-Engine::Steps AssetBundleLoader::Load(Engine::Ref<AssetBundleLoadState> state, std::string url) {
+Engine::Steps AssetBundleLoader::LoadAsync(Engine::Ref<AssetBundleLoadState> state, std::string url) {
     co_yield Engine::NextFrame;
     const Engine::Ref<Engine::WebRequest> request = Engine::WebRequest::Get(url);
     co_yield request->SendWebRequest();

@@ -43,9 +43,8 @@ class ZQ_CLASS AssetBundleLoader : public Engine::ScriptBehaviour {
 public:
     /// Set the state's callback before the next frame.
     Engine::Ref<AssetBundleLoadState> LoadAssetBundleAsync(const std::string& url);
-
-private:
-    Engine::Steps Load(Engine::Ref<AssetBundleLoadState> state, std::string url);
+    /// The read itself: the outcome goes into the state, then to its callback.
+    Engine::Steps LoadAsync(Engine::Ref<AssetBundleLoadState> abLoadState, std::string url);
 };
 
 } // namespace ZqPlugins

@@ -47,4 +47,20 @@ function cases.AFailingListenerStopsOnlyItsOwner()
     centre:ClearAllObserver()
 end
 
+function cases.TheDumpListsOwnersInOrderWithTheirEventsAndCallbacks()
+    local centre = EventCenter.instance
+    centre:ClearAllObserver()
+    local owner = {}
+    centre:listen("rolled", ZqLua.EventNotifyCallback(function() end), owner)
+    centre:listen("rolled", Runtime.Action(function() end), owner)
+    centre:listen("fell", Runtime.Action(function() end), owner)
+    centre:listen("rolled", Runtime.Action(function() end), "dealer")
+    local expected = "[ZqLua.EventCenter num:2]\n"
+        .. "0) <Engine.LuaTable>\nrolled = [LuaFunction][LuaFunction]\nfell = [LuaFunction]\n\n"
+        .. "1) <dealer>\nrolled = [LuaFunction]\n\n"
+    local text = EventCenter.DisplayToString()
+    centre:ClearAllObserver()
+    assert(text == expected, text)
+end
+
 return cases

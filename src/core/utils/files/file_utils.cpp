@@ -10,6 +10,7 @@
 #include "core/utils/time/time_helper.h"
 #include "host/application.h"
 #include "java/java_object.h"
+#include "lua_host/helpers/zq_lua_tools.h"
 #include "net/http/http_request_service.h"
 #include "runtime/boxes.h"
 #include "runtime/errors.h"
@@ -544,6 +545,7 @@ void FileUtils::loadJsonFromHttpAnsyn(const std::string& url, const std::string&
         RunInBackground([url, cachePath, savePath, callback, isZip, data] {
             Engine::Value value;
             try {
+                const std::int64_t start = TimeHelper::ClientNowSeconds();
                 if (isZip) {
                     const std::string folder = PathOf(savePath.value_or(cachePath)).parent_path().string();
                     CreateDirectory(folder);
@@ -552,7 +554,10 @@ void FileUtils::loadJsonFromHttpAnsyn(const std::string& url, const std::string&
                 } else if (savePath) {
                     SaveFile(*savePath, data);
                 }
+                const std::int64_t storedAt = TimeHelper::ClientNowSeconds();
                 value = GetJsonFromFile(savePath.value_or(cachePath));
+                Log::Info("loadJsonFromHttpAnsyn ExtractZip:" + std::to_string(storedAt - start) +
+                          " loadJson:" + std::to_string(TimeHelper::ClientNowSeconds() - storedAt));
             } catch (const std::exception& exception) {
                 Log::Error("loadJsonFromHttpAnsyn GetJsonFromFile: url:" + url + "  " +
                            Cut(exception.what()));
@@ -564,11 +569,15 @@ void FileUtils::loadJsonFromHttpAnsyn(const std::string& url, const std::string&
                     callback(value);
                 } catch (const std::exception& exception) {
                     Log::Error("loadJsonFromHttpAnsyn callback: url:" + url + "  " + Cut(exception.what()));
+                    if (const auto& report = LuaFramework::LuaExceptionReport::LuaExceptionCallback) {
+                        report(std::string("loadJsonFromHttpAnsyn: ") + exception.what());
+                    }
                 }
             });
         });
     };
-    const auto failed = [callback](std::string) {
+    const auto failed = [url, callback](std::string error) {
+        Log::Info("RemoteAsset_notifyError content:" + error + " url:" + url);
         CallOnMainThread([callback] { callback(Engine::Value()); });
     };
     HttpRequestService::HttpGetRequestBytes(url, stored, Retries, failed, nullptr, TimeOut);

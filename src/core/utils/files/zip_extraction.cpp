@@ -98,6 +98,7 @@ ZipExtraction ZipExtraction::FromMemory(const Engine::Bytes& content, const std:
 }
 
 bool ZipExtraction::ExtractTo(const std::string& outFolder) {
+    Log::Info("ExtractZipFile outFolder:" + outFolder);
     zip_t* handle = _archive->handle;
     std::vector<char> buffer(CopyBufferSize);
     try {
