@@ -1,6 +1,5 @@
 #include "animation/animator.h"
 
-#include "animation/animator_receiver.h"
 #include "animation/player_list.h"
 #include "runtime/bytes.h"
 #include "runtime/console.h"
@@ -291,26 +290,12 @@ void Animator::Pass(float deltaTime) {
     for (int index = 0; index < LayerCount(); ++index) {
         StepLayer(index, deltaTime * _speed);
     }
-    std::vector<std::pair<Ref<Component>, AnimatorReceiver*>> receivers;
-    for (const Ref<Component>& component : sceneObject().Components()) {
-        const auto* behaviour = dynamic_cast<const Behaviour*>(component.Get());
-        auto* receiver = dynamic_cast<AnimatorReceiver*>(component.Get());
-        if (receiver && (!behaviour || behaviour->IsActiveAndEnabled())) {
-            receivers.emplace_back(component, receiver);
-        }
-    }
-    for (const auto& [component, receiver] : receivers) {
-        Guarded([&] { receiver->OnAnimatorMove(); });
-    }
     for (int index = 0; index < LayerCount(); ++index) {
         if (_layers[static_cast<std::size_t>(index)].state >= 0) {
             Tell(index, &StateMachineBehaviour::OnStateMove);
         }
     }
     for (int index = 0; index < LayerCount(); ++index) {
-        for (const auto& [component, receiver] : receivers) {
-            Guarded([&] { receiver->OnAnimatorIK(index); });
-        }
         if (_layers[static_cast<std::size_t>(index)].state >= 0) {
             Tell(index, &StateMachineBehaviour::OnStateIK);
         }

@@ -8,8 +8,8 @@ namespace Engine {
 
 /// Plays a controller's states on its object in the animation phase of each frame. Each layer is in one
 /// state at a time, plays its clip, and moves on along the first transition whose conditions hold; the move
-/// is a cut, with no blend. Then the object's `AnimatorReceiver`s and the states' behaviours hear the move
-/// and the pose passes. `Play` and a changed controller take effect at the next step.
+/// is a cut, with no blend. Then the states' behaviours hear the move and the pose passes. `Play` and a
+/// changed controller take effect at the next step.
 class ZQ_CLASS Animator final : public Behaviour {
 public:
     /// The hash by which states, tags and parameters can also be named.

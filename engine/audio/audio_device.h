@@ -25,7 +25,6 @@ public:
 
     /// True for the loopback mix.
     bool IsSilent() const { return _isLoopback; }
-    int SampleRate() const { return _rate; }
 
     /// From now on, everything that the loopback mix renders is kept, its two channels interleaved.
     void StartCapture();

@@ -24,23 +24,6 @@ float RubberDelta(float overStretch, float viewSize) {
     return (1 - 1 / (std::fabs(overStretch) * 0.55f / viewSize + 1)) * viewSize * Mathf::Sign(overStretch);
 }
 
-/// A critically damped spring towards the target that arrives in about `smoothTime`.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    const float omega = 2 / smoothTime;
-    const float x = omega * deltaTime;
-    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
-    const float change = current - target;
-    const float temp = (velocity + omega * change) * deltaTime;
-    velocity = (velocity - omega * temp) * decay;
-    float result = target + (change + temp) * decay;
-    if ((target - current > 0) == (result > target)) {
-        result = target;
-        velocity = (result - target) / deltaTime;
-    }
-    return result;
-}
-
 } // namespace
 
 RectTransform& ScrollRect::ViewRect() const {
@@ -252,8 +235,8 @@ void ScrollRect::LateTick() {
             float& speed = AxisOf(_velocity, axis);
             if (_movementType == MovementType::Elastic && AxisOf(offset, axis) != 0) {
                 AxisOf(position, axis) =
-                    SmoothDamp(AxisOf(position, axis), AxisOf(position, axis) + AxisOf(offset, axis), speed,
-                               _elasticity, deltaTime);
+                    Mathf::SmoothDamp(AxisOf(position, axis), AxisOf(position, axis) + AxisOf(offset, axis),
+                                      speed, _elasticity, deltaTime);
                 if (std::fabs(speed) < 1) {
                     speed = 0;
                 }

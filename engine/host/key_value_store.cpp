@@ -97,9 +97,6 @@ void KeyValueStore::SetString(const std::string& key, const std::string& value) 
 void KeyValueStore::DeleteKey(const std::string& key) {
     Immortal<Store>().Change([&](Json& entries) { entries.erase(key); });
 }
-void KeyValueStore::DeleteAll() {
-    Immortal<Store>().Change([](Json& entries) { entries.clear(); });
-}
 void KeyValueStore::Save() {
     Guarded([] { Immortal<Store>().Save(); });
 }

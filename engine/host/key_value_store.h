@@ -19,7 +19,6 @@ public:
     static void SetFloat(const std::string& key, float value);
     static void SetString(const std::string& key, const std::string& value);
     static void DeleteKey(const std::string& key);
-    static void DeleteAll();
 
     /// A crash in mid-save leaves the last saved state. A failure goes to the console.
     static void Save();

@@ -376,23 +376,11 @@ void LuaBinder::RegVar(const std::string& name, NativeFunction reader, NativeFun
     }
 }
 
-void LuaBinder::RegConstant(const std::string& name, double number) {
-    const LuaCall scope(_state);
-    lua_pushnumber(scope.lua, number);
-    SetRaw(scope.lua, Innermost().table, name);
-}
-
 void LuaBinder::RegMember(const std::string& name, Access access) {
     const LuaCall scope(_state);
     if (!TryBind(scope.lua, OpenType(), name, access)) {
         throw ArgumentError(OpenType().FullName() + " has no member " + name);
     }
-}
-
-void LuaBinder::RegMethods(const std::string& name, std::span<const Method* const> overloads) {
-    const LuaCall scope(_state);
-    Lua::PushCaller(scope.lua, overloads, OpenType().FullName() + "." + name);
-    SetRaw(scope.lua, Innermost().table, name);
 }
 
 void LuaBinder::RegAllMembers() {

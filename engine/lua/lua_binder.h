@@ -41,15 +41,12 @@ public:
     /// These run under `Lua::Protect`. A reader gets (object), a writer (object, value); either may be null.
     void RegFunction(const std::string& name, NativeFunction function);
     void RegVar(const std::string& name, NativeFunction reader, NativeFunction writer);
-    void RegConstant(const std::string& name, double number);
 
     /// Which sides of a variable scripts get.
     enum class Access { ReadWrite, ReadOnly, WriteOnly };
 
     /// A member of the open class from the registry, with all its overloads; "New" is the constructor.
     void RegMember(const std::string& name, Access access = Access::ReadWrite);
-    /// Only these overloads, tried in this order.
-    void RegMethods(const std::string& name, std::span<const Method* const> overloads);
     /// Every member that the registry has for the open class, each bound when it is first used.
     void RegAllMembers();
     /// A function that turns a Lua function into a callback of this type.

@@ -19,9 +19,6 @@ public:
     static float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
     static float Lerp(float from, float to, float t) { return LerpUnclamped(from, to, Clamp01(t)); }
     static float LerpUnclamped(float from, float to, float t) { return from + (to - from) * t; }
-    static float InverseLerp(float from, float to, float value) {
-        return from == to ? 0 : Clamp01((value - from) / (to - from));
-    }
     /// 1 for 0.
     static float Sign(float value) { return value >= 0 ? 1.0f : -1.0f; }
 
@@ -31,12 +28,28 @@ public:
         return wrapped >= 0 && wrapped < length ? wrapped : 0;
     }
 
-    static float MoveTowards(float current, float target, float maxStep) {
-        return std::abs(target - current) <= maxStep ? target : current + Sign(target - current) * maxStep;
-    }
-
     static bool Approximately(float a, float b) {
         return a == b || std::abs(b - a) < 1e-6f * std::fmax(std::abs(a), std::abs(b));
+    }
+
+    /// A critically damped spring from `current` towards `target` that arrives in about `smoothTime`; the
+    /// caller keeps `velocity` from one step to the next. A step that would reach or pass the target ends on
+    /// it, with no velocity left.
+    ZQ_NATIVE static float SmoothDamp(float current, float target, float& velocity, float smoothTime,
+                                      float deltaTime) {
+        smoothTime = std::fmax(0.0001f, smoothTime);
+        const float omega = 2 / smoothTime;
+        const float x = omega * deltaTime;
+        const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+        const float change = current - target;
+        const float temp = (velocity + omega * change) * deltaTime;
+        velocity = (velocity - omega * temp) * decay;
+        const float result = target + (change + temp) * decay;
+        if ((target - current > 0) == (result > target)) {
+            velocity = 0;
+            return target;
+        }
+        return result;
     }
 
 private:

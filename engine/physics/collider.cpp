@@ -68,20 +68,4 @@ Bounds BoxCollider::ShapeBounds() const {
     return bounds;
 }
 
-void SphereCollider::SetCenter(Vector3 center) {
-    _center = center;
-    Reshape();
-}
-
-void SphereCollider::SetRadius(float radius) {
-    _radius = std::abs(radius);
-    Reshape();
-}
-
-Bounds SphereCollider::ShapeBounds() const {
-    const Vector3 scale = transform().LossyScale();
-    const float largest = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
-    return {transform().TransformPoint(_center), Vector3::One() * (2 * _radius * largest)};
-}
-
 } // namespace Engine

@@ -54,20 +54,4 @@ private:
     ZQ_FIELD Vector3 _size = Vector3::One();
 };
 
-/// A ball around `Center`, scaled by the largest scale of its object.
-class ZQ_CLASS SphereCollider final : public Collider {
-public:
-    ZQ_PROPERTY Vector3 Center() const { return _center; }
-    ZQ_PROPERTY void SetCenter(Vector3 center);
-    ZQ_PROPERTY float Radius() const { return _radius; }
-    ZQ_PROPERTY void SetRadius(float radius);
-
-protected:
-    Bounds ShapeBounds() const override;
-
-private:
-    ZQ_FIELD Vector3 _center;
-    ZQ_FIELD float _radius = 0.5f;
-};
-
 } // namespace Engine

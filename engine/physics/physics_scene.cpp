@@ -100,7 +100,7 @@ using Pair = std::pair<Collider*, Collider*>;
 
 /// Of a kind that the library is given a shape for.
 bool IsShaped(const Collider& collider) {
-    return dynamic_cast<const BoxCollider*>(&collider) || dynamic_cast<const SphereCollider*>(&collider);
+    return dynamic_cast<const BoxCollider*>(&collider) != nullptr;
 }
 
 } // namespace
@@ -241,18 +241,13 @@ void PhysicsScene::BuildActor(Actor& actor, Transform& frame) {
     // The parts stay in the order of the shape's children, which contacts and rays name them by.
     std::vector<Collider*> shaped;
     for (Collider* part : actor.parts) {
-        const Vector3 scale = Absolute(part->transform().LossyScale());
-        std::unique_ptr<btCollisionShape> shape;
-        Vector3 center;
-        if (const auto* box = dynamic_cast<const BoxCollider*>(part)) {
-            shape = std::make_unique<btBoxShape>(ToBullet(Vector3::Scale(box->Size(), scale) / 2));
-            center = box->Center();
-        } else if (const auto* sphere = dynamic_cast<const SphereCollider*>(part)) {
-            shape = std::make_unique<btSphereShape>(sphere->Radius() * std::max({scale.x, scale.y, scale.z}));
-            center = sphere->Center();
-        } else {
+        const auto* box = dynamic_cast<const BoxCollider*>(part);
+        if (!box) {
             continue;
         }
+        const Vector3 scale = Absolute(part->transform().LossyScale());
+        auto shape = std::make_unique<btBoxShape>(ToBullet(Vector3::Scale(box->Size(), scale) / 2));
+        const Vector3 center = box->Center();
         shape->setMargin(std::min(0.04f, shape->getMargin()));
         const Vector3 offset = toFrame * (part->transform().TransformPoint(center) - actor.position);
         const Quaternion turn = toFrame * part->transform().Rotation();

@@ -116,11 +116,6 @@ void BindScreen() {
     BindFramebuffer(state.screen.framebuffer, state.screen.width, state.screen.height);
 }
 
-GLuint ScreenFramebuffer() {
-    FitScreen();
-    return state.screen.framebuffer;
-}
-
 void PresentScreen() {
     if (!Window::IsOpen() || !state.screen.framebuffer) {
         return;

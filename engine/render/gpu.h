@@ -15,7 +15,6 @@ GLuint CompileProgram(const std::string& vertex, const std::string& fragment, co
 /// The frame's picture: an off-screen target the size of the screen, which the window shows when the frame
 /// is presented and which screenshots read.
 void BindScreen();
-GLuint ScreenFramebuffer();
 void PresentScreen();
 
 /// What the next draws render into: a render texture's framebuffer, or the screen's.

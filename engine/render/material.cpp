@@ -37,7 +37,6 @@ Material::Material(const Material& other) : Asset() {
 void Material::SetShader(const Ref<Shader>& shader) {
     _shader = shader;
     _shaderName = shader ? shader->Name() : std::string();
-    Touch();
 }
 
 Color Material::GetColor(const std::string& name) const {
@@ -46,7 +45,6 @@ Color Material::GetColor(const std::string& name) const {
 
 void Material::SetColor(const std::string& name, Color color) {
     _colors[name] = color;
-    Touch();
 }
 
 float Material::GetFloat(const std::string& name) const {
@@ -55,7 +53,6 @@ float Material::GetFloat(const std::string& name) const {
 
 void Material::SetFloat(const std::string& name, float value) {
     _floats[name] = value;
-    Touch();
 }
 
 Vector4 Material::GetVector(const std::string& name) const {
@@ -64,7 +61,6 @@ Vector4 Material::GetVector(const std::string& name) const {
 
 void Material::SetVector(const std::string& name, Vector4 value) {
     _vectors[name] = value;
-    Touch();
 }
 
 Ref<Texture> Material::GetTexture(const std::string& name) const {
@@ -73,7 +69,6 @@ Ref<Texture> Material::GetTexture(const std::string& name) const {
 
 void Material::SetTexture(const std::string& name, const Ref<Texture>& texture) {
     _textures[name] = texture;
-    Touch();
 }
 
 Vector2 Material::GetTextureOffset(const std::string& name) const {
@@ -85,7 +80,6 @@ void Material::SetTextureOffset(const std::string& name, Vector2 offset) {
     Vector4& transform = _textureTransforms.try_emplace(name, IdentityTransform).first->second;
     transform.z = offset.x;
     transform.w = offset.y;
-    Touch();
 }
 
 Vector2 Material::GetTextureScale(const std::string& name) const {
@@ -97,7 +91,6 @@ void Material::SetTextureScale(const std::string& name, Vector2 scale) {
     Vector4& transform = _textureTransforms.try_emplace(name, IdentityTransform).first->second;
     transform.x = scale.x;
     transform.y = scale.y;
-    Touch();
 }
 
 bool Material::HasProperty(const std::string& name) const {
@@ -122,14 +115,11 @@ std::string Material::GetTag(const std::string& tag, bool /*searchFallbacks*/,
 void Material::EnableKeyword(const std::string& keyword) {
     if (!IsKeywordEnabled(keyword)) {
         _keywords.push_back(keyword);
-        Touch();
     }
 }
 
 void Material::DisableKeyword(const std::string& keyword) {
-    if (std::erase(_keywords, keyword) > 0) {
-        Touch();
-    }
+    std::erase(_keywords, keyword);
 }
 
 bool Material::IsKeywordEnabled(const std::string& keyword) const {
@@ -150,7 +140,6 @@ void Material::CopyPropertiesFromMaterial(const Material& other) {
     _textures = other._textures;
     _textureTransforms = other._textureTransforms;
     _keywords = other._keywords;
-    Touch();
 }
 
 bool Material::SetPass(int pass) {

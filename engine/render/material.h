@@ -74,12 +74,7 @@ public:
 
     ZQ_NATIVE void OnFieldsLoaded() override;
 
-    /// Tells apart materials whose values differ, so that draws can be merged while it stays the same.
-    ZQ_NATIVE unsigned Revision() const { return _revision; }
-
 private:
-    void Touch() { ++_revision; }
-
     ZQ_FIELD Ref<Shader> _shader;
     ZQ_FIELD std::string _shaderName;
     ZQ_FIELD OrderedMap<std::string, Color> _colors;
@@ -90,7 +85,6 @@ private:
     ZQ_FIELD OrderedMap<std::string, Vector4> _textureTransforms;
     ZQ_FIELD std::vector<std::string> _keywords;
     ZQ_FIELD int _renderQueue = -1;
-    unsigned _revision = 0;
 };
 
 } // namespace Engine

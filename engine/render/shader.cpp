@@ -207,7 +207,7 @@ ShaderProgram& Shader::Program(int pass, const std::vector<std::string>& keyword
         const std::string prelude = "#version 300 es\nprecision highp float;\n" + defines;
         const std::string name = _shaderName + (chosen->name.empty() ? "" : "/" + chosen->name);
         program = New<ShaderProgram>(
-            Gpu::CompileProgram(prelude + chosen->vertex, prelude + chosen->fragment, name), name,
+            Gpu::CompileProgram(prelude + chosen->vertex, prelude + chosen->fragment, name),
             StateOf(*chosen, _shaderName));
     }
     return *program;

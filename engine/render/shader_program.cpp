@@ -6,8 +6,7 @@
 
 namespace Engine {
 
-ShaderProgram::ShaderProgram(unsigned handle, std::string name, State state)
-    : _handle(handle), _name(std::move(name)), _state(state) {}
+ShaderProgram::ShaderProgram(unsigned handle, State state) : _handle(handle), _state(state) {}
 
 ShaderProgram::~ShaderProgram() {
     if (Window::IsOpen()) {

@@ -26,7 +26,7 @@ public:
         unsigned cull = 0x0405;
     };
 
-    ShaderProgram(unsigned handle, std::string name, State state);
+    ShaderProgram(unsigned handle, State state);
     ~ShaderProgram() override;
 
     void Use() const;
@@ -41,8 +41,6 @@ public:
     bool Set(std::string_view uniform, Texture& texture);
     void ResetUnits() { _nextUnit = 0; }
 
-    const std::string& ProgramName() const { return _name; }
-
 private:
     /// Looks names up without making strings of them, so that a draw allocates nothing.
     struct NameHash {
@@ -53,7 +51,6 @@ private:
     int Location(std::string_view uniform);
 
     unsigned _handle;
-    std::string _name;
     State _state;
     std::unordered_map<std::string, int, NameHash, std::equal_to<>> _locations;
     int _nextUnit = 0;

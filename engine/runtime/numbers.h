@@ -34,9 +34,6 @@ inline int RoundToInt(double number) {
 inline int FloorToInt(double number) {
     return TruncateTo(std::floor(number));
 }
-inline int CeilToInt(double number) {
-    return TruncateTo(std::ceil(number));
-}
 
 template <std::integral Integer>
 constexpr Integer WrapAdd(Integer a, std::type_identity_t<Integer> b) {
@@ -60,11 +57,6 @@ Integer Divide(Integer dividend, std::type_identity_t<Integer> divisor) {
         throw RangeError("Attempted to divide by zero.");
     }
     return divisor == -1 ? WrapSubtract<Integer>(0, dividend) : dividend / divisor;
-}
-
-template <std::signed_integral Integer>
-Integer Remainder(Integer dividend, std::type_identity_t<Integer> divisor) {
-    return WrapSubtract(dividend, WrapMultiply(Divide(dividend, divisor), divisor));
 }
 
 } // namespace Engine

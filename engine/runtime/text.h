@@ -16,6 +16,9 @@ std::string ToUpper(std::string_view text);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 std::string Replace(std::string_view text, std::string_view from, std::string_view to);
 
+/// The value of a hexadecimal digit in either case, or -1 for any other character.
+int HexDigitValue(char digit);
+
 /// Keeps empty parts, so there is always one more part than separators.
 std::vector<std::string> Split(std::string_view text, std::string_view separator);
 std::string Join(std::span<const std::string> parts, std::string_view separator);

@@ -78,7 +78,6 @@ void FrameLoop::RunPhysicsSteps() {
             behaviour.PhysicsTick();
         });
         RunPhase(FramePhase::Physics);
-        World::Get().ResumeRoutines(Moment::AfterPhysicsStep);
     }
 }
 

@@ -27,7 +27,7 @@ RunningRoutine::RunningRoutine(ScriptBehaviour& host, Steps steps, std::string n
 
 void RunningRoutine::ResumeIfDue(Moment moment) {
     const bool isDue = moment == _wait.moment && Time::FrameCount() >= _wait.frame &&
-                       Time::ExactNow() >= _wait.scaledTime && Time::ExactUnscaledNow() >= _wait.realTime &&
+                       Time::ExactNow() >= _wait.scaledTime &&
                        (!_wait.operation || _wait.operation->IsDone());
     if (isDue) {
         Resume();
@@ -69,12 +69,8 @@ bool RunningRoutine::BeginWait(const Value& yielded) {
     Wait wait = {.frame = Time::FrameCount() + 1};
     if (const auto scaled = yielded.AsObject<WaitSeconds>()) {
         wait.scaledTime = Time::ExactNow() + std::fmax(scaled->Seconds, 0) - TimeTolerance;
-    } else if (const auto real = yielded.AsObject<WaitRealSeconds>()) {
-        wait.realTime = Time::ExactUnscaledNow() + std::fmax(real->Seconds, 0) - TimeTolerance;
     } else if (yielded.AsObject<WaitEndOfFrame>()) {
         wait = {.moment = Moment::EndOfFrame};
-    } else if (yielded.AsObject<WaitPhysicsStep>()) {
-        wait = {.moment = Moment::AfterPhysicsStep};
     } else if (const auto operation = yielded.AsObject<AsyncOperation>()) {
         if (!operation->IsDone()) {
             wait = {.operation = operation};

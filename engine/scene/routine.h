@@ -21,18 +21,8 @@ public:
     const float Seconds;
 };
 
-class ZQ_CLASS WaitRealSeconds final : public YieldInstruction {
-public:
-    explicit WaitRealSeconds(float seconds) : Seconds(seconds) {}
-
-    const float Seconds;
-};
-
 /// Waits until the frame has been drawn.
 class ZQ_CLASS WaitEndOfFrame final : public YieldInstruction {};
-
-/// Waits until the next physics step has run.
-class ZQ_CLASS WaitPhysicsStep final : public YieldInstruction {};
 
 /// Work that ends in some later frame.
 class ZQ_CLASS AsyncOperation : public YieldInstruction {
@@ -53,7 +43,7 @@ private:
 class ZQ_CLASS RunningRoutine final : public AsyncOperation {
 public:
     /// When in a frame routines are resumed.
-    enum class ZQ_NATIVE Moment { AfterPhysicsStep, AfterTick, EndOfFrame };
+    enum class ZQ_NATIVE Moment { AfterTick, EndOfFrame };
 
     ZQ_NATIVE RunningRoutine(ScriptBehaviour& host, Steps steps, std::string name);
 
@@ -69,7 +59,6 @@ private:
         Moment moment = Moment::AfterTick;
         int frame = 0;
         double scaledTime = 0;
-        double realTime = 0;
         Ref<AsyncOperation> operation;
     };
 

@@ -227,10 +227,6 @@ const std::string& TransferPool::TrustedCertificatesFile() {
     return TrustedCertificates();
 }
 
-int TransferPool::RunningCount() const {
-    return static_cast<int>(_state->running.size());
-}
-
 void TransferPool::Poll() {
     if (_state->running.empty()) {
         return;

@@ -73,8 +73,6 @@ public:
     /// Empty while the system's are used.
     static const std::string& TrustedCertificatesFile();
 
-    int RunningCount() const;
-
     /// What the source file keeps of the pool.
     struct State;
 

@@ -18,19 +18,6 @@ Web::TransferPool& Pool() {
     return pool;
 }
 
-int HexDigit(char digit) {
-    if (digit >= '0' && digit <= '9') {
-        return digit - '0';
-    }
-    if (digit >= 'a' && digit <= 'f') {
-        return digit - 'a' + 10;
-    }
-    if (digit >= 'A' && digit <= 'F') {
-        return digit - 'A' + 10;
-    }
-    return -1;
-}
-
 } // namespace
 
 Ref<WebRequest> WebRequest::Get(std::string url) {
@@ -241,8 +228,8 @@ std::string WebRequest::UnEscapeURL(std::string_view text) {
             continue;
         }
         if (character == '%' && index + 2 < text.size()) {
-            const int high = HexDigit(text[index + 1]);
-            const int low = HexDigit(text[index + 2]);
+            const int high = HexDigitValue(text[index + 1]);
+            const int low = HexDigitValue(text[index + 2]);
             if (high >= 0 && low >= 0) {
                 plain += static_cast<char>(high * 16 + low);
                 index += 2;

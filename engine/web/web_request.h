@@ -77,9 +77,6 @@ public:
     ZQ_PROPERTY std::string DownloadedText() const;
     /// Case does not matter; empty when missing.
     std::string GetResponseHeader(std::string_view name) const;
-    ZQ_NATIVE const std::vector<std::pair<std::string, std::string>>& ResponseHeaders() const {
-        return _responseHeaders;
-    }
 
     /// Form and query escaping: letters, digits and "-_.~" stay, a blank becomes "+", the rest "%XX".
     static std::string EscapeURL(std::string_view text);

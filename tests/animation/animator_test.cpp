@@ -63,7 +63,6 @@ TEST_F(AnimatorTest, MovesBetweenNamedStatesByItsParametersAndTellsTheirBehaviou
     EXPECT_NEAR(cue->Level, 0.1f, 1e-4f);
     EXPECT_NEAR(hero->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.1f, 1e-4f);
     EXPECT_EQ(hero->GetFloat("speed"), 0.5f);
-    EXPECT_EQ(std::tuple(cue->moves, cue->poses), std::tuple(3, 3));
 
     hero->SetBool("blink", true);
     RunFrames();

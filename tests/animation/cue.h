@@ -1,29 +1,22 @@
 #pragma once
 
 #include "animation/animator.h"
-#include "animation/animator_receiver.h"
 #include "runtime/format.h"
 #include "scene/behaviour.h"
 
 namespace Testing {
 
-/// Takes what clips drive and notes the events that they raise, and counts an animator's passes.
-class ZQ_CLASS Cue : public Engine::ScriptBehaviour, public Engine::AnimatorReceiver {
+/// Takes what clips drive and notes the events that they raise.
+class ZQ_CLASS Cue : public Engine::ScriptBehaviour {
 public:
     float Level = 0;
     bool Lit = false;
     int Step = 0;
     std::vector<std::string> heard;
-    int moves = 0;
-    int poses = 0;
 
     void OnKeyFrameI(int number) { heard.push_back("i" + std::to_string(number)); }
     void OnKeyFrameS(const std::string& text) { heard.push_back("s" + text); }
     void Clap() { heard.push_back("clap"); }
-
-protected:
-    void OnAnimatorMove() override { ++moves; }
-    void OnAnimatorIK(int layer) override { poses += layer + 1; }
 };
 
 /// Notes the states that an animator enters and leaves, with how often this copy has seen an entry.

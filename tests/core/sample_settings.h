@@ -8,6 +8,10 @@ namespace Testing {
 /// layout version resets.
 class ZQ_CLASS SampleSetting : public ZqFrame::SettingBase<SampleSetting> {
 public:
+    using SettingBase::Initialize;
+    using SettingBase::Load;
+    using SettingBase::Save;
+
     static inline int SettingVersion = 1;
     static inline int Quality = 2;
     static inline bool Muted = false;

@@ -111,7 +111,7 @@ TEST(Numbers, HaveDefinedResultsAtTheirLimits) {
     EXPECT_EQ(TruncateTo(std::nan("")), 0);
     EXPECT_EQ(TruncateTo(-1e30), Lowest);
     EXPECT_EQ(Divide(Lowest, -1), Lowest);
-    EXPECT_THROW(Remainder(1, 0), RangeError);
+    EXPECT_THROW(Divide(1, 0), RangeError);
     EXPECT_EQ(Value(2.5).As<int>(), 2);
     EXPECT_THROW(Value(70000).As<std::int16_t>(), RangeError);
     EXPECT_EQ(DateTime::UnixEpoch().Ticks(), 621355968000000000);
@@ -154,6 +154,36 @@ TEST(RegistryGenerator, RefusesAMemberThatScriptsCannotUseWithItsFileAndLine) {
     EXPECT_NE(result.exitCode, 0);
     EXPECT_THAT(result.output, testing::HasSubstr("bad.h:4: error: 'Broken' cannot be registered"));
     EXPECT_THAT(result.output, testing::Not(testing::HasSubstr("Fine")));
+}
+
+TEST(RegistryGenerator, RefusesAMemberOfATemplateBaseThatTheClassDoesNotName) {
+    const ScratchFolder folder;
+    WriteFile(folder / "kinds.h", "#include \"reflect/markers.h\"\n"
+                                  "struct ZQ_CLASS Root { virtual ~Root(); virtual int Size() const; };\n"
+                                  "template <class T>\n"
+                                  "struct Holder : Root {\n"
+                                  "    T value{};\n"
+                                  "    int Size() const override;\n"
+                                  "    ZQ_NATIVE void Hidden();\n"
+                                  "    T Get() const;\n"
+                                  "};\n"
+                                  "struct ZQ_CLASS Named : Holder<int> {\n"
+                                  "    using Holder::value;\n"
+                                  "    using Holder::Get;\n"
+                                  "};\n"
+                                  "struct ZQ_CLASS Forgetful : Holder<float> {\n"
+                                  "    using Holder::value;\n"
+                                  "};\n");
+    const CommandResult result =
+        RunCommand(Format("{0}/bin/zqreflect {1} kinds.h {1}/kinds.cpp -I{2}/engine", BuildFolder().string(),
+                          folder.Path().string(), SourceFolder().string()));
+    EXPECT_NE(result.exitCode, 0);
+    EXPECT_THAT(result.output,
+                testing::HasSubstr("kinds.h:8: error: 'Get' cannot be registered: it lies in the "
+                                   "template Holder; name it with `using` in Forgetful"));
+    EXPECT_THAT(result.output, testing::Not(testing::HasSubstr("in Named")));
+    EXPECT_THAT(result.output, testing::Not(testing::HasSubstr("'Size'"))) << "reached through Root";
+    EXPECT_THAT(result.output, testing::Not(testing::HasSubstr("'Hidden'")));
 }
 
 TEST(RegistryGenerator, NamesEveryProjectHeaderThatTheRegistrationWasReadFromInItsDepfile) {

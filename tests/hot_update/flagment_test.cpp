@@ -1,5 +1,6 @@
 #include "core/log/diagnostic.h"
 #include "core/utils/files/file_stream.h"
+#include "net/download/download_task.h"
 #include "net/download/flagment_manager.h"
 #include "runtime/errors.h"
 #include "support/engine_test.h"
@@ -187,6 +188,53 @@ TEST_F(FragmentTableThreads, NoFragmentIsHandedToTwoWorkers) {
     }
     EXPECT_EQ(table.getDownloadedCount(), 64'000);
     EXPECT_EQ(table.getDownloadingFlagmentCount(), 0);
+}
+
+/// Closes the run when a fragment starts or at the first failure, as the download service does, and
+/// records the failures that reach it.
+class ClosingListeners final : public TaskListener, public ExceptionListener {
+public:
+    ClosingListeners(FlagmentManager& run, bool closeAtStart) : _run(run), _closeAtStart(closeAtStart) {}
+
+    std::vector<std::string> failures;
+
+    void notifyTaskStart(DownloadTask&) override {}
+    void notifyFlagmentStart(const Ref<DownFlagment>&) override {
+        if (_closeAtStart) {
+            _run.close();
+        }
+    }
+    void notifyFlagmentEnd(const Ref<DownFlagment>&) override {}
+    void notifyTaskEnd(DownloadTask&) override {}
+
+    void notifyMemoryFull(int, int, const std::string& des, std::int64_t) override {
+        failures.push_back(des);
+    }
+    void notifyWebAuth(const std::string& message) override { failures.push_back(message); }
+    void notifyDownloadError(int, int, const std::string& message) override {
+        failures.push_back(message);
+        _run.close();
+    }
+
+private:
+    FlagmentManager& _run;
+    bool _closeAtStart;
+};
+
+TEST_F(FragmentTableThreads, AWorkerReportsAFailureOnlyWhileItsRunIsOpen) {
+    // Nothing listens on the discard port, so every attempt fails.
+    for (const bool closedDuringTheAttempt : {false, true}) {
+        SCOPED_TRACE(closedDuringTheAttempt);
+        const auto run = New<FlagmentManager>(1000, 1000);
+        ClosingListeners listeners(*run, closedDuringTheAttempt);
+        const auto task =
+            New<DownloadTask>("http://127.0.0.1:9/package.zip", (scratch / "package.tmp").string(), run,
+                              &listeners, &listeners, nullptr);
+        task->MaxRetryTime = 0;
+        std::thread([&task] { task->run(); }).join();
+        EXPECT_EQ(listeners.failures.empty(), closedDuringTheAttempt)
+            << testing::PrintToString(listeners.failures);
+    }
 }
 
 } // namespace

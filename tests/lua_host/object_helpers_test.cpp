@@ -1,5 +1,6 @@
 #include "canvas/rect_transform.h"
 #include "canvas/text.h"
+#include "lua_host/helpers/color_utils.h"
 #include "lua_host/helpers/game_object_utils.h"
 #include "lua_host/helpers/lua_animator_utils.h"
 #include "lua_host/helpers/text_util.h"

@@ -96,11 +96,11 @@ TEST_F(ScriptBehaviourTest, ARealClickAndARealCollisionReachTheScript) {
     EXPECT_THAT(TakeEvents(), testing::UnorderedElementsAre("click PointerEventData", "button Pad"));
 
     New<SceneObject>("Ground")->AddComponent<BoxCollider>()->SetSize({20, 1, 20});
-    const Ref<SceneObject> ball = New<SceneObject>("Ball");
-    ball->transform().SetPosition({0, 2, 0});
-    ball->AddComponent<SphereCollider>();
-    ball->AddComponent<Rigidbody>();
-    LuaBehaviourClassTool::SuperLuaBehaviour(ball, "Pad");
+    const Ref<SceneObject> crate = New<SceneObject>("Crate");
+    crate->transform().SetPosition({0, 2, 0});
+    crate->AddComponent<BoxCollider>();
+    crate->AddComponent<Rigidbody>();
+    LuaBehaviourClassTool::SuperLuaBehaviour(crate, "Pad");
     std::vector<std::string> heard;
     ASSERT_TRUE(RunUntil(
         [&] {

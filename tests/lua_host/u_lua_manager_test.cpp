@@ -2,6 +2,7 @@
 #include "core/log/diagnostic.h"
 #include "debug/overlay/debug_canvas.h"
 #include "lua_host/config/zq_lua_config.h"
+#include "lua_host/helpers/lua_exception_report.h"
 #include "lua_host/helpers/zq_lua_tools.h"
 #include "lua_host/loaders/lua_file_utils.h"
 #include "lua_host/lua_host_test.h"

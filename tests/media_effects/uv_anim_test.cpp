@@ -6,6 +6,7 @@
 #include "support/engine_test.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Testing {
 namespace {
@@ -65,6 +66,17 @@ TEST_F(UVanimTest, TilesRunLeftToRightFromTheTopRow) {
     EXPECT_EQ(Frame(*sheet->meshes[3]), Vector4(0.5f, 0, 1, 0.5f));
     EXPECT_EQ(sheet->meshes[4]->Uv()[0], Vector2(2147483648.0f, 2147483648.0f));
     EXPECT_EQ(quad->Uv().size(), 4u) << "the quad itself is never touched";
+}
+
+TEST_F(UVanimTest, ARateOfAnyValueShowsOnlyTilesOfTheSheet) {
+    for (const float rate : {-10.0f, std::nanf(""), 1e30f, -1e30f}) {
+        const auto sheet = Sheet(2, 2, rate);
+        for (int frame = 0; frame < 8; ++frame) {
+            RunFrames();
+            EXPECT_GE(Shown(*sheet), 0) << rate;
+            EXPECT_LT(Shown(*sheet), 4) << rate;
+        }
+    }
 }
 
 TEST_F(UVanimTest, AOneShotShowsEveryTileThenTheBlankMesh) {

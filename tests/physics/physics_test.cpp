@@ -28,23 +28,23 @@ Ref<BoxCollider> Ground() {
 
 TEST_F(PhysicsTest, ABodyFallsInTheFixedStepAndComesToRestOnTheGround) {
     Ground();
-    const Ref<SphereCollider> ball = Place<SphereCollider>("Ball", {0, 5, 0});
-    const Ref<Rigidbody> body = ball->sceneObject().AddComponent<Rigidbody>();
-    const Ref<ContactLog> log = ball->sceneObject().AddComponent<ContactLog>();
+    const Ref<BoxCollider> crate = Place<BoxCollider>("Crate", {0, 5, 0});
+    const Ref<Rigidbody> body = crate->sceneObject().AddComponent<Rigidbody>();
+    const Ref<ContactLog> log = crate->sceneObject().AddComponent<ContactLog>();
     RunFrames(3);
     ASSERT_GT(log->steps, 0);
     const float fallen = 9.81f * 0.02f * static_cast<float>(log->steps);
     EXPECT_NEAR(body->Velocity().y, -fallen, 1e-3f);
-    EXPECT_LT(ball->transform().Position().y, 5);
+    EXPECT_LT(crate->transform().Position().y, 5);
 
     RunFrames(120);
-    EXPECT_NEAR(ball->transform().Position().y, 0.5f, 0.02f);
+    EXPECT_NEAR(crate->transform().Position().y, 0.5f, 0.02f);
     EXPECT_LT(body->Velocity().Magnitude(), 0.05f);
     EXPECT_THAT(log->heard, ElementsAre("enter Ground"));
     EXPECT_LT(Vector3::Distance(log->normal, Vector3::Up()), 1e-3f);
 
     // Lifted by hand, it falls again and leaves the ground.
-    ball->transform().SetPosition({0, 3, 0});
+    crate->transform().SetPosition({0, 3, 0});
     RunFrames(2);
     EXPECT_THAT(log->heard, ElementsAre("enter Ground", "exit Ground"));
 }
@@ -80,7 +80,7 @@ TEST_F(PhysicsTest, RaysHitTheNearestColliderOnTheMaskedLayers) {
     far->SetIsKinematic(true);
     const auto part = New<SceneObject>("Part", far->transform());
     part->transform().SetLocalPosition({0, 0, 1});
-    part->AddComponent<SphereCollider>();
+    part->AddComponent<BoxCollider>();
     const Ref<BoxCollider> fog = Place<BoxCollider>("Fog", {0, 0, 1});
     fog->SetIsTrigger(true);
     RunFrames();
@@ -113,14 +113,14 @@ TEST_F(PhysicsTest, ATriggerTellsWhatEntersAndLeavesItAndPushesNothing) {
     gate->SetIsTrigger(true);
     gate->SetSize({4, 1, 4});
     const Ref<ContactLog> gateLog = gate->sceneObject().AddComponent<ContactLog>();
-    const Ref<SphereCollider> ball = Place<SphereCollider>("Ball", {0, 2, 0});
-    const Ref<Rigidbody> body = ball->sceneObject().AddComponent<Rigidbody>();
+    const Ref<BoxCollider> crate = Place<BoxCollider>("Crate", {0, 2, 0});
+    const Ref<Rigidbody> body = crate->sceneObject().AddComponent<Rigidbody>();
     body->SetVelocity({0, -5, 0});
-    const Ref<ContactLog> ballLog = ball->sceneObject().AddComponent<ContactLog>();
+    const Ref<ContactLog> crateLog = crate->sceneObject().AddComponent<ContactLog>();
     RunFrames(30);
-    EXPECT_LT(ball->transform().Position().y, -2);
-    EXPECT_THAT(gateLog->heard, ElementsAre("in Ball", "out Ball"));
-    EXPECT_THAT(ballLog->heard, ElementsAre("in Gate", "out Gate"));
+    EXPECT_LT(crate->transform().Position().y, -2);
+    EXPECT_THAT(gateLog->heard, ElementsAre("in Crate", "out Crate"));
+    EXPECT_THAT(crateLog->heard, ElementsAre("in Gate", "out Gate"));
 }
 
 TEST_F(PhysicsTest, ABodyAndItsCollidersComeFromATemplate) {
@@ -154,8 +154,6 @@ TEST_F(PhysicsTest, ABoxInTheWorldFollowsItsObjectAtOnceNotAtTheNextStep) {
                Vector3::Distance(bounds.size, expected.size) < 1e-4f;
     };
     const Ref<BoxCollider> box = Place<BoxCollider>("Box", {1, 2, 3});
-    const Ref<SphereCollider> ball = Place<SphereCollider>("Ball", {0, 0, 0});
-    ball->transform().SetParent(Ref<Transform>(&box->transform()), false);
     RunFrames();
     EXPECT_PRED2(near, box->WorldBounds(), Bounds({1, 2, 3}, {1, 1, 1}));
 
@@ -165,8 +163,6 @@ TEST_F(PhysicsTest, ABoxInTheWorldFollowsItsObjectAtOnceNotAtTheNextStep) {
     EXPECT_PRED2(near, box->WorldBounds(), Bounds({-1, 0, 5}, {2, 1, 4}));
     box->transform().SetEulerAngles({0, 90, 0});
     EXPECT_PRED2(near, box->WorldBounds(), Bounds({-1, 0, 5}, {4, 1, 2}));
-    // A ball grows with the largest scale of its object.
-    EXPECT_PRED2(near, ball->WorldBounds(), Bounds({-1, 0, 5}, {4, 4, 4}));
 
     // A collider that takes no part has no box.
     box->SetEnabled(false);

@@ -1,11 +1,5 @@
-#include "bundle/asset.h"
-#include "bundle/bundle.h"
-#include "core/utils/cipher/zq_util.h"
 #include "lua/lua_state.h"
 #include "platform_bridge/core/proxy_sdk.h"
-#include "script_interop/binding/client_lua_binder.h"
-#include "script_interop/delegates/delegate_factory.h"
-#include "script_interop/reflection/reflection_register.h"
 #include "script_interop/script_test.h"
 
 #include <atomic>
@@ -31,24 +25,6 @@ protected:
     }
 
     int Count(const std::string& name) { return static_cast<int>(Evaluate(name).AsNumber()); }
-
-    /// Closes the VM and starts another, as the game's restart does.
-    void RestartVm() {
-        lua->Close();
-        lua = New<LuaState>();
-        lua->Loader = [this](const std::string& name) -> std::optional<Bytes> {
-            const Ref<TextAsset> script = bundle->Load<TextAsset>(name + ".lua");
-            if (!script) {
-                return std::nullopt;
-            }
-            Bytes text = script->Content();
-            return ZqFrame::ZqUtil::Decrypt(text, std::nullopt);
-        };
-        lua->CallbackFactory = &DelegateFactory::CreateDelegate;
-        ReflectionRegister::Register(*lua);
-        ZqPlugins::ClientLuaBinder::Bind(*lua);
-        lua->Require("dynamic_api_binding");
-    }
 };
 
 TEST_F(ProxySDKLuaTest, AnEventFromAJavaThreadReachesItsLuaListenerOnceInTheNextFrame) {

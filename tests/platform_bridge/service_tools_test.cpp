@@ -2,6 +2,7 @@
 #include "platform_bridge/core/proxy_sdk.h"
 #include "platform_bridge/tools/adjust_tool.h"
 #include "platform_bridge/tools/aliyun_tool.h"
+#include "platform_bridge/tools/apple_tool.h"
 #include "platform_bridge/tools/facebook_tool.h"
 #include "platform_bridge/tools/firebase_tool.h"
 #include "platform_bridge/tools/native_tool.h"

@@ -1,6 +1,7 @@
 #include "render/drawing_fixture.h"
 
 #include "host/window.h"
+#include "input/input.h"
 #include "render/graphics.h"
 
 #include <cstdlib>
@@ -14,6 +15,35 @@ DrawingTest::DrawingTest() {
 }
 
 DrawingTest::~DrawingTest() = default;
+
+void DrawingTest::MoveTo(Vector2 point) {
+    Input::FeedMouseMove(point);
+    RunFrames();
+}
+
+void DrawingTest::Press(Vector2 point) {
+    Input::FeedMouseMove(point);
+    Input::FeedMouseButton(0, true);
+    RunFrames();
+}
+
+void DrawingTest::Release() {
+    Input::FeedMouseButton(0, false);
+    RunFrames();
+}
+
+void DrawingTest::Tap(Vector2 point) {
+    Press(point);
+    Release();
+}
+
+void DrawingTest::Drag(Vector2 from, Vector2 to, int steps) {
+    Press(from);
+    for (int step = 1; step <= steps; ++step) {
+        MoveTo(from + (to - from) * (static_cast<float>(step) / static_cast<float>(steps)));
+    }
+    Release();
+}
 
 Ref<Canvas> DrawingTest::MakeOverlay(int sortingOrder) {
     auto object = New<SceneObject>("Canvas");

@@ -29,6 +29,15 @@ protected:
     static Engine::Ref<Engine::Sprite> MakeFramedSprite(int size, int border, Engine::Color32 frame,
                                                         Engine::Color32 centre);
 
+    /// The mouse, which the player turns into a touch: each step feeds its event and runs a frame.
+    static void MoveTo(Engine::Vector2 point);
+    static void Press(Engine::Vector2 point);
+    static void Release();
+    /// A press and a release at the point.
+    static void Tap(Engine::Vector2 point);
+    /// A press at `from`, moves in even steps to `to`, and a release there.
+    static void Drag(Engine::Vector2 from, Engine::Vector2 to, int steps);
+
     /// Runs a frame and reads the screen back.
     Engine::Ref<Engine::Texture2D> DrawFrame();
     static Engine::Color32 PixelAt(const Engine::Texture2D& shot, int x, int y);

@@ -31,14 +31,6 @@ protected:
         return text;
     }
 
-    static void Click(Vector2 point) {
-        Input::FeedMouseMove(point);
-        Input::FeedMouseButton(0, true);
-        RunFrames(1);
-        Input::FeedMouseButton(0, false);
-        RunFrames(1);
-    }
-
     static void Type(const std::string& text) {
         Input::FeedText(text);
         RunFrames(1);
@@ -62,7 +54,7 @@ TEST_F(FieldsTest, AClickedFieldTakesTypedTextUntilReturn) {
     field->OnValueChanged().AddListener([&](std::string text) { changes.push_back(text); });
     field->OnEndEdit().AddListener([&](std::string text) { ends.push_back(text); });
 
-    Click({100, 30});
+    Tap({100, 30});
     ASSERT_TRUE(field->IsFocused());
     Type("ab");
     Type("\bc骰");
@@ -122,19 +114,19 @@ TEST_F(FieldsTest, ADropdownListsItsOptionsAndTakesTheChosenOne) {
     std::vector<int> chosen;
     dropdown->OnValueChanged().AddListener([&](int value) { chosen.push_back(value); });
 
-    Click({100, 175});
+    Tap({100, 175});
     ASSERT_TRUE(dropdown->IsExpanded());
     const Ref<Transform> shown = box->transform().Find("Dropdown List");
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->GetComponentsInChildren<Toggle>().size(), 3u);
     // The second item: 40 below the first, which spans 110 to 150.
-    Click({100, 90});
+    Tap({100, 90});
     EXPECT_FALSE(dropdown->IsExpanded());
     EXPECT_EQ(chosen, std::vector<int>({1}));
     EXPECT_EQ(dropdown->CaptionText()->GetText(), "two");
 
-    Click({100, 175});
-    Click({100, 5});
+    Tap({100, 175});
+    Tap({100, 5});
     EXPECT_FALSE(dropdown->IsExpanded());
     EXPECT_EQ(dropdown->Value(), 1);
     RunFrames(1);

@@ -1,3 +1,4 @@
+#include "canvas/content_size_fitter.h"
 #include "canvas/layout_group.h"
 #include "canvas/rect_transform.h"
 #include "canvas/text.h"

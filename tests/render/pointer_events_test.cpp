@@ -3,7 +3,6 @@
 #include "canvas/graphic_raycaster.h"
 #include "canvas/toggle.h"
 #include "input/event_system.h"
-#include "input/input.h"
 #include "render/drawing_fixture.h"
 
 namespace Testing {
@@ -46,20 +45,6 @@ protected:
         New<SceneObject>("EventSystem")->AddComponent<EventSystem>();
         canvas = MakeOverlay();
         canvas->sceneObject().AddComponent<GraphicRaycaster>();
-    }
-
-    static void MoveTo(Vector2 point) {
-        Input::FeedMouseMove(point);
-        RunFrames(1);
-    }
-    static void Press(Vector2 point) {
-        Input::FeedMouseMove(point);
-        Input::FeedMouseButton(0, true);
-        RunFrames(1);
-    }
-    static void Release() {
-        Input::FeedMouseButton(0, false);
-        RunFrames(1);
     }
 
     Ref<Canvas> canvas;

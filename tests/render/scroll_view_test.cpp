@@ -2,7 +2,6 @@
 #include "canvas/graphic_raycaster.h"
 #include "canvas/scroll_rect.h"
 #include "input/event_system.h"
-#include "input/input.h"
 #include "render/drawing_fixture.h"
 
 namespace Testing {
@@ -89,25 +88,13 @@ TEST_F(ScrollViewTest, AButtonInTheContentIsNotClickedByADrag) {
     const Ref<Image> item = MakeImage(*content, {0, 300}, {100, 50}, Color::Red());
     int clicks = 0;
     item->sceneObject().AddComponent<Button>()->OnClick().AddListener([&] { ++clicks; });
-    Input::FeedMouseMove({50, 20});
-    Input::FeedMouseButton(0, true);
-    RunFrames(1);
-    for (int y = 30; y <= 60; y += 10) {
-        Input::FeedMouseMove({50, static_cast<float>(y)});
-        RunFrames(1);
-    }
-    Input::FeedMouseButton(0, false);
-    RunFrames(1);
+    Drag({50, 20}, {50, 60}, 4);
     EXPECT_EQ(clicks, 0);
     EXPECT_GT(Top(), -300);
 
     scroll->StopMovement();
     RunFrames(60);
-    Input::FeedMouseMove({50, 65});
-    Input::FeedMouseButton(0, true);
-    RunFrames(1);
-    Input::FeedMouseButton(0, false);
-    RunFrames(1);
+    Tap({50, 65});
     EXPECT_EQ(clicks, 1);
 }
 

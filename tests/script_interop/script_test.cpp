@@ -35,7 +35,15 @@ ScriptTest::ScriptTest(std::vector<std::string> scriptFolders) {
     }
     Pack(files);
     bundle = Bundle::LoadFromFile(BundlePath("luascript").string());
+    StartVm();
+}
 
+void ScriptTest::RestartVm() {
+    lua->Close();
+    StartVm();
+}
+
+void ScriptTest::StartVm() {
     lua = New<LuaState>();
     lua->Loader = [this](const std::string& name) -> std::optional<Bytes> {
         const Ref<TextAsset> script = bundle->Load<TextAsset>(name + ".lua");

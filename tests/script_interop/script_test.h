@@ -19,9 +19,14 @@ protected:
     Engine::Value Evaluate(const std::string& expression);
     /// The error of running the code, or empty.
     std::string ErrorOf(const std::string& source);
+    /// Closes the VM and starts another on the same scripts, as the game's restart does.
+    void RestartVm();
 
     Engine::Ref<Engine::Bundle> bundle;
     Engine::Ref<Engine::LuaState> lua;
+
+private:
+    void StartVm();
 };
 
 } // namespace Testing

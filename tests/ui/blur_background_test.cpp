@@ -7,7 +7,6 @@
 #include "canvas/image.h"
 #include "canvas/rect_transform.h"
 #include "input/event_system.h"
-#include "input/input.h"
 #include "media/camera/zq_camera_manager.h"
 #include "render/camera.h"
 #include "render/drawing_fixture.h"
@@ -131,11 +130,7 @@ TEST_F(BlurBackgroundTest, ClosingTheTopBlurredPopUpCapturesForTheOneBelowAndThe
 
     // A click on the blur closes only the top pop-up; the capture for the first holds the stage again.
     left->SetColor(Red.ToColor());
-    Input::FeedMouseMove({3, 3});
-    Input::FeedMouseButton(0, true);
-    RunFrames();
-    Input::FeedMouseButton(0, false);
-    RunFrames();
+    Tap({3, 3});
     EXPECT_TRUE(second->IsDisposed());
     EXPECT_FALSE(first->IsDisposed());
     ASSERT_TRUE(blur->ActiveSelf());

@@ -1,7 +1,6 @@
 #include "canvas/button.h"
 #include "canvas/graphic_raycaster.h"
 #include "input/event_system.h"
-#include "input/input.h"
 #include "render/drawing_fixture.h"
 #include "ui/base/pointer_click_listener.h"
 #include "ui/base/pointer_down_up_listener.h"
@@ -33,19 +32,6 @@ protected:
         return EventListenerDeleg([&calls](Ref<SceneObject>, Ref<BaseEventData>) { ++calls; });
     }
 
-    static void Press(Vector2 at = {50, 50}) {
-        Input::FeedMouseMove(at);
-        Input::FeedMouseButton(0, true);
-        RunFrames();
-    }
-    static void MoveTo(Vector2 at) {
-        Input::FeedMouseMove(at);
-        RunFrames();
-    }
-    static void Release() {
-        Input::FeedMouseButton(0, false);
-        RunFrames();
-    }
     float PressedGrey() const { return button->Colors().pressedColor.r; }
 
     Ref<SceneObject> target;
@@ -61,7 +47,7 @@ TEST_F(PointerListenerTest, AClickCountsWhileShorterThanTheClickTimeAndTheTintGo
     for (const Case c : {Case{27, 1, 0.78f}, Case{33, 0, 1.0f}}) {
         int calls = 0;
         UIEventListenerMgr::RegisterEventListener<PointerClickListener>(target, Counter(calls));
-        Press();
+        Press({50, 50});
         RunFrames(c.heldFrames - 1);
         EXPECT_FLOAT_EQ(PressedGrey(), c.greyBeforeRelease) << c.heldFrames;
         Release();
@@ -99,12 +85,12 @@ TEST_F(PointerListenerTest, AShortDragWithinTheToleranceEndsAsAClick) {
 TEST_F(PointerListenerTest, ALongPressFiresOnceAfterTheClickTime) {
     int calls = 0;
     UIEventListenerMgr::RegisterEventListener<PointerLongDownListener>(target, Counter(calls));
-    Press();
+    Press({50, 50});
     RunFrames(15);
     Release();
     RunFrames(60);
     EXPECT_EQ(calls, 0);
-    Press();
+    Press({50, 50});
     RunFrames(90);
     Release();
     EXPECT_EQ(calls, 1);
@@ -136,7 +122,7 @@ TEST_F(PointerListenerTest, ADownUpListenerDelaysAReleaseInThePressFrame) {
     EXPECT_EQ(calls, (std::vector<std::string>{"down", "up"}));
 
     calls.clear();
-    Press();
+    Press({50, 50});
     RunFrames(40);
     Release();
     EXPECT_EQ(calls, (std::vector<std::string>{"down", "long", "up"}));
@@ -159,7 +145,7 @@ TEST_F(PointerListenerTest, CallbacksRunInOrderAndTheListKeepsItsShapeRulesDurin
     for (const EventListenerDeleg& callback : {first, second, third}) {
         UIEventListenerMgr::RegisterEventListener<PointerDownListener>(target, callback);
     }
-    Press();
+    Press({50, 50});
     Release();
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "third", "appended"}));
     EXPECT_EQ(listener->_eventFuncs.size(), 3u);
@@ -170,7 +156,7 @@ TEST_F(PointerListenerTest, ListenersComeAndGoAsTheManagerAndTheirListsSay) {
     const EventListenerDeleg counter = Counter(calls);
     UIEventListenerMgr::RegisterEventListener<PointerUpListener>(target, counter);
     UIEventListenerMgr::RegisterEventListener<PointerUpListener>(target, counter);
-    Press();
+    Press({50, 50});
     Release();
     EXPECT_EQ(calls, 2) << "the same callback twice is called twice";
 

@@ -33,14 +33,6 @@ protected:
         return text;
     }
 
-    static void Click(Vector2 point) {
-        Input::FeedMouseMove(point);
-        Input::FeedMouseButton(0, true);
-        RunFrames(1);
-        Input::FeedMouseButton(0, false);
-        RunFrames(1);
-    }
-
     /// A box at the top whose list of 40-high items hangs below it, under a header that is no item.
     template <class T>
     Ref<T> MakeDropdown() {
@@ -67,17 +59,17 @@ TEST_F(FormControlsTest, AnOptionClickReportsItsPlaceAmongAllItsSiblings) {
     const Ref<DropdownEx> dropdown = MakeDropdown<DropdownEx>();
     std::vector<int> reported;
     dropdown->onOptionSelecCB = [&](int position) { reported.push_back(position); };
-    Click({100, 175});
+    Tap({100, 175});
     ASSERT_TRUE(dropdown->IsExpanded());
-    Click({100, 90});
+    Tap({100, 90});
     EXPECT_EQ(dropdown->Value(), 1);
     ASSERT_EQ(reported.size(), 1u);
     // The header and the hidden item template come first.
     EXPECT_EQ(reported[0], 3);
 
     dropdown->onOptionSelecCB = nullptr;
-    Click({100, 175});
-    Click({100, 50});
+    Tap({100, 175});
+    Tap({100, 50});
     EXPECT_EQ(dropdown->Value(), 2) << "without a callback the choice still happens";
     dropdown->SetCaptionText(std::string("custom"));
     EXPECT_EQ(dropdown->CaptionText()->GetText(), "custom");
@@ -86,11 +78,11 @@ TEST_F(FormControlsTest, AnOptionClickReportsItsPlaceAmongAllItsSiblings) {
 
 TEST_F(FormControlsTest, TheOpenedListIsAlwaysOneHundredAndSixtyHigh) {
     const Ref<DropdownFixedHeigth> dropdown = MakeDropdown<DropdownFixedHeigth>();
-    Click({100, 175});
+    Tap({100, 175});
     const Ref<Transform> list = dropdown->transform().Find("Dropdown List");
     ASSERT_TRUE(list);
     EXPECT_EQ(list->GetComponent<RectTransform>()->SizeDelta(), Vector2(200, 160));
-    Click({100, 5});
+    Tap({100, 5});
     RunFrames();
     EXPECT_FALSE(dropdown->transform().Find("Dropdown List")) << "closing leaves nothing to resize";
 }
@@ -103,13 +95,13 @@ TEST_F(FormControlsTest, AFieldFinishesEditingHalfASecondAfterLosingTheSelection
     box->sceneObject().SetActive(true);
     std::vector<std::string> ends;
     field->OnEndEdit().AddListener([&](std::string text) { ends.push_back(text); });
-    Click({100, 30});
+    Tap({100, 30});
     ASSERT_TRUE(field->IsFocused());
     Input::FeedText("dice");
     RunFrames();
-    Click({100, 150});
+    Tap({100, 150});
     EXPECT_TRUE(field->IsFocused()) << "still editing";
-    Click({100, 30});
+    Tap({100, 30});
     RunFrames(6);
     EXPECT_TRUE(ends.empty());
     RunFrames(10);

@@ -1,7 +1,6 @@
 #include "canvas/graphic_raycaster.h"
 #include "host/application.h"
 #include "input/event_system.h"
-#include "input/input.h"
 #include "render/drawing_fixture.h"
 #include "ui/text/hyper_text.h"
 
@@ -30,17 +29,6 @@ protected:
     }
 
     ~HyperTextTest() override { Application::SetUrlHandler(nullptr); }
-
-    static void Press(Vector2 at) {
-        Input::FeedMouseMove(at);
-        Input::FeedMouseButton(0, true);
-        RunFrames();
-    }
-
-    static void Release() {
-        Input::FeedMouseButton(0, false);
-        RunFrames();
-    }
 
     /// The screen block covered by pixels near the link colour.
     static Rect LinkInk(const Texture2D& shot) {
@@ -100,17 +88,14 @@ TEST_F(HyperTextTest, DraggingOffTheLinkBeforeTheReleaseFiresNothing) {
     text->Settext("<u><a click=1 msg=hello>Press here</a></u>");
     const Rect ink = LinkInk(*DrawFrame());
     Press(ink.Center());
-    Input::FeedMouseMove({ink.Center().x, 20});
-    RunFrames();
+    MoveTo({ink.Center().x, 20});
     EXPECT_EQ(text->GetText().find("#661709FF"), std::string::npos);
     Release();
     EXPECT_TRUE(messagesSeen.empty());
 
     Press(ink.Center());
-    Input::FeedMouseMove({ink.Center().x, 20});
-    RunFrames();
-    Input::FeedMouseMove(ink.Center());
-    RunFrames();
+    MoveTo({ink.Center().x, 20});
+    MoveTo(ink.Center());
     text->Settext("<u><a click=1 msg=other>Press here</a></u>");
     Release();
     EXPECT_EQ(messagesSeen, std::vector<std::string>{"hello"}) << "the link pressed before";

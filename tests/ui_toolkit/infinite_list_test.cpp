@@ -1,7 +1,6 @@
 #include "canvas/graphic_raycaster.h"
 #include "canvas/scroll_rect.h"
 #include "input/event_system.h"
-#include "input/input.h"
 #include "reflect/type_of.h"
 #include "render/drawing_fixture.h"
 #include "scene/engine_object.h"
@@ -52,17 +51,6 @@ protected:
         }
         return numbers;
     }
-    static void Drag(Vector2 from, Vector2 to, int steps = 6) {
-        Input::FeedMouseMove(from);
-        Input::FeedMouseButton(0, true);
-        RunFrames();
-        for (int step = 1; step <= steps; ++step) {
-            Input::FeedMouseMove(from + (to - from) * (static_cast<float>(step) / static_cast<float>(steps)));
-            RunFrames();
-        }
-        Input::FeedMouseButton(0, false);
-        RunFrames();
-    }
     std::set<const RectTransform*> Cells() const {
         std::set<const RectTransform*> cells;
         for (const Ref<RectTransform>& cell : list->InstantiateItems()) {
@@ -98,7 +86,7 @@ TEST_F(InfiniteListTest, AThousandItemsWithSpacingDraggedToTheEndKeepTheirCellsA
     ASSERT_EQ(cells.size(), 6u);
     EXPECT_EQ(content->SizeDelta(), Vector2(105, 50 + 999 * 60 + 5));
 
-    Drag({50, 20}, {50, 180});
+    Drag({50, 20}, {50, 180}, 6);
     EXPECT_GT(content->AnchoredPosition().y, 100);
     EXPECT_EQ(ends, 0);
     scroll->SetVerticalNormalizedPosition(0);
@@ -114,7 +102,7 @@ TEST_F(InfiniteListTest, AThousandItemsWithSpacingDraggedToTheEndKeepTheirCellsA
     EXPECT_LT(Depth(*last), 200);
     EXPECT_EQ(last->GetComponent<NumberCell>()->Shown.AsNumber(), 999);
 
-    Drag({50, 20}, {50, 190});
+    Drag({50, 20}, {50, 190}, 6);
     scroll->SetVerticalNormalizedPosition(1);
     RunFrames(3);
     const Ref<RectTransform> first = CellShowing(0);

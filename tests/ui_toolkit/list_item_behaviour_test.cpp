@@ -2,7 +2,6 @@
 #include "canvas/graphic_raycaster.h"
 #include "canvas/scroll_rect.h"
 #include "input/event_system.h"
-#include "input/input.h"
 #include "render/drawing_fixture.h"
 #include "ui/lists/list_item_behaviour.h"
 
@@ -34,19 +33,6 @@ protected:
         RunFrames();
     }
 
-    static void Press(Vector2 at = {50, 50}) {
-        Input::FeedMouseMove(at);
-        Input::FeedMouseButton(0, true);
-        RunFrames();
-    }
-    static void MoveTo(Vector2 at) {
-        Input::FeedMouseMove(at);
-        RunFrames();
-    }
-    static void Release() {
-        Input::FeedMouseButton(0, false);
-        RunFrames();
-    }
     float PressedGrey() const { return button->Colors().pressedColor.r; }
     float Top() const { return content->AnchoredPosition().y; }
 
@@ -75,7 +61,7 @@ TEST_F(ListItemBehaviourTest, AShortTapClicksAndALongHoldGivesOneLongPressAndNoC
     for (const Case& c : cases) {
         calls.clear();
         item->SetScrollView(c.withScrollView ? scroll : nullptr);
-        Press();
+        Press({50, 50});
         RunFrames(c.heldFrames - 1);
         EXPECT_FLOAT_EQ(PressedGrey(), c.greyBeforeRelease) << c.heldFrames;
         Release();
@@ -88,7 +74,7 @@ TEST_F(ListItemBehaviourTest, AShortTapClicksAndALongHoldGivesOneLongPressAndNoC
 
 TEST_F(ListItemBehaviourTest, WithNoLongPressHandlerAHoldFiresNothingAndTheTintTurnsWhite) {
     item->OnItemLongDown.Clear();
-    Press();
+    Press({50, 50});
     RunFrames(40);
     EXPECT_FLOAT_EQ(PressedGrey(), 1.0f);
     Release();
@@ -129,7 +115,7 @@ TEST_F(ListItemBehaviourTest, APressStopsTheGlideAndAReleaseAfterADragDoublesIt)
     scroll->SetVelocity({0, 300});
     RunFrames();
     EXPECT_GT(scroll->Velocity().y, 0);
-    Press();
+    Press({50, 50});
     EXPECT_EQ(scroll->Velocity(), Vector2());
     Release();
     EXPECT_EQ(calls, std::vector<std::string>{"click"});
@@ -147,7 +133,7 @@ TEST_F(ListItemBehaviourTest, APressStopsTheGlideAndAReleaseAfterADragDoublesIt)
 TEST_F(ListItemBehaviourTest, AButtonThatSwapsSpritesIsNeverTinted) {
     button->SetTransition(Selectable::Transition::SpriteSwap);
     const float before = PressedGrey();
-    Press();
+    Press({50, 50});
     RunFrames(40);
     Release();
     EXPECT_FLOAT_EQ(PressedGrey(), before);

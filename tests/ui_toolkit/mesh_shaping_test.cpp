@@ -1,6 +1,5 @@
 #include "canvas/graphic_raycaster.h"
 #include "input/event_system.h"
-#include "input/input.h"
 #include "render/drawing_fixture.h"
 #include "ui/effects/invisible_image.h"
 #include "ui/effects/polygon_image.h"
@@ -121,11 +120,7 @@ TEST_F(MeshShapingTest, AnInvisibleImageDrawsNothingButTakesTheClick) {
     const Ref<EventRecorder> coverEvents = cover->sceneObject().AddComponent<EventRecorder>();
     const Ref<Texture2D> shot = DrawFrame();
     EXPECT_THAT(PixelAt(*shot, 100, 100), IsColor({255, 0, 0}));
-    Input::FeedMouseMove({100, 100});
-    Input::FeedMouseButton(0, true);
-    RunFrames();
-    Input::FeedMouseButton(0, false);
-    RunFrames();
+    Tap({100, 100});
     EXPECT_TRUE(belowEvents->Events.empty());
     EXPECT_EQ(coverEvents->Events, (std::vector<std::string>{"down", "up", "click"}));
 }

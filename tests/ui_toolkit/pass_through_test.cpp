@@ -1,6 +1,5 @@
 #include "canvas/graphic_raycaster.h"
 #include "input/event_system.h"
-#include "input/input.h"
 #include "render/drawing_fixture.h"
 #include "render/material.h"
 #include "ui/input/drag_threshold_fix.h"
@@ -28,14 +27,6 @@ protected:
             &MakeImage(canvas->transform(), {120, 120}, {50, 50}, Color::Blue())->sceneObject());
         targetEvents = target->AddComponent<EventRecorder>();
         otherEvents = other->AddComponent<EventRecorder>();
-    }
-
-    static void Tap(Vector2 at) {
-        Input::FeedMouseMove(at);
-        Input::FeedMouseButton(0, true);
-        RunFrames();
-        Input::FeedMouseButton(0, false);
-        RunFrames();
     }
 
     Ref<EventSystem> events;

@@ -1,7 +1,6 @@
 #include "canvas/button.h"
 #include "canvas/graphic_raycaster.h"
 #include "input/event_system.h"
-#include "input/input.h"
 #include "render/drawing_fixture.h"
 #include "ui/input/click_area.h"
 #include "ui/input/click_behaviour.h"
@@ -27,20 +26,6 @@ protected:
         RunFrames();
     }
 
-    static void Press(Vector2 at = {100, 100}) {
-        Input::FeedMouseMove(at);
-        Input::FeedMouseButton(0, true);
-        RunFrames();
-    }
-    static void Release() {
-        Input::FeedMouseButton(0, false);
-        RunFrames();
-    }
-    static void Tap(Vector2 at) {
-        Press(at);
-        Release();
-    }
-
     Ref<SceneObject> element;
 };
 
@@ -52,12 +37,12 @@ TEST_F(PressBehaviourTest, AHeldPressIsReadyAfterItsTimeAndReportsFalseOnceWhenR
             reports.push_back(ready);
         },
         0.5f, 0);
-    Press();
+    Press({100, 100});
     RunFrames(10);
     Release();
     EXPECT_TRUE(reports.empty()) << "released at 0.4 s";
 
-    Press();
+    Press({100, 100});
     RunFrames(14);
     EXPECT_TRUE(reports.empty());
     RunFrames(2);
@@ -72,7 +57,7 @@ TEST_F(PressBehaviourTest, AHeldPressIsReadyAfterItsTimeAndReportsFalseOnceWhenR
 TEST_F(PressBehaviourTest, APressureAboveWhatTheDeviceGivesIsNeverMet) {
     int reports = 0;
     PressBehaviour::Get(element)->Init([&](Ref<SceneObject>, bool) { ++reports; }, 0, 1000);
-    Press();
+    Press({100, 100});
     RunFrames(30);
     Release();
     EXPECT_EQ(reports, 0);

@@ -2,6 +2,7 @@
 #include "host/application.h"
 #include "host/screen.h"
 #include "math/animation_curve.h"
+#include "script_interop/script_test.h"
 #include "support/engine_test.h"
 #include "ui/adapt/screen_adapter_special.h"
 #include "ui/adapt/screen_adapters.h"
@@ -104,6 +105,33 @@ TEST_F(ScreenAdapterTest, TheSpecialAdapterSamplesItsClipAtHeightOverWidth) {
     adapter->clip = clip;
     RunFrames();
     EXPECT_FLOAT_EQ(adapter->transform().LocalPosition().x, 2);
+}
+
+/// The vector adapters are set up by scripts, which reach their presets and callbacks by name.
+class ScreenAdapterScriptTest : public ScriptTest {
+protected:
+    ScreenAdapterScriptTest() : ScriptTest({}) {}
+};
+
+TEST_F(ScreenAdapterScriptTest, AScriptGivesAVectorAdapterItsPresetsAndCallbacks) {
+    Screen::SetResolution(1400, 900);
+    const Ref<SceneObject> object = New<SceneObject>("Adapted");
+    lua->Globals()->Set("vec3", object->AddComponent<ScreenAdapterCustomVec3>());
+    lua->Globals()->Set("vec4", object->AddComponent<ScreenAdapterCustomVec4>());
+    lua->DoString(R"lua(
+        vec3.value_4_3 = Engine.Vector3.New(0, 10, 0)
+        vec3.NormalValue = Engine.Vector3.New(10, 30, 0)
+        assert(vec3.value_16_9 == Engine.Vector3.New(10, 30, 0) and vec3.MiniValue == vec3.value_4_3)
+        vec3:SetCustomSetter(function(value) written = value end)
+        vec3:ApplyPosition()
+        live = Engine.Vector4.New(1, 2, 3, 4)
+        vec4:SetCustomGetter(function() return live end)
+        read = vec4.Value
+    )lua");
+    const Vector3 written = lua->GetGlobal("written").As<Vector3>();
+    EXPECT_NEAR(written.x, 5, 1e-4);
+    EXPECT_NEAR(written.y, 20, 1e-4);
+    EXPECT_EQ(lua->GetGlobal("read").As<Vector4>(), Vector4(1, 2, 3, 4));
 }
 
 } // namespace

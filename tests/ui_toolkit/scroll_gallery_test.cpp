@@ -2,7 +2,6 @@
 #include "canvas/graphic_raycaster.h"
 #include "canvas/scroll_rect.h"
 #include "input/event_system.h"
-#include "input/input.h"
 #include "render/drawing_fixture.h"
 #include "ui/lists/scroll_gallery.h"
 #include "ui/lists/touch_scroll.h"
@@ -152,18 +151,6 @@ protected:
         const Ref<Image> layer = MakeImage(canvas->transform(), {0, 0}, {100, 100}, Color(0, 0, 0, 0));
         return layer->sceneObject().AddComponent<TouchScroll>();
     }
-
-    static void Drag(Vector2 from, Vector2 to) {
-        Input::FeedMouseMove(from);
-        Input::FeedMouseButton(0, true);
-        RunFrames();
-        for (int step = 1; step <= 5; ++step) {
-            Input::FeedMouseMove(from + (to - from) * (static_cast<float>(step) / 5));
-            RunFrames();
-        }
-        Input::FeedMouseButton(0, false);
-        RunFrames();
-    }
 };
 
 TEST_F(TouchScrollTest, ADragOnTheLayerIsReportedAndStillScrollsTheViewBeneath) {
@@ -174,7 +161,7 @@ TEST_F(TouchScrollTest, ADragOnTheLayerIsReportedAndStillScrollsTheViewBeneath) 
     layer->onBeginDragAction = [&](Ref<PointerEventData>) { seen.push_back("begin"); };
     layer->onDragAction = [&](Ref<PointerEventData>) { seen.push_back("drag"); };
     layer->onEndDragAction = [&](Ref<PointerEventData>) { seen.push_back("end"); };
-    Drag({80, 50}, {20, 50});
+    Drag({80, 50}, {20, 50}, 5);
     ASSERT_GE(seen.size(), 4u);
     EXPECT_EQ(seen.front(), "down");
     EXPECT_EQ(seen.back(), "end");
@@ -190,7 +177,7 @@ TEST_F(TouchScrollTest, TwoOverlappingLayersHandEachEventOnWithoutEndlessRelayin
     int upperDrags = 0;
     lower->onDragAction = [&](Ref<PointerEventData>) { ++lowerDrags; };
     upper->onDragAction = [&](Ref<PointerEventData>) { ++upperDrags; };
-    Drag({80, 50}, {30, 50});
+    Drag({80, 50}, {30, 50}, 5);
     EXPECT_GT(upperDrags, 0);
     EXPECT_EQ(lowerDrags, upperDrags) << "each layer heard each drag once";
     EXPECT_NEAR(content->AnchoredPosition().x, -40, 1);
@@ -204,11 +191,7 @@ TEST_F(TouchScrollTest, AClickReachesOnlyTheFirstObjectBeneath) {
     const Ref<TouchScroll> layer = AddLayer();
     int clicks = 0;
     layer->onPointerClickAction = [&](Ref<PointerEventData>) { ++clicks; };
-    Input::FeedMouseMove({50, 50});
-    Input::FeedMouseButton(0, true);
-    RunFrames();
-    Input::FeedMouseButton(0, false);
-    RunFrames();
+    Tap({50, 50});
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(frontEvents->Events, (std::vector<std::string>{"down", "up", "click"}));
     EXPECT_EQ(backEvents->Events, (std::vector<std::string>{"down", "up"}));

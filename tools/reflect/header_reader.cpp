@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <map>
 #include <memory>
+#include <set>
 
 namespace Reflect {
 namespace {
@@ -119,7 +121,64 @@ private:
             }
         }
         PairAccessors(type);
+        CheckTemplateBases(definition, children);
         _header.types.push_back(std::move(type));
+    }
+
+    /// A public member of a template base reaches scripts only where the class names it with `using` or
+    /// declares it again, so one left out fails. One that overrides a member of a registered base is reached
+    /// through that base. Other bases without a marker are the engine's own, kept from scripts.
+    void CheckTemplateBases(CXCursor definition, const std::vector<CXCursor>& children) {
+        std::set<std::string> named;
+        for (const CXCursor child : children) {
+            named.insert(NameOf(child));
+        }
+        for (const CXCursor base : TemplateBasesOf(definition)) {
+            for (const CXCursor member : ChildrenOf(base)) {
+                if (IsInheritedMember(member) && !named.contains(NameOf(member))) {
+                    Fail(member, "it lies in the template " + NameOf(base) + "; name it with `using` in " +
+                                     NameOf(definition));
+                }
+            }
+        }
+    }
+
+    /// The templates without a marker that it inherits publicly, and theirs, as written.
+    static std::vector<CXCursor> TemplateBasesOf(CXCursor definition) {
+        std::vector<CXCursor> bases;
+        for (const CXCursor child : ChildrenOf(definition)) {
+            if (child.kind != CXCursor_CXXBaseSpecifier || !IsPublic(child)) {
+                continue;
+            }
+            const CXCursor base =
+                clang_getCursorDefinition(clang_getTypeDeclaration(clang_getCursorType(child)));
+            const CXCursor pattern = clang_getSpecializedCursorTemplate(base);
+            if (clang_Cursor_isNull(pattern) || IsRegisteredType(base) ||
+                clang_Location_isInSystemHeader(clang_getCursorLocation(pattern))) {
+                continue;
+            }
+            bases.push_back(pattern);
+            std::ranges::copy(TemplateBasesOf(pattern), std::back_inserter(bases));
+        }
+        return bases;
+    }
+
+    /// A member that overrides, even of a base that the template does not know yet, is reached where it was
+    /// first declared.
+    static bool IsInheritedMember(CXCursor member) {
+        const bool isNamed = member.kind == CXCursor_FieldDecl || member.kind == CXCursor_VarDecl ||
+                             (member.kind == CXCursor_CXXMethod && !IsOperator(NameOf(member)));
+        if (!isNamed || !IsPublic(member) || HasMarker(member, "native")) {
+            return false;
+        }
+        const auto overrides = [](CXCursor attribute) {
+            return attribute.kind == CXCursor_CXXOverrideAttr || attribute.kind == CXCursor_CXXFinalAttr;
+        };
+        CXCursor* overridden = nullptr;
+        unsigned count = 0;
+        clang_getOverriddenCursors(member, &overridden, &count);
+        clang_disposeOverriddenCursors(overridden);
+        return count == 0 && std::ranges::none_of(ChildrenOf(member), overrides);
     }
 
     void ReadMember(CXCursor member, TypeModel& type) {

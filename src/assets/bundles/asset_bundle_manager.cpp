@@ -569,13 +569,4 @@ void AssetBundleManager::Reset() {
     _bundleMissingTimes = 0;
 }
 
-bool ResourceVariante::CheckAssetVariante(std::string& assetbundle, std::string& assetName) {
-    if (_variantName.empty() || !AssetBundleManager::CheckAssetBundleExist(assetbundle + _variantName)) {
-        return false;
-    }
-    assetbundle += _variantName;
-    assetName += _variantName;
-    return true;
-}
-
 } // namespace ZqFrame

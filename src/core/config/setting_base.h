@@ -24,10 +24,15 @@ protected:
 };
 
 /// A settings class whose public static fields of type int, bool, float and string persist in the
-/// key-value store as "<class>.<field>", with the layout's version as "<class>.SettingVersion".
+/// key-value store as "<class>.<field>", with the layout's version as "<class>.SettingVersion". It names the
+/// three operations with `using`, so that scripts reach them too.
 ///
 ///     class ZQ_CLASS GraphicsSetting : public SettingBase<GraphicsSetting> {
 ///     public:
+///         using SettingBase::Initialize;
+///         using SettingBase::Load;
+///         using SettingBase::Save;
+///
 ///         static inline int SettingVersion = 2;
 ///         static inline int Graphics = 2;
 ///         ZQ_NATIVE static constexpr std::string_view VersionSync[] = {"Graphics"};

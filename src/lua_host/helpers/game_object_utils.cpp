@@ -1,15 +1,10 @@
 #include "lua_host/helpers/game_object_utils.h"
 
 #include "canvas/rect_transform.h"
-#include "math/color.h"
 #include "physics/physics.h"
 #include "runtime/console.h"
-#include "runtime/numbers.h"
-#include "runtime/text.h"
 #include "scene/scene_object.h"
 #include "scene/transform.h"
-
-#include <charconv>
 
 namespace LuaFramework {
 
@@ -213,23 +208,6 @@ Ref<ZqAction::CCBezierTo> GameObjectUtils::createCCBezierTo(float time, const st
                                  listPoint.at(CheckIndex(index + 1, listPoint.size())));
     };
     return New<ZqAction::CCBezierTo>(time, point(0), point(2), point(4));
-}
-
-Color ColorUtils::colorFromRGBA(double rgbaVal) {
-    const auto packed = static_cast<std::uint32_t>(TruncateTo<std::int64_t>(rgbaVal));
-    const auto channel = [packed](int shift) { return static_cast<float>((packed >> shift) & 0xff) / 255; };
-    return {channel(24), channel(16), channel(8), channel(0)};
-}
-
-Color ColorUtils::colorFromStringRGBA(const std::string& rgbaVal) {
-    const std::string digits(Trim(rgbaVal));
-    std::uint64_t number = 0;
-    const auto [end, failure] = std::from_chars(digits.data(), digits.data() + digits.size(), number, 16);
-    if (digits.empty() || failure != std::errc() || end != digits.data() + digits.size()) {
-        throw FormatError("Not a hexadecimal colour: " + rgbaVal);
-    }
-    const auto channel = [number](int shift) { return static_cast<float>((number >> shift) & 0xff) / 255; };
-    return {channel(16), channel(8), channel(0), 1};
 }
 
 } // namespace LuaFramework

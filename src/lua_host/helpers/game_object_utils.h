@@ -5,7 +5,6 @@
 #include "lua/lua_handles.h"
 #include "lua_host/behaviour/lua_behaviour_proxy.h"
 #include "lua_host/components/destroy_listener.h"
-#include "math/color.h"
 #include "math/shapes.h"
 #include "render/camera.h"
 
@@ -68,15 +67,6 @@ public:
     /// Control points and end from six numbers.
     static Engine::Ref<ZqAction::CCBezierTo> createCCBezierTo(float time,
                                                               const std::vector<float>& listPoint);
-};
-
-/// Colours from packed numbers and hexadecimal text.
-class ZQ_CLASS ColorUtils {
-public:
-    /// Red in the top byte, alpha in the lowest.
-    static Engine::Color colorFromRGBA(double rgbaVal);
-    /// "RRGGBB"; alpha is always opaque.
-    static Engine::Color colorFromStringRGBA(const std::string& rgbaVal);
 };
 
 } // namespace LuaFramework

@@ -1,10 +1,5 @@
 #include "lua_host/helpers/zq_lua_tools.h"
 
-#include "lua/lua_exception.h"
-#include "runtime/console.h"
-
-#include <mutex>
-
 namespace ZqLua {
 
 using namespace Engine;
@@ -24,22 +19,3 @@ bool ZqLuaTools::EqualsLuaFunction(const Value& a, const Value& b) {
 }
 
 } // namespace ZqLua
-
-namespace LuaFramework {
-
-using namespace Engine;
-
-void LuaExceptionReport::Listen() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        LuaException::Made += [](const std::string& message) {
-            if (LuaExceptionCallback) {
-                Console::Log("luaexception " + message);
-                LuaExceptionCallback(message);
-            }
-            Console::Log("luaexception end");
-        };
-    });
-}
-
-} // namespace LuaFramework

@@ -9,7 +9,7 @@
 #include "lua/lua_stack.h"
 #include "lua_host/config/zq_lua_config.h"
 #include "lua_host/game/lua_enumerator.h"
-#include "lua_host/helpers/zq_lua_tools.h"
+#include "lua_host/helpers/lua_exception_report.h"
 #include "lua_host/loaders/lua_file_utils.h"
 #include "lua_host/vm/object_sweep.h"
 #include "runtime/console.h"

@@ -8,6 +8,10 @@ namespace ZqFrame {
 /// values are loaded at the first use through `EnsureLoaded`, once the key-value store is open.
 class ZQ_CLASS GraphicsSetting : public SettingBase<GraphicsSetting> {
 public:
+    using SettingBase::Initialize;
+    using SettingBase::Load;
+    using SettingBase::Save;
+
     static inline int SettingVersion = 0;
     /// An `EDevicePower` value.
     static inline int Graphics = 3;

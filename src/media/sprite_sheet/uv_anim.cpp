@@ -1,11 +1,13 @@
 #include "media/sprite_sheet/uv_anim.h"
 
 #include "runtime/console.h"
+#include "runtime/numbers.h"
 #include "scene/scene_object.h"
 #include "scene/time.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -171,8 +173,8 @@ void UVanim::Tick() {
     if (now < startTime) {
         return;
     }
-    const auto tiles = static_cast<long>(meshes.size() - 1);
-    const long frame = std::lround(std::nearbyint((now - startTime) * framesPerSecond));
+    const auto tiles = static_cast<std::int64_t>(meshes.size() - 1);
+    const std::int64_t frame = Engine::RoundToInt((now - startTime) * framesPerSecond);
     if (!isPlay) {
         return;
     }
@@ -182,7 +184,8 @@ void UVanim::Tick() {
         isPlay = false;
         return;
     }
-    Show(static_cast<std::size_t>(frame % tiles));
+    // A rate that scripts made negative runs the sheet backwards rather than off its start.
+    Show(static_cast<std::size_t>((frame % tiles + tiles) % tiles));
 }
 
 void UVanim::Show(std::size_t entry) {

@@ -13,6 +13,39 @@ constexpr auto SlowAttempt = std::chrono::seconds(2);
 constexpr auto PauseAfterQuickFailure = std::chrono::milliseconds(1000);
 constexpr auto PauseAfterSlowFailure = std::chrono::milliseconds(100);
 
+/// Passes a worker's reports on while its run is open. A worker that was in the middle of an attempt when
+/// its run was closed would otherwise report a failure against the run that replaced it.
+class OpenRunListener final : public ExceptionListener {
+public:
+    OpenRunListener(ExceptionListener* listener, const FlagmentManager& run)
+        : _listener(listener), _run(run) {}
+
+    void notifyMemoryFull(int downloadedCount, int totalSize, const std::string& des,
+                          std::int64_t space_usable) override {
+        if (IsOpen()) {
+            _listener->notifyMemoryFull(downloadedCount, totalSize, des, space_usable);
+        }
+    }
+
+    void notifyWebAuth(const std::string& message) override {
+        if (IsOpen()) {
+            _listener->notifyWebAuth(message);
+        }
+    }
+
+    void notifyDownloadError(int downloadedCount, int totalSize, const std::string& message) override {
+        if (IsOpen()) {
+            _listener->notifyDownloadError(downloadedCount, totalSize, message);
+        }
+    }
+
+private:
+    bool IsOpen() const { return _listener && !_run.Exit(); }
+
+    ExceptionListener* _listener;
+    const FlagmentManager& _run;
+};
+
 } // namespace
 
 DownloadTask::DownloadTask(std::string fileURL, std::string savePath,
@@ -27,6 +60,7 @@ DownloadTask::DownloadTask(std::string fileURL, std::string savePath,
 
 void DownloadTask::run() {
     taskListener->notifyTaskStart(*this);
+    OpenRunListener listener(exceptionListener, *flagmentManager);
     int failures = 0;
     while (!flagmentManager->Exit()) {
         const auto started = std::chrono::steady_clock::now();
@@ -39,8 +73,7 @@ void DownloadTask::run() {
         Diagnostic::Log("start a flagment task", true);
         bool ok = false;
         try {
-            ok = HttpDownloader().startDownloadFile(fileURL, savePath, flagment, flagmentManager,
-                                                    exceptionListener);
+            ok = HttpDownloader().startDownloadFile(fileURL, savePath, flagment, flagmentManager, &listener);
         } catch (const std::exception& e) {
             Diagnostic::Error(std::string("[ERROR]startDownloadFile ") + e.what(), true);
         }
@@ -50,8 +83,8 @@ void DownloadTask::run() {
             failures = 0;
             continue;
         }
-        if (++failures > MaxRetryTime && exceptionListener) {
-            exceptionListener->notifyDownloadError(0, 0, "Network exception, please try again!");
+        if (++failures > MaxRetryTime) {
+            listener.notifyDownloadError(0, 0, "Network exception, please try again!");
             continue;
         }
         const bool wasQuick = std::chrono::steady_clock::now() - started < SlowAttempt;

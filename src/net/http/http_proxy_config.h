@@ -40,11 +40,26 @@ struct SchemeAndHostDomain {
 
 } // namespace Detail
 
+/// The members of `ProxyTable` that a table registers for scripts.
+#define ZQ_PROXY_TABLE                                                                                       \
+    using ProxyTable::ProxyServerList;                                                                       \
+    using ProxyTable::ProxyPathList;                                                                         \
+    using ProxyTable::isProxyable;                                                                           \
+    using ProxyTable::GetProxyUrl;                                                                           \
+    using ProxyTable::GetDomain;                                                                             \
+    using ProxyTable::GetHightPriorityUrl
+
 /// The table of GET requests, the pooled client and ranged downloads. Its hosts are bare hosts.
-class ZQ_CLASS HttpProxyConfig final : public ProxyTable<Detail::HostDomain> {};
+class ZQ_CLASS HttpProxyConfig final : public ProxyTable<Detail::HostDomain> {
+public:
+    ZQ_PROXY_TABLE;
+};
 
 /// The table of POST requests. Its hosts carry the scheme.
-class ZQ_CLASS HttpPostProxyConfig final : public ProxyTable<Detail::SchemeAndHostDomain> {};
+class ZQ_CLASS HttpPostProxyConfig final : public ProxyTable<Detail::SchemeAndHostDomain> {
+public:
+    ZQ_PROXY_TABLE;
+};
 
 extern template class ProxyTable<Detail::HostDomain>;
 extern template class ProxyTable<Detail::SchemeAndHostDomain>;

@@ -32,12 +32,6 @@ struct ZQ_DATA PairsSocket {
     float receiveTimeDelta = 0;
 };
 
-/// The result of a text-setting call of the skeletal-animation utilities.
-struct ZQ_DATA Msg {
-    bool isSucc = false;
-    std::string id;
-};
-
 /// Hooks where scripts may record traffic. The framework records nothing, so the lists stay empty.
 class ZQ_CLASS NetAnalysisUtil {
 public:

@@ -96,14 +96,6 @@ void FacebookInterfaceIos::fbAdsDeepLinkCallback(const std::string& param) {
 
 } // namespace kp::src::facebook::ios
 
-namespace kp::src::apple {
-
-void AppleLoginInterfaceIos::appleLoginHandler(const std::string& param) {
-    kp::ProxySDK::getInstance()->DispatchEvent("APPLE_LOGIN", param);
-}
-
-} // namespace kp::src::apple
-
 namespace kp {
 
 FacebookTool::FacebookTool() : FacebookTool(Engine::Application::Platform()) {}
@@ -176,25 +168,6 @@ void FacebookTool::fbAdsDeepLink() {
     if (_api) {
         _api->fbAdsDeepLink();
     }
-}
-
-AppleTool::AppleTool() : AppleTool(Engine::Application::Platform()) {}
-
-AppleTool::AppleTool(Engine::RuntimePlatform platform) : _platform(platform) {
-    if (platform == Engine::RuntimePlatform::IOS) {
-        appleLoginInterfaceIos = Engine::New<src::apple::AppleLoginInterfaceIos>();
-    }
-}
-
-Engine::Ref<AppleTool> AppleTool::getInstance() {
-    return SingleInstance<AppleTool>();
-}
-
-Engine::Ref<src::apple::AppleLoginInterfaceIos> AppleTool::GetAppleLoginInterfaceIos() {
-    if (!appleLoginInterfaceIos && _platform == Engine::RuntimePlatform::IOS) {
-        appleLoginInterfaceIos = Engine::New<src::apple::AppleLoginInterfaceIos>();
-    }
-    return appleLoginInterfaceIos;
 }
 
 } // namespace kp

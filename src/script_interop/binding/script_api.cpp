@@ -63,6 +63,7 @@
 #include "net/images/net_image_view.h"
 #include "platform_bridge/core/proxy_sdk.h"
 #include "platform_bridge/tools/aihelp_tool.h"
+#include "platform_bridge/tools/apple_tool.h"
 #include "platform_bridge/tools/facebook_tool.h"
 #include "platform_bridge/tools/native_tool.h"
 #include "render/mesh.h"

@@ -1,10 +1,10 @@
 #include "ui/adapt/multi_resolution_setting.h"
 
-#include "host/screen.h"
 #include "math/mathf.h"
 #include "math/quaternion.h"
 #include "render/camera.h"
 #include "scene/scene_object.h"
+#include "ui/adapt/screen_aspect.h"
 
 namespace ZqFrame {
 
@@ -52,9 +52,7 @@ void MultiResolutionSetting::MakeApply(const Engine::Ref<Engine::Transform>& tar
     if (!posed || _settingItemList.empty()) {
         return;
     }
-    const int height = Engine::Screen::Height();
-    const float aspect =
-        height > 0 ? static_cast<float>(Engine::Screen::Width()) / static_cast<float>(height) : 0;
+    const float aspect = ScreenAspect();
     SettingItem pose = _settingItemList.back();
     for (std::size_t at = 0; at < _settingItemList.size(); ++at) {
         if (_settingItemList[at].ratio >= aspect) {

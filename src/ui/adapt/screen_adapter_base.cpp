@@ -3,6 +3,7 @@
 #include "host/application.h"
 #include "host/screen.h"
 #include "math/mathf.h"
+#include "ui/adapt/screen_aspect.h"
 
 namespace ZqFrame {
 
@@ -24,11 +25,10 @@ void ScreenAdapterBase::ApplyPosition() {
         SetValueByDefault();
         inited = true;
     }
-    const int height = Engine::Screen::Height();
-    if (height <= 0) {
+    if (Engine::Screen::Height() <= 0) {
         return;
     }
-    const float aspect = static_cast<float>(Engine::Screen::Width()) / static_cast<float>(height);
+    const float aspect = ScreenAspect();
     const bool large = adapter2_1 && aspect > ratio_16_9;
     float t = large ? (aspect - ratio_16_9) / LargeSpan : (aspect - ratio_4_3) / MiniSpan;
     if (clamped) {

@@ -31,26 +31,28 @@ private:
     Engine::Weak<Engine::Camera> _myCamera;
 };
 
-/// Follows the screen with a vector that scripts read and write through their own callbacks.
+/// Follows the screen with a vector that scripts read and write through their own callbacks. Each vector
+/// names its members with `ZQ_CUSTOM_SCREEN_ADAPTER`, so that scripts and templates reach them.
 template <class V>
 class CustomScreenAdapter : public TypedScreenAdapter<V> {
 public:
     V value_16_9{};
     V value_4_3{};
     V value_2_1{};
-    Engine::Delegate<void(V)> setter;
-    Engine::Delegate<V()> getter;
+    /// Installed by scripts; templates do not hold them.
+    ZQ_TRANSIENT Engine::Delegate<void(V)> setter;
+    ZQ_TRANSIENT Engine::Delegate<V()> getter;
 
-    V NormalValue() const override { return value_16_9; }
-    void SetNormalValue(V value) override { value_16_9 = value; }
-    V MiniValue() const override { return value_4_3; }
-    void SetMiniValue(V value) override { value_4_3 = value; }
-    V LargeValue() const override { return value_2_1; }
-    void SetLargeValue(V value) override { value_2_1 = value; }
+    ZQ_PROPERTY V NormalValue() const override { return value_16_9; }
+    ZQ_PROPERTY void SetNormalValue(V value) override { value_16_9 = value; }
+    ZQ_PROPERTY V MiniValue() const override { return value_4_3; }
+    ZQ_PROPERTY void SetMiniValue(V value) override { value_4_3 = value; }
+    ZQ_PROPERTY V LargeValue() const override { return value_2_1; }
+    ZQ_PROPERTY void SetLargeValue(V value) override { value_2_1 = value; }
     /// The zero vector without a getter.
-    V Value() override { return getter ? getter() : V{}; }
+    ZQ_PROPERTY V Value() override { return getter ? getter() : V{}; }
     /// Dropped without a setter.
-    void SetValue(V value) override {
+    ZQ_PROPERTY void SetValue(V value) override {
         if (setter) {
             setter(value);
         }
@@ -61,9 +63,38 @@ public:
     void SetCustomSetter(Engine::Delegate<void(V)> callback) { setter = std::move(callback); }
 };
 
-class ZQ_CLASS ScreenAdapterCustomVec2 : public CustomScreenAdapter<Engine::Vector2> {};
-class ZQ_CLASS ScreenAdapterCustomVec3 : public CustomScreenAdapter<Engine::Vector3> {};
-class ZQ_CLASS ScreenAdapterCustomVec4 : public CustomScreenAdapter<Engine::Vector4> {};
+/// The members of `CustomScreenAdapter` that a vector registers for scripts and templates.
+#define ZQ_CUSTOM_SCREEN_ADAPTER                                                                             \
+    using CustomScreenAdapter::value_16_9;                                                                   \
+    using CustomScreenAdapter::value_4_3;                                                                    \
+    using CustomScreenAdapter::value_2_1;                                                                    \
+    using CustomScreenAdapter::setter;                                                                       \
+    using CustomScreenAdapter::getter;                                                                       \
+    using CustomScreenAdapter::NormalValue;                                                                  \
+    using CustomScreenAdapter::SetNormalValue;                                                               \
+    using CustomScreenAdapter::MiniValue;                                                                    \
+    using CustomScreenAdapter::SetMiniValue;                                                                 \
+    using CustomScreenAdapter::LargeValue;                                                                   \
+    using CustomScreenAdapter::SetLargeValue;                                                                \
+    using CustomScreenAdapter::Value;                                                                        \
+    using CustomScreenAdapter::SetValue;                                                                     \
+    using CustomScreenAdapter::SetCustomGetter;                                                              \
+    using CustomScreenAdapter::SetCustomSetter
+
+class ZQ_CLASS ScreenAdapterCustomVec2 : public CustomScreenAdapter<Engine::Vector2> {
+public:
+    ZQ_CUSTOM_SCREEN_ADAPTER;
+};
+
+class ZQ_CLASS ScreenAdapterCustomVec3 : public CustomScreenAdapter<Engine::Vector3> {
+public:
+    ZQ_CUSTOM_SCREEN_ADAPTER;
+};
+
+class ZQ_CLASS ScreenAdapterCustomVec4 : public CustomScreenAdapter<Engine::Vector4> {
+public:
+    ZQ_CUSTOM_SCREEN_ADAPTER;
+};
 
 /// Follows the screen with its object's local position.
 class ZQ_CLASS ScreenAdapterPositionFix : public TypedScreenAdapter<Engine::Vector3> {

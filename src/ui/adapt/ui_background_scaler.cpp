@@ -2,18 +2,9 @@
 
 #include "canvas/canvas_scaler.h"
 #include "canvas/rect_transform.h"
-#include "host/screen.h"
+#include "ui/adapt/screen_aspect.h"
 
 namespace ZqFrame {
-
-namespace {
-
-float ScreenAspect() {
-    const int height = Engine::Screen::Height();
-    return height > 0 ? static_cast<float>(Engine::Screen::Width()) / static_cast<float>(height) : 0;
-}
-
-} // namespace
 
 float BackgroundGrowth(const Engine::Component& component, float aspect) {
     const Engine::Ref<Engine::CanvasScaler> scaler =

@@ -2,6 +2,7 @@
 
 #include "core/log/diagnostic.h"
 #include "host/screen.h"
+#include "ui/adapt/screen_aspect.h"
 
 #include <utility>
 
@@ -25,8 +26,7 @@ void ReportPortrait(int width, int height) {
 } // namespace
 
 float ZqScreenUIScaler::getAspectRatio() {
-    const int height = Engine::Screen::Height();
-    return height > 0 ? static_cast<float>(Engine::Screen::Width()) / static_cast<float>(height) : 0;
+    return ScreenAspect();
 }
 
 float ZqScreenUIScaler::getRatioPercent() {

@@ -1,10 +1,8 @@
 #include "ui/base/pointer_click_listener.h"
 
-#include "canvas/button.h"
 #include "scene/time.h"
+#include "ui/base/click_gesture.h"
 #include "ui/base/ui_event_listener_mgr.h"
-
-#include <cmath>
 
 namespace ZqFrame {
 
@@ -52,12 +50,8 @@ void PointerClickListener::OnDrag(Engine::PointerEventData& eventData) {
     if (const Engine::Ref<Engine::ScrollRect> scroll = _scrollRect.Lock()) {
         scroll->OnDrag(eventData);
     }
-    if (_isOutLimit) {
-        return;
-    }
-    const float movedX = std::abs(eventData.position.x - _beginDragPointer.x) / _screenWidth;
-    const float movedY = std::abs(eventData.position.y - _beginDragPointer.y) / _screenHeight;
-    if (movedX > UIEventListenerMgr::LimitDragLenghtX() || movedY > UIEventListenerMgr::LimitDragLenghtY()) {
+    if (!_isOutLimit &&
+        LeftClickLimit(_beginDragPointer, eventData.position, {_screenWidth, _screenHeight})) {
         _isOutLimit = true;
         SetBtnPressColor(1);
     }
@@ -77,16 +71,7 @@ void PointerClickListener::OnEndDrag(Engine::PointerEventData& eventData) {
 }
 
 void PointerClickListener::SetBtnPressColor(float grey) {
-    if (HasBeenDestroyed()) {
-        return;
-    }
-    const Engine::Ref<Engine::Button> button = GetComponent<Engine::Button>();
-    if (!button || button->GetTransition() != Engine::Selectable::Transition::ColorTint) {
-        return;
-    }
-    Engine::ColorBlock colors = button->Colors();
-    colors.pressedColor = {grey, grey, grey, 1};
-    button->SetColors(colors);
+    SetPressedGrey(*this, grey);
 }
 
 } // namespace ZqFrame

@@ -38,23 +38,6 @@ Engine::Vector2 ToCanvasPoint(const Engine::Canvas& canvas, Engine::Vector3 worl
     return {local.x, local.y};
 }
 
-/// A critically damped spring towards the target, carrying its velocity between calls.
-float SmoothDamp(float from, float to, float& velocity, float smoothTime, float deltaTime) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    const float omega = 2 / smoothTime;
-    const float x = omega * deltaTime;
-    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
-    const float change = from - to;
-    const float temp = (velocity + omega * change) * deltaTime;
-    velocity = (velocity - omega * temp) * decay;
-    float next = to + (change + temp) * decay;
-    if ((to - from > 0) == (next > to)) {
-        next = to;
-        velocity = (next - to) / deltaTime;
-    }
-    return next;
-}
-
 } // namespace
 
 void EventPermeate::OnActivate() {
@@ -91,7 +74,8 @@ void EventPermeate::Tick() {
     if (Engine::Time::DeltaTime() <= 0) {
         return;
     }
-    const float next = SmoothDamp(current, diameter, yVelocity, SmoothTime, Engine::Time::DeltaTime());
+    const float next =
+        Engine::Mathf::SmoothDamp(current, diameter, yVelocity, SmoothTime, Engine::Time::DeltaTime());
     if (Engine::Mathf::Approximately(next, current)) {
         return;
     }

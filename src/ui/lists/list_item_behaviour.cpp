@@ -1,10 +1,8 @@
 #include "ui/lists/list_item_behaviour.h"
 
-#include "canvas/button.h"
 #include "scene/time.h"
+#include "ui/base/click_gesture.h"
 #include "ui/base/ui_event_listener_mgr.h"
-
-#include <cmath>
 
 namespace ZqFrame {
 
@@ -73,14 +71,10 @@ void ListItemBehaviour::OnDrag(Engine::PointerEventData& eventData) {
     if (const Engine::Ref<Engine::ScrollRect> scroll = _scrollView.Lock()) {
         scroll->OnDrag(eventData);
     }
-    if (!_isOutLimit) {
-        const float movedX = std::abs(eventData.position.x - _beginDragPointer.x) / _screenWidth;
-        const float movedY = std::abs(eventData.position.y - _beginDragPointer.y) / _screenHeight;
-        if (movedX > UIEventListenerMgr::LimitDragLenghtX() ||
-            movedY > UIEventListenerMgr::LimitDragLenghtY()) {
-            _isOutLimit = true;
-            SetBtnPressColor(1);
-        }
+    if (!_isOutLimit &&
+        LeftClickLimit(_beginDragPointer, eventData.position, {_screenWidth, _screenHeight})) {
+        _isOutLimit = true;
+        SetBtnPressColor(1);
     }
     OnItemDrag(cell, &eventData);
     if (const Engine::Ref<ListItemBehaviour> background = Background()) {
@@ -124,16 +118,7 @@ void ListItemBehaviour::LateTick() {
 }
 
 void ListItemBehaviour::SetBtnPressColor(float grey) {
-    if (HasBeenDestroyed()) {
-        return;
-    }
-    const Engine::Ref<Engine::Button> button = GetComponent<Engine::Button>();
-    if (!button || button->GetTransition() != Engine::Selectable::Transition::ColorTint) {
-        return;
-    }
-    Engine::ColorBlock colors = button->Colors();
-    colors.pressedColor = {grey, grey, grey, 1};
-    button->SetColors(colors);
+    SetPressedGrey(*this, grey);
 }
 
 } // namespace ZqFrame

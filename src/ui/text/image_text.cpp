@@ -1,5 +1,6 @@
 #include "ui/text/image_text.h"
 
+#include "canvas/content_size_fitter.h"
 #include "canvas/layout_group.h"
 #include "canvas/rect_transform.h"
 #include "runtime/text.h"

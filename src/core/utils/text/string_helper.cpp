@@ -2,26 +2,11 @@
 
 #include "runtime/errors.h"
 #include "runtime/format.h"
+#include "runtime/text.h"
 
 #include <cstring>
 
 namespace ZqFrame {
-namespace {
-
-int DigitValue(char digit) {
-    if (digit >= '0' && digit <= '9') {
-        return digit - '0';
-    }
-    if (digit >= 'a' && digit <= 'f') {
-        return digit - 'a' + 10;
-    }
-    if (digit >= 'A' && digit <= 'F') {
-        return digit - 'A' + 10;
-    }
-    return -1;
-}
-
-} // namespace
 
 Engine::Bytes StringHelper::HexToBytes(std::string_view hexString) {
     if (hexString.size() % 2 != 0) {
@@ -30,8 +15,8 @@ Engine::Bytes StringHelper::HexToBytes(std::string_view hexString) {
     }
     Engine::Bytes bytes;
     for (std::size_t i = 0; i < hexString.size(); i += 2) {
-        const int high = DigitValue(hexString[i]);
-        const int low = DigitValue(hexString[i + 1]);
+        const int high = Engine::HexDigitValue(hexString[i]);
+        const int low = Engine::HexDigitValue(hexString[i + 1]);
         if (high < 0 || low < 0) {
             throw Engine::FormatError("\"" + std::string(hexString.substr(i, 2)) +
                                       "\" is not a hexadecimal byte.");
