@@ -95,7 +95,7 @@ TEST_F(AssetServiceTest, CallbacksComeInALaterPassAndFailuresAnswerNoAsset) {
 
     std::vector<std::string> calls;
     const auto record = [&](std::string name) {
-        return AssetLoadCallback([&calls, name](Ref<EngineObject> asset, std::string path) {
+        return AssetLoadCallbackOf<TextAsset>([&calls, name](Ref<TextAsset> asset, std::string path) {
             calls.push_back(name + (asset ? ":" + path : ":none"));
         });
     };
@@ -133,7 +133,7 @@ TEST_F(AssetServiceTest, ANormalLoadJoinsABackgroundLoadOfTheSameAddress) {
         [&](Ref<EngineObject> asset, std::string) { calls.push_back(asset ? "low" : "none"); });
     RunFrames(1);
     ASSERT_EQ(service->LowPriorityChannelCount(), 1);
-    service->LoadTextAsset("ui", "Title", [&](Ref<EngineObject> asset, std::string) {
+    service->LoadTextAsset("ui", "Title", [&](Ref<TextAsset> asset, std::string) {
         calls.push_back(asset ? "normal" : "none");
     });
     EXPECT_EQ(service->QueuedRequestCount(), 0) << "The request in its channel takes the callback.";
@@ -288,7 +288,7 @@ TEST_F(AssetServiceTest, AnOperationWhoseReadWasDroppedAsksForItsBundleAgain) {
     StartService();
     bool called = false;
     Ref<EngineObject> loaded;
-    service->LoadTextAsset("ui", "Title", [&](Ref<EngineObject> asset, std::string) {
+    service->LoadTextAsset("ui", "Title", [&](Ref<TextAsset> asset, std::string) {
         loaded = asset;
         called = true;
     });
