@@ -3,6 +3,7 @@
 #include "core/system_package.h"
 #include "core/utils/files/file_utils.h"
 #include "core/utils/text/text_hash.h"
+#include "lua_host/helpers/lua_exception_report.h"
 #include "lua_host/helpers/zq_lua_tools.h"
 #include "net/net_test.h"
 #include "runtime/boxes.h"

@@ -10,6 +10,7 @@
 #include "core/utils/time/time_helper.h"
 #include "host/application.h"
 #include "java/java_object.h"
+#include "lua_host/helpers/lua_exception_report.h"
 #include "lua_host/helpers/zq_lua_tools.h"
 #include "net/http/http_request_service.h"
 #include "runtime/boxes.h"
