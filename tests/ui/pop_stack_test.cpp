@@ -128,5 +128,36 @@ TEST_F(PopStackTest, TheQueueOpensOneAtATimeAndPassesOverADisposedLayout) {
     EXPECT_FALSE(queue->IsShowing());
 }
 
+TEST_F(PopStackTest, AfterClearTheQueueStillOpensOneAtATime) {
+    const Ref<PopLayoutStackMgr> queue = Spawn<PopLayoutStackMgr>("Stage");
+    std::vector<Ref<PopLayout>> opened;
+    const PopLayoutFactory open = [&] { return opened.emplace_back(Open()); };
+    const auto openCount = [&] {
+        return std::ranges::count_if(opened,
+                                     [](const Ref<PopLayout>& layout) { return !layout->IsDisposed(); });
+    };
+
+    queue->PushPopLayout(open);
+    RunFrames(2);
+    ASSERT_EQ(opened.size(), 1u);
+    queue->Clear();
+    queue->PushPopLayout(open);
+    queue->Clear();
+    EXPECT_EQ(queue->StackCount(), 0);
+    queue->PushPopLayout(open);
+    queue->PushPopLayout(open);
+    RunFrames(3);
+    EXPECT_EQ(opened.size(), 2u) << "the open scheduled before the clear opened nothing";
+
+    opened[0]->Dispose();
+    RunFrames(3);
+    EXPECT_EQ(opened.size(), 2u) << "the layout from before the clear does not move the queue on";
+    EXPECT_EQ(openCount(), 1);
+    opened[1]->Dispose();
+    RunFrames(3);
+    EXPECT_EQ(opened.size(), 3u);
+    EXPECT_EQ(openCount(), 1);
+}
+
 } // namespace
 } // namespace Testing
