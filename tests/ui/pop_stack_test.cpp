@@ -98,6 +98,24 @@ TEST_F(PopStackTest, DisposingTwiceRunsTheCallbackOnceAndACallbackThatDisposesEn
     EXPECT_FALSE(layout->uiPanel() && layout->uiPanel()->Loaded()) << "its load is ignored";
 }
 
+TEST_F(PopStackTest, AHideCallbackThatClosesEveryLayoutEndsTheHidingPass) {
+    const Ref<PopLayout> bottom = Open();
+    ASSERT_TRUE(RunUntil([&] { return bottom->IsInited(); }));
+    const Ref<PopLayout> middle = Open();
+    ASSERT_TRUE(RunUntil([&] { return middle->IsInited(); }));
+    int middleHidden = 0;
+    middle->SetOnHideCB([&] {
+        if (++middleHidden == 1) {
+            stack->RemoveAllDialog();
+        }
+    });
+    const Ref<PopLayout> top = Open();
+    ASSERT_TRUE(RunUntil([&] { return top->IsDisposed(); }));
+    EXPECT_EQ(middleHidden, 2) << "hidden under the top, then on its way out";
+    EXPECT_TRUE(bottom->IsDisposed());
+    EXPECT_EQ(stack->getPopCount(), 0);
+}
+
 TEST_F(PopStackTest, ALayoutThatItsLoadErrorDisposedIsNotStacked) {
     const Ref<PopLayout> broken = New<PopLayout>(false, false);
     broken->setContent(TypeOf<UIPanel>(), nullptr, stack);
