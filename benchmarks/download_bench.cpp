@@ -10,6 +10,7 @@
 #include "scene/frame_loop.h"
 #include "scene/scene_object.h"
 #include "support/folders.h"
+#include "web/curl_library.h"
 
 #include <fmt/core.h>
 
@@ -66,6 +67,9 @@ void StartSystem(const Testing::ScratchFolder& package) {
         throw std::runtime_error("no Java VM: " + JavaVm::StartFailure());
     }
     ZqFrame::Native::GetAvailableSize(Application::PersistentDataPath());
+    // The player opens libcurl at its first exchange with a server; opening it here keeps the library's own
+    // code out of what the downloads are measured to add.
+    Web::Curl();
 }
 
 /// Wall time to fetch 256 MiB from nginx on the loopback address with four workers, checked by CRC-32,
