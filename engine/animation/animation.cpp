@@ -48,7 +48,29 @@ void Animation::AddClip(Ref<AnimationClip> clip, std::string name) {
 }
 
 void Animation::RemoveClip(std::string_view name) {
-    std::erase_if(_states, [&](const Ref<AnimationState>& state) { return state->_name == name; });
+    DropStates(name);
+}
+
+void Animation::DropStates(std::string_view name) {
+    std::erase_if(_states, [&](const Ref<AnimationState>& state) {
+        if (state->_name != name) {
+            return false;
+        }
+        state->Untrack();
+        return true;
+    });
+}
+
+void Animation::DropAllStates() {
+    for (const Ref<AnimationState>& state : _states) {
+        state->Untrack();
+    }
+    _states.clear();
+}
+
+void Animation::ReleaseHeld() {
+    DropAllStates();
+    Behaviour::ReleaseHeld();
 }
 
 AnimationState* Animation::Find(std::string_view name) const {
@@ -128,7 +150,7 @@ void Animation::Sample() {
 }
 
 void Animation::OnFieldsLoaded() {
-    _states.clear();
+    DropAllStates();
     for (const Ref<AnimationClip>& clip : _clips) {
         if (clip) {
             AddClip(clip);

@@ -2,14 +2,16 @@
 
 #include "animation/animation_clip.h"
 #include "animation/clip_binding.h"
+#include "runtime/tracked_reference.h"
 #include "scene/behaviour.h"
 
 namespace Engine {
 
 class Animation;
 
-/// One clip of a clip player, with where it stands.
-class ZQ_CLASS AnimationState final : public Object {
+/// One clip of a clip player, with where it stands. It is no longer tracked once the player drops the clip or
+/// is destroyed.
+class ZQ_CLASS AnimationState final : public TrackedReference {
 public:
     ZQ_PROPERTY const std::string& Name() const { return _name; }
     ZQ_PROPERTY const Ref<AnimationClip>& Clip() const { return _clip; }
@@ -78,6 +80,7 @@ protected:
     void OnFieldsLoaded() override;
     void OnActivate() override;
     void OnDeactivate() override;
+    void ReleaseHeld() override;
 
 private:
     static void Advance();
@@ -85,6 +88,8 @@ private:
     void Step(float deltaTime);
     void Pose(AnimationState& state);
     AnimationState* Find(std::string_view name) const;
+    void DropStates(std::string_view name);
+    void DropAllStates();
 
     ZQ_FIELD Ref<AnimationClip> _clip;
     ZQ_FIELD std::vector<Ref<AnimationClip>> _clips;

@@ -211,7 +211,8 @@ int LuaBinder::Resolve(lua_State* lua) {
         const Type& type = BoundType(lua);
         const std::string name(Lua::ToText(lua, 1));
         const Member* member = type.FindMember(name);
-        if (!member || &member->DeclaringType() == &type) {
+        // The class tables of interfaces are no bases of the class's own, so their members are bound here.
+        if (!member || &member->DeclaringType() == &type || member->DeclaringType().IsInterface()) {
             LuaState::Of(lua).Binder().TryBind(lua, type, name, Access::ReadWrite);
         }
         return 0;
@@ -269,6 +270,11 @@ void LuaBinder::PushScopeTable(lua_State* lua, const std::string& name) {
     lua_rawget(lua, -2);
 }
 
+std::string LuaBinder::PathOf(const std::string& name) const {
+    const std::string& outer = Innermost().path;
+    return outer.empty() ? name : outer + "." + name;
+}
+
 void LuaBinder::BeginModule(const std::string& name) {
     const LuaCall scope(_state);
     lua_State* lua = scope.lua;
@@ -283,7 +289,7 @@ void LuaBinder::BeginModule(const std::string& name) {
     if (!lua_istable(lua, -1)) {
         throw LuaException("create table " + name + " fail");
     }
-    _scopes.push_back({luaL_ref(lua, LUA_REGISTRYINDEX)});
+    _scopes.push_back({luaL_ref(lua, LUA_REGISTRYINDEX), nullptr, name.empty() ? "" : PathOf(name)});
 }
 
 void LuaBinder::BeginClass(const Type& type, const Type* base) {
@@ -312,7 +318,8 @@ void LuaBinder::BeginClass(const Type& type, const Type* base) {
         SetRaw(lua, opened.members, ".resolve");
     }
     SetBase(type, base);
-    _scopes.push_back({opened.members, &type});
+    _scopes.push_back({opened.members, &type, PathOf(type.Name())});
+    _registrations.push_back(_scopes.back().path);
 }
 
 void LuaBinder::BeginEnum(const Type& type) {
@@ -385,6 +392,7 @@ void LuaBinder::RegCallbackConstructor(const std::string& name, const Type& dele
     const LuaCall scope(_state);
     PushForType(scope.lua, delegateType, ConstructCallback);
     SetRaw(scope.lua, Innermost().table, name);
+    _registrations.push_back(PathOf(name));
 }
 
 void LuaBinder::Export(const Type& type) {

@@ -59,6 +59,10 @@ public:
     Ref<LuaTable> ClassTable(const Type& type);
     Ref<LuaTable> MemberTable(const Type& type);
 
+    /// The dotted paths of the class tables, enumerations and callback constructors that have been registered
+    /// into this VM, in the order of registration. A table opened again is listed again.
+    const std::vector<std::string>& Registrations() const { return _registrations; }
+
     /// For closing the scopes that a failed registration left open.
     int ScopeDepth() const { return static_cast<int>(_scopes.size()); }
     void EndScopesDownTo(int depth);
@@ -82,6 +86,8 @@ private:
         /// A reference of the module's table, or the member table of `type`.
         int table;
         const Type* type = nullptr;
+        /// Dotted from the global table, which has an empty one.
+        std::string path;
     };
 
     static int Resolve(lua_State* lua);
@@ -95,11 +101,13 @@ private:
     const Scope& Innermost() const;
     const Type& OpenType() const;
     void EndScope();
+    std::string PathOf(const std::string& name) const;
 
     LuaState& _state;
     std::unordered_map<const Type*, Class> _classes;
     std::unordered_map<const void*, const Type*> _typesByTable;
     std::vector<Scope> _scopes;
+    std::vector<std::string> _registrations;
     Ref<LuaFunction> _newMembers;
     Ref<LuaFunction> _forgetLookups;
     Ref<LuaTable> _commonMetamethods;

@@ -1,5 +1,6 @@
 #include "lua/lua_handles.h"
 
+#include "lua/lua_exception.h"
 #include "lua/lua_stack.h"
 #include "lua/lua_state.h"
 #include "runtime/boxes.h"
@@ -37,27 +38,36 @@ LuaRef::LuaRef(lua_State* lua, int position) : _identity(lua_topointer(lua, posi
     LuaState& state = LuaState::Of(lua);
     std::weak_ptr<void>& shared = state._anchors[_identity];
     _anchor = std::static_pointer_cast<Anchor>(shared.lock());
-    if (_anchor) {
-        return;
+    if (!_anchor) {
+        lua_pushvalue(lua, position);
+        _anchor = std::make_shared<Anchor>(state, luaL_ref(lua, LUA_REGISTRYINDEX), _identity);
+        state._anchors[_identity] = _anchor;
     }
-    lua_pushvalue(lua, position);
-    _anchor = std::make_shared<Anchor>(state, luaL_ref(lua, LUA_REGISTRYINDEX), _identity);
-    state._anchors[_identity] = _anchor;
+    _owner = _anchor->owner;
+    _reference = _anchor->reference;
+}
+
+void LuaRef::Dispose() {
+    _anchor.reset();
+}
+
+bool LuaRef::IsDisposedInOpenVm() const {
+    return !_anchor && _owner && _owner->IsOpen();
 }
 
 int LuaRef::Reference() const {
-    return IsAlive() ? _anchor->reference : 0;
+    return IsAlive() ? _reference : 0;
 }
 
 LuaState* LuaRef::State() const {
-    LuaState* state = _anchor ? _anchor->owner.Get() : nullptr;
+    LuaState* state = _anchor ? _owner.Get() : nullptr;
     return state && state->IsOpen() ? state : nullptr;
 }
 
 void LuaRef::Push(lua_State* lua) const {
     const LuaState* state = State();
     if (state && (state->Raw() == lua || state == &LuaState::Of(lua))) {
-        lua_rawgeti(lua, LUA_REGISTRYINDEX, _anchor->reference);
+        lua_rawgeti(lua, LUA_REGISTRYINDEX, _reference);
     } else {
         lua_pushnil(lua);
     }
@@ -70,10 +80,14 @@ bool LuaRef::SameAs(const Object& other) const {
 
 LuaState* LuaFunction::StateForCall() const {
     LuaState* state = State();
-    if (!state) {
-        Console::LogWarning("A Lua function was called after it had been disposed or its VM closed.");
+    if (state) {
+        return state;
     }
-    return state;
+    if (IsDisposedInOpenVm()) {
+        throw LuaException("LuaFunction has been disposed");
+    }
+    Console::LogWarning("A Lua function was called after its VM closed.");
+    return nullptr;
 }
 
 std::vector<Value> LuaFunction::Invoke(const Params<Value>& arguments) const {

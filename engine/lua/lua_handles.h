@@ -27,7 +27,9 @@ public:
     ZQ_PROPERTY int Reference() const;
 
     /// Gives the value back. Other handles of the same value stay as they are.
-    void Dispose() { _anchor.reset(); }
+    void Dispose();
+    /// True once it has been given back while its VM is still open.
+    bool IsDisposedInOpenVm() const;
 
     /// Null when it is not alive.
     ZQ_NATIVE LuaState* State() const;
@@ -46,10 +48,14 @@ private:
 
     std::shared_ptr<Anchor> _anchor;
     const void* _identity;
+    /// Copies of what the anchor holds, so that a call need not reach the anchor. The owner stays when the
+    /// handle is given back.
+    Weak<LuaState> _owner;
+    int _reference = 0;
 };
 
-/// A Lua function. An error in it throws `LuaException`. Calling one that is not alive logs one line and
-/// answers nothing.
+/// A Lua function. An error in it throws `LuaException`, and so does calling one that has been given back
+/// while its VM is open. Calling one whose VM has closed logs one line and answers nothing.
 class ZQ_CLASS LuaFunction final : public LuaRef, public IConvertible {
 public:
     ZQ_NATIVE LuaFunction(lua_State* lua, int position) : LuaRef(lua, position) {}

@@ -249,14 +249,30 @@ std::optional<std::int64_t> Type::FindEnumNumber(std::string_view name) const {
     return found == entries.end() ? std::nullopt : std::optional(found->number);
 }
 
-const Member* Type::FindMember(std::string_view name) const {
+const Member* Type::FindOwnMember(std::string_view name) const {
     for (const Ref<Member>& member : Members()) {
         if (member->Name() == name && member->IsPublic() && member->Kind() != MemberKind::Constructor) {
             return member.Get();
         }
     }
-    const TypeRef base = BaseType();
-    return base ? base->FindMember(name) : nullptr;
+    return nullptr;
+}
+
+const Member* Type::FindMember(std::string_view name) const {
+    for (TypeRef type = this; type; type = type->BaseType()) {
+        if (const Member* member = type->FindOwnMember(name)) {
+            return member;
+        }
+    }
+    ResolveBases();
+    for (const Type* ancestor : _ancestors) {
+        if (ancestor->IsInterface()) {
+            if (const Member* member = ancestor->FindOwnMember(name)) {
+                return member;
+            }
+        }
+    }
+    return nullptr;
 }
 
 std::vector<const Method*> Type::FindMethods(std::string_view name) const {

@@ -145,7 +145,8 @@ public:
 
     /// Its own members, in declaration order. Marked private fields are among them.
     ZQ_NATIVE std::span<const Ref<Member>> Members() const;
-    /// The public member of this name, here or in the nearest base that has one. Null when there is none.
+    /// The public member of this name, here or in the nearest base that has one, else in an interface that it
+    /// implements: an interface's event or field is the class's own. Null when there is none.
     ZQ_NATIVE const Member* FindMember(std::string_view name) const;
     /// The overloads of a method: its own, then those of its bases that it does not override.
     ZQ_NATIVE std::vector<const Method*> FindMethods(std::string_view name) const;
@@ -175,6 +176,7 @@ private:
     static const Type& FindOrMakeClass(const std::type_info& runtimeClass);
     void Register(std::string_view fullName, const TypeShape& shape, Describer describe);
     bool DerivesFrom(const Type& other) const;
+    const Member* FindOwnMember(std::string_view name) const;
     void ResolveBases() const;
     void CollectBases(const std::type_info& runtimeClass) const;
     void ResolveMembers() const;

@@ -37,4 +37,12 @@ struct ZQ_CLASS AsyncGPUReadbackRequest {
     Bytes data;
 };
 
+/// The drawing pass of one camera in one frame, as it is handed to whoever adds to that pass.
+struct ZQ_CLASS RenderContext {
+    /// The frame being drawn.
+    int frame = 0;
+    /// The camera's place in the frame's order of cameras, from 0.
+    int cameraIndex = 0;
+};
+
 } // namespace Engine

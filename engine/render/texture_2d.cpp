@@ -1,5 +1,6 @@
 #include "render/texture_2d.h"
 
+#include "render/exr_encoder.h"
 #include "render/gpu.h"
 #include "render/image_codec.h"
 #include "runtime/console.h"
@@ -165,6 +166,17 @@ Bytes Texture2D::EncodeToPNG() const {
 
 Bytes Texture2D::EncodeToJPG(int quality) const {
     return ImageCodec::EncodeJpeg(PixelsOf(*this), quality);
+}
+
+Bytes Texture2D::EncodeToEXR(int flags) const {
+    const auto has = [flags](HdrExportFlags flag) { return (flags & static_cast<int>(flag)) != 0; };
+    ExrEncoder::Compression compression = ExrEncoder::Compression::None;
+    if (has(HdrExportFlags::CompressZip)) {
+        compression = ExrEncoder::Compression::Zip;
+    } else if (has(HdrExportFlags::CompressRle)) {
+        compression = ExrEncoder::Compression::Rle;
+    }
+    return ExrEncoder::Encode(PixelsOf(*this), has(HdrExportFlags::OutputAsFloat), compression);
 }
 
 unsigned Texture2D::Bind() {

@@ -13,6 +13,10 @@ enum class ZQ_ENUM TextureFormat { RGBA32, ARGB32, RGB24 };
 /// A texture whose pixels live in memory too, the bottom row first. Changes reach the GPU with `Apply`.
 class ZQ_CLASS Texture2D : public Texture {
 public:
+    /// How `EncodeToEXR` writes the pixels: as halves unless `OutputAsFloat`, uncompressed unless one
+    /// compression is chosen (with both, Zip).
+    enum class ZQ_ENUM HdrExportFlags { None = 0, OutputAsFloat = 1, CompressZip = 2, CompressRle = 4 };
+
     Texture2D() : Texture2D(1, 1) {}
     /// Transparent black. Throws for a size below 1 or beyond 8192.
     Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipChain = false);
@@ -49,6 +53,8 @@ public:
 
     Bytes EncodeToPNG() const;
     Bytes EncodeToJPG(int quality = 75) const;
+    /// An OpenEXR file of the pixels, each channel a fraction of 1. `flags` combines `HdrExportFlags` values.
+    Bytes EncodeToEXR(int flags = 0) const;
 
     ZQ_NATIVE unsigned Bind() override;
 

@@ -24,6 +24,10 @@ public:
         CloseGaps();
         const std::size_t count = _entries.size();
         for (std::size_t i = 0; i < count; ++i) {
+            // Behaviours lie all over memory: the one a few places on is fetched while this one runs.
+            if (i + PrefetchDistance < count) {
+                __builtin_prefetch(_entries[i + PrefetchDistance]);
+            }
             if (Behaviour* behaviour = _entries[i]) {
                 Guarded([&] { visit(*behaviour); });
             }
@@ -31,6 +35,8 @@ public:
     }
 
 private:
+    static constexpr std::size_t PrefetchDistance = 4;
+
     void CloseGaps();
 
     int _pass;

@@ -90,6 +90,23 @@ TEST_F(ClipTest, AWrapModeDecidesWhatHappensAtTheEnd) {
     }
 }
 
+TEST_F(ClipTest, AClipsStateIsNoLongerTrackedOnceThePlayerDropsItOrIsDestroyed) {
+    const Ref<AnimationState> replaced = panel->GetState("Pop");
+    const Ref<AnimationClip> clip = replaced->Clip();
+    panel->AddClip(clip, "Pop");
+    const Ref<AnimationState> removed = panel->GetState("Pop");
+    ASSERT_TRUE(removed && removed->IsTracked());
+    panel->RemoveClip("Pop");
+    panel->AddClip(clip, "Pop");
+    const Ref<AnimationState> kept = panel->GetState("Pop");
+    EXPECT_FALSE(replaced);
+    EXPECT_FALSE(removed);
+    EXPECT_TRUE(kept);
+    Destroy(panel);
+    RunFrames();
+    EXPECT_FALSE(kept);
+}
+
 TEST_F(ClipTest, AnEventWithoutAReceiverIsAnErrorThatNamesIt) {
     const auto clip = New<AnimationClip>();
     clip->AddEvent(New<AnimationEvent>(0, "Whistle"));

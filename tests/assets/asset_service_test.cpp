@@ -95,7 +95,7 @@ TEST_F(AssetServiceTest, CallbacksComeInALaterPassAndFailuresAnswerNoAsset) {
 
     std::vector<std::string> calls;
     const auto record = [&](std::string name) {
-        return AssetLoadCallback([&calls, name](Ref<EngineObject> asset, std::string path) {
+        return AssetLoadCallbackOf<TextAsset>([&calls, name](Ref<TextAsset> asset, std::string path) {
             calls.push_back(name + (asset ? ":" + path : ":none"));
         });
     };
@@ -133,7 +133,7 @@ TEST_F(AssetServiceTest, ANormalLoadJoinsABackgroundLoadOfTheSameAddress) {
         [&](Ref<EngineObject> asset, std::string) { calls.push_back(asset ? "low" : "none"); });
     RunFrames(1);
     ASSERT_EQ(service->LowPriorityChannelCount(), 1);
-    service->LoadTextAsset("ui", "Title", [&](Ref<EngineObject> asset, std::string) {
+    service->LoadTextAsset("ui", "Title", [&](Ref<TextAsset> asset, std::string) {
         calls.push_back(asset ? "normal" : "none");
     });
     EXPECT_EQ(service->QueuedRequestCount(), 0) << "The request in its channel takes the callback.";
@@ -260,12 +260,35 @@ TEST_F(AssetServiceTest, ABundleLoadCallsBackWithItsNameAndACountedReleaseKeepsI
     TakeErrors();
 }
 
+TEST_F(AssetServiceTest, OnlyAnAssetsRequestKeepsCallbacksThatTakeTheAssetAsItIs) {
+    const auto handle = New<LoadedAsset>("ui", "Title", false);
+    handle->SetAsset(New<TextAsset>());
+    const auto request = New<TSAssetLoadRequestTyped>();
+    request->SetUp("ui", "Title", TypeOf<TextAsset>(), {}, handle);
+    std::vector<std::string> heard;
+    const AssetLoadCallback kept = [&](Ref<EngineObject> asset, std::string path) {
+        heard.push_back(path + (asset == handle->Asset() ? " as it is" : " changed"));
+    };
+    const AssetLoadCallback dropped = [&](Ref<EngineObject>, std::string) { heard.push_back("dropped"); };
+    EXPECT_EQ(request->AddObjectCallback(kept), kept);
+    request->AddObjectCallback(dropped);
+    request->RemoveObjectCallback(dropped);
+    request->DoDoneAction();
+    EXPECT_THAT(heard, ElementsAre("ui as it is"));
+
+    const Ref<AssetBundleLoadRequest> bundleRequest = AssetBundleLoadRequest::Get();
+    const auto refusal = testing::ThrowsMessage<InvalidOperationError>(
+        HasSubstr("current asset load not support object callback"));
+    EXPECT_THAT([&] { bundleRequest->AddObjectCallback(kept); }, refusal);
+    EXPECT_THAT([&] { bundleRequest->RemoveObjectCallback(kept); }, refusal);
+}
+
 TEST_F(AssetServiceTest, AnOperationWhoseReadWasDroppedAsksForItsBundleAgain) {
     Pack({{"bundles/ui/Title.txt", "Welcome"}});
     StartService();
     bool called = false;
     Ref<EngineObject> loaded;
-    service->LoadTextAsset("ui", "Title", [&](Ref<EngineObject> asset, std::string) {
+    service->LoadTextAsset("ui", "Title", [&](Ref<TextAsset> asset, std::string) {
         loaded = asset;
         called = true;
     });

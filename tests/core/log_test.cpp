@@ -192,7 +192,9 @@ TEST_F(LogTest, TheZipQueriesReadTheNewestDaysFirst) {
                 ElementsAre((LogFolder() / "day7").string(), (LogFolder() / "day6").string()));
     EXPECT_THAT(Diagnostic::SearchNewestDateLogFile(1, ""), ElementsAre((LogFolder() / "day9").string()));
 
-    const ZipArchive zip(Diagnostic::LogFilesToZipStream(5, 4));
+    const auto stream = New<ByteStream>();
+    Diagnostic::LogFilesToZipStream(5, 4, stream);
+    const ZipArchive zip(stream->ToArray());
     EXPECT_THAT(zip.EntryNames(), SizeIs(4));
     EXPECT_EQ(AsText(zip.Read(0)), "line");
 }

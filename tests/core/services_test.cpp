@@ -56,7 +56,7 @@ TEST_F(ServicesTest, TheSceneLoaderTellsOfEveryLoad) {
         EXPECT_EQ(args, nullptr);
         ++loads;
     };
-    Services::GetService<ISceneLoad>()->AddSceneLoadEndHandler(counter);
+    Services::GetService<ISceneLoad>()->SceneLoadEndHandler += counter;
     ASSERT_TRUE(SceneManager::LoadScene("Room"));
     EXPECT_EQ(loads, 1);
     EXPECT_THAT(messages, Contains("SceneLoader OnSceneLoaded:Room mode:Single"));

@@ -291,8 +291,8 @@ TEST_F(SystemTest, AComponentLoadsIntoItsReleaseListAndHearsNothingOnceGone) {
     const Ref<Reader> reader = Spawn<Reader>("Reader");
     const Ref<Reader> gone = Spawn<Reader>("Gone");
     std::vector<std::string> heard;
-    const AssetLoadCallback note = [&](Ref<EngineObject> asset, std::string bundle) {
-        heard.push_back(bundle + ":" + std::string(asset.As<TextAsset>()->Text()));
+    const AssetLoadCallbackOf<TextAsset> note = [&](Ref<TextAsset> asset, std::string bundle) {
+        heard.push_back(bundle + ":" + std::string(asset->Text()));
     };
     const Ref<LoadedAsset> handle = reader->LoadTextAssetAssetToBehaviour("notes", "Hello", note);
     gone->LoadTextAssetAssetToBehaviour("notes", "Hello", note);

@@ -38,6 +38,8 @@ TEST_F(UtilityScriptTest, ScriptsReachTheHelpersByTheirNames) {
     const std::vector<Value> results = lua->DoString(R"lua(
         local StringUtil, ZqUtil, FileUtils = ZqFrame.StringUtil, ZqFrame.ZqUtil, ZqFrame.FileUtils
         assert(StringUtil.ToIntArray(nil) == nil)
+        local split = StringUtil.ToIntArray("1,2.3", ",", ".")
+        assert(#split == 3 and split[2] == 3 and StringUtil.ToIntDict("4,5;6,7", ",", ";").Count == 2)
         assert(StringUtil.EqualString(nil, nil) == false)
         assert(StringUtil.NumberToString(1536, 1) == "1.5K")
         assert(ZqUtil.DecryptMD5Str("") == "D41D8CD98F00B204E9800998ECF8427E")

@@ -63,7 +63,7 @@ TEST_F(DicePlaybackTest, PosesAreAppliedStepByStepAndADieThatEndsKeepsItsLastPos
         FrameLoop::RunFrame();
         const int applied = table->FrameCount;
         for (int die = 0; die < 3; ++die) {
-            const auto& positions = *record->Poss[die];
+            const auto& positions = *record->PossOf(die);
             const std::size_t last = std::min<std::size_t>(applied, positions.size()) - 1;
             EXPECT_EQ(table->Dice[die]->transform().LocalPosition(), positions[last]) << applied;
         }

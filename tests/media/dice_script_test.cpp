@@ -45,5 +45,22 @@ TEST_F(DiceScriptTest, AScriptThrowsByIndexAndByNameWithItsOwnCallbacks) {
     EXPECT_EQ(Evaluate("Knocks").ToString(), std::to_string(table->Curr->CollisionFrame.size()));
 }
 
+TEST_F(DiceScriptTest, AScriptReadsARecordsListsByDieOnceItIsReadable) {
+    lua->DoString(R"lua(
+        local record = SampleTable.Result[0]
+        local function Counts(lists) return lists[0].Count .. "," .. lists[2].Count end
+        Before = Counts(record.Poss)
+        record:Readable()
+        After = Counts(record.Poss) .. " " .. Counts(record.Quaternions)
+        Expected = record.Poss1.Count .. "," .. record.Poss3.Count
+        SameFirst = record.Poss[0][0] == record.Poss1[0]
+    )lua");
+    EXPECT_EQ(Evaluate("Before").AsString(), "0,0");
+    const std::string expected = Evaluate("Expected").AsString();
+    EXPECT_NE(expected, "0,0");
+    EXPECT_EQ(Evaluate("After").AsString(), expected + " " + expected);
+    EXPECT_TRUE(Evaluate("SameFirst").AsBool());
+}
+
 } // namespace
 } // namespace Testing

@@ -27,6 +27,19 @@ protected:
     int Count(const std::string& name) { return static_cast<int>(Evaluate(name).AsNumber()); }
 };
 
+TEST_F(ProxySDKLuaTest, ScriptsNameActionsQueriesAndTrackKindsByTheVocabularysConstants) {
+    lua->DoString(R"lua(
+        Names = table.concat({
+            kp.ProxySDKActionType.FACEBOOK_LOGIN,
+            kp.ProxySDKParamType.GET_KEYBOARD_HEIGHT,
+            kp.TrackType.logAdClickEvent,
+        }, " ")
+        Fixed = not pcall(function() kp.TrackType.logEvent = "other" end)
+    )lua");
+    EXPECT_EQ(Evaluate("Names").AsString(), "FACEBOOK_LOGIN GET_KEYBOARD_HEIGHT logAdClickEvent");
+    EXPECT_TRUE(Evaluate("Fixed").AsBool());
+}
+
 TEST_F(ProxySDKLuaTest, AnEventFromAJavaThreadReachesItsLuaListenerOnceInTheNextFrame) {
     lua->DoString(R"lua(
         got = {}

@@ -139,10 +139,15 @@ TEST_F(SamplePlayerTest, ThePlayerShowsTheTableAfterTheSplashAndLogsNoError) {
     const std::string file = ReadFile(shot);
     const auto picture = New<Texture2D>();
     ASSERT_TRUE(picture->LoadImage(Bytes(file.begin(), file.end())));
-    // The middle of the screen is felt, not the splash.
-    const Color middle = picture->GetPixel(90, 160);
-    EXPECT_GT(middle.g, middle.r + 0.15f);
-    EXPECT_GT(middle.g, middle.b + 0.1f);
+    // Across the middle of the screen the felt shows, not the splash. The first roll lands the dice at
+    // random, and they may hide any single point of it.
+    int felt = 0;
+    int points = 0;
+    for (int x = 10; x <= 170; x += 5, ++points) {
+        const Color pixel = picture->GetPixel(x, 160);
+        felt += pixel.g > pixel.r + 0.15f && pixel.g > pixel.b + 0.1f ? 1 : 0;
+    }
+    EXPECT_GT(felt, points / 2);
 }
 
 } // namespace

@@ -1,9 +1,14 @@
+#include "core/callbacks/zq_callback.h"
 #include "core/stages/stage_step.h"
 #include "host/screen.h"
 #include "lua/lua_stack.h"
 #include "math/vector.h"
 #include "physics/raycast_hit_2d.h"
+#include "render/camera.h"
+#include "render/render_events.h"
 #include "render/sprite.h"
+#include "runtime/byte_stream.h"
+#include "runtime/native_pointer.h"
 #include "script_interop/callback_probe.h"
 #include "script_interop/delegates/callback_types.h"
 #include "script_interop/delegates/delegate_factory.h"
@@ -61,6 +66,31 @@ TEST_F(DelegateBridgeTest, AGivenBackFunctionCountsAsNone) {
     EXPECT_EQ(none, DelegateFactory::CreateDelegate(TypeOf<ZqLua::ActionBool>(), nullptr));
 }
 
+TEST_F(DelegateBridgeTest, ACallbackWhoseFunctionWasGivenBackRaisesUnlessItHasNothingToPassOrRead) {
+    using ZqFrame::ZqCallback;
+    using Found = Delegate<void(const Ref<SceneObject>&), struct FoundTag>;
+    const Ref<LuaFunction> function =
+        lua->DoString("return function() Calls = (Calls or 0) + 1 end")[0].AsObject<LuaFunction>();
+    const ZqCallback::FunVoid plain(DelegateFactory::CreateDelegate(TypeOf<ZqCallback::FunVoid>(), function));
+    const ZqLua::ActionBool listed(DelegateFactory::CreateDelegate(TypeOf<ZqLua::ActionBool>(), function));
+    const Found templated(DelegateFactory::CreateDelegate(TypeOf<Found>(), function));
+    plain();
+    function->Dispose();
+
+    plain();
+    const auto raises = [](const auto& call) {
+        try {
+            call();
+        } catch (const LuaException& error) {
+            return std::string(error.what());
+        }
+        return std::string("nothing");
+    };
+    EXPECT_THAT(raises([&] { listed(true); }), testing::HasSubstr("LuaFunction has been disposed"));
+    EXPECT_THAT(raises([&] { templated(nullptr); }), testing::HasSubstr("LuaFunction has been disposed"));
+    EXPECT_EQ(Evaluate("Calls"), 1);
+}
+
 TEST_F(DelegateBridgeTest, EverySignatureHasItsOwnKeyAndAKeyFoldsReferenceParameters) {
     std::set<std::string> keys;
     for (const TypeRef& type : DynamicDelegateFactory::RegisteredTypes()) {
@@ -71,6 +101,27 @@ TEST_F(DelegateBridgeTest, EverySignatureHasItsOwnKeyAndAKeyFoldsReferenceParame
               "Runtime.Void:Runtime.Object,Runtime.Object,Engine.LogType,");
     EXPECT_EQ(DynamicDelegateFactory::GenerateDelegateKey(TypeOf<Delegate<void()>>()), "Runtime.Void:");
     EXPECT_EQ(DynamicDelegateFactory::GenerateDelegateKey(TypeOf<Callable>()), std::nullopt);
+}
+
+TEST_F(DelegateBridgeTest, PointersStreamsAndDrawingPassesHaveTemplates) {
+    using Measure = Delegate<int(NativePointer), struct MeasureTag>;
+    using Pass = Delegate<void(RenderContext, const Ref<Camera>&), struct PassTag>;
+    using Source = Delegate<Ref<ByteStream>(), struct SourceTag>;
+    const auto function = [this](const std::string& source) {
+        return lua->DoString("return " + source)[0].AsObject<LuaFunction>();
+    };
+    const Measure measure(DynamicDelegateFactory::CreateDynamicDelegate(
+        TypeOf<Measure>(), function("function(pointer) return pointer.address % 1000 end")));
+    EXPECT_EQ(measure({123456}), 456);
+    const Pass pass(DynamicDelegateFactory::CreateDynamicDelegate(
+        TypeOf<Pass>(), function("function(context, camera) Pass = context.frame .. tostring(camera) end")));
+    pass({7, 0}, nullptr);
+    EXPECT_EQ(Evaluate("Pass").AsString(), "7nil");
+    const Source source(DynamicDelegateFactory::CreateDynamicDelegate(
+        TypeOf<Source>(), function("function() return Runtime.ByteStream.New() end")));
+    const Ref<ByteStream> stream = source();
+    ASSERT_TRUE(stream);
+    EXPECT_EQ(stream->Length(), 0);
 }
 
 TEST_F(DelegateBridgeTest, TheStageStepAndTheSpriteSignaturesHaveTemplates) {

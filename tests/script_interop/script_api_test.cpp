@@ -1,4 +1,6 @@
 #include "core/log/diagnostic.h"
+#include "script_interop/binding/client_lua_binder.h"
+#include "script_interop/reflection/reflection_register.h"
 #include "script_interop/script_test.h"
 
 #include <thread>
@@ -13,6 +15,34 @@ class ScriptApiTest : public ScriptTest {};
 TEST_F(ScriptApiTest, ScriptsReachTheFrameworkUnderItsOwnNames) {
     RunCases("script_api_cases");
     EXPECT_THAT(ReadFile(ZqFrame::Diagnostic::CurrentFilePath()), HasSubstr("Register lua type cost time: "));
+}
+
+TEST_F(ScriptApiTest, AFreshVmHoldsTheWholeApiInItsOrder) {
+    const auto fresh = Engine::New<Engine::LuaState>();
+    ReflectionRegister::Register(*fresh);
+    const std::size_t before = fresh->Binder().Registrations().size();
+    ZqPlugins::ClientLuaBinder::Bind(*fresh);
+    const std::vector<std::string>& registered = fresh->Binder().Registrations();
+    const Engine::Ref<Engine::LuaTable> order = lua->NewTable();
+    for (std::size_t index = before; index < registered.size(); ++index) {
+        order->Set(Engine::Value(static_cast<int>(index - before + 1)), Engine::Value(registered[index]));
+    }
+    fresh->Close();
+    lua->Globals()->Set(Engine::Value("Registered"), Engine::Value(order));
+    RunCases("api_table_cases");
+}
+
+TEST_F(ScriptApiTest, ScriptsFindAJavaInvokerByItsKindAndResultType) {
+    lua->DoString(R"lua(
+        local Invoker = ZqLua.LuaJavaInvoker
+        local call = Invoker.Invok.getInvok(Invoker.Kind.StaticMethodCall, Engine.JavaObject)
+        Answer = tostring(call:getReturnType())
+        Result = call:invok(nil, "toString")
+        Failed = Invoker.getLastException() ~= nil
+    )lua");
+    EXPECT_EQ(Evaluate("Answer").AsString(), "Engine.JavaObject");
+    EXPECT_TRUE(Evaluate("Result == nil and Failed").AsBool());
+    TakeErrors();
 }
 
 TEST_F(ScriptApiTest, TheEventCentreDeliversToItsOwners) {

@@ -32,7 +32,7 @@ TEST_F(CommandTest, TheMarksOfAClassAndOfItsMethodsAreFoundByReflection) {
     }
     EXPECT_THAT(marked, ElementsAre("Roll", "RollAgain", "Quit"))
         << "in listing order, unmarked ones left out";
-    const CmdMark* again = ReflectionExt::GetAttribute(Ref<Object>(dice), "RollAgain");
+    const CmdAttribute* again = ReflectionExt::GetAttribute(Ref<Object>(dice), "RollAgain");
     ASSERT_TRUE(again);
     EXPECT_EQ(again->CmdName, "roll");
     EXPECT_FALSE(ReflectionExt::GetAttribute(Ref<Object>(dice), "ran"));

@@ -6,6 +6,7 @@
 #include "canvas/rect_transform.h"
 #include "canvas/text.h"
 #include "canvas/text_mesh.h"
+#include "core/stages/base_stage.h"
 #include "core/system/system_manager.h"
 #include "render/mesh_renderer.h"
 #include "scene/time.h"
@@ -201,6 +202,29 @@ TEST_F(DialogTest, AnAnimatedPopUpOpensWithItsClipAndStaysForItsClosingClip) {
     hidden->templateObject->SetActive(false);
     hidden->Dispose();
     EXPECT_TRUE(hidden->IsDisposed()) << "a hidden template has nothing to show while it closes";
+}
+
+TEST_F(DialogTest, AnAnimatedPopUpOfAStageThatGoesIsDisposedWithIt) {
+    const Ref<SceneObject> object = New<SceneObject>("Stage");
+    object->AddComponent<RectTransform>();
+    New<SceneObject>("UIList", object->transform())->AddComponent<RectTransform>();
+    New<SceneObject>("StageScene", object->transform());
+    const Ref<SceneObject> popList = New<SceneObject>("PopList", object->transform());
+    popList->AddComponent<RectTransform>();
+    popList->AddComponent<Canvas>();
+    const Ref<BaseStage> stage = object->AddComponent<BaseStage>();
+    stage->Initialize();
+    const Ref<PopManager> stageStack = stage->PopMgr();
+    PopLayout::StackFor = [&](bool) { return stageStack; };
+    const Ref<AnimatedPopLayout> layout =
+        New<AnimatedPopLayout>(DialogUtils::DialogBundle, DialogUtils::DialogName, "", false, false);
+    layout->show();
+    ASSERT_TRUE(RunUntil([&] { return layout->IsInited(); }));
+    ASSERT_GT(layout->DisposeDelay(), 0);
+
+    Destroy(object);
+    RunFrames(20);
+    EXPECT_TRUE(layout->IsDisposed()) << "its closing wait has no stage left to run on";
 }
 
 TEST_F(DialogTest, ASystemFallbackDialogWaitsForTheApplicationStackToHaveItsRoot) {

@@ -17,8 +17,9 @@ public:
     void RollAgain() { ran.push_back("RollAgain"); }
     void Quit() { ran.push_back("Quit"); }
 
-    ZQ_NATIVE std::span<const ZqPlugins::CmdMark> CommandMarks() const override {
-        static const ZqPlugins::CmdMark marks[] = {{"roll", "Roll"}, {"roll", "RollAgain"}, {"quit", "Quit"}};
+    ZQ_NATIVE std::span<const ZqPlugins::CmdAttribute> CommandMarks() const override {
+        static const ZqPlugins::CmdAttribute marks[] = {
+            {"roll", "Roll"}, {"roll", "RollAgain"}, {"quit", "Quit"}};
         return marks;
     }
 };

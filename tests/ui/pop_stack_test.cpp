@@ -98,6 +98,24 @@ TEST_F(PopStackTest, DisposingTwiceRunsTheCallbackOnceAndACallbackThatDisposesEn
     EXPECT_FALSE(layout->uiPanel() && layout->uiPanel()->Loaded()) << "its load is ignored";
 }
 
+TEST_F(PopStackTest, AHideCallbackThatClosesEveryLayoutEndsTheHidingPass) {
+    const Ref<PopLayout> bottom = Open();
+    ASSERT_TRUE(RunUntil([&] { return bottom->IsInited(); }));
+    const Ref<PopLayout> middle = Open();
+    ASSERT_TRUE(RunUntil([&] { return middle->IsInited(); }));
+    int middleHidden = 0;
+    middle->SetOnHideCB([&] {
+        if (++middleHidden == 1) {
+            stack->RemoveAllDialog();
+        }
+    });
+    const Ref<PopLayout> top = Open();
+    ASSERT_TRUE(RunUntil([&] { return top->IsDisposed(); }));
+    EXPECT_EQ(middleHidden, 2) << "hidden under the top, then on its way out";
+    EXPECT_TRUE(bottom->IsDisposed());
+    EXPECT_EQ(stack->getPopCount(), 0);
+}
+
 TEST_F(PopStackTest, ALayoutThatItsLoadErrorDisposedIsNotStacked) {
     const Ref<PopLayout> broken = New<PopLayout>(false, false);
     broken->setContent(TypeOf<UIPanel>(), nullptr, stack);
@@ -126,6 +144,37 @@ TEST_F(PopStackTest, TheQueueOpensOneAtATimeAndPassesOverADisposedLayout) {
     first->Dispose();
     EXPECT_EQ(done, (std::vector<std::string>{"broken", "first"}));
     EXPECT_FALSE(queue->IsShowing());
+}
+
+TEST_F(PopStackTest, AfterClearTheQueueStillOpensOneAtATime) {
+    const Ref<PopLayoutStackMgr> queue = Spawn<PopLayoutStackMgr>("Stage");
+    std::vector<Ref<PopLayout>> opened;
+    const PopLayoutFactory open = [&] { return opened.emplace_back(Open()); };
+    const auto openCount = [&] {
+        return std::ranges::count_if(opened,
+                                     [](const Ref<PopLayout>& layout) { return !layout->IsDisposed(); });
+    };
+
+    queue->PushPopLayout(open);
+    RunFrames(2);
+    ASSERT_EQ(opened.size(), 1u);
+    queue->Clear();
+    queue->PushPopLayout(open);
+    queue->Clear();
+    EXPECT_EQ(queue->StackCount(), 0);
+    queue->PushPopLayout(open);
+    queue->PushPopLayout(open);
+    RunFrames(3);
+    EXPECT_EQ(opened.size(), 2u) << "the open scheduled before the clear opened nothing";
+
+    opened[0]->Dispose();
+    RunFrames(3);
+    EXPECT_EQ(opened.size(), 2u) << "the layout from before the clear does not move the queue on";
+    EXPECT_EQ(openCount(), 1);
+    opened[1]->Dispose();
+    RunFrames(3);
+    EXPECT_EQ(opened.size(), 3u);
+    EXPECT_EQ(openCount(), 1);
 }
 
 } // namespace

@@ -84,6 +84,8 @@ TEST_F(AlphaAndButtonEffectsTest, AScreenshotReadsInsideItsViewWhateverTheOrigin
             EXPECT_THAT(PixelAt(*shot, x, y), IsColor({0, 255, 0})) << rect.x << ": " << x << "," << y;
         }
     }
+    EXPECT_THROW(ScreenShotTexture::ScreenShot(camera, Rect(0, 0, 1e20f, -1e20f)), ArgumentError);
+    EXPECT_EQ(ScreenShotTexture::ScreenShot(camera, Rect(NAN, 5, NAN, -1))->Width(), 1);
     const std::filesystem::path file =
         std::filesystem::path(Application::DataPath()) / "Resources/ScreenShot/screenshot.png";
     ASSERT_TRUE(std::filesystem::exists(file));

@@ -7,6 +7,7 @@
 #include "ui/lists/infinite_list.h"
 #include "ui_toolkit/number_cell.h"
 
+#include <limits>
 #include <set>
 
 namespace Testing {
@@ -140,6 +141,23 @@ TEST_F(InfiniteListTest, AScrollOfTwoAndAHalfLinesMovesTheTopLineToTheBottom) {
     EXPECT_EQ(list->InstantiateItems().back().Get(), top);
     EXPECT_EQ(top->GetComponent<NumberCell>()->Index, 7);
     EXPECT_EQ(list->dataIndex, 1);
+}
+
+TEST_F(InfiniteListTest, LinesThatOverlapOrPagesOutOfRangeNeitherHangNorWrap) {
+    list->m_Page = {5, 1};
+    list->m_ItemSpacing = {0, -200};
+    list->Data(Numbers(3));
+    content->SetAnchoredPosition({0, 40});
+    RunFrames(2);
+    EXPECT_EQ(list->m_CurrentIndex, 0) << "a line of negative length is never crossed";
+
+    list->m_Page = {3e9f, std::numeric_limits<float>::quiet_NaN()};
+    EXPECT_EQ(list->PageScale(), 0);
+    list->m_Page = {1, 3e9f};
+    EXPECT_EQ(list->PageScale(), std::numeric_limits<int>::max());
+    list->Data(Numbers(3));
+    RunFrames(2);
+    EXPECT_EQ(list->m_CurrentIndex, 0);
 }
 
 TEST_F(InfiniteListTest, ACallbackMayReplaceOrClearTheListInTheMiddleOfAStep) {

@@ -7,6 +7,8 @@
 #include "ui/input/no_block_click_handler.h"
 #include "ui_toolkit/event_recorder.h"
 
+#include <limits>
+
 namespace Testing {
 namespace {
 
@@ -94,8 +96,10 @@ TEST_F(PassThroughTest, TheDragThresholdScalesWithTheScreenWidth) {
         float normalWidth;
         int threshold;
     };
-    // The screen here is 200 wide: 200 / 128 is as 1,125 / 720, truncated from 15.625.
-    for (const Case c : {Case{200, 10}, Case{128, 15}, Case{100, 20}}) {
+    // The screen here is 200 wide: 200 / 128 is as 1,125 / 720, truncated from 15.625. A width of 0 in a
+    // template gives the largest threshold.
+    for (const Case c :
+         {Case{200, 10}, Case{128, 15}, Case{100, 20}, Case{0, std::numeric_limits<int>::max()}}) {
         const Ref<EventSystem> system = New<SceneObject>("Fixed")->AddComponent<EventSystem>();
         system->SetPixelDragThreshold(10);
         system->sceneObject().AddComponent<DragThresholdFix>()->normalWidth = c.normalWidth;

@@ -6,6 +6,8 @@
 #include "ui/lists/list.h"
 #include "ui/lists/list_item_behaviour.h"
 
+#include <limits>
+
 namespace Testing {
 namespace {
 
@@ -119,6 +121,16 @@ TEST_F(SimpleItemListTest, BatchLoadingAsksOnceAtOnceAndAgainAfterABufferOfRows)
     asked.clear();
     list->InitLoadHead();
     EXPECT_EQ(asked, (std::vector<int>{0, 10}));
+}
+
+TEST_F(SimpleItemListTest, CellsTooSmallToCountFitEveryItemOnOneRow) {
+    list->SetList(MakeItems(9), true, false);
+    grid->SetSpacing({0, 0});
+    for (const float width : {1e-30f, std::numeric_limits<float>::denorm_min()}) {
+        grid->SetCellSize({width, width});
+        EXPECT_EQ(list->GetRows(), 1) << width;
+        EXPECT_EQ(list->GetLines(), 1) << width;
+    }
 }
 
 } // namespace

@@ -240,10 +240,24 @@ private:
         if (IsOperator(model.cppName)) {
             return AddOperator(method, std::move(model), 1, type);
         }
-        if (HasMarker(method, "property")) {
+        if (IsPropertyAccessor(method)) {
             NameAccessor(method, model);
         }
         AddFunction(method, std::move(model), type);
+    }
+
+    /// Marked, or an override of a marked accessor: an override stays part of the property it overrides.
+    static bool IsPropertyAccessor(CXCursor method) {
+        if (HasMarker(method, "property")) {
+            return true;
+        }
+        CXCursor* overridden = nullptr;
+        unsigned count = 0;
+        clang_getOverriddenCursors(method, &overridden, &count);
+        const bool overridesAccessor = std::any_of(overridden, overridden + count,
+                                                   [](CXCursor base) { return IsPropertyAccessor(base); });
+        clang_disposeOverriddenCursors(overridden);
+        return overridesAccessor;
     }
 
     void NameAccessor(CXCursor method, MemberModel& model) {

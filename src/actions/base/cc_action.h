@@ -87,7 +87,7 @@ private:
 /// An action with a duration in seconds.
 class ZQ_CLASS CCFiniteTimeAction : public CCAction {
 public:
-    CCFiniteTimeAction() = default;
+    ZQ_NATIVE CCFiniteTimeAction() = default;
 
     ZQ_PROPERTY float Duration() const { return m_fDuration; }
     ZQ_PROPERTY void SetDuration(float duration) { m_fDuration = duration; }
@@ -106,7 +106,7 @@ protected:
 /// An action that turns frame time into a fraction from 0 to 1 of its duration.
 class ZQ_CLASS CCActionInterval : public CCFiniteTimeAction {
 public:
-    CCActionInterval() = default;
+    ZQ_NATIVE CCActionInterval() = default;
     explicit CCActionInterval(float d) { InitWithDuration(d); }
 
     ZQ_PROPERTY float Elapsed() const { return m_elapsed; }

@@ -126,7 +126,7 @@ Ref<CCAction> CCSequence::CopyInto(const Ref<CCAction>& zone) const {
     return copy;
 }
 
-CCSpawn::CCSpawn(const std::vector<Action>& actions) {
+CCSpawn::CCSpawn(const Engine::Params<Action>& actions) {
     const auto [first, second] = LeanLeft<CCSpawn>(actions);
     InitOneTwo(first, second);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actions/base/cc_action.h"
+#include "runtime/containers.h"
 
 #include <array>
 #include <vector>
@@ -48,8 +49,8 @@ public:
     CCSpawn(const Engine::Ref<CCFiniteTimeAction>& one, const Engine::Ref<CCFiniteTimeAction>& two) {
         InitOneTwo(one, two);
     }
-    /// Throws `RangeError` for an empty list.
-    explicit CCSpawn(const std::vector<Engine::Ref<CCFiniteTimeAction>>& actions);
+    /// Takes a script's remaining arguments. Throws `RangeError` for an empty list.
+    explicit CCSpawn(const Engine::Params<Engine::Ref<CCFiniteTimeAction>>& actions);
 
     bool InitOneTwo(const Engine::Ref<CCFiniteTimeAction>& one, const Engine::Ref<CCFiniteTimeAction>& two);
 

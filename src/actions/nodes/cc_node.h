@@ -103,6 +103,11 @@ public:
     ZQ_PROPERTY const CCAffineTransform& AdditionalTransform() const { return m_sAdditionalTransform; }
     ZQ_PROPERTY void SetAdditionalTransform(const CCAffineTransform& transform);
     void SetTransform(const CCAffineTransform& transform);
+    /// The transform that `SetTransform` last gave; setting it is `SetTransform`.
+    ZQ_PROPERTY ZQ_NAME("m_sTransform") const CCAffineTransform& StoredTransform() const { return m_sTransform; }
+    ZQ_PROPERTY ZQ_NAME("m_sTransform") void SetStoredTransform(const CCAffineTransform& transform) {
+        SetTransform(transform);
+    }
 
 private:
     static inline std::uint32_t s_globalOrderOfArrival = 1;

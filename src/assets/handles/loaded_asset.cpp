@@ -16,7 +16,7 @@ Engine::Ref<Engine::EngineObject> LoadedAsset::GetAsset(const Engine::Type& type
 void LoadedAsset::CancelCallback(
     const Engine::Delegate<void(Engine::Ref<Engine::EngineObject>, std::string)>& callback) {
     if (callback && LoadRequest) {
-        LoadRequest->RemoveCallback(callback);
+        LoadRequest->RemoveObjectCallback(callback);
     }
 }
 

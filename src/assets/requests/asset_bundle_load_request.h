@@ -28,11 +28,6 @@ public:
     void OnLoadFailed() override;
     void Dispose() override;
 
-protected:
-    void AddTypedCallback(const AssetLoadCallback& /*callback*/) override {
-        throw Engine::InvalidOperationError("current asset load not support object callback");
-    }
-
 private:
     void Finish(const std::string& answer);
 
@@ -53,11 +48,6 @@ public:
     void OnLoadSuccessful() override;
     void OnLoadFailed() override;
     void Dispose() override;
-
-protected:
-    void AddTypedCallback(const AssetLoadCallback& /*callback*/) override {
-        throw Engine::InvalidOperationError("current asset load not support object callback");
-    }
 
 private:
     static inline std::vector<Engine::Ref<AssetBundleLoadAllRequest>> _AssetBundleLoadRequestPool;

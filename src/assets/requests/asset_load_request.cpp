@@ -11,6 +11,8 @@ namespace {
 
 using Engine::Ref;
 
+constexpr std::string_view NoObjectCallbacks = "current asset load not support object callback";
+
 Ref<Engine::EngineObject> Convert(const Ref<Engine::EngineObject>& asset, const Engine::Type& wanted) {
     if (!asset || asset->GetType().IsA(wanted)) {
         return asset;
@@ -46,13 +48,21 @@ AssetLoadCallback AssetLoadRequest::Converting(const AssetLoadCallback& callback
                              });
 }
 
-void AssetLoadRequest::AddCallback(const AssetLoadCallback& callback, const Engine::Type& wanted) {
-    if (callback) {
-        AddTypedCallback(&wanted == AssetType ? callback : Converting(callback, wanted));
+AssetLoadCallback AssetLoadRequest::AddCallback(const AssetLoadCallback& callback,
+                                                const Engine::Type& wanted) {
+    if (!callback) {
+        return {};
     }
+    return AddObjectCallback(&wanted == AssetType ? callback : Converting(callback, wanted));
 }
 
-void AssetLoadRequest::RemoveCallback(const AssetLoadCallback& /*callback*/) {}
+AssetLoadCallback AssetLoadRequest::AddObjectCallback(const AssetLoadCallback& /*callback*/) {
+    throw Engine::InvalidOperationError(std::string(NoObjectCallbacks));
+}
+
+void AssetLoadRequest::RemoveObjectCallback(const AssetLoadCallback& /*callback*/) {
+    throw Engine::InvalidOperationError(std::string(NoObjectCallbacks));
+}
 
 Ref<AssetBundleLoadOperation> AssetLoadRequest::RequestLoad() {
     return AssetBundleManager::LoadAssetAsync(AssetBundlePath, AssetName, *AssetType);

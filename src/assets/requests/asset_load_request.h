@@ -12,6 +12,27 @@ class LoadedAsset;
 /// What a typed load calls back with: the asset, none when the load failed, and the bundle path.
 using AssetLoadCallback = Engine::Delegate<void(Engine::Ref<Engine::EngineObject>, std::string)>;
 
+/// The same for a load of an asset of type T. Of the engine's object base it is `AssetLoadCallback`.
+template <class T>
+using AssetLoadCallbackOf = Engine::Delegate<void(Engine::Ref<T>, std::string)>;
+
+/// A typed callback as one that takes any asset, for a load that hands it a T or none. It keeps the typed
+/// callback's target, so that it is skipped once that target has been destroyed.
+template <class T>
+AssetLoadCallback Untyped(const AssetLoadCallbackOf<T>& callback) {
+    if constexpr (std::is_same_v<T, Engine::EngineObject>) {
+        return callback;
+    } else {
+        if (!callback) {
+            return {};
+        }
+        return AssetLoadCallback(callback.Target(),
+                                 [callback](Engine::Ref<Engine::EngineObject> asset, std::string path) {
+                                     callback(asset.template As<T>(), std::move(path));
+                                 });
+    }
+}
+
 /// One pending load of one address through the asset service's queues and channels.
 class ZQ_CLASS AssetLoadRequest : public Engine::Object {
 public:
@@ -26,9 +47,12 @@ public:
 
     /// Attaches a callback that wants `wanted`: the asset is handed on as it is, as the component of that
     /// type on a template, as a component's object or sibling, or as none after a failure. Other kinds are
-    /// a mismatch, logged when the callback runs.
-    void AddCallback(const AssetLoadCallback& callback, const Engine::Type& wanted);
-    virtual void RemoveCallback(const AssetLoadCallback& callback);
+    /// a mismatch, logged when the callback runs. Answers the callback that was attached.
+    AssetLoadCallback AddCallback(const AssetLoadCallback& callback, const Engine::Type& wanted);
+    /// Attaches a callback that takes the asset as it is, and answers it. Only an asset's request keeps
+    /// callbacks; the others refuse both calls.
+    virtual AssetLoadCallback AddObjectCallback(const AssetLoadCallback& callback);
+    virtual void RemoveObjectCallback(const AssetLoadCallback& callback);
 
     virtual void OnLoadSuccessful() {}
     virtual void OnLoadFailed() {}
@@ -41,8 +65,6 @@ public:
     static AssetLoadCallback Converting(const AssetLoadCallback& callback, const Engine::Type& wanted);
 
 protected:
-    virtual void AddTypedCallback(const AssetLoadCallback& callback) = 0;
-
     bool _isDone = false;
 };
 
@@ -57,15 +79,16 @@ public:
     ZQ_PROPERTY Engine::Ref<LoadedAsset> Asset() const { return _asset.Lock(); }
     ZQ_NATIVE int CallbackCount() const { return m_cb.Count(); }
 
-    void RemoveCallback(const AssetLoadCallback& callback) override { m_cb.Remove(callback); }
+    AssetLoadCallback AddObjectCallback(const AssetLoadCallback& callback) override {
+        m_cb.Add(callback);
+        return callback;
+    }
+    void RemoveObjectCallback(const AssetLoadCallback& callback) override { m_cb.Remove(callback); }
     void UnloadAssetbundle();
     void OnLoadSuccessful() override;
     void OnLoadFailed() override;
     void Dispose() override;
     void DoDoneAction() override;
-
-protected:
-    void AddTypedCallback(const AssetLoadCallback& callback) override { m_cb.Add(callback); }
 
 private:
     Engine::Weak<LoadedAsset> _asset;

@@ -1,18 +1,13 @@
 #include "assets/service/asset_service.h"
 
 #include "assets/bundles/asset_bundle_manager.h"
-#include "audio/audio_clip.h"
 #include "bundle/resources.h"
 #include "core/log/diagnostic.h"
 #include "core/log/log.h"
 #include "core/services/services.h"
-#include "render/mesh.h"
-#include "render/sprite.h"
-#include "render/texture_2d.h"
 #include "runtime/console.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
-#include "scene/scene_object.h"
 
 namespace ZqFrame {
 namespace {
@@ -236,34 +231,34 @@ Ref<LoadedAsset> AssetService::LoadAssetObject(const std::string& bundlePath, co
 
 Ref<LoadedAsset> AssetService::LoadAssetGameObject(const std::string& bundlePath,
                                                    const std::string& assetName,
-                                                   const AssetLoadCallback& callback) {
-    return LoadAsset(bundlePath, assetName, Engine::TypeOf<Engine::SceneObject>(), callback, false);
+                                                   const AssetLoadCallbackOf<Engine::SceneObject>& callback) {
+    return LoadAsset(bundlePath, assetName, Engine::TypeOf<Engine::SceneObject>(), Untyped(callback), false);
 }
 
 Ref<LoadedAsset> AssetService::LoadTextAsset(const std::string& bundlePath, const std::string& assetName,
-                                             const AssetLoadCallback& callback) {
-    return LoadAsset(bundlePath, assetName, Engine::TypeOf<Engine::TextAsset>(), callback, false);
+                                             const AssetLoadCallbackOf<Engine::TextAsset>& callback) {
+    return LoadAsset(bundlePath, assetName, Engine::TypeOf<Engine::TextAsset>(), Untyped(callback), false);
 }
 
 Ref<LoadedAsset> AssetService::LoadTexture2DAsset(const std::string& bundlePath, const std::string& assetName,
-                                                  const AssetLoadCallback& callback) {
-    return LoadAsset(bundlePath, assetName, Engine::TypeOf<Engine::Texture2D>(), callback, false);
+                                                  const AssetLoadCallbackOf<Engine::Texture2D>& callback) {
+    return LoadAsset(bundlePath, assetName, Engine::TypeOf<Engine::Texture2D>(), Untyped(callback), false);
 }
 
 Ref<LoadedAsset> AssetService::LoadMeshAsset(const std::string& bundlePath, const std::string& assetName,
-                                             const AssetLoadCallback& callback) {
-    return LoadAsset(bundlePath, assetName, Engine::TypeOf<Engine::Mesh>(), callback, false);
+                                             const AssetLoadCallbackOf<Engine::Mesh>& callback) {
+    return LoadAsset(bundlePath, assetName, Engine::TypeOf<Engine::Mesh>(), Untyped(callback), false);
 }
 
 Ref<LoadedAsset> AssetService::LoadSpriteAsset(const std::string& bundlePath, const std::string& assetName,
-                                               const AssetLoadCallback& callback) {
-    return LoadAsset(bundlePath, assetName, Engine::TypeOf<Engine::Sprite>(), callback, false);
+                                               const AssetLoadCallbackOf<Engine::Sprite>& callback) {
+    return LoadAsset(bundlePath, assetName, Engine::TypeOf<Engine::Sprite>(), Untyped(callback), false);
 }
 
-Ref<LoadedAsset> AssetService::LoadSpriteAtlasAsset(const std::string& bundlePath,
-                                                    const std::string& assetName,
-                                                    const AssetLoadCallback& callback) {
-    return LoadAsset(bundlePath, assetName, Engine::TypeOf<Engine::SpriteAtlas>(), callback, false);
+Ref<LoadedAsset>
+AssetService::LoadSpriteAtlasAsset(const std::string& bundlePath, const std::string& assetName,
+                                   const AssetLoadCallbackOf<Engine::SpriteAtlas>& callback) {
+    return LoadAsset(bundlePath, assetName, Engine::TypeOf<Engine::SpriteAtlas>(), Untyped(callback), false);
 }
 
 Ref<LoadedAsset> AssetService::LoadSpriteAssetSync(const std::string& bundlePath,
@@ -277,8 +272,8 @@ Ref<LoadedAsset> AssetService::LoadSpriteAtlasAssetSync(const std::string& bundl
 }
 
 Ref<LoadedAsset> AssetService::LoadAudioAsset(const std::string& bundlePath, const std::string& assetName,
-                                              const AssetLoadCallback& callback) {
-    return LoadAsset(bundlePath, assetName, Engine::TypeOf<Engine::AudioClip>(), callback, false);
+                                              const AssetLoadCallbackOf<Engine::AudioClip>& callback) {
+    return LoadAsset(bundlePath, assetName, Engine::TypeOf<Engine::AudioClip>(), Untyped(callback), false);
 }
 
 Ref<LoadedAsset> AssetService::LoadTexture2DAssetSync(const std::string& bundlePath,
@@ -336,6 +331,12 @@ Ref<LoadedAsset> AssetService::LoadTypedAssetObject(const std::string& bundlePat
 
 void AssetService::LoadAssetObjects(Ref<Engine::LuaTable> table,
                                     Engine::Delegate<void(Ref<Engine::LuaTable>)> callback) {
+    Engine::Console::Log("AssetService ready load objects ...");
+    OvaneRoutine::StartRoutine(*this, LoadAssetObjectsImpl(std::move(table), std::move(callback)));
+}
+
+Engine::Steps AssetService::LoadAssetObjectsImpl(Ref<Engine::LuaTable> table,
+                                                 Engine::Delegate<void(Ref<Engine::LuaTable>)> callback) {
     Engine::OrderedMap<std::string, std::string> addresses;
     if (table) {
         for (const auto& [key, value] : table->Entries()) {
@@ -345,13 +346,13 @@ void AssetService::LoadAssetObjects(Ref<Engine::LuaTable> table,
             addresses[key.ToString()] = value.ToString();
         }
     }
-    LoadAssetObjects(std::move(addresses),
-                     [table, callback](Engine::OrderedMap<std::string, Ref<LoadedAsset>> loaded) {
-                         for (const auto& [field, handle] : loaded) {
-                             table->Set(field, handle);
-                         }
-                         callback.CallIfSet(table);
-                     });
+    return LoadObjects(std::move(addresses),
+                       [table, callback](Engine::OrderedMap<std::string, Ref<LoadedAsset>> loaded) {
+                           for (const auto& [field, handle] : loaded) {
+                               table->Set(field, handle);
+                           }
+                           callback.CallIfSet(table);
+                       });
 }
 
 void AssetService::LoadAssetObjects(

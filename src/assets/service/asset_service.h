@@ -4,9 +4,14 @@
 #include "assets/requests/asset_load_request.h"
 #include "assets/service/base_loader.h"
 #include "assets/service/i_asset_service.h"
+#include "audio/audio_clip.h"
 #include "bundle/asset.h"
 #include "core/routines/routine.h"
 #include "lua/lua_handles.h"
+#include "render/mesh.h"
+#include "render/sprite.h"
+#include "render/texture_2d.h"
+#include "scene/scene_object.h"
 
 #include <array>
 #include <deque>
@@ -47,25 +52,25 @@ public:
     Engine::Ref<LoadedAsset> LoadAsset(const std::string& bundlePath, const std::string& assetName,
                                        const Engine::Delegate<void(Engine::Ref<T>, std::string)>& callback,
                                        bool cacheable = false) {
-        return LoadAsset(bundlePath, assetName, Engine::TypeOf<T>(), Typed(callback), cacheable);
+        return LoadAsset(bundlePath, assetName, Engine::TypeOf<T>(), Untyped(callback), cacheable);
     }
 
     Engine::Ref<LoadedAsset> LoadAssetObject(const std::string& bundlePath, const std::string& assetName,
                                              const AssetLoadCallback& callback);
     Engine::Ref<LoadedAsset> LoadAssetGameObject(const std::string& bundlePath, const std::string& assetName,
-                                                 const AssetLoadCallback& callback);
+                                                 const AssetLoadCallbackOf<Engine::SceneObject>& callback);
     Engine::Ref<LoadedAsset> LoadTextAsset(const std::string& bundlePath, const std::string& assetName,
-                                           const AssetLoadCallback& callback);
+                                           const AssetLoadCallbackOf<Engine::TextAsset>& callback);
     Engine::Ref<LoadedAsset> LoadTexture2DAsset(const std::string& bundlePath, const std::string& assetName,
-                                                const AssetLoadCallback& callback);
+                                                const AssetLoadCallbackOf<Engine::Texture2D>& callback);
     Engine::Ref<LoadedAsset> LoadMeshAsset(const std::string& bundlePath, const std::string& assetName,
-                                           const AssetLoadCallback& callback);
+                                           const AssetLoadCallbackOf<Engine::Mesh>& callback);
     Engine::Ref<LoadedAsset> LoadSpriteAsset(const std::string& bundlePath, const std::string& assetName,
-                                             const AssetLoadCallback& callback);
+                                             const AssetLoadCallbackOf<Engine::Sprite>& callback);
     Engine::Ref<LoadedAsset> LoadSpriteAtlasAsset(const std::string& bundlePath, const std::string& assetName,
-                                                  const AssetLoadCallback& callback);
+                                                  const AssetLoadCallbackOf<Engine::SpriteAtlas>& callback);
     Engine::Ref<LoadedAsset> LoadAudioAsset(const std::string& bundlePath, const std::string& assetName,
-                                            const AssetLoadCallback& callback);
+                                            const AssetLoadCallbackOf<Engine::AudioClip>& callback);
     Engine::Ref<LoadedAsset> LoadAssetObjectBackGround(const std::string& bundlePath,
                                                        const std::string& assetName,
                                                        const AssetLoadCallback& callback);
@@ -91,6 +96,9 @@ public:
     /// logged and keeps its place.
     void LoadAssetObjects(Engine::Ref<Engine::LuaTable> table,
                           Engine::Delegate<void(Engine::Ref<Engine::LuaTable>)> callback);
+    /// The routine that `LoadAssetObjects` starts, for a caller that runs it itself.
+    Engine::Steps LoadAssetObjectsImpl(Engine::Ref<Engine::LuaTable> table,
+                                       Engine::Delegate<void(Engine::Ref<Engine::LuaTable>)> callback);
     /// The same for C++ callers, who get the handles that loaded.
     ZQ_NATIVE void LoadAssetObjects(
         Engine::OrderedMap<std::string, std::string> table,
@@ -134,17 +142,6 @@ protected:
 private:
     enum class State { None, Loading, LevelLoading, Unloading };
     enum class Priority { Normal, Low };
-
-    template <class T>
-    static AssetLoadCallback Typed(const Engine::Delegate<void(Engine::Ref<T>, std::string)>& callback) {
-        if (!callback) {
-            return {};
-        }
-        return AssetLoadCallback(callback.Target(),
-                                 [callback](Engine::Ref<Engine::EngineObject> asset, std::string path) {
-                                     callback(asset.As<T>(), std::move(path));
-                                 });
-    }
 
     /// The one path of the normal and the background load: a low-priority request waits in its own list
     /// and is never taken out of it by another background load.

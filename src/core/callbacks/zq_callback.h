@@ -10,7 +10,7 @@ namespace ZqFrame {
 
 /// The callback types that scripts supply as functions, factories that bind their arguments ahead of time,
 /// and the guarded call with which the framework runs callbacks that it does not own.
-class ZQ_CLASS ZqCallback {
+class ZQ_CLASS ZqCallback : public Engine::Object {
 public:
     struct FunVoidTag;
     struct FunObjectTag;
@@ -57,7 +57,7 @@ public:
 
     /// Runs the action; an exception, a missing action's included, is logged as an error and goes no further.
     static void CallActionWithTryCatch(const Engine::Action& action);
-    static void CallActionWithTryCatch(const ObjectAction& action, const Engine::Value& value);
+    ZQ_NATIVE static void CallActionWithTryCatch(const ObjectAction& action, const Engine::Value& value);
 };
 
 } // namespace ZqFrame

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/delegate.h"
+#include "runtime/event.h"
 
 namespace ZqFrame {
 
@@ -9,5 +9,7 @@ class ZQ_CLASS ZqEventArgs : public Engine::Object {};
 
 /// What the framework's events call: the sender and the event's data.
 using ZqEventHandler = Engine::Delegate<void(Engine::Ref<Engine::Object>, Engine::Ref<ZqEventArgs>)>;
+/// A list of `ZqEventHandler`s.
+using ZqEvent = Engine::Event<void(Engine::Ref<Engine::Object>, Engine::Ref<ZqEventArgs>)>;
 
 } // namespace ZqFrame

@@ -44,6 +44,7 @@ struct LogState {
     std::FILE* file = nullptr;
     std::atomic<bool> shutdowned = false;
     std::atomic<bool> hasClearOutDateLog = false;
+    std::atomic<int> maxLogFolderCount = 3;
     std::atomic<int> maxErrorCount = ErrorBudget;
 
     std::mutex listenersLock;
@@ -296,7 +297,7 @@ void Diagnostic::Shutdown() {
 void Diagnostic::SearchAndDeleteOutDateLogFile() {
     try {
         const std::vector<fs::path> folders = DayFoldersNewestFirst(LogFileName());
-        for (std::size_t i = MAX_LOG_FOLDER_COUNT; i < folders.size(); ++i) {
+        for (auto i = static_cast<std::size_t>(MAX_LOG_FOLDER_COUNT()); i < folders.size(); ++i) {
             std::error_code ignored;
             fs::remove_all(folders[i], ignored);
         }
@@ -372,7 +373,10 @@ int Diagnostic::FileNewestOrder(const std::string& fi1, const std::string& fi2) 
     return DateCompareFileInfo::Compare(fi1, fi2);
 }
 
-Engine::Bytes Diagnostic::LogFilesToZipStream(int day, int count) {
+void Diagnostic::LogFilesToZipStream(int day, int count, const Engine::Ref<Engine::ByteStream>& stream) {
+    if (!stream) {
+        throw Engine::ArgumentError("LogFilesToZipStream needs a stream to write to.");
+    }
     const std::vector<std::string> files = SearchNewestLogFilePath(day, GatheredFileLimit);
     Console::Log("LogFilesToZipStream scan file:" + std::to_string(files.size()));
     std::map<std::string, Engine::Bytes> entries;
@@ -383,7 +387,7 @@ Engine::Bytes Diagnostic::LogFilesToZipStream(int day, int count) {
         // Two days may each have a file of the same time; the newer one is kept.
         entries.try_emplace(fs::path(files[i]).filename().string(), std::move(content));
     }
-    return Engine::ZipArchive::Write(entries);
+    stream->Write(Engine::ZipArchive::Write(entries));
 }
 
 std::string Diagnostic::FormatRich(const std::string& msg, const std::string& pattern, int size) {
@@ -491,6 +495,14 @@ void Diagnostic::SetLogFileName(std::string folder) {
 std::string Diagnostic::CurrentFilePath() {
     const std::lock_guard lock(State().writeLock);
     return State().currentFilePath;
+}
+
+int Diagnostic::MAX_LOG_FOLDER_COUNT() {
+    return State().maxLogFolderCount;
+}
+
+void Diagnostic::SetMAX_LOG_FOLDER_COUNT(int count) {
+    State().maxLogFolderCount = std::max(count, 1);
 }
 
 bool Diagnostic::hasClearOutDateLog() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/log/log_color.h"
+#include "runtime/byte_stream.h"
 #include "runtime/bytes.h"
 #include "runtime/containers.h"
 #include "runtime/delegate.h"
@@ -21,11 +22,10 @@ namespace ZqFrame {
 /// The file lives in the log folder, one folder a day ("yyyy_MM_dd") and one file an opening ("HH_mm_ss"),
 /// and stays open while the process writes. The first write of a process keeps only the three newest day
 /// folders. At most 1000 error lines are written in a process.
-class ZQ_CLASS Diagnostic {
+class ZQ_CLASS Diagnostic : public Engine::Object {
 public:
     using ErrorReportListener = Engine::Delegate<void(const std::string&, const std::string&)>;
 
-    static constexpr int MAX_LOG_FOLDER_COUNT = 3;
     /// A file that is reopened is replaced by a new one when it has grown beyond this.
     static constexpr std::int64_t MaxReopenedFileSize = 0x500000;
 
@@ -86,8 +86,8 @@ public:
     static std::vector<std::string> SearchNewestDateLogFile(int iDayCount, const std::string& startDate);
     /// Newest first: -1 when the first path is newer, 1 when older, 0 when as old.
     static int FileNewestOrder(const std::string& fi1, const std::string& fi2);
-    /// A zip archive of the newest `count` log files of the newest `day` days.
-    static Engine::Bytes LogFilesToZipStream(int day, int count);
+    /// Writes a zip archive of the newest `count` log files of the newest `day` days into the stream.
+    static void LogFilesToZipStream(int day, int count, const Engine::Ref<Engine::ByteStream>& stream);
 
     static std::string FormatColorLog(const std::string& msg, LogColor logColor);
     static std::string FormatColorSizeLog(const std::string& msg, LogColor logColor, int size);
@@ -110,6 +110,9 @@ public:
     ZQ_PROPERTY static void SetLogFileName(std::string folder);
     ZQ_PROPERTY static std::string CurrentFilePath();
     /// Set by the first write; clearing it asks for another trimming of old day folders.
+    /// How many of the newest day folders the trim keeps, 3 unless a script sets it; at least 1, today's.
+    ZQ_PROPERTY static int MAX_LOG_FOLDER_COUNT();
+    ZQ_PROPERTY static void SetMAX_LOG_FOLDER_COUNT(int count);
     ZQ_PROPERTY static bool hasClearOutDateLog();
     ZQ_PROPERTY static void SethasClearOutDateLog(bool cleared);
     /// What is left of the error budget; it keeps falling below 0.

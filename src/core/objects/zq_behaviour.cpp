@@ -81,35 +81,39 @@ Engine::Ref<LoadedAsset> ZqBehaviour::LoadObjectAssetToBehaviour(const std::stri
     return ResourceUtil::LoadAssetToReleaseListObject(bundlePath, assetName, UnlessDestroyed(cb), this);
 }
 
-Engine::Ref<LoadedAsset> ZqBehaviour::LoadSpriteAssetToBehaviour(const std::string& bundlePath,
-                                                                 const std::string& assetName,
-                                                                 const AssetLoadCallback& cb) {
+Engine::Ref<LoadedAsset>
+ZqBehaviour::LoadSpriteAssetToBehaviour(const std::string& bundlePath, const std::string& assetName,
+                                        const AssetLoadCallbackOf<Engine::Sprite>& cb) {
     return ResourceUtil::LoadAssetToReleaseList(bundlePath, assetName, Engine::TypeOf<Engine::Sprite>(),
-                                                UnlessDestroyed(cb), this);
+                                                UnlessDestroyed(Untyped(cb)), this);
 }
 
-Engine::Ref<LoadedAsset> ZqBehaviour::LoadGameObjectAssetToBehaviour(const std::string& bundlePath,
-                                                                     const std::string& assetName,
-                                                                     const AssetLoadCallback& cb) {
-    return ResourceUtil::LoadAssetToReleaseListGameObject(bundlePath, assetName, UnlessDestroyed(cb), this);
+Engine::Ref<LoadedAsset>
+ZqBehaviour::LoadGameObjectAssetToBehaviour(const std::string& bundlePath, const std::string& assetName,
+                                            const AssetLoadCallbackOf<Engine::SceneObject>& cb) {
+    return ResourceUtil::LoadAssetToReleaseListGameObject(bundlePath, assetName, UnlessDestroyed(Untyped(cb)),
+                                                          this);
 }
 
-Engine::Ref<LoadedAsset> ZqBehaviour::LoadTexture2DAssetToBehaviour(const std::string& bundlePath,
-                                                                    const std::string& assetName,
-                                                                    const AssetLoadCallback& cb) {
-    return ResourceUtil::LoadTexture2DAssetToReleaseList(bundlePath, assetName, UnlessDestroyed(cb), this);
+Engine::Ref<LoadedAsset>
+ZqBehaviour::LoadTexture2DAssetToBehaviour(const std::string& bundlePath, const std::string& assetName,
+                                           const AssetLoadCallbackOf<Engine::Texture2D>& cb) {
+    return ResourceUtil::LoadTexture2DAssetToReleaseList(bundlePath, assetName, UnlessDestroyed(Untyped(cb)),
+                                                         this);
 }
 
-Engine::Ref<LoadedAsset> ZqBehaviour::LoadTextAssetAssetToBehaviour(const std::string& bundlePath,
-                                                                    const std::string& assetName,
-                                                                    const AssetLoadCallback& cb) {
-    return ResourceUtil::LoadTextAssetAssetToReleaseList(bundlePath, assetName, UnlessDestroyed(cb), this);
+Engine::Ref<LoadedAsset>
+ZqBehaviour::LoadTextAssetAssetToBehaviour(const std::string& bundlePath, const std::string& assetName,
+                                           const AssetLoadCallbackOf<Engine::TextAsset>& cb) {
+    return ResourceUtil::LoadTextAssetAssetToReleaseList(bundlePath, assetName, UnlessDestroyed(Untyped(cb)),
+                                                         this);
 }
 
 Engine::Ref<LoadedAsset> ZqBehaviour::LoadMeshAssetToBehaviour(const std::string& bundlePath,
                                                                const std::string& assetName,
-                                                               const AssetLoadCallback& cb) {
-    return ResourceUtil::LoadMeshAssetToReleaseList(bundlePath, assetName, UnlessDestroyed(cb), this);
+                                                               const AssetLoadCallbackOf<Engine::Mesh>& cb) {
+    return ResourceUtil::LoadMeshAssetToReleaseList(bundlePath, assetName, UnlessDestroyed(Untyped(cb)),
+                                                    this);
 }
 
 void ZqBehaviour::OnTeardown() {

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "assets/requests/asset_load_request.h"
+#include "bundle/asset.h"
 #include "core/objects/release_list.h"
+#include "render/mesh.h"
+#include "render/sprite.h"
+#include "render/texture_2d.h"
 #include "scene/behaviour.h"
 
 namespace ZqAction {
@@ -12,7 +17,6 @@ class CCNodeRGBA;
 namespace ZqFrame {
 
 class LoadedAsset;
-using AssetLoadCallback = Engine::Delegate<void(Engine::Ref<Engine::EngineObject>, std::string)>;
 
 /// The base of the framework's components. It releases its release list when it is torn down, and tells
 /// asynchronous callbacks through `Destroyed` that it is gone.
@@ -50,19 +54,19 @@ public:
                                                         const AssetLoadCallback& cb);
     Engine::Ref<LoadedAsset> LoadSpriteAssetToBehaviour(const std::string& bundlePath,
                                                         const std::string& assetName,
-                                                        const AssetLoadCallback& cb);
-    Engine::Ref<LoadedAsset> LoadGameObjectAssetToBehaviour(const std::string& bundlePath,
-                                                            const std::string& assetName,
-                                                            const AssetLoadCallback& cb);
+                                                        const AssetLoadCallbackOf<Engine::Sprite>& cb);
+    Engine::Ref<LoadedAsset>
+    LoadGameObjectAssetToBehaviour(const std::string& bundlePath, const std::string& assetName,
+                                   const AssetLoadCallbackOf<Engine::SceneObject>& cb);
     Engine::Ref<LoadedAsset> LoadTexture2DAssetToBehaviour(const std::string& bundlePath,
                                                            const std::string& assetName,
-                                                           const AssetLoadCallback& cb);
+                                                           const AssetLoadCallbackOf<Engine::Texture2D>& cb);
     Engine::Ref<LoadedAsset> LoadTextAssetAssetToBehaviour(const std::string& bundlePath,
                                                            const std::string& assetName,
-                                                           const AssetLoadCallback& cb);
+                                                           const AssetLoadCallbackOf<Engine::TextAsset>& cb);
     Engine::Ref<LoadedAsset> LoadMeshAssetToBehaviour(const std::string& bundlePath,
                                                       const std::string& assetName,
-                                                      const AssetLoadCallback& cb);
+                                                      const AssetLoadCallbackOf<Engine::Mesh>& cb);
 
 protected:
     /// Releases the list, then sets `Destroyed`. Overrides call it.

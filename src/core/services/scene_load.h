@@ -11,8 +11,8 @@ namespace ZqFrame {
 class ZQ_CLASS ISceneLoad : public IService {
 public:
     /// Raised after every scene load, with the service as sender and no data.
-    virtual void AddSceneLoadEndHandler(const ZqEventHandler& handler) = 0;
-    virtual void RemoveSceneLoadEndHandler(const ZqEventHandler& handler) = 0;
+    ZqEvent SceneLoadEndHandler;
+
     /// Loads the scene from the bundle "scene/" + its name.
     virtual void LoadScene(const std::string& scene) = 0;
     /// False without an asset service.

@@ -38,7 +38,7 @@ void SceneLoader::OnTeardown() {
 void SceneLoader::HandleSceneLoaded(Engine::Scene scene, Engine::LoadSceneMode mode) {
     Engine::Console::Log("SceneLoader OnSceneLoaded:" + scene.Name +
                          " mode:" + Engine::Value(mode).ToString());
-    _SceneLoadHandler(this, nullptr);
+    SceneLoadEndHandler(this, nullptr);
 }
 
 } // namespace ZqFrame

@@ -2,7 +2,6 @@
 
 #include "core/services/scene_load.h"
 #include "core/services/service_behaviour.h"
-#include "runtime/event.h"
 #include "scene/scene_manager.h"
 
 namespace ZqFrame {
@@ -12,9 +11,6 @@ class IAssetService;
 /// Tells its listeners when the engine has loaded a scene. It registers under `ISceneLoad` at once.
 class ZQ_CLASS SceneLoader : public ServiceBehaviour, public ISceneLoad {
 public:
-    void AddSceneLoadEndHandler(const ZqEventHandler& handler) override { _SceneLoadHandler += handler; }
-    void RemoveSceneLoadEndHandler(const ZqEventHandler& handler) override { _SceneLoadHandler -= handler; }
-
     /// Needs the asset service.
     void LoadScene(const std::string& scene) override;
     ZQ_PROPERTY bool Loading() const override;
@@ -30,7 +26,6 @@ private:
     void HandleSceneLoaded(Engine::Scene scene, Engine::LoadSceneMode mode);
 
     Engine::Ref<IAssetService> _AssetService;
-    Engine::Event<void(Engine::Ref<Engine::Object>, Engine::Ref<ZqEventArgs>)> _SceneLoadHandler;
     Engine::Delegate<void(Engine::Scene, Engine::LoadSceneMode)> _sceneLoaded;
 };
 

@@ -12,10 +12,10 @@ using StageCallback = Engine::Delegate<void(Engine::Ref<IStage>), struct StageCa
 /// The service that switches stages, one switch at a time.
 class ZQ_CLASS IStageRunner : public IService {
 public:
-    virtual void AddCreateStageProgressChange(const ZqEventHandler& handler) = 0;
-    virtual void RemoveCreateStageProgressChange(const ZqEventHandler& handler) = 0;
-    virtual void AddStageChange(const ZqEventHandler& handler) = 0;
-    virtual void RemoveStageChange(const ZqEventHandler& handler) = 0;
+    /// Kept for listeners that scripts add; the runner raises neither.
+    ZqEvent CreateStageProgressChange;
+    ZqEvent StageChange;
+
     ZQ_PROPERTY virtual Engine::Ref<IStage> CurrentStage() const = 0;
     /// Asks for a switch to a new stage of the class, a `BaseStage`, and returns at once. The callback gets
     /// the new stage before it loads.

@@ -5,7 +5,6 @@
 #include "core/stages/i_stage_runner.h"
 #include "core/stages/i_transition.h"
 #include "core/stages/stage_load_params.h"
-#include "runtime/event.h"
 
 #include <vector>
 
@@ -48,13 +47,6 @@ public:
     ZQ_PROPERTY bool IsLoading() const { return _isLoading; }
     ZQ_PROPERTY int SavedStageCount() const { return static_cast<int>(_stageStack.size()); }
 
-    void AddCreateStageProgressChange(const ZqEventHandler& handler) override { _progressHandler += handler; }
-    void RemoveCreateStageProgressChange(const ZqEventHandler& handler) override {
-        _progressHandler -= handler;
-    }
-    void AddStageChange(const ZqEventHandler& handler) override { _stageChangeHandler += handler; }
-    void RemoveStageChange(const ZqEventHandler& handler) override { _stageChangeHandler -= handler; }
-
     void ShowStage(const Engine::Type& stageType, const std::string& sceneName, bool needloadScene,
                    const StageCallback& addStageCallBack) override;
     void ReleaseGameStage() override;
@@ -87,8 +79,6 @@ private:
     std::vector<Engine::Ref<StageLoadParams>> _stageStack;
     Engine::Ref<StageLoadParams> _currentStageParams;
     Engine::Weak<IStage> _currentStage;
-    Engine::Event<void(Engine::Ref<Engine::Object>, Engine::Ref<ZqEventArgs>)> _progressHandler;
-    Engine::Event<void(Engine::Ref<Engine::Object>, Engine::Ref<ZqEventArgs>)> _stageChangeHandler;
     Engine::Ref<Engine::SceneObject> _stageGameObject;
     Engine::Ref<ITransition> _transition;
     bool _isLoading = false;

@@ -23,8 +23,11 @@ public:
 
     /// False until the start-up chain has ended.
     ZQ_PROPERTY bool initialized() const { return _initialized; }
-    /// The application-wide pop-up stack, for system dialogs.
+    /// The application-wide pop-up stack, for system dialogs. A script may put another in its place.
     ZQ_PROPERTY const Engine::Ref<ZqFrame::PopManager>& PopManager() const { return _popManager; }
+    ZQ_PROPERTY void SetPopManager(Engine::Ref<ZqFrame::PopManager> manager) {
+        _popManager = std::move(manager);
+    }
 
     /// Set by scripts; run in the main-thread batch after a low-memory signal.
     Engine::Action OnLowMemoryAction;

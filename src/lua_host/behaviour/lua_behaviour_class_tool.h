@@ -61,7 +61,7 @@ private:
 
 /// Builds and resolves a binder's bind list, attaches behaviours at run time and keeps an object's notifiers
 /// in step with its class.
-class ZQ_CLASS LuaBehaviourClassTool {
+class ZQ_CLASS LuaBehaviourClassTool : public Engine::Object {
 public:
     using Binder = ZqPlugins::ScriptBinding::ScriptBehaviourBinder;
 

@@ -16,10 +16,11 @@ public:
     void Play(int iFrame);
     void Reset();
     ZQ_PROPERTY int CurrentFrame() const { return curFrame; }
+    /// Starts over from the first sprite.
+    void OnActivate() override { Reset(); }
 
 protected:
     void OnCreate() override;
-    void OnActivate() override { Reset(); }
     void Tick() override;
 
 private:

@@ -9,7 +9,7 @@ namespace ZqLua {
 
 using namespace Engine;
 
-Ref<EventListArgs> EventListArgs::NewInstance(const std::vector<Value>& args) {
+Ref<EventListArgs> EventListArgs::NewInstance(const Engine::Params<Value>& args) {
     const auto made = New<EventListArgs>();
     for (const Value& arg : args) {
         made->Push(arg);
@@ -18,7 +18,7 @@ Ref<EventListArgs> EventListArgs::NewInstance(const std::vector<Value>& args) {
 }
 
 Ref<EventListArgs> EventListArgs::NewInstance(const Ref<LuaTable>& luaTable) {
-    return NewInstance(luaTable ? luaTable->ToArray() : std::vector<Value>());
+    return NewInstance(Engine::Params<Value>(luaTable ? luaTable->ToArray() : std::vector<Value>()));
 }
 
 void EventListArgs::Push(const Value& arg) {
@@ -181,7 +181,7 @@ void EventCenter::Deliver(const std::string& eventName, MakeArgs makeArgs) {
     }
 }
 
-void EventCenter::trigger(const std::string& eventName, const std::vector<Value>& args) {
+void EventCenter::trigger(const std::string& eventName, const Engine::Params<Value>& args) {
     Deliver(eventName, [&args] { return EventListArgs::NewInstance(args); });
 }
 

@@ -51,8 +51,9 @@ public:
     void listen(const std::string& eventName, const EventNotifyCallback& callback,
                 const Engine::Value& target);
     void listen(const std::string& eventName, const Engine::Action& callback, const Engine::Value& target);
-    void trigger(const std::string& eventName, const std::vector<Engine::Value>& args);
+    /// A name and one Lua table hand on the table's array part; any other arguments go as they are.
     void trigger(const std::string& eventName, const Engine::Ref<Engine::LuaTable>& luaTable);
+    void trigger(const std::string& eventName, const Engine::Params<Engine::Value>& args);
     bool ExistObserver(const Engine::Value& obj) const;
     void RemoveObserver(const Engine::Value& obj);
     void ClearAllObserver();

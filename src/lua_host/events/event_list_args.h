@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lua/lua_handles.h"
+#include "runtime/containers.h"
 
 namespace ZqLua {
 
@@ -9,8 +10,9 @@ class ZQ_CLASS EventListArgs final : public Engine::Object {
 public:
     EventListArgs() = default;
 
-    static Engine::Ref<EventListArgs> NewInstance(const std::vector<Engine::Value>& args);
+    /// One Lua table gives its array part; any other arguments are taken as they are.
     static Engine::Ref<EventListArgs> NewInstance(const Engine::Ref<Engine::LuaTable>& luaTable);
+    static Engine::Ref<EventListArgs> NewInstance(const Engine::Params<Engine::Value>& args);
 
     void Push(const Engine::Value& arg);
     ZQ_PROPERTY int Length() const { return static_cast<int>(listArgs.size()); }

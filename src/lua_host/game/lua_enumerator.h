@@ -12,7 +12,7 @@ namespace ZqLua {
 /// The function ends the routine by yielding or returning `YieldFinished`, or simply by returning.
 class ZQ_CLASS LuaEnumerator final : public Engine::Object {
 public:
-    explicit LuaEnumerator(std::string name) : name(std::move(name)) {}
+    ZQ_NATIVE explicit LuaEnumerator(std::string name) : name(std::move(name)) {}
 
     std::string name;
 

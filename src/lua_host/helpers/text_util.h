@@ -9,7 +9,7 @@
 namespace ZqLua {
 
 /// Text helpers for scripts. Widths count a UTF-16 unit below 256 as 1 and any other as 2.
-class ZQ_CLASS TextUtil {
+class ZQ_CLASS TextUtil : public Engine::Object {
 public:
     static constexpr int minEmoji1 = 14851200;
     static constexpr int maxEmoji1 = 14851775;

@@ -19,8 +19,32 @@ void DiceResultAsset::SetData(const std::array<std::vector<Engine::Vector3>, 3>&
 }
 
 void DiceResultAsset::Readable() {
-    Poss = {&Poss1, &Poss2, &Poss3};
-    Quaternions = {&Quaternions1, &Quaternions2, &Quaternions3};
+    _poss = {&Poss1, &Poss2, &Poss3};
+    _quaternions = {&Quaternions1, &Quaternions2, &Quaternions3};
+}
+
+namespace {
+
+/// Copies of the lists that the slots point at; an empty list for an empty slot.
+template <class T>
+std::array<std::vector<T>, 3> CopyOf(const std::array<const std::vector<T>*, 3>& slots) {
+    std::array<std::vector<T>, 3> lists;
+    for (std::size_t die = 0; die < 3; ++die) {
+        if (slots[die]) {
+            lists[die] = *slots[die];
+        }
+    }
+    return lists;
+}
+
+} // namespace
+
+std::array<std::vector<Engine::Vector3>, 3> DiceResultAsset::Poss() const {
+    return CopyOf(_poss);
+}
+
+std::array<std::vector<Engine::Quaternion>, 3> DiceResultAsset::Quaternions() const {
+    return CopyOf(_quaternions);
 }
 
 } // namespace ZqFrame

@@ -26,9 +26,14 @@ public:
     /// The recorder's name, kept for whoever reads the file.
     std::string _name;
 
-    /// The three position and rotation lists by die, once `Readable` has run. They point at the lists above.
-    ZQ_NATIVE std::array<const std::vector<Engine::Vector3>*, 3> Poss = {};
-    ZQ_NATIVE std::array<const std::vector<Engine::Quaternion>*, 3> Quaternions = {};
+    /// The three position and rotation lists by die, once `Readable` has run; three empty lists before.
+    ZQ_PROPERTY std::array<std::vector<Engine::Vector3>, 3> Poss() const;
+    ZQ_PROPERTY std::array<std::vector<Engine::Quaternion>, 3> Quaternions() const;
+    /// The same without a copy: they point at the lists above, and are null before `Readable`.
+    ZQ_NATIVE const std::vector<Engine::Vector3>* PossOf(std::size_t die) const { return _poss[die]; }
+    ZQ_NATIVE const std::vector<Engine::Quaternion>* QuaternionsOf(std::size_t die) const {
+        return _quaternions[die];
+    }
 
     /// Appends copies of the entries to the lists and sets the faces and the name.
     void SetData(const std::array<std::vector<Engine::Vector3>, 3>& pos,
@@ -36,6 +41,10 @@ public:
                  const std::vector<int>& collisionFrames, const std::array<int, 3>& result, std::string name);
 
     void Readable();
+
+private:
+    std::array<const std::vector<Engine::Vector3>*, 3> _poss = {};
+    std::array<const std::vector<Engine::Quaternion>*, 3> _quaternions = {};
 };
 
 } // namespace ZqFrame

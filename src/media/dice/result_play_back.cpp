@@ -196,8 +196,8 @@ void ResultPlayBack::PhysicsTick() {
     const std::size_t step = static_cast<std::size_t>(FrameCount);
     bool posed = false;
     for (std::size_t i = 0; i < Dice.size(); ++i) {
-        const std::vector<Engine::Vector3>& positions = *Curr->Poss[i];
-        const std::vector<Engine::Quaternion>& rotations = *Curr->Quaternions[i];
+        const std::vector<Engine::Vector3>& positions = *Curr->PossOf(i);
+        const std::vector<Engine::Quaternion>& rotations = *Curr->QuaternionsOf(i);
         if (step < positions.size()) {
             Dice[i]->transform().SetLocalPosition(positions[step]);
             posed = true;
@@ -226,7 +226,7 @@ bool ResultPlayBack::CanPlay() {
         return false;
     }
     // Scripts may swap the record in mid-throw.
-    if (!Curr->Poss[0]) {
+    if (!Curr->PossOf(0)) {
         Curr->Readable();
     }
     return std::all_of(Dice.begin(), Dice.end(), [](const auto& die) { return static_cast<bool>(die); });

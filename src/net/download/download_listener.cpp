@@ -4,6 +4,13 @@
 
 namespace ZqFrame {
 
+void DownloadListenerWrapper::setDownloadListenerAction(CountsAndText start, Counts progress,
+                                                        CountsAndText end) {
+    funcNotifyDownloadStart = std::move(start);
+    funcNotifyDownloadProgress = std::move(progress);
+    funcNotifyDownloadEnd = std::move(end);
+}
+
 void DownloadListenerWrapper::Deliver(const Engine::Action& call) {
     if (!RunInMainThread) {
         call();

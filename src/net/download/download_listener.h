@@ -31,6 +31,9 @@ public:
     Counts funcNotifyDownloadProgress;
     CountsAndText funcNotifyDownloadEnd;
 
+    /// Takes the three callbacks at once; an empty one is not called.
+    void setDownloadListenerAction(CountsAndText start, Counts progress, CountsAndText end);
+
     void notifyDownloadStart(int downloadedCount, int totalSize, const std::string& des) override;
     void notifyDownloadProgress(int downloadedCount, int totalSize, int speed) override;
     void notifyDownloadEnd(int downloadedCount, int totalSize, const std::string& des) override;

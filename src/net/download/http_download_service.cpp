@@ -139,9 +139,8 @@ void HttpDownloadService::startDownloadService(
     const DownloadListenerWrapper::CountsAndText& funcNotifyDownloadEnd,
     const Engine::Ref<Engine::SceneObject>& carrier, float freCallback, std::uint32_t verifyCRC) {
     const auto listener = Engine::New<DownloadListenerWrapper>();
-    listener->funcNotifyDownloadStart = funcNotifyDownloadStart;
-    listener->funcNotifyDownloadProgress = funcNotifyDownloadProgress;
-    listener->funcNotifyDownloadEnd = funcNotifyDownloadEnd;
+    listener->setDownloadListenerAction(funcNotifyDownloadStart, funcNotifyDownloadProgress,
+                                        funcNotifyDownloadEnd);
     startDownloadService(fileURL, destPath, totalSize, MAX_THREAD_COUNT, listener, carrier, freCallback,
                          verifyCRC);
 }

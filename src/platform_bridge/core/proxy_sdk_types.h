@@ -1,12 +1,14 @@
 #pragma once
 
+#include "reflect/markers.h"
+
 #include <string_view>
 
 namespace kp {
 
 /// The names of the bridge's actions and events; scripts write them as text. The three network states are
 /// payloads of "NATIVE_NET_STATE_CHANGE".
-class ProxySDKActionType {
+class ZQ_CLASS ProxySDKActionType {
 public:
     static constexpr std::string_view APPLE_LOGIN = "APPLE_LOGIN";
     static constexpr std::string_view FACEBOOK_LOGIN = "FACEBOOK_LOGIN";
@@ -85,7 +87,7 @@ public:
 };
 
 /// The names of the bridge's queries.
-class ProxySDKParamType {
+class ZQ_CLASS ProxySDKParamType {
 public:
     static constexpr std::string_view APP_VERSION = "APP_VERSION";
     static constexpr std::string_view UUID = "UUID";
@@ -114,7 +116,7 @@ public:
 };
 
 /// The kinds of Facebook app event that "FACEBOOK_TRACK" takes.
-class TrackType {
+class ZQ_CLASS TrackType {
 public:
     static constexpr std::string_view logEvent = "logEvent";
     static constexpr std::string_view logAchieveLevelEvent = "logAchieveLevelEvent";

@@ -10,7 +10,7 @@ namespace proxy {
 /// what it sees to the bridge's log. It stands as the reference for the calling patterns and as a test panel
 /// for developers; nothing in the game calls it. Its listeners are its own methods, so registering an
 /// operation again replaces a listener with an equal one.
-class ProxySDKExample : public Engine::Object {
+class ZQ_CLASS ProxySDKExample : public Engine::Object {
 public:
     static inline const std::string RESULT_SUCCESS = "success";
     static inline const std::string RESULT_FAILED = "failed";

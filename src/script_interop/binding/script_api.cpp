@@ -50,15 +50,13 @@
 #include "lua_host/components/pbc_holder.h"
 #include "lua_host/components/sequence_frame_anim.h"
 #include "lua_host/events/event_center.h"
+#include "lua_host/events/event_list_args.h"
 #include "lua_host/game/lua_enumerator.h"
 #include "lua_host/game/lua_game_system.h"
 #include "lua_host/helpers/byte_array_utils.h"
 #include "lua_host/helpers/game_object_utils.h"
-#include "lua_host/helpers/lua_exception_report.h"
-#include "lua_host/helpers/object_event_handlers.h"
 #include "lua_host/helpers/text_util.h"
 #include "lua_host/helpers/zq_lua_tools.h"
-#include "lua_host/pool/game_object_pool_manager.h"
 #include "math/animation_curve.h"
 #include "math/random.h"
 #include "math/shapes.h"
@@ -73,6 +71,8 @@
 #include "render/texture_2d.h"
 #include "runtime/boxes.h"
 #include "runtime/convert.h"
+#include "runtime/numbers.h"
+#include "runtime/tracked_reference.h"
 #include "scene/behaviour.h"
 #include "scene/routine.h"
 #include "scene/scene_manager.h"
@@ -156,6 +156,36 @@ int WriteTaskEvent(lua_State* lua) {
     }
     return 0;
 }
+
+/// An element of the proxy that `this` gives: (proxy, index), with the object as the upvalue.
+int ReadIndexedElement(lua_State* lua) {
+    return Engine::Lua::Protect(lua, [lua] {
+        const auto& args = *static_cast<const ZqLua::EventListArgs*>(
+            Engine::Lua::ReadObject(lua, lua_upvalueindex(1), Engine::TypeOf<ZqLua::EventListArgs>()));
+        if (!lua_isnumber(lua, 2)) {
+            Engine::Lua::ThrowTypeError(lua, 2, Engine::TypeOf<int>());
+        }
+        Engine::Lua::PushValue(lua, args.GetItem(Engine::TruncateTo(lua_tonumber(lua, 2))));
+        return 1;
+    });
+}
+
+/// `this`: a proxy of the object whose elements are read through its indexer.
+int ReadIndexer(lua_State* lua) {
+    Engine::Lua::ReadObject(lua, 1, Engine::TypeOf<ZqLua::EventListArgs>());
+    lua_settop(lua, 1);
+    lua_newtable(lua);
+    lua_newtable(lua);
+    lua_pushvalue(lua, 1);
+    lua_pushcclosure(lua, ReadIndexedElement, 1);
+    lua_setfield(lua, -2, "__index");
+    lua_setmetatable(lua, -2);
+    return 1;
+}
+
+constexpr ScriptVariable EventListArgsVariables[] = {
+    {"this", ReadIndexer, nullptr},
+};
 
 constexpr ScriptVariable DiagnosticVariables[] = {
     {"NotifyErrorReport", ReadEventVariable, WriteErrorReportEvent},
@@ -241,8 +271,12 @@ std::span<const ApiEntry> ScriptApi() {
         Class<Rect>(),
         Library<RectTransformUtility>(),
         Class<YieldInstruction>(),
+        Class<TrackedReference>(),
         Class<DataAsset>(),
         Class<JavaProxy>(),
+        Module("Texture2D"),
+        Enumeration<Texture2D::HdrExportFlags>(),
+        End(),
         Module("RectTransform"),
         Enumeration<RectTransform::Edge>(),
         Enumeration<RectTransform::Axis>(),
@@ -321,9 +355,7 @@ std::span<const ApiEntry> ScriptApi() {
 
         Module("LuaFramework"),
         Class<LuaFramework::LuaBehaviourProxy>(),
-        Library<LuaFramework::ObjectEventHandlers>(),
         Library<LuaFramework::GameObjectUtils>(),
-        Library<LuaFramework::LuaExceptionReport>(),
         Enumeration<LuaFramework::LuaClassFunc>(),
         Class<LuaFramework::LuaBehaviourAdd>(),
         Library<LuaFramework::LuaBehaviourClassTool>(),
@@ -339,12 +371,14 @@ std::span<const ApiEntry> ScriptApi() {
         Library<ZqLua::ByteArrayUtils>(),
         Library<ZqLua::ZqLuaTools>(),
         Class<ZqLua::EventCenter>(),
-        Class<ZqLua::EventListArgs>(),
+        Class<ZqLua::EventListArgs>(EventListArgsVariables),
         Class<ZqLua::LuaGameSystem>(),
-        Class<ZqLua::GameObjectPoolManager>(),
         Library<ZqLua::TextUtil>(),
         Class<ZqLua::SequenceFrameAnim>(),
         Callback<ZqLua::EventNotifyCallback>("EventNotifyCallback"),
+        Module("LuaJavaInvoker"),
+        Class<ZqLua::LuaJavaInvoker::Invok>(),
+        End(),
         End(),
 
         Module("Skeletal"),

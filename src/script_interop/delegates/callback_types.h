@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assets/requests/asset_load_request.h"
 #include "host/application.h"
 #include "lua/lua_handles.h"
 #include "lua_host/behaviour/script_behaviour_binder.h"
@@ -30,10 +31,7 @@ using ActionFloat = Action<float>;
 using ActionException = Action<const Engine::Ref<Engine::ExceptionInfo>&>;
 using ActionBinder = Action<const Engine::Ref<ZqPlugins::ScriptBinding::ScriptBehaviourBinder>&>;
 
-/// What a load of an asset of type T calls back with: the asset, none when the load failed, and the bundle
-/// path. Of the engine's object base it is the asset service's own callback type.
-template <class T>
-using AssetLoadCallbackOf = Engine::Delegate<void(Engine::Ref<T>, std::string)>;
+using ZqFrame::AssetLoadCallbackOf;
 
 /// The system's own families for five to eight parameters.
 template <class... Parameters>

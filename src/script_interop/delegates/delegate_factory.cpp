@@ -103,6 +103,14 @@ const Table& TheTable() {
     return table;
 }
 
+using DynamicFactory = Ref<Callable> (*)(const Ref<LuaFunction>&, const Type&);
+
+/// The factories of types bound at run time. Nothing registers one.
+const std::unordered_map<const Type*, DynamicFactory>& DynamicFactories() {
+    static const std::unordered_map<const Type*, DynamicFactory> factories;
+    return factories;
+}
+
 } // namespace
 
 Ref<Callable> DelegateFactory::CreateDelegate(const Type& callbackType, const Ref<LuaFunction>& func) {
@@ -123,6 +131,19 @@ Ref<Callable> DelegateFactory::CreateWrappedDelegate(const Type& callbackType, c
         return row.doNothing;
     }
     return New<ZqLua::LuaCallback>(callbackType, func, row.read);
+}
+
+Ref<Callable> DelegateFactory::CreateDynamicDelegate(const Type& callbackType, const Ref<LuaFunction>& func) {
+    const auto found = DynamicFactories().find(&callbackType);
+    return found == DynamicFactories().end() ? nullptr : found->second(func, callbackType);
+}
+
+Ref<Callable> DelegateFactory::CreateWrappedDelegate(const Value&, const Value&) {
+    throw InvalidOperationError("没有生成Delegate 绑定");
+}
+
+Ref<Callable> DelegateFactory::CreateDynamicDelegate(const Value&, const Value&) {
+    throw InvalidOperationError("没有生成Dynamic Delegate 绑定");
 }
 
 bool DelegateFactory::RemoveDelegate(EventBase& event, const Ref<LuaFunction>& func) {

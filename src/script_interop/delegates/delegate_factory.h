@@ -18,6 +18,18 @@ public:
     static Engine::Ref<Engine::Callable> CreateWrappedDelegate(const Engine::Type& callbackType,
                                                                const Engine::Ref<Engine::LuaFunction>& func);
 
+    /// A factory of the second table, which is kept for types bound at run time. No type is ever added to it,
+    /// so the answer is none.
+    static Engine::Ref<Engine::Callable> CreateDynamicDelegate(const Engine::Type& callbackType,
+                                                               const Engine::Ref<Engine::LuaFunction>& func);
+
+    /// The forms that take anything: they throw `InvalidOperationError`, as there is nothing generated to
+    /// answer them.
+    static Engine::Ref<Engine::Callable> CreateWrappedDelegate(const Engine::Value& callbackType,
+                                                               const Engine::Value& func);
+    static Engine::Ref<Engine::Callable> CreateDynamicDelegate(const Engine::Value& callbackType,
+                                                               const Engine::Value& func);
+
     /// Removes the first listener that calls `func` and gives back that listener's handle. Answers whether
     /// one was found.
     ZQ_NATIVE static bool RemoveDelegate(Engine::EventBase& event,

@@ -13,9 +13,11 @@
 #include "physics/raycast_hit_2d.h"
 #include "render/render_events.h"
 #include "render/sprite.h"
+#include "runtime/byte_stream.h"
 #include "runtime/date_time.h"
 #include "runtime/gc_mode.h"
 #include "runtime/main_thread.h"
+#include "runtime/native_pointer.h"
 #include "scene/component.h"
 #include "script_interop/delegates/callback_types.h"
 #include "ui/popups/pop_layout.h"
@@ -114,6 +116,7 @@ std::vector<const Type*> MakeSignatures() {
         &RegAction<Scene, Scene>(),
         &RegAction<int>(),
         &RegAction<AsyncGPUReadbackRequest>(),
+        &RegAction<RenderContext, Obj>(),
         &RegAction<bool, Obj>(),
         &RegFunc<char16_t, Obj, int, char16_t>(),
         &RegFunc<float, Obj>(),
@@ -132,10 +135,13 @@ std::vector<const Type*> MakeSignatures() {
         &RegFunc<Vector4>(),
         &RegAction<Vector4>(),
         &RegFunc<Ref<Sprite>, Obj>(),
+        &RegFunc<int, NativePointer>(),
+        &RegAction<NativePointer, Obj>(),
         &RegAction<Obj, ZqPlugins::ZqAudioPlayManagerType>(),
         &RegFunc<std::uint32_t, Obj, ZqPlugins::ZqAudioPlayManagerType, bool, Obj>(),
         &RegAction<std::uint32_t>(),
         &RegAction<int, bool, Obj>(),
+        &RegFunc<Ref<ByteStream>>(),
         &RegFunc<Ref<ZqPlugins::ScriptBinding::IScriptBehaviourProxy>, Obj>(),
         &RegAction<ZqFrame::STAGE_STEP>(),
         &RegFunc<Ref<ZqFrame::PopLayout>>(),

@@ -11,11 +11,15 @@ LuaCallback::LuaCallback(const Type& callbackType, Ref<LuaFunction> function, Re
     : LuaDelegate(callbackType, std::move(function)), _read(read) {}
 
 void LuaCallback::Invoke(void** arguments, void* result) {
+    // With nothing to push and nothing to read, a function that has been given back is simply not called.
+    const std::span<const Parameter> signature = GetType().Shape().signature;
+    if (signature.size() == 1 && signature[0].type->Kind() == TypeKind::Void && func->IsDisposedInOpenVm()) {
+        return;
+    }
     if (_read == ResultRead::Converted || !MainThread::IsCurrent()) {
         return LuaDelegate::Invoke(arguments, result);
     }
 
-    const std::span<const Parameter> signature = GetType().Shape().signature;
     Params<Value> values;
     for (const Parameter& parameter : signature.subspan(1)) {
         values.push_back(Value::Load(*parameter.type, *arguments++));

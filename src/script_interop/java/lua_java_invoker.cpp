@@ -109,14 +109,18 @@ public:
     }
 };
 
+/// The invokers live as long as the process; scripts may hold them too.
 template <class T>
 void registerCaller() {
-    static const Invoker<T, Kind::MethodCall> methodCall;
-    static const Invoker<T, Kind::StaticMethodCall> staticMethodCall;
-    static const Invoker<T, Kind::FieldGetter> fieldGetter;
-    static const Invoker<T, Kind::FieldSetter> fieldSetter;
-    static const Invoker<T, Kind::StaticFieldGetter> staticFieldGetter;
-    static const Invoker<T, Kind::StaticFieldSetter> staticFieldSetter;
+    static const Ref<LuaJavaInvoker::Invok> invokers[] = {
+        Engine::New<Invoker<T, Kind::MethodCall>>(),
+        Engine::New<Invoker<T, Kind::StaticMethodCall>>(),
+        Engine::New<Invoker<T, Kind::FieldGetter>>(),
+        Engine::New<Invoker<T, Kind::FieldSetter>>(),
+        Engine::New<Invoker<T, Kind::StaticFieldGetter>>(),
+        Engine::New<Invoker<T, Kind::StaticFieldSetter>>(),
+    };
+    (void)invokers;
 }
 
 void SetUp() {
@@ -151,7 +155,7 @@ void LuaJavaInvoker::Invok::Register(Kind kind) {
     }
 }
 
-const LuaJavaInvoker::Invok& LuaJavaInvoker::Invok::getInvok(Kind kind, const Engine::Type& type) {
+Ref<LuaJavaInvoker::Invok> LuaJavaInvoker::Invok::getInvok(Kind kind, const Engine::Type& type) {
     SetUp();
     const auto& mapping = getMethodMapping(kind);
     const auto found = mapping.find(&type);
@@ -160,7 +164,7 @@ const LuaJavaInvoker::Invok& LuaJavaInvoker::Invok::getInvok(Kind kind, const En
                                             " RetType:" + type.FullName() +
                                             " mapping:" + std::to_string(mapping.size()));
     }
-    return *found->second;
+    return Ref<Invok>(const_cast<Invok*>(found->second));
 }
 
 Value LuaJavaInvoker::Invok::invok(const Ref<JavaObject>& obj, const std::string& name,
@@ -204,8 +208,8 @@ JavaArguments LuaJavaInvoker::filterArgs(const std::vector<Value>& args) {
 
 Value LuaJavaInvoker::invokImpl(Kind kind, const Ref<JavaObject>& obj, const std::string& stype,
                                 const std::string& name, const std::vector<Value>& args) {
-    const Invok& invoker = Invok::getInvok(kind, getType(stype));
-    return invoker.invok(obj, name, filterArgs(args));
+    const Ref<Invok> invoker = Invok::getInvok(kind, getType(stype));
+    return invoker->invok(obj, name, filterArgs(args));
 }
 
 void LuaJavaInvoker::Untyped(bool isStatic, const Ref<JavaObject>& obj, const std::string& name,

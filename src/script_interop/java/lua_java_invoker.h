@@ -17,7 +17,7 @@ namespace ZqLua {
 /// only its failures.
 class ZQ_CLASS LuaJavaInvoker {
 public:
-    enum class Kind {
+    enum class ZQ_ENUM Kind {
         MethodCall,
         StaticMethodCall,
         FieldGetter,
@@ -26,20 +26,24 @@ public:
         StaticFieldSetter
     };
 
-    /// One operation for one result type; the table holds one for each of the 36 pairs.
-    class ZQ_CLASS Invok {
+    /// One operation for one result type; the table holds one for each of the 36 pairs, for the life of
+    /// the process.
+    class ZQ_CLASS Invok : public Engine::Object {
     public:
-        virtual ~Invok() = default;
-
         virtual const Engine::Type& getReturnType() const = 0;
         /// Guarded: the result, or nil with the failure recorded and logged.
         ZQ_NATIVE Engine::Value invok(const Engine::Ref<Engine::JavaObject>& obj, const std::string& name,
                                       const Engine::JavaArguments& args) const;
+        /// The same with script values, each `TypedNumber` a number of its own type.
+        Engine::Value invok(const Engine::Ref<Engine::JavaObject>& _this, const std::string& name,
+                            const Engine::Params<Engine::Value>& args) const {
+            return invok(_this, name, filterArgs(args));
+        }
         ZQ_NATIVE virtual Engine::Value doInvok(const Engine::JavaObject& obj, const std::string& name,
                                                 const Engine::JavaArguments& args) const = 0;
 
         /// The invoker of the pair; an `InvalidOperationError` when there is none.
-        static const Invok& getInvok(Kind kind, const Engine::Type& type);
+        static Engine::Ref<Invok> getInvok(Kind implType, const Engine::Type& type);
         ZQ_NATIVE static std::map<const Engine::Type*, const Invok*>& getMethodMapping(Kind kind);
 
     protected:

@@ -7,22 +7,43 @@ namespace ZqPlugins {
 namespace {
 
 struct ClassLists {
+    std::vector<std::string> modules;
     std::vector<Engine::TypeRef> types;
     std::vector<std::string> namespaces;
 };
 
+/// The script module that a type belongs to: the first part of its namespace; empty for the global one.
+std::string ModuleOf(const Engine::Type& type) {
+    const std::string space = type.Namespace();
+    return space.substr(0, space.find('.'));
+}
+
+bool IsEditorModule(const std::string& module) {
+    return module.find("Editor") != std::string::npos;
+}
+
+bool IsBindable(const Engine::Type& type) {
+    const bool bindable =
+        type.IsA(Engine::TypeOf<IObservableModel>()) || type.IsA(Engine::TypeOf<ICammandProvider>());
+    return bindable && !type.IsInterface() && !IsEditorModule(ModuleOf(type));
+}
+
 const ClassLists& Lists() {
     static const ClassLists lists = [] {
         ClassLists made;
+        std::set<std::string> modules;
         std::set<std::string> namespaces;
         for (const Engine::Type* type : Engine::Type::All()) {
-            const bool bindable = type->IsA(Engine::TypeOf<IObservableModel>()) ||
-                                  type->IsA(Engine::TypeOf<ICammandProvider>());
-            if (bindable && !type->IsInterface()) {
+            const std::string module = ModuleOf(*type);
+            if (!module.empty() && !IsEditorModule(module)) {
+                modules.insert(module);
+            }
+            if (IsBindable(*type)) {
                 made.types.emplace_back(type);
                 namespaces.insert(type->Namespace());
             }
         }
+        made.modules.assign(modules.begin(), modules.end());
         std::ranges::stable_sort(made.types, {}, [](const Engine::TypeRef& type) { return type->Name(); });
         made.namespaces.assign(namespaces.begin(), namespaces.end());
         return made;
@@ -44,6 +65,10 @@ const Engine::Type& ClassOf(const Engine::Ref<IObservableModel>& model) {
 }
 
 } // namespace
+
+const std::vector<std::string>& BindingContext::Assemblies() {
+    return Lists().modules;
+}
 
 const std::vector<Engine::TypeRef>& BindingContext::ModelTypes() {
     return Lists().types;
@@ -122,7 +147,7 @@ void BindingContext::OnCreate() {
 void BindingContext::SetCmdProvider(Engine::Ref<ICammandProvider> provider) {
     for (const auto& [binder, command] : std::exchange(_givenCommands, {})) {
         if (const Engine::Ref<CammandBinder> held = binder.Lock()) {
-            held->RemoveCmdHandler(command);
+            held->CmdHandler -= command;
         }
     }
     _CmdProvider = std::move(provider);
@@ -131,7 +156,7 @@ void BindingContext::SetCmdProvider(Engine::Ref<ICammandProvider> provider) {
             const Engine::Ref<CammandBinder> held = binder.Lock();
             const Cammand command = held ? CammandsExt::GetCammand(_CmdProvider, held->Cammand()) : Cammand();
             if (command) {
-                held->AddCmdHandler(command);
+                held->CmdHandler += command;
                 _givenCommands.emplace_back(held, command);
             }
         }

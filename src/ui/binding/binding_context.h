@@ -31,6 +31,9 @@ public:
     ZQ_PROPERTY Engine::TypeRef CmdType() const { return _cmdType; }
     ZQ_PROPERTY void SetCmdType(Engine::TypeRef type);
 
+    /// The script modules, by name: the first parts of the registered types' namespaces. Those whose name
+    /// holds "Editor" are left out, and so are their classes below.
+    ZQ_PROPERTY static const std::vector<std::string>& Assemblies();
     /// The registered classes that are models or command providers, by short name, and their namespaces.
     ZQ_PROPERTY static const std::vector<Engine::TypeRef>& ModelTypes();
     ZQ_PROPERTY static const std::vector<std::string>& NameSpaces();

@@ -3,8 +3,6 @@
 #include "runtime/console.h"
 #include "ui/binding/object_registor.h"
 
-#include <algorithm>
-
 namespace ZqPlugins {
 
 void CammandBinder::Init() {
@@ -16,24 +14,8 @@ void CammandBinder::Init() {
     CmdBinding->Filters = BindingFilter::Commands;
 }
 
-void CammandBinder::AddCmdHandler(const ZqPlugins::Cammand& command) {
-    if (command) {
-        _CmdHandler.push_back(command);
-    }
-}
-
-void CammandBinder::RemoveCmdHandler(const ZqPlugins::Cammand& command) {
-    const auto found = std::ranges::find(_CmdHandler, command);
-    if (found != _CmdHandler.end()) {
-        _CmdHandler.erase(found);
-    }
-}
-
 void CammandBinder::Execute() {
-    const std::vector<ZqPlugins::Cammand> commands = _CmdHandler;
-    for (const ZqPlugins::Cammand& command : commands) {
-        command();
-    }
+    CmdHandler();
 }
 
 const Engine::Type& ZqCammandBinder::BindingBaseType() const {

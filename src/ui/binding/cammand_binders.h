@@ -1,6 +1,7 @@
 #pragma once
 
 #include "input/event_handlers.h"
+#include "runtime/event.h"
 #include "ui/binding/binding_base.h"
 #include "ui/binding/cammands_ext.h"
 #include "ui/binding/zq_model_binder.h"
@@ -12,21 +13,20 @@ class ZQ_CLASS CammandBinder : public BindingBase {
 public:
     /// Its `MemberName` is the command name.
     Engine::Ref<BindingInfo> CmdBinding = Engine::New<BindingInfo>("Cammand");
+    /// The commands to run, given and taken back by the binder's `BindingContext`.
+    Engine::Event<void(), CammandTag> CmdHandler;
 
     ZQ_PROPERTY const std::string& Cammand() const { return CmdBinding->MemberName; }
-    void AddCmdHandler(const ZqPlugins::Cammand& command);
-    void RemoveCmdHandler(const ZqPlugins::Cammand& command);
-    /// Runs every command it holds.
+    /// Runs every command it holds, in the order they were added.
     virtual void Execute();
     void OnBindingMessage(const Engine::Ref<ObservableMessage>&) override {}
 
 protected:
     void Init() override;
-    void OnTeardown() override { _CmdHandler.clear(); }
+    void OnTeardown() override { CmdHandler.Clear(); }
 
 private:
     bool IsInit = false;
-    std::vector<ZqPlugins::Cammand> _CmdHandler;
 };
 
 /// Runs its commands on every click of its object.
@@ -35,15 +35,22 @@ public:
     void OnPointerClick(Engine::PointerEventData&) override { Execute(); }
 };
 
+/// A self-binding element that runs commands: it names the provider whose commands it runs.
+class ZQ_CLASS IZqCmdBinding {
+public:
+    virtual ~IZqCmdBinding() = default;
+    ZQ_PROPERTY virtual Engine::Ref<ICammandProvider> CmdProvider() const = 0;
+};
+
 /// Runs the command of its name of the provider set on it, else of the registry's provider of its class,
 /// looked up at every run.
-class ZQ_CLASS ZqCammandBinder : public ZqBindingContext {
+class ZQ_CLASS ZqCammandBinder : public ZqBindingContext, public IZqCmdBinding {
 public:
     std::string cmdMemberName;
 
     ZQ_PROPERTY const std::string& Cammand() const { return cmdMemberName; }
     ZQ_PROPERTY void SetCammand(std::string name) { cmdMemberName = std::move(name); }
-    ZQ_PROPERTY Engine::Ref<ICammandProvider> CmdProvider() const { return _CmdProvider; }
+    ZQ_PROPERTY Engine::Ref<ICammandProvider> CmdProvider() const override { return _CmdProvider; }
     ZQ_PROPERTY void SetCmdProvider(Engine::Ref<ICammandProvider> provider) {
         _CmdProvider = std::move(provider);
     }

@@ -10,7 +10,7 @@ Cammand CammandsExt::GetCammand(const Engine::Ref<ICammandProvider>& cmdProvider
     if (!object) {
         return {};
     }
-    for (const CmdMark& mark : cmdProvider->CommandMarks()) {
+    for (const CmdAttribute& mark : cmdProvider->CommandMarks()) {
         if (mark.CmdName != cmd) {
             continue;
         }

@@ -29,7 +29,7 @@ Engine::Value ParseBool(const std::string& text) {
 
 } // namespace
 
-Engine::Value ConverterHelper::ConvertTo(const Engine::Type* desiredType, const Engine::Value& paramater) {
+Engine::Value ConverterHelper::ConvertTo(const Engine::TypeRef& desiredType, const Engine::Value& paramater) {
     if (paramater.IsNil() || !desiredType || paramater.GetType().IsA(*desiredType)) {
         return paramater;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reflect/type.h"
 #include "runtime/value.h"
 
 namespace ZqPlugins {
@@ -9,7 +10,7 @@ namespace ZqPlugins {
 class ZQ_CLASS ConverterHelper {
 public:
     /// Text that does not parse as the number, boolean or enumeration member is an error.
-    ZQ_NATIVE static Engine::Value ConvertTo(const Engine::Type* desiredType, const Engine::Value& paramater);
+    static Engine::Value ConvertTo(const Engine::TypeRef& desiredType, const Engine::Value& paramater);
 };
 
 } // namespace ZqPlugins

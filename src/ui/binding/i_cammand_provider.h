@@ -8,7 +8,7 @@
 namespace ZqPlugins {
 
 /// The mark of a provider's method that runs as the command of that name.
-struct CmdMark {
+struct CmdAttribute {
     /// The command name that templates use.
     std::string CmdName;
     /// The public method, which takes nothing and gives nothing.
@@ -21,7 +21,7 @@ class ZQ_CLASS ICammandProvider {
 public:
     virtual ~ICammandProvider() = 0;
 
-    ZQ_NATIVE virtual std::span<const CmdMark> CommandMarks() const { return {}; }
+    ZQ_NATIVE virtual std::span<const CmdAttribute> CommandMarks() const { return {}; }
 };
 
 inline ICammandProvider::~ICammandProvider() = default;

@@ -17,7 +17,8 @@ public:
 
     /// The kind of object that the table takes.
     ZQ_PROPERTY const Engine::Type& Type() const { return *_type; }
-    ZQ_NATIVE const std::map<std::string, Engine::Weak<Engine::Object>>& ObjectDict() const {
+    /// Class name to object; gone objects read as empty.
+    ZQ_PROPERTY const std::map<std::string, Engine::Weak<Engine::Object>>& ObjectDict() const {
         Settle();
         return _objects;
     }

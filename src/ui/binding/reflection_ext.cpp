@@ -151,11 +151,12 @@ bool ReflectionExt::HasAttribute(const Engine::Type& type) {
     return type.IsA(Engine::TypeOf<ObjectRegistAttribute>());
 }
 
-const CmdMark* ReflectionExt::GetAttribute(const ICammandProvider& provider, const Engine::Member& member) {
+const CmdAttribute* ReflectionExt::GetAttribute(const ICammandProvider& provider,
+                                                const Engine::Member& member) {
     if (member.Kind() != MemberKind::Method) {
         return nullptr;
     }
-    for (const CmdMark& mark : provider.CommandMarks()) {
+    for (const CmdAttribute& mark : provider.CommandMarks()) {
         if (mark.MethodName == member.Name()) {
             return &mark;
         }
@@ -167,8 +168,8 @@ bool ReflectionExt::HasAttribute(const ICammandProvider& provider, const Engine:
     return GetAttribute(provider, member) != nullptr;
 }
 
-const CmdMark* ReflectionExt::GetAttribute(const Engine::Ref<Engine::Object>& m,
-                                           const std::string& memberName) {
+const CmdAttribute* ReflectionExt::GetAttribute(const Engine::Ref<Engine::Object>& m,
+                                                const std::string& memberName) {
     const auto* provider = m ? dynamic_cast<const ICammandProvider*>(m.Get()) : nullptr;
     const Engine::Member* member = m ? GetRuntimeMember(m->GetType(), memberName) : nullptr;
     return provider && member ? GetAttribute(*provider, *member) : nullptr;

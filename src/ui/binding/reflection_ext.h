@@ -52,12 +52,12 @@ public:
     /// Whether the provider marks the method as a command.
     ZQ_NATIVE static bool HasAttribute(const ICammandProvider& provider, const Engine::Member& member);
     /// The provider's first command mark on the method; none when it has none.
-    ZQ_NATIVE static const CmdMark* GetAttribute(const ICammandProvider& provider,
-                                                 const Engine::Member& member);
+    ZQ_NATIVE static const CmdAttribute* GetAttribute(const ICammandProvider& provider,
+                                                      const Engine::Member& member);
     /// The first command mark on the method of that name of the object's class; none when the class has
     /// no such member, or the object is no command provider.
-    ZQ_NATIVE static const CmdMark* GetAttribute(const Engine::Ref<Engine::Object>& m,
-                                                 const std::string& memberName);
+    ZQ_NATIVE static const CmdAttribute* GetAttribute(const Engine::Ref<Engine::Object>& m,
+                                                      const std::string& memberName);
     /// The provider's public methods that carry a command mark, in listing order.
     ZQ_NATIVE static std::vector<const Engine::Member*> CmdMembers(const Engine::Object& provider);
 

@@ -18,15 +18,23 @@ public:
     ZQ_PROPERTY virtual const Engine::Type& BindingBaseType() const;
 };
 
+/// A view element that finds its model itself.
+class ZQ_CLASS IZqBindingElement {
+public:
+    virtual ~IZqBindingElement() = default;
+    ZQ_PROPERTY virtual Engine::Ref<IObservableModel> Model() const = 0;
+    virtual void OnBindingMessage(const Engine::Ref<ObservableMessage>& message) = 0;
+};
+
 /// A binder that finds its model itself: the one set on it, else the registry's model of its class. It
 /// subscribes to the model it is given while its object is active.
-class ZQ_CLASS ZqModelBinder : public ZqBindingContext {
+class ZQ_CLASS ZqModelBinder : public ZqBindingContext, public IZqBindingElement {
 public:
     std::string BinderName;
     bool DebugMode = false;
 
     /// The model set on it, else the registry's.
-    ZQ_PROPERTY Engine::Ref<IObservableModel> Model() const;
+    ZQ_PROPERTY Engine::Ref<IObservableModel> Model() const override;
     ZQ_PROPERTY void SetModel(Engine::Ref<IObservableModel> model);
     ZQ_PROPERTY Engine::Ref<IObservableModel> RegistModel() const;
     ZQ_PROPERTY bool IsApplicationQuit() const { return _isApplicationQuit; }
@@ -37,7 +45,7 @@ public:
         return GetValue(memberName);
     }
     const std::vector<Engine::Ref<BindingInfo>>& GetBindingInfos();
-    virtual void OnBindingMessage(const Engine::Ref<ObservableMessage>& message);
+    void OnBindingMessage(const Engine::Ref<ObservableMessage>& message) override;
     void OnBindingRefresh() { OnModelChanged(); }
     /// Subscribes to the model exactly once.
     void InitModel();

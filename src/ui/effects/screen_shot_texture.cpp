@@ -5,13 +5,27 @@
 #include "render/render_texture.h"
 #include "runtime/console.h"
 #include "runtime/errors.h"
+#include "runtime/numbers.h"
 
 #include <algorithm>
 
+namespace {
+
+/// The origin moved into [0, last]; one that is no number, or a last below 0, gives 0.
+float Inside(float origin, float last) {
+    if (!(origin > 0) || !(last > 0)) {
+        return 0;
+    }
+    return std::min(origin, last);
+}
+
+} // namespace
+
 Engine::Ref<Engine::Texture2D> ScreenShotTexture::ScreenShot(const Engine::Ref<Engine::Camera>& camera,
                                                              Engine::Rect rect) {
-    const int width = std::max(static_cast<int>(rect.width), 1);
-    const int height = std::max(static_cast<int>(rect.height), 1);
+    // A script's rectangle may be anything: one too large for a texture is refused by the texture.
+    const int width = std::max(Engine::TruncateTo(rect.width), 1);
+    const int height = std::max(Engine::TruncateTo(rect.height), 1);
     const auto target = Engine::New<Engine::RenderTexture>(width, height, 0);
     if (camera) {
         camera->SetTargetTexture(target);
@@ -20,11 +34,9 @@ Engine::Ref<Engine::Texture2D> ScreenShotTexture::ScreenShot(const Engine::Ref<E
     Engine::RenderTexture::SetActive(target);
     const auto shot = Engine::New<Engine::Texture2D>(width, height, Engine::TextureFormat::RGB24, false);
     // The view is only as large as the rectangle, so the area read is moved back inside it.
-    const float left = std::clamp(rect.x, 0.0f, static_cast<float>(width) - rect.width);
-    const float bottom = std::clamp(rect.y, 0.0f, static_cast<float>(height) - rect.height);
-    shot->ReadPixels(
-        {std::max(left, 0.0f), std::max(bottom, 0.0f), static_cast<float>(width), static_cast<float>(height)},
-        0, 0);
+    const float left = Inside(rect.x, static_cast<float>(width) - rect.width);
+    const float bottom = Inside(rect.y, static_cast<float>(height) - rect.height);
+    shot->ReadPixels({left, bottom, static_cast<float>(width), static_cast<float>(height)}, 0, 0);
     shot->Apply();
     if (camera) {
         camera->SetTargetTexture(nullptr);

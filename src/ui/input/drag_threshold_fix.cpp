@@ -3,6 +3,7 @@
 #include "core/log/diagnostic.h"
 #include "host/screen.h"
 #include "input/event_system.h"
+#include "runtime/numbers.h"
 
 #include <string>
 
@@ -16,8 +17,10 @@ void DragThresholdFix::OnFirstFrame() {
     }
     const int width = Engine::Screen::Width();
     const int height = Engine::Screen::Height();
-    const auto scaled = static_cast<float>(events->PixelDragThreshold() * width) / normalWidth;
-    const int threshold = static_cast<int>(scaled);
+    // A template's width of 0 or a script's huge threshold gives the nearest whole number, not overflow.
+    const auto scaled =
+        static_cast<float>(Engine::WrapMultiply(events->PixelDragThreshold(), width)) / normalWidth;
+    const int threshold = Engine::TruncateTo(scaled);
     events->SetPixelDragThreshold(threshold);
     Diagnostic::Log("Screen width:" + std::to_string(width) + " height:" + std::to_string(height) +
                         "  pixelDragThreshold:" + std::to_string(threshold),

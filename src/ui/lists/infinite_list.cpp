@@ -1,5 +1,6 @@
 #include "ui/lists/infinite_list.h"
 
+#include "runtime/numbers.h"
 #include "scene/engine_object.h"
 #include "ui/base/pointer_forwarding_listeners.h"
 #include "ui/base/ui_event_listener_mgr.h"
@@ -66,11 +67,11 @@ float InfiniteList::DirectionPos() const {
 }
 
 int InfiniteList::PageScale() const {
-    return static_cast<int>(direction == Direction::Vertical ? m_Page.y : m_Page.x);
+    return Engine::TruncateTo(direction == Direction::Vertical ? m_Page.y : m_Page.x);
 }
 
 int InfiniteList::PageCount() const {
-    return static_cast<int>(m_Page.x) * static_cast<int>(m_Page.y);
+    return Engine::WrapMultiply(Engine::TruncateTo(m_Page.x), Engine::TruncateTo(m_Page.y));
 }
 
 Engine::Vector2 InfiniteList::InstantiateSize() {
@@ -84,7 +85,7 @@ Engine::Vector2 InfiniteList::InstantiateSize() {
 
 int InfiniteList::InstantiateCount() {
     const Engine::Vector2 size = InstantiateSize();
-    return static_cast<int>(size.x) * static_cast<int>(size.y);
+    return Engine::WrapMultiply(Engine::TruncateTo(size.x), Engine::TruncateTo(size.y));
 }
 
 float InfiniteList::LineLength() const {
@@ -94,13 +95,13 @@ float InfiniteList::LineLength() const {
 
 int InfiniteList::LineCount(int count) const {
     const int perLine = PageScale();
-    return perLine > 0 ? (count + perLine - 1) / perLine : 0;
+    return perLine > 0 ? count / perLine + (count % perLine != 0 ? 1 : 0) : 0;
 }
 
 float InfiniteList::MaxPrevPos() const {
-    const int visible = static_cast<int>(direction == Direction::Vertical ? m_Page.x : m_Page.y);
+    const int visible = Engine::TruncateTo(direction == Direction::Vertical ? m_Page.x : m_Page.y);
     const int lines = LineCount(static_cast<int>(m_Datas.size()));
-    return static_cast<float>(lines - visible) * LineLength();
+    return (static_cast<float>(lines) - static_cast<float>(visible)) * LineLength();
 }
 
 std::vector<Engine::Ref<Engine::RectTransform>> InfiniteList::InstantiateItems() const {
@@ -112,8 +113,8 @@ std::vector<Engine::Ref<Engine::Object>> InfiniteList::getInstantiateItems() con
 }
 
 Engine::Vector2 InfiniteList::CellPosition(int index) const {
-    const int rows = static_cast<int>(m_Page.x);
-    const int columns = static_cast<int>(m_Page.y);
+    const int rows = Engine::TruncateTo(m_Page.x);
+    const int columns = Engine::TruncateTo(m_Page.y);
     const bool vertical = direction == Direction::Vertical;
     const int perLine = vertical ? columns : rows;
     if (perLine <= 0) {
@@ -133,12 +134,12 @@ void InfiniteList::ResizeContent(int count) {
     }
     const int lines = LineCount(count);
     const bool vertical = direction == Direction::Vertical;
-    const int rows = vertical ? lines : static_cast<int>(m_Page.x);
-    const int columns = vertical ? static_cast<int>(m_Page.y) : lines;
+    const int rows = vertical ? lines : Engine::TruncateTo(m_Page.x);
+    const int columns = vertical ? Engine::TruncateTo(m_Page.y) : lines;
     const Engine::Vector2 size = CellRect();
     const float width =
-        size.x + static_cast<float>(columns - 1) * (size.x + m_ItemSpacing.x) + ContentAllowance;
-    const float height = size.y + static_cast<float>(rows - 1) * (size.y + m_ItemSpacing.y) +
+        size.x + (static_cast<float>(columns) - 1) * (size.x + m_ItemSpacing.x) + ContentAllowance;
+    const float height = size.y + (static_cast<float>(rows) - 1) * (size.y + m_ItemSpacing.y) +
                          ContentAllowance + paddingTop + paddingBottom;
     content->SetSizeDelta({width, height});
 }
@@ -228,6 +229,13 @@ void InfiniteList::Tick() {
     }
     m_PrevDirectionPos = position;
     const float line = LineLength();
+    // A line of no length, or a negative one from an overlapping spacing, can never be scrolled past.
+    if (!(line > 0)) {
+        if (isDragEnd) {
+            MoveToEnd();
+        }
+        return;
+    }
     const int generation = _generation;
     const auto interrupted = [&] { return generation != _generation || HasBeenDestroyed(); };
     const float signedPosition = DirectionPos() * scale();
@@ -267,13 +275,13 @@ void InfiniteList::StepForward() {
                                                           m_InstantiateItems.begin() + perLine);
     m_InstantiateItems.erase(m_InstantiateItems.begin(), m_InstantiateItems.begin() + perLine);
     m_InstantiateItems.insert(m_InstantiateItems.end(), moved.begin(), moved.end());
-    const int first = m_CurrentIndex * PageScale() + cells;
+    const int first = Engine::WrapAdd(Engine::WrapMultiply(m_CurrentIndex, PageScale()), cells);
     ++m_CurrentIndex;
-    dataIndex = m_CurrentIndex * PageScale();
+    dataIndex = Engine::WrapMultiply(m_CurrentIndex, PageScale());
     const int generation = _generation;
     for (int k = 0; k < perLine && generation == _generation; ++k) {
         if (moved[static_cast<std::size_t>(k)]) {
-            PlaceAndFill(*moved[static_cast<std::size_t>(k)], first + k);
+            PlaceAndFill(*moved[static_cast<std::size_t>(k)], Engine::WrapAdd(first, k));
         }
     }
 }
@@ -284,12 +292,12 @@ void InfiniteList::StepBackward() {
                                                           m_InstantiateItems.end());
     m_InstantiateItems.erase(m_InstantiateItems.end() - perLine, m_InstantiateItems.end());
     m_InstantiateItems.insert(m_InstantiateItems.begin(), moved.begin(), moved.end());
-    const int first = m_CurrentIndex * PageScale();
+    const int first = Engine::WrapMultiply(m_CurrentIndex, PageScale());
     dataIndex = first;
     const int generation = _generation;
     for (int k = 0; k < perLine && generation == _generation; ++k) {
         if (moved[static_cast<std::size_t>(k)]) {
-            PlaceAndFill(*moved[static_cast<std::size_t>(k)], first + k);
+            PlaceAndFill(*moved[static_cast<std::size_t>(k)], Engine::WrapAdd(first, k));
         }
     }
 }
@@ -331,7 +339,7 @@ void InfiniteList::DelListItem(const Engine::Ref<Engine::RectTransform>& cell) {
     for (int position = from; position < static_cast<int>(cells.size()) && generation == _generation;
          ++position) {
         if (cells[static_cast<std::size_t>(position)]) {
-            Fill(*cells[static_cast<std::size_t>(position)], dataIndex + position);
+            Fill(*cells[static_cast<std::size_t>(position)], Engine::WrapAdd(dataIndex, position));
         }
     }
     ResizeContent(static_cast<int>(m_Datas.size()));
@@ -348,7 +356,8 @@ void InfiniteList::ResetContentSize(int first) {
             return;
         }
         if (cell && !cell->sceneObject().ActiveSelf()) {
-            Fill(*cell, index++);
+            Fill(*cell, index);
+            index = Engine::WrapAdd(index, 1);
         }
     }
 }

@@ -1,13 +1,13 @@
 #include "ui/lists/list.h"
 
 #include "runtime/errors.h"
+#include "runtime/numbers.h"
 #include "scene/engine_object.h"
 #include "ui/base/game_object_list.h"
 #include "ui/base/zq_ui_behaviour.h"
 #include "ui/lists/list_item_behaviour.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace ZqFrame::Item {
 
@@ -17,6 +17,11 @@ namespace {
 constexpr float SizeAllowance = 10;
 /// Keeps a width that fits a whole number of cells from rounding down to one less.
 constexpr float FitTolerance = 0.001f;
+
+/// The rows that hold that many items, rounded up, for any number of columns.
+int RowsOf(int count, int columns) {
+    return count / columns + (count % columns != 0 ? 1 : 0);
+}
 
 } // namespace
 
@@ -202,8 +207,8 @@ int List::GetRows() {
     const float step = grid->CellSize().x + grid->Spacing().x;
     const float room = content->GetRect().width - static_cast<float>(grid->Padding().Horizontal()) +
                        grid->Spacing().x + FitTolerance;
-    const int columns = step > 0 ? std::max(1, static_cast<int>(std::floor(room / step))) : 1;
-    return (GetListItemCount() + columns - 1) / columns;
+    const int columns = step > 0 ? std::max(1, Engine::FloorToInt(room / step)) : 1;
+    return RowsOf(GetListItemCount(), columns);
 }
 
 int List::GetLines() {
@@ -215,8 +220,8 @@ int List::GetLines() {
     const float step = grid->CellSize().y + grid->Spacing().y;
     const float room = content->GetRect().height - static_cast<float>(grid->Padding().Vertical()) +
                        grid->Spacing().y + FitTolerance;
-    const int lines = step > 0 ? std::max(1, static_cast<int>(std::floor(room / step))) : 1;
-    return (GetListItemCount() + lines - 1) / lines;
+    const int lines = step > 0 ? std::max(1, Engine::FloorToInt(room / step)) : 1;
+    return RowsOf(GetListItemCount(), lines);
 }
 
 Engine::Ref<Engine::SceneObject> List::GetListItemByIndex(int index) const {
@@ -275,12 +280,14 @@ void List::Tick() {
         return;
     }
     const float row = grid->CellSize().y + grid->Spacing().y;
-    if (content->AnchoredPosition().y < row * static_cast<float>(_bufferSize * loadedBufferSize)) {
+    // Script-set sizes may be anything: the batch arithmetic wraps instead of overflowing.
+    const int loaded = Engine::WrapMultiply(_bufferSize, loadedBufferSize);
+    if (content->AnchoredPosition().y < row * static_cast<float>(loaded)) {
         return;
     }
     const Engine::Ref<List> keepAlive(this);
-    const int first = _initialItemNum + _bufferSize * loadedBufferSize;
-    ++loadedBufferSize;
+    const int first = Engine::WrapAdd(_initialItemNum, loaded);
+    loadedBufferSize = Engine::WrapAdd(loadedBufferSize, 1);
     AskForBatch(first);
 }
 

@@ -108,7 +108,7 @@ void BlurBackGroundUtil::PlaceBelow(Engine::SceneObject& blurBG, const Engine::R
 }
 
 void BlurBackGroundUtil::CreateBlurMask(const Engine::Ref<Engine::SceneObject>& blurBG,
-                                        const std::vector<Engine::Ref<PopLayout>>& popLayouts,
+                                        std::vector<Engine::Ref<PopLayout>> popLayouts,
                                         const Engine::Ref<PopLayout>& popLayout,
                                         const Engine::Ref<PopManager>& manager) {
     if (!blurBG) {
@@ -166,7 +166,7 @@ void BlurBackGroundUtil::CreateBlurMask(const Engine::Ref<Engine::SceneObject>& 
 }
 
 void BlurBackGroundUtil::RemoveBlurMask(const Engine::Ref<Engine::SceneObject>& blurBG,
-                                        const std::vector<Engine::Ref<PopLayout>>& popLayouts,
+                                        std::vector<Engine::Ref<PopLayout>> popLayouts,
                                         const Engine::Ref<PopManager>& manager) {
     if (!blurBG) {
         return;

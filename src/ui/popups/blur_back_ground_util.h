@@ -25,14 +25,15 @@ public:
 
     /// The stack gets its blur object, inactive as the root's first child, once the template has loaded.
     static void LoadBlurPrefab(const Engine::Ref<PopManager>& manager);
-    /// Captures what lies below a newly added blurred pop-up and puts the blur directly below it.
+    /// Captures what lies below a newly added blurred pop-up and puts the blur directly below it. The list
+    /// is taken by value: the pop-ups' hide and show callbacks during the capture may change the stack's own.
     static void CreateBlurMask(const Engine::Ref<Engine::SceneObject>& blurBG,
-                               const std::vector<Engine::Ref<PopLayout>>& popLayouts,
+                               std::vector<Engine::Ref<PopLayout>> popLayouts,
                                const Engine::Ref<PopLayout>& popLayout,
                                const Engine::Ref<PopManager>& manager);
     /// After a blurred pop-up went: captures again for the topmost remaining blurred one, or stays hidden.
     static void RemoveBlurMask(const Engine::Ref<Engine::SceneObject>& blurBG,
-                               const std::vector<Engine::Ref<PopLayout>>& popLayouts,
+                               std::vector<Engine::Ref<PopLayout>> popLayouts,
                                const Engine::Ref<PopManager>& manager);
     static void GenerateBlurBG(const Engine::Ref<BlurBackground>& blur);
     /// Gives back one reference when the handle is held more than once.

@@ -24,8 +24,8 @@ Dialog::Dialog(std::string assetBundle, std::string resName, std::string name, b
     : PopLayout(std::move(assetBundle), std::move(resName), std::move(name), mode, false),
       only_confirm(onlyConfirm) {}
 
-std::span<const ZqPlugins::CmdMark> Dialog::CommandMarks() const {
-    static const ZqPlugins::CmdMark marks[] = {{"confirm", "confirm"}, {"cancel", "cancel"}};
+std::span<const ZqPlugins::CmdAttribute> Dialog::CommandMarks() const {
+    static const ZqPlugins::CmdAttribute marks[] = {{"confirm", "confirm"}, {"cancel", "cancel"}};
     return marks;
 }
 

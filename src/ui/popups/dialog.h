@@ -24,7 +24,7 @@ public:
     void setTextOnGameObject(const std::string& text);
     void NotifyLoaded() override;
 
-    ZQ_NATIVE std::span<const ZqPlugins::CmdMark> CommandMarks() const override;
+    ZQ_NATIVE std::span<const ZqPlugins::CmdAttribute> CommandMarks() const override;
 
 private:
     std::optional<std::string> text_WaitToSet;

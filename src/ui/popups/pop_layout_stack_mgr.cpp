@@ -44,6 +44,10 @@ void PopLayoutStackMgr::Clear() {
     _callBack.clear();
     _showing = false;
     _wait_showing = false;
+    // A scheduled open and a layout opened before would otherwise open a second layout beside the next one.
+    StopRoutine(_opening);
+    _opening = {};
+    _open = {};
 }
 
 void PopLayoutStackMgr::ReqOpen() {
@@ -51,7 +55,7 @@ void PopLayoutStackMgr::ReqOpen() {
         return;
     }
     _wait_showing = true;
-    StartRoutine(DoOpen());
+    _opening = StartRoutine(DoOpen());
 }
 
 Engine::Steps PopLayoutStackMgr::DoOpen() {
@@ -66,15 +70,18 @@ Engine::Steps PopLayoutStackMgr::DoOpen() {
     // A layout that its own load error disposed already would never report its end.
     if (layout && !layout->IsDisposed()) {
         const Engine::Weak<PopLayoutStackMgr> self(this);
+        const PopLayout* const opened = layout.Get();
         const Engine::Action previous = layout->DisposeCallback();
-        layout->SetDisposeCallback([previous, self] {
+        layout->SetDisposeCallback([previous, self, opened] {
             if (previous) {
                 previous();
             }
-            if (const Engine::Ref<PopLayoutStackMgr> queue = self.Lock()) {
+            const Engine::Ref<PopLayoutStackMgr> queue = self.Lock();
+            if (queue && queue->_open.Lock().Get() == opened) {
                 queue->OnDisposeCallback();
             }
         });
+        _open = layout;
         _showing = true;
         Diagnostic::Log("pop a new PopLayout: " + std::to_string(_popLayoutQueue.size()), true);
         co_return;
@@ -87,6 +94,7 @@ Engine::Steps PopLayoutStackMgr::DoOpen() {
 }
 
 void PopLayoutStackMgr::OnDisposeCallback() {
+    _open = {};
     _showing = false;
     if (_popLayoutQueue.empty()) {
         DoCallback();

@@ -22,7 +22,8 @@ public:
     ZQ_PROPERTY void SetDelayShow(bool delay);
     ZQ_PROPERTY bool IsShowing() const { return _showing; }
     ZQ_PROPERTY int StackCount() const { return static_cast<int>(_popLayoutQueue.size()); }
-    /// Empties the queue; parked pushes stay.
+    /// Empties the queue and forgets the open layout, whose dispose then moves nothing on; parked pushes
+    /// stay.
     void Clear();
 
 private:
@@ -32,6 +33,8 @@ private:
     void OnDisposeCallback();
 
     std::deque<PopLayoutFactory> _popLayoutQueue;
+    Engine::RoutineHandle _opening;
+    Engine::Weak<PopLayout> _open;
     bool _showing = false;
     bool _wait_showing = false;
     std::deque<PopLayoutFactory> _delayedPopLayoutQueue;

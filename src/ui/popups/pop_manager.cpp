@@ -250,9 +250,11 @@ void PopManager::HandPreDialogState() {
     if (popPanelList.size() < 2) {
         return;
     }
-    for (int index = static_cast<int>(popPanelList.size()) - 2; index >= 0; --index) {
-        const Engine::Ref<PopLayout> layout = popPanelList[static_cast<std::size_t>(index)];
-        if (!layout) {
+    // The hide callbacks may close layouts: walk a copy and pass over those gone meanwhile.
+    const std::vector<Engine::Ref<PopLayout>> layouts = popPanelList;
+    for (int index = static_cast<int>(layouts.size()) - 2; index >= 0; --index) {
+        const Engine::Ref<PopLayout>& layout = layouts[static_cast<std::size_t>(index)];
+        if (!layout || !HasPopPanel(layout)) {
             continue;
         }
         if (layout->HideWhenNewDialog()) {

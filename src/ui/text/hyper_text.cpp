@@ -6,6 +6,7 @@
 #include "render/camera.h"
 #include "runtime/console.h"
 #include "runtime/format.h"
+#include "runtime/numbers.h"
 #include "runtime/text.h"
 #include "scene/scene_object.h"
 
@@ -22,7 +23,7 @@ constexpr int ShownGroup = 5;
 
 /// The share of a colour channel in 0 to 255, cut towards zero.
 int Channel(float value) {
-    return static_cast<int>(value * 255);
+    return Engine::TruncateTo(value * 255);
 }
 
 std::string ColorSpan(const std::string& colour, const std::string& shown) {

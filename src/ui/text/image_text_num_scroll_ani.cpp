@@ -58,7 +58,7 @@ void ImageTextNumScrollAni::Tick() {
     }
     const float elapsed = Engine::Time::RealtimeSinceStartup() - startTime;
     if (duration > 0 && elapsed <= duration) {
-        setImageTextValue(static_cast<int>(elapsed / duration * static_cast<float>(num)));
+        setImageTextValue(Engine::TruncateTo(elapsed / duration * static_cast<float>(num)));
         return;
     }
     flag = false;

@@ -22,6 +22,21 @@ function cases.ATriggerReachesEveryOwnerWithArgumentsThatCloseUp()
     assert(not centre:ExistObserver(second))
 end
 
+function cases.ATableAndLooseValuesEachTakeTheirOwnForm()
+    local Args = ZqLua.EventListArgs
+    local fromTable, fromValues = Args.NewInstance({ "a", "b" }), Args.NewInstance("c", 4)
+    assert(fromTable.Length == 2 and fromTable:get_Item(1) == "b")
+    assert(fromValues.Length == 2 and fromValues.this[0] == "c" and fromValues.this[1] == 4)
+    local centre, heard = ZqLua.EventCenter.New(), {}
+    centre:listen("dealt", function(args) heard[#heard + 1] = args.Length .. ":" .. tostring(args:get_Item(0)) end, heard)
+    centre:trigger("dealt", { 5, 6, 7 })
+    centre:trigger("dealt", 8, 9)
+    centre:trigger("dealt", "solo")
+    assert(table.concat(heard, ",") == "3:5,2:8,1:solo", table.concat(heard, ","))
+    assert(ZqFrame.StringUtil.Format("{0}-{1}", { "x", "y" }) == "x-y")
+    assert(ZqFrame.StringUtil.Format("{0}-{1}", "x", 2) == "x-2")
+end
+
 function cases.AFailingListenerStopsOnlyItsOwner()
     local centre = EventCenter.instance
     local heard = {}

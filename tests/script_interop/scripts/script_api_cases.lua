@@ -69,6 +69,8 @@ function cases.TheExportListPlacesEachTableBeforeAScriptNamesIt()
         assert(rawget(Engine, name) ~= nil, name)
     end
     assert(rawget(rawget(Engine, "Random"), "State") ~= nil)
+    assert(rawget(Engine, "TrackedReference") ~= nil)
+    assert(Engine.Texture2D.HdrExportFlags.CompressZip:ToInt() == 2)
     assert(rawequal(Engine.PointerEventData.FramePressState.IntToEnum(3), Engine.PointerEventData.FramePressState.NotChanged))
     assert(rawget(rawget(Skeletal, "AnimationStateData"), "AnimationPairComparer") ~= nil)
     assert(rawget(rawget(Skeletal, "Ui"), "BoneUpdateDelegate") ~= nil)
@@ -101,6 +103,15 @@ function cases.BinaryDataReachesScriptsWhole()
     assert(Bytes.getLuaBytes(Engine.TextAsset.New(raw)) == raw)
     fails("not set to an object", function() Bytes.getLuaBytes(nil) end)
     assert(rawget(Bytes, "New") == nil)
+    local stream = Runtime.ByteStream.New()
+    stream:Write("abc\0d")
+    stream.Position = 1
+    assert(stream:Read(2) == "bc" and stream.Position == 3)
+    assert(ZqFrame.ZqUtil.ReadAllBytes(stream) == "\0d" and stream:ToArray() == "abc\0d")
+    stream.Position = 9
+    assert(stream:Read(4) == "" and stream.Length == 5)
+    stream:Write("!")
+    assert(stream.Length == 10 and stream:ToArray() == "abc\0d\0\0\0\0!")
 end
 
 function cases.TheRuntimeConvertsBetweenBasicKinds()
@@ -134,6 +145,29 @@ function cases.TheActionKitFollowsTheConventions()
     scheduler.OnUnhandledException = scheduler.OnUnhandledException + print
     scheduler.OnUnhandledException = scheduler.OnUnhandledException - print
     assert(rawequal(ZqAction.CCNode.CCTouchMode.IntToEnum(1), ZqAction.CCNode.CCTouchMode.OneByOne))
+end
+
+function cases.OverloadsAreTakenByCountAndKindInTheirOrder()
+    local node = ZqAction.CCNode.New()
+    local tick = function() end
+    fails("invalid arguments to method: ZqAction.CCNode.Schedule", function() node:Schedule(tick, 1, 2) end)
+    local timer = node:Schedule(tick, 0.5)
+    assert(timer ~= nil and node:Schedule(timer, 0.25) == nil)
+    local steps = {}
+    for i = 1, 4 do
+        steps[i] = ZqAction.CCActionInterval.New(i)
+    end
+    fails("invalid arguments to ctor method: ZqAction.CCSequence.New",
+        function() ZqAction.CCSequence.New(steps[1], steps[2], steps[3], steps[4]) end)
+    assert(ZqAction.CCSequence.New(steps).Duration == 10)
+    assert(ZqAction.CCSpawn.New(steps[1], steps[2], steps[3], steps[4]).Duration == 4)
+    fails("invalid arguments to ctor method: ZqAction.CCActionInterval.New", function() ZqAction.CCActionInterval.New() end)
+    fails("invalid arguments to ctor method: ZqLua.TypedNumber.New", function() ZqLua.TypedNumber.New(1) end)
+    local target = ZqAction.TargetObject.New()
+    target:SetPosition(3, 4)
+    fails("no overload for method takes '1' arguments", function() target:GetPosition() end)
+    local x, y = target:GetPosition(nil, nil)
+    assert(x == 3 and y == 4, tostring(x) .. "," .. tostring(y))
 end
 
 return cases

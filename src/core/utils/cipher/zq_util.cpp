@@ -12,8 +12,10 @@
 #include <openssl/evp.h>
 #include <openssl/provider.h>
 
+#include <algorithm>
 #include <array>
 #include <istream>
+#include <limits>
 #include <memory>
 
 namespace ZqFrame {
@@ -91,6 +93,14 @@ std::uint32_t ZqUtil::getCrcFromTextAsset(const Engine::Ref<Engine::TextAsset>& 
     }
     const Engine::Bytes& content = asset->Content();
     return CRC::CalculateDigest(content, 0, static_cast<std::uint32_t>(content.size()));
+}
+
+Engine::Bytes ZqUtil::ReadAllBytes(const Engine::Ref<Engine::ByteStream>& reader) {
+    if (!reader) {
+        return {};
+    }
+    return reader->Read(static_cast<int>(
+        std::clamp<std::int64_t>(reader->Length() - reader->Position(), 0, std::numeric_limits<int>::max())));
 }
 
 Engine::Bytes ZqUtil::ReadAllBytes(std::istream& reader) {

@@ -2,6 +2,7 @@
 
 #include "animation/skeletal/animation_state.h"
 #include "bundle/asset.h"
+#include "runtime/byte_stream.h"
 #include "runtime/bytes.h"
 
 #include <cstdint>
@@ -27,6 +28,8 @@ public:
 
     /// The rest of the stream, read through a buffer that the calls of a thread share.
     ZQ_NATIVE static Engine::Bytes ReadAllBytes(std::istream& reader);
+    /// The rest of the stream, from its position; empty for no stream.
+    static Engine::Bytes ReadAllBytes(const Engine::Ref<Engine::ByteStream>& reader);
 
     /// With a key: DES in CBC mode with PKCS#7 padding, the 8-byte key serving as the vector too, into a new
     /// array. Without one: the script scrambling, done in place.

@@ -78,6 +78,16 @@ std::optional<std::vector<int>> StringUtil::ToIntArray(const std::optional<std::
     return numbers;
 }
 
+std::optional<std::vector<int>> StringUtil::ToIntArray(const std::optional<std::string>& text,
+                                                       const Engine::Params<std::string>& separator) {
+    return ToIntArray(text, Engine::Join(separator, ""));
+}
+
+std::optional<Engine::OrderedMap<int, int>>
+StringUtil::ToIntDict(const std::optional<std::string>& text, const Engine::Params<std::string>& separator) {
+    return ToIntDict(text, Engine::Join(separator, ""));
+}
+
 std::optional<Engine::OrderedMap<int, int>> StringUtil::ToIntDict(const std::optional<std::string>& text,
                                                                   std::string_view separator) {
     if (!text) {
