@@ -1,5 +1,6 @@
 #include "core/log/diagnostic.h"
 #include "media/camera/zq_camera_manager.h"
+#include "scene/time.h"
 #include "support/engine_test.h"
 
 namespace Testing {
@@ -65,6 +66,34 @@ TEST_F(CameraServiceTest, AFocusGlidesInHoldsGlidesBackAndAnnouncesBothEnds) {
     RunFrames(2);
     EXPECT_EQ(exited, 1);
     EXPECT_EQ(&cameras->CameraController()->GetType(), &TypeOf<ZqCameraController>());
+}
+
+TEST_F(CameraServiceTest, AMoveStartedWhenTheLastOneEndsIsTrackedToItsOwnEnd) {
+    const Ref<Transform> goal(target->transform());
+    bool chained = false;
+    cameras->CamExitMovingEvt += [&] {
+        if (!chained) {
+            chained = true;
+            cameras->CameraFocusTarget(goal, 5);
+        }
+    };
+    cameras->CameraFocusTarget(goal, 5);
+    RunFrames(50);
+    ASSERT_EQ(exited, 1);
+    EXPECT_EQ(entered, 2);
+    EXPECT_EQ(&cameras->CameraController()->GetType(), &TypeOf<ZqCamTargetFocusNoDir>());
+    RunFrames(50);
+    EXPECT_EQ(exited, 2) << "the chained move announces its end too";
+    EXPECT_THAT(RigAt(), Near(Vector3(0, 0, -10)));
+}
+
+TEST_F(CameraServiceTest, AMoveWithoutAWayBackReturnsAtOnceEvenWhileTimeStands) {
+    const Ref<ZqCamTargetFocusNoDir> focus = cameras->GetCameraController<ZqCamTargetFocusNoDir>();
+    focus->StartCameraFocus(Ref<Transform>(target->transform()), 5, 0, 0, 0);
+    Time::SetTimeScale(0);
+    RunFrames(2);
+    Time::SetTimeScale(1);
+    EXPECT_THAT(RigAt(), Near(Vector3(0, 0, -10)));
 }
 
 TEST_F(CameraServiceTest, ATargetFocusJumpsInFrontOfTheTargetAndBackAfterItsLife) {

@@ -4,6 +4,7 @@
 #include "media/audio/zq_audio_play_manager.h"
 #include "media/audio/zq_plugin_audio_play_delegate.h"
 #include "media/held_asset_service.h"
+#include "scene/time.h"
 #include "support/engine_test.h"
 
 namespace Testing {
@@ -118,6 +119,20 @@ TEST_F(SoundPlayerTest, MusicThatIsAlreadyPlayingPlaysOnAndSilentMusicStaysSilen
     player->PlayBackMusic(Clip("storm"), ZqAudioPlayManagerType::ONCE);
     EXPECT_FALSE(MusicSource()->IsPlaying());
     EXPECT_EQ(player->Items().size(), 1u) << "the music item is made once";
+}
+
+TEST_F(SoundPlayerTest, AFadeOfNoLengthSilencesAtOnceEvenWhileTimeStands) {
+    for (const float seconds : {0.0f, -1.0f}) {
+        const Ref<AudioSource> source = player->sceneObject().AddComponent<AudioSource>();
+        source->SetClip(Clip("old"));
+        source->SetVolume(0.8f);
+        source->Play();
+        Time::SetTimeScale(0);
+        player->StartRoutine(ZqAudioPlayManager::FadeOut(source, seconds));
+        RunFrames(3);
+        Time::SetTimeScale(1);
+        EXPECT_EQ(source->Volume(), 0) << "a fade of " << seconds << " s";
+    }
 }
 
 TEST_F(SoundPlayerTest, AddressesSplitAtExactlyOneBar) {

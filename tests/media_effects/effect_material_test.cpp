@@ -155,6 +155,37 @@ TEST_F(EffectMaterialTest, ASheetStepsThroughItsTilesAndAOneShotStopsOnTheLast) 
     EXPECT_EQ(fast->tile, 2) << "one tile a frame after the first";
 }
 
+TEST_F(EffectMaterialTest, NumbersBeyondTheIntRangeStillPickATileOfTheSheet) {
+    constexpr int Most = std::numeric_limits<int>::max();
+    struct Case {
+        Effect::SeqType type;
+        float seqValue;
+        int columns;
+        int rows;
+        int tileBefore;
+        int expected;
+    };
+    const Case cases[] = {
+        {Effect::SeqType::FixedFrame, 3e9f, 2, 2, 0, Most % 4},
+        {Effect::SeqType::FixedFrame, std::numeric_limits<float>::quiet_NaN(), 2, 2, 0, 0},
+        {Effect::SeqType::FixedFrame, 1e10f, Most, 2, 0, 0},
+        {Effect::SeqType::TimeSequence, 0.01f, Most, 2, Most - 1, 0},
+    };
+    for (const Case& c : cases) {
+        const auto effect = Quad([&](Effect& e) {
+            e.seqType = c.type;
+            e.seqValue = c.seqValue;
+            e.tileCol = c.columns;
+            e.tileRow = c.rows;
+        });
+        RunFrames();
+        effect->tile = c.tileBefore;
+        RunFrames();
+        EXPECT_EQ(effect->tile, c.expected) << c.seqValue << " on " << c.columns << " x " << c.rows;
+        Destroy(effect->sceneObject());
+    }
+}
+
 TEST_F(EffectMaterialTest, ADelayHidesTheEffectUntilItEndsEvenOnASingleTile) {
     for (const int columns : {4, 1}) {
         SCOPED_TRACE(columns);

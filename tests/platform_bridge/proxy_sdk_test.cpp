@@ -74,7 +74,7 @@ TEST_F(ProxySDKTest, AListenerRemovedAfterTheDispatchStillGetsTheEvent) {
     EXPECT_THAT(received.texts, ElementsAre("kept:1"));
 }
 
-TEST_F(ProxySDKTest, ABatchHoldsWhatWasQueuedBeforeItAndAFailureDropsItsRest) {
+TEST_F(ProxySDKTest, ABatchHoldsWhatWasQueuedBeforeItAndAFailureLosesNoOtherEvent) {
     const auto bridge = New<ProxySDK>();
     Received received;
     int nested = 0;
@@ -102,10 +102,11 @@ TEST_F(ProxySDKTest, ABatchHoldsWhatWasQueuedBeforeItAndAFailureDropsItsRest) {
     bridge->DispatchEvent("AFTER", "y");
     bridge->Update();
     bridge->Update();
-    EXPECT_THAT(received.texts, ElementsAre("chain:a", "chain:a+"));
+    EXPECT_THAT(received.texts, ElementsAre("chain:a", "chain:a+", "after:y"))
+        << "a failing listener loses no other event, and none runs twice";
     bridge->DispatchEvent("AFTER", "z");
     bridge->Update();
-    EXPECT_THAT(received.texts, ElementsAre("chain:a", "chain:a+", "after:z"));
+    EXPECT_THAT(received.texts, ElementsAre("chain:a", "chain:a+", "after:y", "after:z"));
 }
 
 TEST_F(ProxySDKTest, QueuedTasksRunOnceAndARemovedOneNever) {

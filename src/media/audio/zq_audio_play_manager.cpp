@@ -316,7 +316,10 @@ Engine::Steps ZqAudioPlayManager::FadeOut(Engine::Ref<Engine::AudioSource> sourc
     const std::string clipName = source->Clip() ? source->Clip()->Name() : std::string();
     while (source && source->Volume() > 0 && !clipName.empty() && source->Clip() &&
            source->Clip()->Name() == clipName) {
-        source->SetVolume(source->Volume() - startVolume * Engine::Time::DeltaTime() / fadeTime);
+        // A fade of no length silences at once rather than dividing by it.
+        const float step =
+            fadeTime > 0 ? startVolume * Engine::Time::DeltaTime() / fadeTime : source->Volume();
+        source->SetVolume(source->Volume() - step);
         co_yield Engine::NextFrame;
     }
     if (source && source->Clip() && source->Clip()->Name() != clipName) {

@@ -86,7 +86,8 @@ void ZqCamTargetFocusNoDir::UpdateLifeState() {
 
 void ZqCamTargetFocusNoDir::UpdateExitState() {
     _secondSinceStarted += Engine::Time::DeltaTime();
-    const float factor = (_secondSinceStarted - _lifeTime - _enterTime) / _exitTime;
+    // A move without a way back returns at once; dividing by its zero length gives no position.
+    const float factor = _exitTime > 0 ? (_secondSinceStarted - _lifeTime - _enterTime) / _exitTime : 1.0f;
     transform().SetPosition(Engine::Vector3::Lerp(_targetPostion, _initialPostion, factor));
 }
 

@@ -112,8 +112,9 @@ void ZqCameraManager::LateTick() {
         return;
     }
     current->SetEnabled(false);
-    CamExitMovingEvt();
+    // The rig rests before the end is announced, so that a listener may start the next move at once.
     _currentCamCtrl = GetCameraController<ZqCameraController>();
+    CamExitMovingEvt();
 }
 
 } // namespace ZqFrame

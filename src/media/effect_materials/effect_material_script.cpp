@@ -4,6 +4,7 @@
 #include "core/utils/cipher/zq_util.h"
 #include "math/random.h"
 #include "media/effect_materials/log_helper.h"
+#include "runtime/numbers.h"
 #include "runtime/text.h"
 #include "scene/scene_object.h"
 #include "scene/time.h"
@@ -370,22 +371,26 @@ void EffectMaterialScript::UpdateUVTile() {
             return;
         }
     } else {
-        const int count = columns * rows;
+        // Numbers from templates and scripts stay inside the sheet and the int range, however large.
+        const int count = Engine::TruncateTo(static_cast<double>(columns) * static_cast<double>(rows));
         if (seqType != SeqType::TimeSequence && seqType != SeqType::TimeRandom) {
-            tile = static_cast<int>(std::trunc(seqValue)) % count;
+            tile = Engine::TruncateTo(seqValue) % count;
         } else {
             if (seqValue <= 0) {
                 seqValue = EPSILON;
             }
             if (now - startTime >= seqValue) {
                 if (seqType == SeqType::TimeRandom) {
-                    tile = std::min(static_cast<int>(Engine::Random::Fraction() * static_cast<float>(count)),
-                                    count);
-                } else if (++tile >= count && once) {
-                    bUvAnimEnd = true;
-                    material->SetColor(color);
+                    tile = Engine::TruncateTo(static_cast<double>(Engine::Random::Fraction()) * count);
+                    tile %= count;
+                } else {
+                    const std::int64_t next = static_cast<std::int64_t>(tile) + 1;
+                    if (next >= count && once) {
+                        bUvAnimEnd = true;
+                        material->SetColor(color);
+                    }
+                    tile = static_cast<int>(next % count);
                 }
-                tile %= count;
                 startTime = now;
             }
         }

@@ -171,12 +171,13 @@ void ProxySDK::Update() {
             explicit Running(bool& flag) : flag(flag) { flag = true; }
             ~Running() { flag = false; }
         } running(_updating);
-        try {
-            for (const Task& task : batch) {
+        for (const Task& task : batch) {
+            // A failing task is passed over without a line: the listener's owner reports its own errors,
+            // and the platform's other events of the frame still arrive.
+            try {
                 task.run();
+            } catch (const std::exception&) {
             }
-        } catch (const std::exception&) {
-            // A failing task ends its batch, without a line: the listener's owner reports its own errors.
         }
     }
     const std::scoped_lock lock(_lock);

@@ -70,9 +70,9 @@ public:
     /// The tasks queued now, in order.
     ZQ_NATIVE std::vector<Engine::Action> QueuedTasks();
 
-    /// Runs the tasks queued so far, with no lock held. A task that fails ends the batch without a log line,
-    /// and the whole batch leaves the queue. Tasks queued meanwhile wait for the next call; a call from
-    /// inside a task returns at once.
+    /// Runs the tasks queued so far, with no lock held, and takes them off the queue. A task that fails is
+    /// passed over without a log line and the others still run. Tasks queued meanwhile wait for the next
+    /// call; a call from inside a task returns at once.
     void Update();
 
     /// Chooses the channel once: Android's Java library or the iPhone's fixed answers; none elsewhere.
