@@ -179,5 +179,11 @@ TEST_F(SpecialListTest, TwoMarkersAreTooFewToPlaceAnything) {
     EXPECT_EQ(item->transform().Parent(), nullptr);
 }
 
+TEST_F(SpecialListTest, ANegativeOffsetIsRefusedBeforeAnyItemMoves) {
+    const Ref<SceneObject> item = New<SceneObject>("Item");
+    EXPECT_THROW(carousel->SetItem({item}, -1), ArgumentError);
+    EXPECT_EQ(item->transform().Parent(), nullptr);
+}
+
 } // namespace
 } // namespace Testing

@@ -6,6 +6,7 @@
 #include "actions/interval/cc_scale.h"
 #include "actions/nodes/cc_node.h"
 #include "runtime/console.h"
+#include "runtime/errors.h"
 #include "scene/scene_object.h"
 #include "ui/base/game_object_list.h"
 #include "ui/lists/list_item_behaviour.h"
@@ -56,6 +57,9 @@ void SpecialList::SetItem(const std::vector<Engine::Ref<Engine::SceneObject>>& g
     const Engine::Ref<Engine::SceneObject> content = _content.Lock();
     if (markers < MinMarkers || !content) {
         return;
+    }
+    if (offset < 0) {
+        throw Engine::ArgumentError("SpecialList :: SetItem : (offset < 0)");
     }
     const float spacing = Marker(2).LocalPosition().x - Marker(1).LocalPosition().x;
     const Engine::Transform& last = Marker(markers - 1);
