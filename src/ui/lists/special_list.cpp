@@ -68,12 +68,13 @@ void SpecialList::SetItem(const std::vector<Engine::Ref<Engine::SceneObject>>& g
         if (!item) {
             continue;
         }
-        const int slot = offset + index;
+        // Wide enough that an offset near the largest int does not overflow.
+        const long long slot = static_cast<long long>(offset) + index;
         Engine::Transform& place = item->transform();
         place.SetParent(Engine::Ref<Engine::Transform>(&content->transform()), false);
         if (slot < markers) {
-            place.SetLocalPosition(Marker(slot).LocalPosition());
-            place.SetLocalScale(Marker(slot).LocalScale());
+            place.SetLocalPosition(Marker(static_cast<int>(slot)).LocalPosition());
+            place.SetLocalScale(Marker(static_cast<int>(slot)).LocalScale());
         } else {
             const Engine::Vector3 end = last.LocalPosition();
             place.SetLocalPosition({end.x + spacing * static_cast<float>(slot + 1 - markers), end.y, end.z});
