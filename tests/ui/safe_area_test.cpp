@@ -83,6 +83,11 @@ TEST_F(SafeAreaTest, AFullSafeAreaGivesNoInsetsAndIgnoresExtraOffsets) {
     background->GetComponent<RectTransform>()->SetSizeDelta({720, 1280});
     background->AdaptScreen();
     EXPECT_FLOAT_EQ(background->transform().LocalScale().x, (2340.0f / 1080) / (1280.0f / 720));
+
+    background->GetComponent<RectTransform>()->SetSizeDelta({720, 0});
+    background->AdaptScreen();
+    EXPECT_FLOAT_EQ(background->transform().LocalScale().x, (2340.0f / 1080) / (1280.0f / 720))
+        << "a flat rectangle keeps its scale";
 }
 
 TEST_F(SafeAreaTest, TheDeviceModelPicksTheClassOnce) {

@@ -4,6 +4,8 @@
 #include "ui/lists/list_item_behaviour.h"
 #include "ui/lists/special_list.h"
 
+#include <limits>
+
 namespace Testing {
 namespace {
 
@@ -177,6 +179,17 @@ TEST_F(SpecialListTest, TwoMarkersAreTooFewToPlaceAnything) {
     const Ref<SceneObject> item = New<SceneObject>("Item");
     small->SetItem({item}, 0);
     EXPECT_EQ(item->transform().Parent(), nullptr);
+}
+
+TEST_F(SpecialListTest, ANegativeOffsetIsRefusedAndAHugeOnePlacesItemsFarRight) {
+    const Ref<SceneObject> item = New<SceneObject>("Item");
+    EXPECT_THROW(carousel->SetItem({item}, -1), ArgumentError);
+    EXPECT_EQ(item->transform().Parent(), nullptr);
+
+    items = {New<SceneObject>("Item"), New<SceneObject>("Item")};
+    carousel->SetItem(items, std::numeric_limits<int>::max());
+    EXPECT_GT(At(0).x, 1e9f);
+    EXPECT_GT(At(1).x, 1e9f) << "the second item's slot is past the largest int, not wrapped round";
 }
 
 } // namespace

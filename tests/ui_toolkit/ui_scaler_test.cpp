@@ -183,6 +183,11 @@ TEST_F(UIScalerTest, APerspectiveCanvasKeepsADeepElementsSizeAndItsCameraCoversT
     const Vector3 plain = camera->WorldToViewportPoint(parent->Position());
     EXPECT_NEAR(seen.x, plain.x, 1e-3) << "where it would be on the plane";
 
+    const Ref<RectTransform> onPlane = MakeRect(canvas->transform(), {0, 0}, {20, 20}, "OnPlane");
+    onPlane->sceneObject().AddComponent<UIProjectFixer>();
+    RunFrames();
+    EXPECT_EQ(onPlane->LocalScale(), Vector3::One()) << "an element right under the canvas is left alone";
+
     const Ref<Camera> eye = New<SceneObject>("Eye")->AddComponent<Camera>();
     eye->SetFieldOfView(60);
     eye->transform().SetParent(Ref<Transform>(&canvas->transform()));

@@ -211,7 +211,8 @@ void ScreenBgScaler::SetupBgScale(SafeArea) {
     const Engine::Rect size = OwnRect()->GetRect();
     const float shape = size.height / size.width;
     const float aspect = ScreenAspect();
-    if (aspect > shape) {
+    // A rectangle without height has no shape to keep; scaling it would only make it endless.
+    if (shape > 0 && aspect > shape) {
         const float k = aspect / shape;
         transform().SetLocalScale({k, k, 1});
     }

@@ -33,6 +33,10 @@ void UIProjectFixer::Fix() {
     if (!camera || camera->Orthographic() || !parent || !parent->GetComponent<Engine::RectTransform>()) {
         return;
     }
+    // An element right under the canvas has no parent to move onto the plane.
+    if (&parent->sceneObject() == &canvas->sceneObject()) {
+        return;
+    }
     const Engine::Ref<Engine::Transform> grandParent = parent->Parent();
     parent->SetParent(Engine::Ref<Engine::Transform>(&canvas->transform()), true);
     const Engine::Vector3 resting = parent->LocalPosition();

@@ -6,6 +6,7 @@
 #include "actions/interval/cc_scale.h"
 #include "actions/nodes/cc_node.h"
 #include "runtime/console.h"
+#include "runtime/errors.h"
 #include "scene/scene_object.h"
 #include "ui/base/game_object_list.h"
 #include "ui/lists/list_item_behaviour.h"
@@ -57,6 +58,9 @@ void SpecialList::SetItem(const std::vector<Engine::Ref<Engine::SceneObject>>& g
     if (markers < MinMarkers || !content) {
         return;
     }
+    if (offset < 0) {
+        throw Engine::ArgumentError("SpecialList :: SetItem : (offset < 0)");
+    }
     const float spacing = Marker(2).LocalPosition().x - Marker(1).LocalPosition().x;
     const Engine::Transform& last = Marker(markers - 1);
     for (int index = 0; index < static_cast<int>(given.size()); ++index) {
@@ -64,12 +68,13 @@ void SpecialList::SetItem(const std::vector<Engine::Ref<Engine::SceneObject>>& g
         if (!item) {
             continue;
         }
-        const int slot = offset + index;
+        // Wide enough that an offset near the largest int does not overflow.
+        const long long slot = static_cast<long long>(offset) + index;
         Engine::Transform& place = item->transform();
         place.SetParent(Engine::Ref<Engine::Transform>(&content->transform()), false);
         if (slot < markers) {
-            place.SetLocalPosition(Marker(slot).LocalPosition());
-            place.SetLocalScale(Marker(slot).LocalScale());
+            place.SetLocalPosition(Marker(static_cast<int>(slot)).LocalPosition());
+            place.SetLocalScale(Marker(static_cast<int>(slot)).LocalScale());
         } else {
             const Engine::Vector3 end = last.LocalPosition();
             place.SetLocalPosition({end.x + spacing * static_cast<float>(slot + 1 - markers), end.y, end.z});
