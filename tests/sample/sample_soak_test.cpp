@@ -97,6 +97,9 @@ protected:
         : SampleGameTest({{"bundles/luascript/Lobby.lua", "return class(\"Lobby\")\n"},
                           {"bundles/scene/lobby/Lobby.scene", R"({"children": [{"name": "Lobby"}]})"}}) {
         Time::SetFrameStep(0.1f);
+        // Threads that meet at the allocator would otherwise make it open new arenas now and then, each
+        // pinning pages of its own, and that growth comes and goes with the load on the machine.
+        mallopt(M_ARENA_MAX, 1);
     }
 
     static std::string StageName() {
