@@ -230,6 +230,21 @@ TEST_F(BlurBackgroundTest, ALiveRectangleBlurShowsThePartOfTheStageUnderItself) 
     EXPECT_FALSE(display);
 }
 
+TEST_F(BlurBackgroundTest, ALiveRectangleBlurKeepsAnOutOfRangeDownsampleWithinTheScreen) {
+    const Ref<RectTransform> rect = MakeRect(*stack->PopRoot(), {0, 0}, {0, 0}, "Frosted");
+    rect->sceneObject().AddComponent<RawImage>();
+    const Ref<RectBlur> frosted = rect->sceneObject().AddComponent<RectBlur>();
+    frosted->blurShader = stack->blur()->blurShader;
+    struct Case {
+        int downsample;
+        int width;
+    };
+    for (const Case c : {Case{-1, Size}, Case{0, Size}, Case{40, 1}}) {
+        frosted->downsample = c.downsample;
+        EXPECT_EQ(frosted->texture()->Width(), c.width) << c.downsample;
+    }
+}
+
 TEST_F(BlurBackgroundTest, TheSceneCameraBecomesTheTargetOfTheBlurredBackgrounds) {
     PopLayout::StackFor = [this](bool) { return stack; };
     const auto rig = New<SceneObject>("Rig");

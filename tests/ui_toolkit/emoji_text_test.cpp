@@ -108,6 +108,18 @@ TEST_F(EmojiTextTest, EmojiImagesCoverTheirPlaceholdersAfterSpacesAndChineseText
     EXPECT_EQ(face, 3u);
 }
 
+TEST_F(EmojiTextTest, AnEmQuadTypedInTheContentIsNotTakenForAnEmoji) {
+    emoji->SetEmojiContent("\u2001 x😀");
+    RunFrames();
+    ASSERT_EQ(text->GetText(), "\u2001 x\u2001");
+    ASSERT_EQ(emoji->faces.size(), 1u);
+    const Image& image = *emoji->faces[0].Lock()->GetComponent<Image>();
+    EXPECT_EQ(image.rectTransform().AnchoredPosition(),
+              text->CachedTextGenerator().Characters()[3].cursorPos);
+    EXPECT_NE(image.rectTransform().AnchoredPosition(),
+              text->CachedTextGenerator().Characters()[0].cursorPos);
+}
+
 TEST_F(EmojiTextTest, ContentSetWhileInactiveIsPlacedAfterTheNextActivation) {
     emoji->SetEmojiContent("😀 and 😀");
     RunFrames(2);

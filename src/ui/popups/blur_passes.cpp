@@ -94,10 +94,13 @@ Engine::Ref<Engine::Material> BlurPasses::MakeMaterial(const Engine::Ref<Engine:
     return material;
 }
 
+int BlurPasses::Shrink(int size) const {
+    return std::max(size >> std::clamp(downsample, 0, 30), 1);
+}
+
 Engine::Ref<Engine::Texture2D> BlurPasses::MakeStill() const {
-    const int width = std::max(Engine::Screen::Width() >> std::clamp(downsample, 0, 30), 1);
-    const int height = std::max(Engine::Screen::Height() >> std::clamp(downsample, 0, 30), 1);
-    return Engine::New<Engine::Texture2D>(width, height, Engine::TextureFormat::ARGB32, false);
+    return Engine::New<Engine::Texture2D>(Shrink(Engine::Screen::Width()), Shrink(Engine::Screen::Height()),
+                                          Engine::TextureFormat::ARGB32, false);
 }
 
 void BlurPasses::RenderCamera(Engine::Camera& camera, const Engine::Ref<Engine::RenderTexture>& texture) {

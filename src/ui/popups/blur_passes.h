@@ -19,6 +19,8 @@ struct BlurPasses {
     int blurIterations = 2;
 
     float Scale() const;
+    /// A screen measure shifted right by `downsample`, kept within 0 to 30, and at least 1.
+    int Shrink(int size) const;
     /// Every pass draws into a new pool texture and hands its input back at once, so `current` ends on the
     /// only texture still lent. Without a material the texture is left unblurred, with a log line.
     void Run(Engine::Ref<Engine::RenderTexture>& current,

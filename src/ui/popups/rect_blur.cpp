@@ -157,13 +157,14 @@ Engine::Ref<Engine::Camera> RectBlur::GetTempCamera() {
 }
 
 Engine::Ref<Engine::RenderTexture> RectBlur::texture() {
-    const int width = std::max(Engine::Screen::Width() >> downsample, 1);
+    const BlurPasses passes{downsample, blurSize, blurIterations};
+    const int width = passes.Shrink(Engine::Screen::Width());
     if (_texture && _texture->Width() == width) {
         return _texture;
     }
     ReleaseTexture();
-    _texture = Engine::RenderTexture::GetTemporary(width, std::max(Engine::Screen::Height() >> downsample, 1),
-                                                   TextureDepth);
+    _texture =
+        Engine::RenderTexture::GetTemporary(width, passes.Shrink(Engine::Screen::Height()), TextureDepth);
     _texture->SetWrapMode(Engine::TextureWrapMode::Clamp);
     if (const Engine::Ref<Engine::RawImage> image = rawImage()) {
         image->SetTexture(_texture);

@@ -110,14 +110,14 @@ Engine::Steps ZqEmojiText::SetUITextThatHasEmoji(Engine::Ref<Engine::Text> text,
     if (text && !text->IsDestroyed()) {
         // The canvas lays texts out only when it draws; the placements need this text's layout now.
         text->RebuildIfDirty();
-        for (std::size_t index = 0; index < placements.size(); ++index) {
-            Place(*text, placements[index], static_cast<int>(index));
+        for (const PosStringTuple& placement : placements) {
+            Place(*text, placement);
         }
     }
     setEmojiCoro = nullptr;
 }
 
-void ZqEmojiText::Place(Engine::Text& text, const PosStringTuple& placement, int placeholder) {
+void ZqEmojiText::Place(Engine::Text& text, const PosStringTuple& placement) {
     const Engine::Ref<ZqEmojiResource> resource = emojiRes.Lock();
     if (!resource || !resource->imagePrefab) {
         return;
@@ -126,16 +126,18 @@ void ZqEmojiText::Place(Engine::Text& text, const PosStringTuple& placement, int
     faces.emplace_back(&image->sceneObject());
     image->transform().SetParent(Engine::Ref<Engine::Transform>(&text.transform()), false);
     // The layout tells where each unit went, whatever spaces and tags came first: the placeholder's pen
-    // position at the top of its line is the corner that the image hangs from.
+    // position at the top of its line is the corner that the image hangs from. It is the em quad with
+    // `pos` units other than spaces before it, so that an em quad typed in the content is not taken.
     const std::u16string units = Engine::Utf16::FromUtf8(text.GetText());
     const std::vector<Engine::UICharInfo>& characters = text.CachedTextGenerator().Characters();
-    int seen = -1;
+    int glyphs = 0;
     std::optional<Engine::Vector2> corner;
     for (std::size_t at = 0; at < units.size() && at < characters.size(); ++at) {
-        if (units[at] == emSpace && ++seen == placeholder) {
+        if (units[at] == emSpace && glyphs == placement.pos) {
             corner = characters[at].cursorPos;
             break;
         }
+        glyphs += units[at] != u' ';
     }
     if (characters.empty()) {
         Diagnostic::Log("exception:the text has no layout stack:" + text.sceneObject().Name(), true);

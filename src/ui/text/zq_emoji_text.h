@@ -48,7 +48,7 @@ private:
     Engine::Steps SetUITextThatHasEmoji(Engine::Ref<Engine::Text> text,
                                         std::vector<PosStringTuple> placements);
     void DestroyFaces();
-    void Place(Engine::Text& text, const PosStringTuple& placement, int placeholder);
+    void Place(Engine::Text& text, const PosStringTuple& placement);
 
     std::string _content;
     Engine::RoutineHandle setEmojiCoro;
