@@ -15,6 +15,24 @@ namespace LuaFramework {
 
 using namespace Engine;
 
+namespace {
+
+/// The current loader as a `Loader`, made when there is none. Throws when the current one is of another kind,
+/// named by `kind`.
+template <class Loader>
+Ref<Loader> CurrentLoader(std::string_view kind) {
+    if (!LuaFileUtils::instance()) {
+        New<Loader>();
+    }
+    const Ref<Loader> loader = LuaFileUtils::instance().template As<Loader>();
+    if (!loader) {
+        throw InvalidCastError("The current script loader is not " + std::string(kind) + ".");
+    }
+    return loader;
+}
+
+} // namespace
+
 LuaFileUtils::LuaFileUtils() {
     _instance = this;
 }
@@ -62,14 +80,7 @@ AssetBundleLuaLoader::AssetBundleLuaLoader() {
 }
 
 Ref<AssetBundleLuaLoader> AssetBundleLuaLoader::Instance() {
-    if (!instance()) {
-        New<AssetBundleLuaLoader>();
-    }
-    const Ref<AssetBundleLuaLoader> loader = instance().As<AssetBundleLuaLoader>();
-    if (!loader) {
-        throw InvalidCastError("The current script loader is not an AssetBundleLuaLoader.");
-    }
-    return loader;
+    return CurrentLoader<AssetBundleLuaLoader>("an AssetBundleLuaLoader");
 }
 
 Steps AssetBundleLuaLoader::Initialize() {
@@ -130,14 +141,7 @@ LuaLoader::LuaLoader() {
 }
 
 Ref<LuaLoader> LuaLoader::Instance() {
-    if (!instance()) {
-        New<LuaLoader>();
-    }
-    const Ref<LuaLoader> loader = instance().As<LuaLoader>();
-    if (!loader) {
-        throw InvalidCastError("The current script loader is not a LuaLoader.");
-    }
-    return loader;
+    return CurrentLoader<LuaLoader>("a LuaLoader");
 }
 
 std::optional<Bytes> LuaLoader::ReadFile(const std::string& fileName, bool) {
@@ -160,14 +164,7 @@ ResourcesLuaLoader::ResourcesLuaLoader() {
 }
 
 Ref<ResourcesLuaLoader> ResourcesLuaLoader::Instance() {
-    if (!instance()) {
-        New<ResourcesLuaLoader>();
-    }
-    const Ref<ResourcesLuaLoader> loader = instance().As<ResourcesLuaLoader>();
-    if (!loader) {
-        throw InvalidCastError("The current script loader is not a ResourcesLuaLoader.");
-    }
-    return loader;
+    return CurrentLoader<ResourcesLuaLoader>("a ResourcesLuaLoader");
 }
 
 std::optional<Bytes> ResourcesLuaLoader::ReadFile(const std::string& fileName, bool) {
