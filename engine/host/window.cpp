@@ -243,6 +243,13 @@ void StartVideo(std::string_view driver) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Fail("The video system cannot start");
     }
+    // Asked for before the library loads, which otherwise loads the desktop GL library as well.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
     // Held for the life of the video system, so that closing the last window does not unload the driver.
     if (SDL_GL_LoadLibrary(nullptr) != 0) {
         Fail("The GL ES library cannot load");
@@ -266,13 +273,6 @@ void Window::Open(const Options& options) {
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
         StartVideo(driver);
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
-
     int width = 0;
     int height = 0;
     FitDesktop(width, height);
