@@ -1,10 +1,10 @@
 #include "audio/audio_clip.h"
 
 #include "audio/audio_device.h"
+#include "audio/openal_library.h"
 #include "bundle/asset_format.h"
 #include "runtime/format.h"
 
-#include <AL/al.h>
 #include <sndfile.h>
 
 #include <cstring>
@@ -139,15 +139,15 @@ unsigned AudioClip::Buffer() {
     }
     device.Retire(std::exchange(_buffer, 0), _bufferGeneration);
     _bufferGeneration = device.Generation();
-    alGetError();
-    alGenBuffers(1, &_buffer);
-    if (alGetError() != AL_NO_ERROR) {
+    OpenAl().GetError();
+    OpenAl().GenBuffers(1, &_buffer);
+    if (OpenAl().GetError() != AL_NO_ERROR) {
         _buffer = 0;
         throw InvalidOperationError("The sound " + Name() + " cannot be handed to the mixer.");
     }
     const ALenum format = _channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
-    alBufferData(_buffer, format, _pcm.data(), static_cast<ALsizei>(_pcm.size() * sizeof(std::int16_t)),
-                 _frequency);
+    OpenAl().BufferData(_buffer, format, _pcm.data(),
+                        static_cast<ALsizei>(_pcm.size() * sizeof(std::int16_t)), _frequency);
     _isBufferStale = false;
     return _buffer;
 }

@@ -1,11 +1,10 @@
 #include "audio/audio_device.h"
 
+#include "audio/openal_library.h"
 #include "runtime/console.h"
 #include "scene/frame_loop.h"
 #include "scene/time.h"
 
-#include <AL/al.h>
-#include <AL/alc.h>
 #include <AL/alext.h>
 
 namespace Engine {
@@ -52,37 +51,37 @@ void AudioDevice::Open() {
     _isLoopback = false;
     // A run with a fixed frame step keeps to its own clock, which a sound card would not follow.
     if (Time::FrameStep() <= 0) {
-        _device = alcOpenDevice(nullptr);
+        _device = OpenAl().OpenDevice(nullptr);
     }
     if (_device) {
-        _context = alcCreateContext(AsDevice(_device), nullptr);
+        _context = OpenAl().CreateContext(AsDevice(_device), nullptr);
         ALCint rate = 0;
-        alcGetIntegerv(AsDevice(_device), ALC_FREQUENCY, 1, &rate);
+        OpenAl().GetIntegerv(AsDevice(_device), ALC_FREQUENCY, 1, &rate);
         _rate = rate > 0 ? rate : LoopbackRate;
     }
     if (!_context) {
         if (_device) {
-            alcCloseDevice(AsDevice(std::exchange(_device, nullptr)));
+            OpenAl().CloseDevice(AsDevice(std::exchange(_device, nullptr)));
         }
         OpenLoopback();
     }
-    if (!_context || !alcMakeContextCurrent(static_cast<ALCcontext*>(_context))) {
+    if (!_context || !OpenAl().MakeContextCurrent(static_cast<ALCcontext*>(_context))) {
         Close();
         throw InvalidOperationError("No sound can be mixed: the audio library offers no output.");
     }
     ++_generation;
     _pendingFrames = 0;
     // Sources compute their own distance and blend, so the library only pans.
-    alDistanceModel(AL_NONE);
+    OpenAl().DistanceModel(AL_NONE);
 }
 
 void AudioDevice::Close() {
     if (_context) {
-        alcMakeContextCurrent(nullptr);
-        alcDestroyContext(static_cast<ALCcontext*>(std::exchange(_context, nullptr)));
+        OpenAl().MakeContextCurrent(nullptr);
+        OpenAl().DestroyContext(static_cast<ALCcontext*>(std::exchange(_context, nullptr)));
     }
     if (_device) {
-        alcCloseDevice(AsDevice(std::exchange(_device, nullptr)));
+        OpenAl().CloseDevice(AsDevice(std::exchange(_device, nullptr)));
     }
     // Whatever was left goes with the context.
     _retired.clear();
@@ -90,9 +89,9 @@ void AudioDevice::Close() {
 
 void AudioDevice::OpenLoopback() {
     openLoopback = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
-        alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+        OpenAl().GetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
     renderSamples =
-        reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+        reinterpret_cast<LPALCRENDERSAMPLESSOFT>(OpenAl().GetProcAddress(nullptr, "alcRenderSamplesSOFT"));
     if (!openLoopback || !renderSamples) {
         return;
     }
@@ -107,7 +106,7 @@ void AudioDevice::OpenLoopback() {
                                  ALC_FREQUENCY,
                                  LoopbackRate,
                                  0};
-    _context = alcCreateContext(AsDevice(_device), attributes);
+    _context = OpenAl().CreateContext(AsDevice(_device), attributes);
     _isLoopback = _context != nullptr;
     _rate = LoopbackRate;
 }
@@ -137,10 +136,10 @@ std::vector<float> AudioDevice::TakeCapture() {
 }
 
 unsigned AudioDevice::CreateSource() {
-    alGetError();
+    OpenAl().GetError();
     ALuint source = 0;
-    alGenSources(1, &source);
-    if (alGetError() != AL_NO_ERROR) {
+    OpenAl().GenSources(1, &source);
+    if (OpenAl().GetError() != AL_NO_ERROR) {
         return 0;
     }
     return source;
@@ -148,9 +147,9 @@ unsigned AudioDevice::CreateSource() {
 
 void AudioDevice::DeleteSource(unsigned source) {
     if (source != 0 && IsOpen()) {
-        alSourceStop(source);
-        alSourcei(source, AL_BUFFER, 0);
-        alDeleteSources(1, &source);
+        OpenAl().SourceStop(source);
+        OpenAl().Sourcei(source, AL_BUFFER, 0);
+        OpenAl().DeleteSources(1, &source);
     }
 }
 
@@ -163,9 +162,9 @@ void AudioDevice::Retire(unsigned buffer, int generation) {
 
 void AudioDevice::DeleteRetired() {
     std::erase_if(_retired, [](ALuint buffer) {
-        alGetError();
-        alDeleteBuffers(1, &buffer);
-        return alGetError() == AL_NO_ERROR;
+        OpenAl().GetError();
+        OpenAl().DeleteBuffers(1, &buffer);
+        return OpenAl().GetError() == AL_NO_ERROR;
     });
 }
 

@@ -2,11 +2,10 @@
 
 #include "audio/audio_device.h"
 #include "audio/audio_listener.h"
+#include "audio/openal_library.h"
 #include "runtime/console.h"
 #include "scene/frame_loop.h"
 #include "scene/scene_object.h"
-
-#include <AL/al.h>
 
 namespace Engine {
 namespace {
@@ -79,7 +78,7 @@ float AudioSource::Time() const {
         return _startTime;
     }
     float seconds = 0;
-    alGetSourcef(_voice, AL_SEC_OFFSET, &seconds);
+    OpenAl().GetSourcef(_voice, AL_SEC_OFFSET, &seconds);
     return seconds;
 }
 
@@ -88,7 +87,7 @@ void AudioSource::SetTime(float seconds) {
     seconds = Mathf::Clamp(seconds, 0.0f, length);
     const int state = VoiceState();
     if (state == AL_PLAYING || state == AL_PAUSED) {
-        alSourcef(_voice, AL_SEC_OFFSET, seconds);
+        OpenAl().Sourcef(_voice, AL_SEC_OFFSET, seconds);
     } else {
         _startTime = seconds;
     }
@@ -103,7 +102,7 @@ int AudioSource::VoiceState() const {
         return AL_STOPPED;
     }
     ALint state = AL_STOPPED;
-    alGetSourcei(_voice, AL_SOURCE_STATE, &state);
+    OpenAl().GetSourcei(_voice, AL_SOURCE_STATE, &state);
     return state;
 }
 
@@ -128,13 +127,13 @@ void AudioSource::Play() {
             return;
         }
         Voiced().push_back(this);
-        alSourcei(_voice, AL_SOURCE_RELATIVE, AL_TRUE);
+        OpenAl().Sourcei(_voice, AL_SOURCE_RELATIVE, AL_TRUE);
     }
-    alSourceStop(_voice);
-    alSourcei(_voice, AL_BUFFER, static_cast<ALint>(buffer));
+    OpenAl().SourceStop(_voice);
+    OpenAl().Sourcei(_voice, AL_BUFFER, static_cast<ALint>(buffer));
     Apply();
-    alSourcef(_voice, AL_SEC_OFFSET, std::exchange(_startTime, 0.0f));
-    alSourcePlay(_voice);
+    OpenAl().Sourcef(_voice, AL_SEC_OFFSET, std::exchange(_startTime, 0.0f));
+    OpenAl().SourcePlay(_voice);
 }
 
 void AudioSource::Stop() {
@@ -144,13 +143,13 @@ void AudioSource::Stop() {
 
 void AudioSource::Pause() {
     if (VoiceState() == AL_PLAYING) {
-        alSourcePause(_voice);
+        OpenAl().SourcePause(_voice);
     }
 }
 
 void AudioSource::UnPause() {
     if (VoiceState() == AL_PAUSED) {
-        alSourcePlay(_voice);
+        OpenAl().SourcePlay(_voice);
     }
 }
 
@@ -201,11 +200,11 @@ void AudioSource::Apply() {
     }
     const float blended = Mathf::Lerp(1, attenuation, _spatialBlend);
     const float gain = _mute ? 0 : _volume * blended * AudioListener::Volume();
-    alSourcef(_voice, AL_GAIN, gain);
-    alSourcef(_voice, AL_PITCH, _pitch);
-    alSourcei(_voice, AL_LOOPING, _loop ? AL_TRUE : AL_FALSE);
+    OpenAl().Sourcef(_voice, AL_GAIN, gain);
+    OpenAl().Sourcef(_voice, AL_PITCH, _pitch);
+    OpenAl().Sourcei(_voice, AL_LOOPING, _loop ? AL_TRUE : AL_FALSE);
     // The mixer's space has -z ahead.
-    alSource3f(_voice, AL_POSITION, direction.x, direction.y, -direction.z);
+    OpenAl().Source3f(_voice, AL_POSITION, direction.x, direction.y, -direction.z);
 }
 
 void AudioSource::UpdateVoices() {

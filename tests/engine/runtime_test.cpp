@@ -2,6 +2,7 @@
 #include "runtime/date_time.h"
 #include "runtime/format.h"
 #include "runtime/numbers.h"
+#include "runtime/shared_library.h"
 #include "runtime/text.h"
 #include "support/engine_test.h"
 
@@ -12,6 +13,9 @@ namespace {
 
 using namespace Engine;
 using testing::ElementsAre;
+using testing::StartsWith;
+using testing::StrEq;
+using testing::ThrowsMessage;
 using RuntimeTest = EngineTest;
 
 struct Counter : Object {
@@ -116,6 +120,18 @@ TEST(Numbers, HaveDefinedResultsAtTheirLimits) {
     EXPECT_THROW(Value(70000).As<std::int16_t>(), RangeError);
     EXPECT_EQ(DateTime::UnixEpoch().Ticks(), 621355968000000000);
     EXPECT_THROW(DateTime().AddDays(-1), RangeError);
+}
+
+TEST(SharedLibraries, FindTheirFunctionsAndNameWhatIsMissing) {
+    const SharedLibrary maths("libm.so.6", "The maths library");
+    double (*cosine)(double) = nullptr;
+    maths.Resolve("cos", cosine);
+    EXPECT_DOUBLE_EQ(cosine(0), 1);
+
+    EXPECT_THAT([&] { maths.Resolve("no_such_function", cosine); },
+                ThrowsMessage<IoError>(StrEq("The maths library libm.so.6 has no no_such_function.")));
+    EXPECT_THAT([] { SharedLibrary("libno-such-library.so.1", "The missing library"); },
+                ThrowsMessage<IoError>(StartsWith("The missing library cannot be opened: ")));
 }
 
 TEST_F(RuntimeTest, ConsoleRaisesAWorkersMessageOnTheMainThread) {
