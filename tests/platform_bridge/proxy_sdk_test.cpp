@@ -50,6 +50,19 @@ TEST_F(ProxySDKTest, AnEventWithoutAListenerIsLost) {
     EXPECT_THAT(received.texts, IsEmpty());
 }
 
+TEST_F(ProxySDKTest, AnAbsentNameGetsNoListenerAndItsEventsAreDropped) {
+    const auto bridge = New<ProxySDK>();
+    Received received;
+    bridge->AddEvent("", received.As("nameless"), "", "");
+    EXPECT_TRUE(bridge->events().empty());
+    bridge->DispatchEvent("", "x");
+    EXPECT_TRUE(bridge->QueuedTasks().empty());
+    bridge->Update();
+    EXPECT_THAT(received.texts, IsEmpty());
+    RunFrames(1);
+    EXPECT_THAT(messages, testing::Contains("ProxySDK:actionName:,str:,json:")) << "the action still runs";
+}
+
 TEST_F(ProxySDKTest, RemovingTakesOneListenerOrTheName) {
     const auto bridge = New<ProxySDK>();
     Received received;
