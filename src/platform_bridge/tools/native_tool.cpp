@@ -250,7 +250,7 @@ void SDKInterfaceIos::fetchVirtualKeyboardHeightHandler(const std::string& param
 }
 
 void SDKInterfaceIos::openStore(const std::string& appId) {
-    kp::ProxySDK::Log("iOS NativeTool openStore:https://apps.apple.com/app/id" + appId);
+    Engine::Application::OpenURL("https://apps.apple.com/app/id" + appId);
 }
 
 void SDKInterfaceIos::vibrator(const std::string& time) {
