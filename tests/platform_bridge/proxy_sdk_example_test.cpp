@@ -126,8 +126,8 @@ TEST_F(ProxySDKExampleTest, AskingForAnAdListensOnceToEachOfTheSevenAdEventsAndS
     for (const char* event :
          {"TRADPLUS_LOAD_AD_SUCC", "TRADPLUS_LOAD_AD_FAIL", "TRADPLUS_CLOSE_AD", "TRADPLUS_SHOWAD",
           "TRADPLUS_CLICK_AD", "TRADPLUS_AD_REWARD", "TRADPLUS_AD_ECPM"}) {
-        ASSERT_EQ(events.count(event), 1u) << event;
-        EXPECT_EQ(events.at(event).size(), 1u) << event;
+        ASSERT_TRUE(events.contains(event)) << event;
+        EXPECT_EQ(events.find(event)->second.size(), 1u) << event;
     }
     std::vector<std::string> requests;
     for (const std::string& line : Lines()) {

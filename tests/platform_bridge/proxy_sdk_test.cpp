@@ -50,6 +50,19 @@ TEST_F(ProxySDKTest, AnEventWithoutAListenerIsLost) {
     EXPECT_THAT(received.texts, IsEmpty());
 }
 
+TEST_F(ProxySDKTest, TheListenersAreWalkedInTheOrderTheirNamesWereEntered) {
+    const auto bridge = New<ProxySDK>();
+    Received received;
+    for (const char* name : {"B", "A", "C", "B"}) {
+        bridge->AddEvent(name, received.As(name), "", "");
+    }
+    std::vector<std::string> names;
+    for (const auto& [name, listeners] : bridge->events()) {
+        names.push_back(name);
+    }
+    EXPECT_THAT(names, ElementsAre("A", "C", "B")) << "a replaced name is entered anew";
+}
+
 TEST_F(ProxySDKTest, AnAbsentNameGetsNoListenerAndItsEventsAreDropped) {
     const auto bridge = New<ProxySDK>();
     Received received;
@@ -69,9 +82,9 @@ TEST_F(ProxySDKTest, RemovingTakesOneListenerOrTheName) {
     const auto listener = received.As("one");
     bridge->AddEvent("A", listener, "", "");
     bridge->RemoveEvent("A", received.As("other"));
-    EXPECT_EQ(bridge->events().count("A"), 1u);
+    EXPECT_TRUE(bridge->events().contains("A"));
     bridge->RemoveEvent("A", listener);
-    EXPECT_EQ(bridge->events().count("A"), 0u);
+    EXPECT_FALSE(bridge->events().contains("A"));
     bridge->AddEvent("B", listener, "", "");
     bridge->RemoveAllEvents();
     EXPECT_TRUE(bridge->events().empty());

@@ -2,10 +2,10 @@
 
 #include "platform_bridge/core/i_sdk_action.h"
 #include "platform_bridge/core/proxy_sdk_tables.h"
+#include "runtime/containers.h"
 #include "runtime/delegate.h"
 
 #include <cstdint>
-#include <map>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -21,7 +21,8 @@ namespace kp {
 class ZQ_CLASS ProxySDK : public Engine::Object {
 public:
     using Listener = Engine::Delegate<void(std::string)>;
-    using Registry = std::map<std::string, std::vector<Listener>>;
+    /// Walked in the order in which the names were entered.
+    using Registry = Engine::OrderedMap<std::string, std::vector<Listener>>;
 
     /// `Log` writes only while this is set.
     static inline bool isDebug = true;
