@@ -112,6 +112,14 @@ TEST_F(ProxySDKExampleTest, ASignInAnswerIsLoggedWithItsSecretsMaskedAndTheRestR
     Raise("APPLE_LOGIN", "eyJhbGciOiJSUzI1NiJ9.payload");
     const auto bare = Lines();
     EXPECT_THAT(bare, Contains("appleLoginClick:" + std::string(24, '*') + "load"));
+    // Below the depth that the mask reads, and so deep that writing it again would run out of stack.
+    for (const int depth : {70, 200'000}) {
+        const std::string payload =
+            std::string(depth, '[') + R"({"token":"deep-secret-value"})" + std::string(depth, ']');
+        Raise("APPLE_LOGIN", payload);
+        EXPECT_THAT(Lines(), Contains("appleLoginClick:" + std::string(payload.size() - 4, '*') + "]]]]"))
+            << depth;
+    }
     for (const auto& lines : {facebook, apple, bare}) {
         EXPECT_THAT(lines, Each(Not(AnyOf(HasSubstr("0123456789"), HasSubstr("c0de"), HasSubstr("eyJ")))));
     }
