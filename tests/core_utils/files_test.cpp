@@ -11,11 +11,13 @@
 #include "runtime/errors.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
+#include "support/allocations.h"
 #include "support/engine_test.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 #include <thread>
 
@@ -314,6 +316,15 @@ TEST_F(FileUtilsTest, BinaryFieldsRoundTripAndFailuresAreLogged) {
     EXPECT_THAT(LogText(), HasSubstr("FileUtil BrReadInt32:"));
     FileUtils::BinaryReaderClose(reader);
     FileUtils::BinaryReaderClose(nullptr);
+
+    // A read of more than the file holds gives what is there, without asking memory for the rest.
+    const auto stream = FileUtils::FileOpen(path, FileMode::Open, FileAccess::Read);
+    stream->SetPosition(2);
+    Engine::Bytes rest;
+    EXPECT_LT(LargestAllocation([&] { rest = stream->Read(std::numeric_limits<int>::max()); }), 1 << 20);
+    EXPECT_EQ(Engine::AsText(rest), expected.substr(2));
+    EXPECT_TRUE(stream->Read(std::numeric_limits<int>::max()).empty());
+    FileUtils::FileStreamClose(stream);
 
     // A length prefix that claims more than the file holds.
     Write("damaged.bin", "\xFF\xFF\xFF\x7F!");
