@@ -442,6 +442,8 @@ TEST_F(FileUtilsTest, ObjectsComeBackFromTheirBinaryFormWithEveryField) {
     FileUtils::WriteAllBytes(path, FileUtils::SerializeToBinary(Engine::New<SavedOther>()));
     EXPECT_THROW(FileUtils::DeserializeFilePath<Engine::Ref<SavedProfile>>(path), Engine::InvalidCastError);
     EXPECT_THROW(FileUtils::DeserializeWithBinary(Engine::ToBytes("not stored")), Engine::FormatError);
+    // Data of arrays nested within each other far deeper than any stored object is refused, not followed.
+    EXPECT_THROW(FileUtils::DeserializeWithBinary(Engine::Bytes(1'000'000, 0x81)), Engine::FormatError);
 
     profile->Friend->Friend = profile;
     EXPECT_THROW(FileUtils::SerializeToBinary(profile), Engine::InvalidOperationError);
