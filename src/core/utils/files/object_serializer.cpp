@@ -4,6 +4,7 @@
 #include "bundle/value_json.h"
 #include "reflect/member.h"
 #include "runtime/boxes.h"
+#include "runtime/cbor.h"
 #include "runtime/errors.h"
 
 #include <nlohmann/json.hpp>
@@ -289,48 +290,6 @@ Json ReadXml(pugi::xml_node node, const Type& type, int depth) {
     }
 }
 
-/// Builds the tree of binary data, refusing nesting deeper than any stored object has: the reader follows
-/// each level on the stack, which damaged data could otherwise exhaust.
-class DepthLimitedTree final : public nlohmann::json_sax<Json> {
-public:
-    explicit DepthLimitedTree(Json& tree) : _builder(tree) {}
-
-    bool null() override { return _builder.null(); }
-    bool boolean(bool value) override { return _builder.boolean(value); }
-    bool number_integer(number_integer_t value) override { return _builder.number_integer(value); }
-    bool number_unsigned(number_unsigned_t value) override { return _builder.number_unsigned(value); }
-    bool number_float(number_float_t value, const string_t& text) override {
-        return _builder.number_float(value, text);
-    }
-    bool string(string_t& value) override { return _builder.string(value); }
-    bool binary(binary_t& value) override { return _builder.binary(value); }
-    bool start_object(std::size_t size) override { return Enter() && _builder.start_object(size); }
-    bool key(string_t& value) override { return _builder.key(value); }
-    bool end_object() override { return Leave() && _builder.end_object(); }
-    bool start_array(std::size_t size) override { return Enter() && _builder.start_array(size); }
-    bool end_array() override { return Leave() && _builder.end_array(); }
-    bool parse_error(std::size_t position, const std::string& token,
-                     const nlohmann::detail::exception& error) override {
-        return _builder.parse_error(position, token, error);
-    }
-
-    bool IsTooDeep() const { return _isTooDeep; }
-
-private:
-    bool Enter() {
-        _isTooDeep = ++_depth > MaxTreeDepth;
-        return !_isTooDeep;
-    }
-    bool Leave() {
-        --_depth;
-        return true;
-    }
-
-    nlohmann::detail::json_sax_dom_parser<Json> _builder;
-    std::size_t _depth = 0;
-    bool _isTooDeep = false;
-};
-
 } // namespace
 
 Engine::Bytes ToBinary(const Value& value) {
@@ -340,13 +299,9 @@ Engine::Bytes ToBinary(const Value& value) {
 Value FromBinary(const Engine::Bytes& data) {
     Json tree;
     try {
-        DepthLimitedTree builder(tree);
-        if (!Json::sax_parse(data, &builder, Json::input_format_t::cbor)) {
-            throw Engine::FormatError(builder.IsTooDeep() ? "The data nests too deeply."
-                                                          : "The data is not a stored object.");
-        }
-    } catch (const Json::exception& exception) {
-        throw Engine::FormatError(std::string("The data is not a stored object: ") + exception.what());
+        tree = Engine::ReadCbor<Json>(data, MaxTreeDepth);
+    } catch (const Engine::FormatError& error) {
+        throw Engine::FormatError(std::string("The data is not a stored object: ") + error.what());
     }
     if (!tree.is_object() || !tree.contains("$type")) {
         throw Engine::FormatError("The data is not a stored object.");
