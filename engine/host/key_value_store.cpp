@@ -2,6 +2,7 @@
 
 #include "host/application.h"
 #include "host/files.h"
+#include "runtime/cbor.h"
 #include "runtime/console.h"
 #include "runtime/lifetime.h"
 
@@ -13,6 +14,9 @@ namespace Engine {
 namespace {
 
 using Json = nlohmann::json;
+
+/// The store is flat; a damaged file may nest deeper, which is refused instead of followed.
+constexpr std::size_t MaxDepth = 16;
 
 /// The file is CBOR because scripts store strings that are not text.
 class Store {
@@ -58,7 +62,7 @@ private:
         std::error_code ignored;
         if (_entries.is_null() && std::filesystem::exists(Path(), ignored)) {
             _entries = Json::object();
-            Guarded([this] { _entries = Json::from_cbor(Files::Read(Path())); });
+            Guarded([this] { _entries = ReadCbor<Json>(Files::Read(Path()), MaxDepth); });
         }
         if (!_entries.is_object()) {
             _entries = Json::object();

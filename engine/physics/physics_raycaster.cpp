@@ -33,6 +33,7 @@ void PhysicsRaycaster::Raycast(PointerEventData& eventData, std::vector<RaycastR
         result.distance = hit.distance;
         result.index = static_cast<int>(results.size());
         result.worldPosition = hit.point;
+        result.worldNormal = hit.normal;
         result.screenPosition = eventData.position;
         results.push_back(result);
     }

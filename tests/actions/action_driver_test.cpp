@@ -56,6 +56,25 @@ TEST_F(ActionDriverTest, EachDeferredCallRunsOnceWhenOneThrows) {
     EXPECT_THAT(order, ElementsAre("a", "b", "c"));
 }
 
+TEST_F(ActionDriverTest, ADeferredCallThatRunsTheDriverAgainRunsOnceAndSoDoTheOthers) {
+    std::vector<std::string> order;
+    ZqActionBehaviour::AddNextCall([&] {
+        order.push_back("next");
+        driver->Tick();
+    });
+    ZqActionBehaviour::AddNextCall([&] { order.push_back("next 2"); });
+    ZqActionBehaviour::AddLateCall([&] {
+        order.push_back("late");
+        driver->LateTick();
+        throw InvalidOperationError("late failure");
+    });
+    ZqActionBehaviour::AddLateCall([&] { order.push_back("late 2"); });
+    RunFrames();
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("late failure")));
+    RunFrames(2);
+    EXPECT_THAT(order, ElementsAre("next", "next 2", "late", "late 2"));
+}
+
 TEST_F(ActionDriverTest, ClearEmptiesTheManagerAndSchedulerButNotTheQueues) {
     int calls = 0;
     node->RunAction(New<Recorder>(5));

@@ -73,6 +73,21 @@ TEST_F(CameraActionsTest, ABoltHasASegmentForEveryFourUnitsAndOneToTheEnd) {
     EXPECT_EQ(CCLightningTrack({0, 0}, {41, 0}).Track().size(), 24u);
 }
 
+TEST_F(CameraActionsTest, AnotherBoltAskedOfATrackLeavesItsOwnPointsAsTheyWere) {
+    CCLightningTrack bolt({0, 0}, {4, 0});
+    const std::vector<CCPoint> track = bolt.Track();
+    const std::vector<float> fractions = {0, 0.25f, 0.5f, 0.75f, 1};
+    std::vector<CCPoint> before;
+    for (const float fraction : fractions) {
+        before.push_back(bolt.GetPoint(fraction));
+    }
+    EXPECT_EQ(bolt.CreateBolt({0, 0}, {400, 0}).size(), 202u);
+    EXPECT_EQ(bolt.Track(), track);
+    for (std::size_t i = 0; i < fractions.size(); ++i) {
+        EXPECT_EQ(bolt.GetPoint(fractions[i]), before[i]) << fractions[i];
+    }
+}
+
 TEST_F(CameraActionsTest, ABoltFromAScriptsWildNumbersIsRefusedOrEmptyRatherThanEndless) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     EXPECT_EQ(CCLightningTrack({0, 0}, {nan, 0}).Track().size(), 2u);

@@ -3,10 +3,12 @@
 #include "actions/composite/cc_repeat.h"
 #include "actions/composite/cc_sequence.h"
 #include "actions/composite/cc_timing_actions.h"
+#include "actions/eases/cc_curve_eases.h"
 #include "actions/instant/cc_call_func.h"
 #include "actions/instant/cc_flip.h"
 #include "actions/instant/cc_place.h"
 #include "actions/instant/cc_visibility_actions.h"
+#include "actions/interval/cc_amplitude.h"
 #include "actions/interval/cc_move.h"
 #include "core/log/diagnostic.h"
 
@@ -151,6 +153,49 @@ TEST_F(CompositeActionsTest, SpeedReverseTimeAndTargetedActions) {
     node->StopAllActions();
     node->RunAction(New<CCTargetedAction>(forced, New<CCPlace>(CCPoint(5, 6))));
     EXPECT_EQ(elsewhere->transform().LocalPosition(), Vector3(5, 6, 0));
+}
+
+TEST_F(CompositeActionsTest, AnActionIsNeverMadeToRunItself) {
+    const auto move = [] { return New<CCMoveBy>(1, CCPoint(30, 0)); };
+    const auto repeat = New<CCRepeat>(move(), 2);
+    const auto forever = New<CCRepeatForever>(move());
+    const auto sequence = New<CCSequence>(move(), move());
+    const auto spawn = New<CCSpawn>(move(), move());
+    const auto targeted = New<CCTargetedAction>(node, move());
+    const auto ease = New<CCEaseSineIn>(move());
+    const auto amplitude = New<CCAccelAmplitude>(move(), 1);
+    const std::vector<std::pair<std::string, std::function<void()>>> cycles = {
+        {"repeat of itself", [&] { repeat->SetInnerAction(repeat); }},
+        {"repeat of a sequence that holds it",
+         [&] { repeat->InitWithAction(New<CCSequence>(repeat, move()), 2); }},
+        {"forever of an ease of itself", [&] { forever->InitWithAction(New<CCEaseSineOut>(forever)); }},
+        {"sequence that starts with itself", [&] { sequence->InitOneTwo(sequence, move()); }},
+        {"sequence of a parallel that holds it",
+         [&] {
+             sequence->InitOneTwo(move(), New<CCParallel>(std::vector<Ref<CCFiniteTimeAction>>{sequence}));
+         }},
+        {"spawn of its own reverse in time", [&] { spawn->InitOneTwo(move(), New<CCReverseTime>(spawn)); }},
+        {"targeted action of a repeat of itself",
+         [&] { targeted->InitWithTarget(node, New<CCRepeat>(targeted, 2)); }},
+        {"ease of a forever of itself", [&] { ease->InitWithAction(New<CCRepeatForever>(ease)); }},
+        {"amplitude of a sequence that holds it",
+         [&] { amplitude->InitWithAction(New<CCSequence>(move(), amplitude), 1); }},
+        {"copy into an action that it runs", [&] { New<CCSequence>(sequence, move())->Copy(sequence); }},
+    };
+    for (const auto& [name, makeCycle] : cycles) {
+        EXPECT_THROW(makeCycle(), ArgumentError) << name;
+    }
+
+    node->RunAction(New<CCSpawn>(
+        std::vector<Ref<CCFiniteTimeAction>>{repeat, sequence, spawn, targeted, ease, amplitude}));
+    const Ref<CCNode> other = New<CCNode>();
+    other->RunAction(forever);
+    RunFrames(62);
+    EXPECT_EQ(node->NumberOfRunningActions(), 0);
+    // Two moves each in the repeat, the sequence and the spawn, one in each of the other three.
+    EXPECT_NEAR(object->transform().LocalPosition().x, 9 * 30, 1e-3f);
+    EXPECT_EQ(other->NumberOfRunningActions(), 1);
+    EXPECT_GT(other->Position().X, 30);
 }
 
 TEST_F(CompositeActionsTest, InstantActionsActWhenStartedOrUpdated) {

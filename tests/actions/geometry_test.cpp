@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 
 namespace Testing {
@@ -129,6 +130,22 @@ TEST(GeometryTest, IntegerBoxesAndPoints) {
     EXPECT_EQ(box, CCBoundingBoxI(3, 4, 7, 8));
     EXPECT_EQ(CCPointI(0, 0).Distance(CCPointI(1, 1)), 1);
     EXPECT_EQ(static_cast<CCRect>(CCBoundingBoxI(1, 2, 4, 6)), CCRect(1, 2, 3, 4));
+}
+
+TEST(GeometryTest, IntegerPointsAndBoxesStayDefinedAtTheEndsOfTheIntRange) {
+    EXPECT_EQ(CCPointI(INT_MAX, 0) + CCPointI(1, 0), CCPointI(INT_MIN, 0));
+    EXPECT_EQ(CCPointI(INT_MIN, 0) - CCPointI(1, 0), CCPointI(INT_MAX, 0));
+    EXPECT_EQ(-CCPointI(INT_MIN, 1), CCPointI(INT_MIN, -1));
+    // 65536 squared is 2^32, which wraps to 0; the distance itself is measured exactly.
+    EXPECT_EQ(CCPointI(0, 0).DistanceSQ(CCPointI(65536, 0)), 0);
+    EXPECT_EQ(CCPointI(0, 0).Distance(CCPointI(50000, 0)), 50000);
+    EXPECT_EQ(CCPointI(INT_MIN, 0).Distance(CCPointI(INT_MAX, 0)), INT_MAX);
+
+    const CCSizeI emptySize = CCBoundingBoxI::Null().Size();
+    EXPECT_EQ(emptySize.Width, 1);
+    EXPECT_EQ(emptySize.Height, 1);
+    const auto empty = static_cast<CCRect>(CCBoundingBoxI::Null());
+    EXPECT_EQ(empty.Size, CCSize(1, 1));
 }
 
 } // namespace

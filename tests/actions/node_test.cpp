@@ -111,6 +111,22 @@ TEST_F(NodeTest, OrderTagsAndScheduling) {
     EXPECT_EQ(ticks, 2);
 }
 
+TEST_F(NodeTest, ANodeRefusesToLoseItsManagerOrSchedulerSoThatItCanAlwaysBeCleaned) {
+    int ticks = 0;
+    node->Schedule([&](float) { ++ticks; });
+    node->RunAction(New<Recorder>(5));
+    EXPECT_THROW(node->SetActionManager(nullptr), ArgumentError);
+    EXPECT_THROW(node->SetScheduler(nullptr), ArgumentError);
+    EXPECT_EQ(node->ActionManager(), ZqActionBehaviour::GetActionManagerInstance());
+    EXPECT_EQ(node->Scheduler(), ZqActionBehaviour::GetSchedulerInstance());
+    EXPECT_EQ(node->NumberOfRunningActions(), 1);
+
+    node->Cleanup();
+    RunFrames(3);
+    EXPECT_EQ(ticks, 0);
+    EXPECT_EQ(node->NumberOfRunningActions(), 0);
+}
+
 TEST_F(NodeTest, OpacityGoesToACanvasGroupAndColourToEveryActiveGraphic) {
     const Ref<Image> own = object->AddComponent<Image>();
     const Ref<Image> child = New<SceneObject>("Child", object->transform())->AddComponent<Image>();

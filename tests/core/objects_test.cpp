@@ -10,6 +10,7 @@
 #include "core/objects/zq_object.h"
 #include "support/engine_test.h"
 
+#include <limits>
 #include <sstream>
 #include <thread>
 
@@ -61,6 +62,15 @@ TEST_F(ObjectsTest, ObjectsCountTheirHoldersAndDisposeAtExactlyZero) {
     ExtendRefCount::Release(*unheld);
     EXPECT_EQ(unheld->RefCount(), -2);
     EXPECT_EQ(unheld->disposals, 0);
+
+    // A script may set any count: the counts wrap at their limits and never dispose there.
+    const auto extreme = New<Foo>();
+    extreme->SetRefCount(std::numeric_limits<int>::max());
+    ExtendRefCount::Retain(*extreme);
+    EXPECT_EQ(extreme->RefCount(), std::numeric_limits<int>::min());
+    ExtendRefCount::Release(*extreme);
+    EXPECT_EQ(extreme->RefCount(), std::numeric_limits<int>::max());
+    EXPECT_EQ(extreme->disposals, 0);
 }
 
 using ObjectThreads = EngineTest;

@@ -6,6 +6,8 @@
 #include "scene/time.h"
 #include "support/engine_test.h"
 
+#include <limits>
+
 namespace Testing {
 namespace {
 
@@ -236,8 +238,9 @@ TEST_F(TimeScaleTest, TheScaleIsClampedAndTinyScalesPause) {
         float engine;
         bool isPaused;
     };
+    const float notANumber = std::numeric_limits<float>::quiet_NaN();
     for (const Case& c : {Case{5, 3, 3, false}, Case{-1, 0, 0, true}, Case{0.0005f, 0, 0.0005f, true},
-                          Case{0.5f, 0.5f, 0.5f, false}}) {
+                          Case{0.5f, 0.5f, 0.5f, false}, Case{notANumber, 0, 0, true}}) {
         time->SetScale(c.set);
         EXPECT_EQ(time->Scale(), c.scale) << c.set;
         EXPECT_FLOAT_EQ(Time::TimeScale(), c.engine) << c.set;
@@ -287,6 +290,18 @@ TEST_F(TimeScaleTest, FadesEndAtTheClampedTargetHoweverSlow) {
     time->Pause(0);
     time->FadeTo(1, 1000);
     EXPECT_TRUE(RunUntil([&] { return time->Scale() > 0; }, 5));
+
+    // Times and targets that are not numbers end at once, or fade to the lowest scale, instead of for ever.
+    const float notANumber = std::numeric_limits<float>::quiet_NaN();
+    time->FadeTo(2, notANumber);
+    EXPECT_FALSE(time->IsFading());
+    EXPECT_FLOAT_EQ(time->Scale(), 2);
+    time->FadeTo(notANumber, 0.5f);
+    ASSERT_TRUE(RunUntil([&] { return !time->IsFading(); }, 5));
+    EXPECT_TRUE(time->IsPaused());
+    time->AutoPlay(notANumber, 0.5f, notANumber);
+    EXPECT_FLOAT_EQ(time->Scale(), 0.5f);
+    EXPECT_TRUE(RunUntil([&] { return !time->IsFading() && time->Scale() == 1; }, 5));
 }
 
 TEST_F(TimeScaleTest, AutoPlayReturnsToNormalUnlessPlayed) {

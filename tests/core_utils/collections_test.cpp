@@ -7,11 +7,13 @@
 #include "core/utils/collections/pair.h"
 #include "core/utils/collections/transform_extension.h"
 #include "scene/scene_object.h"
+#include "support/allocations.h"
 #include "support/engine_test.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 
 namespace Testing {
@@ -248,6 +250,14 @@ TEST_F(ParamsTest, BitArraysGiveNumbersOfAtMost32Bits) {
 
     EXPECT_EQ(ZqPlugins::BitArrayExtension::ToNumeral(std::deque<bool>(33, true)), 0);
     EXPECT_THAT(LogText(), testing::HasSubstr("must be at most 32 bits long."));
+    // Answered without billions of bits made first.
+    int longest = -1;
+    const auto readLongest = [&] {
+        longest = ZqPlugins::BitArrayExtension::GetNumeral(bits, 0, std::numeric_limits<int>::max());
+    };
+    EXPECT_LT(LargestAllocation(readLongest), 1 << 20);
+    EXPECT_EQ(longest, 0);
+    EXPECT_EQ(ZqPlugins::BitArrayExtension::GetNumeral(bits, 0, 33), 0);
     EXPECT_EQ(ZqPlugins::BitArrayExtension::ToNumeral(std::nullopt), 0);
     EXPECT_THAT(LogText(), testing::HasSubstr("array is nothing."));
 }

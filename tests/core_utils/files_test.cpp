@@ -11,11 +11,13 @@
 #include "runtime/errors.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
+#include "support/allocations.h"
 #include "support/engine_test.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 #include <thread>
 
@@ -220,6 +222,61 @@ TEST_F(FileUtilsTest, ARemovalListDeletesOnlyInsideItsFolder) {
     FileUtils::removeFileList(PathOf("missing"), PathOf("dest"));
 }
 
+/// An archive of empty deflated entries whose directory claims the given sizes, as only zip64 fields can.
+Engine::Bytes ArchiveClaiming(const std::vector<std::uint64_t>& sizes) {
+    Engine::Bytes bytes;
+    const auto put = [&](std::uint64_t value, int width) {
+        for (int i = 0; i < width; ++i) {
+            bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+        }
+    };
+    constexpr std::uint32_t Unknown = 0xFFFFFFFF;
+    const auto header = [&](std::uint32_t signature, bool isCentral, std::size_t index, std::size_t offset) {
+        put(signature, 4);
+        if (isCentral) {
+            put(45, 2);
+        }
+        put(45, 2);
+        put(0, 2);
+        put(8, 2);
+        put(0, 4);
+        put(0, 4);
+        put(Unknown, 4);
+        put(Unknown, 4);
+        put(2, 2);
+        put(20, 2);
+        if (isCentral) {
+            put(0, 6);
+            put(0, 4);
+            put(offset, 4);
+        }
+        bytes.push_back('f');
+        bytes.push_back(static_cast<std::uint8_t>('0' + index));
+        put(1, 2);
+        put(16, 2);
+        put(sizes[index], 8);
+        put(0, 8);
+    };
+    std::vector<std::size_t> offsets;
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        offsets.push_back(bytes.size());
+        header(0x04034B50, false, i, 0);
+    }
+    const std::size_t directory = bytes.size();
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        header(0x02014B50, true, i, offsets[i]);
+    }
+    const std::size_t directorySize = bytes.size() - directory;
+    put(0x06054B50, 4);
+    put(0, 4);
+    put(sizes.size(), 2);
+    put(sizes.size(), 2);
+    put(directorySize, 4);
+    put(directory, 4);
+    put(0, 2);
+    return bytes;
+}
+
 TEST_F(FileUtilsTest, ExtractsArchivesAsUnzipDoesButNeverOutsideTheFolder) {
     const std::map<std::string, Engine::Bytes> entries = {
         {"dir\\file.txt", Engine::ToBytes("backslash")},
@@ -248,6 +305,11 @@ TEST_F(FileUtilsTest, ExtractsArchivesAsUnzipDoesButNeverOutsideTheFolder) {
     std::int64_t size = 0;
     listing >> count >> files >> size;
     EXPECT_EQ(FileUtils::GetExtractedZipSize(archive, ""), size);
+
+    // Sizes whose sum lies beyond any number give the largest one instead of wrapping round.
+    const std::string claims =
+        Write("claims.zip", Engine::AsText(ArchiveClaiming({1ULL << 62, 1ULL << 62, 1ULL << 62})));
+    EXPECT_EQ(FileUtils::GetExtractedZipSize(claims, ""), std::numeric_limits<std::int64_t>::max());
 }
 
 TEST_F(FileUtilsTest, ExtractsAnArchiveThatZipEncrypted) {
@@ -314,6 +376,15 @@ TEST_F(FileUtilsTest, BinaryFieldsRoundTripAndFailuresAreLogged) {
     EXPECT_THAT(LogText(), HasSubstr("FileUtil BrReadInt32:"));
     FileUtils::BinaryReaderClose(reader);
     FileUtils::BinaryReaderClose(nullptr);
+
+    // A read of more than the file holds gives what is there, without asking memory for the rest.
+    const auto stream = FileUtils::FileOpen(path, FileMode::Open, FileAccess::Read);
+    stream->SetPosition(2);
+    Engine::Bytes rest;
+    EXPECT_LT(LargestAllocation([&] { rest = stream->Read(std::numeric_limits<int>::max()); }), 1 << 20);
+    EXPECT_EQ(Engine::AsText(rest), expected.substr(2));
+    EXPECT_TRUE(stream->Read(std::numeric_limits<int>::max()).empty());
+    FileUtils::FileStreamClose(stream);
 
     // A length prefix that claims more than the file holds.
     Write("damaged.bin", "\xFF\xFF\xFF\x7F!");
@@ -431,6 +502,8 @@ TEST_F(FileUtilsTest, ObjectsComeBackFromTheirBinaryFormWithEveryField) {
     FileUtils::WriteAllBytes(path, FileUtils::SerializeToBinary(Engine::New<SavedOther>()));
     EXPECT_THROW(FileUtils::DeserializeFilePath<Engine::Ref<SavedProfile>>(path), Engine::InvalidCastError);
     EXPECT_THROW(FileUtils::DeserializeWithBinary(Engine::ToBytes("not stored")), Engine::FormatError);
+    // Data of arrays nested within each other far deeper than any stored object is refused, not followed.
+    EXPECT_THROW(FileUtils::DeserializeWithBinary(Engine::Bytes(1'000'000, 0x81)), Engine::FormatError);
 
     profile->Friend->Friend = profile;
     EXPECT_THROW(FileUtils::SerializeToBinary(profile), Engine::InvalidOperationError);

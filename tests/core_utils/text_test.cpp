@@ -103,6 +103,10 @@ TEST(StringHelper, ReadsHexKeysAndJoinsLists) {
     EXPECT_EQ(StringHelper::CompareTo("a", std::nullopt), 1);
     EXPECT_LT(StringHelper::CompareTo("a", "b"), 0);
     EXPECT_EQ(StringHelper::CompareTo("b", "b"), 0);
+    // Texts that differ only after a zero character differ too.
+    using namespace std::string_literals;
+    EXPECT_LT(StringHelper::CompareTo("a\0b"s, "a\0c"s), 0);
+    EXPECT_GT(StringHelper::CompareTo("a\0"s, "a"s), 0);
 }
 
 TEST(CodingUtils, ConvertsBetweenGbkAndUtf8) {

@@ -155,6 +155,12 @@ TEST_F(RuntimeTest, SettingsComeBackFromTheirFileAndADamagedOneStartsEmpty) {
     WriteFile(scratch / "data/settings.cbor", "\xA5\x01");
     EXPECT_FALSE(KeyValueStore::HasKey("level"));
     EXPECT_EQ(TakeErrors().size(), 1);
+
+    // Arrays nested within each other a million deep are refused, not followed down the stack.
+    KeyValueStore::Close();
+    WriteFile(scratch / "data/settings.cbor", std::string(1'000'000, '\x81'));
+    EXPECT_FALSE(KeyValueStore::HasKey("level"));
+    EXPECT_EQ(TakeErrors().size(), 1);
 }
 
 TEST(RegistryGenerator, RefusesAMemberThatScriptsCannotUseWithItsFileAndLine) {

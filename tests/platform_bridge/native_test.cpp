@@ -112,6 +112,18 @@ TEST_F(NativeTest, PhotoPickerReportsThatItIsNotAvailableAndNeverCallsBack) {
     EXPECT_THAT(picked, ElementsAre("/pictures/a.png"));
 }
 
+TEST_F(NativeTest, AStartedPickerDoesNotKeepItsProxyAlive) {
+    Weak<ZqCommon::PhotoManageProxy> watched;
+    {
+        const auto proxy = New<ZqCommon::PhotoManageProxy>([](std::string) {});
+        watched = proxy;
+        proxy->startGetPhotoFromAndroid();
+        proxy->startGetPhotoFromIOS();
+        EXPECT_TRUE(watched);
+    }
+    EXPECT_FALSE(watched);
+}
+
 TEST_F(NativeTest, PhotoAnswerWithoutAStartedPickerChangesNothing) {
     bool called = false;
     const auto proxy = New<ZqCommon::PhotoManageProxy>([&](std::string) { called = true; });

@@ -112,6 +112,14 @@ TEST_F(ProxySDKExampleTest, ASignInAnswerIsLoggedWithItsSecretsMaskedAndTheRestR
     Raise("APPLE_LOGIN", "eyJhbGciOiJSUzI1NiJ9.payload");
     const auto bare = Lines();
     EXPECT_THAT(bare, Contains("appleLoginClick:" + std::string(24, '*') + "load"));
+    // Below the depth that the mask reads, and so deep that writing it again would run out of stack.
+    for (const int depth : {70, 200'000}) {
+        const std::string payload =
+            std::string(depth, '[') + R"({"token":"deep-secret-value"})" + std::string(depth, ']');
+        Raise("APPLE_LOGIN", payload);
+        EXPECT_THAT(Lines(), Contains("appleLoginClick:" + std::string(payload.size() - 4, '*') + "]]]]"))
+            << depth;
+    }
     for (const auto& lines : {facebook, apple, bare}) {
         EXPECT_THAT(lines, Each(Not(AnyOf(HasSubstr("0123456789"), HasSubstr("c0de"), HasSubstr("eyJ")))));
     }
@@ -126,8 +134,8 @@ TEST_F(ProxySDKExampleTest, AskingForAnAdListensOnceToEachOfTheSevenAdEventsAndS
     for (const char* event :
          {"TRADPLUS_LOAD_AD_SUCC", "TRADPLUS_LOAD_AD_FAIL", "TRADPLUS_CLOSE_AD", "TRADPLUS_SHOWAD",
           "TRADPLUS_CLICK_AD", "TRADPLUS_AD_REWARD", "TRADPLUS_AD_ECPM"}) {
-        ASSERT_EQ(events.count(event), 1u) << event;
-        EXPECT_EQ(events.at(event).size(), 1u) << event;
+        ASSERT_TRUE(events.contains(event)) << event;
+        EXPECT_EQ(events.find(event)->second.size(), 1u) << event;
     }
     std::vector<std::string> requests;
     for (const std::string& line : Lines()) {

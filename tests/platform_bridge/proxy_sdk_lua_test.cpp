@@ -117,7 +117,7 @@ TEST_F(ProxySDKLuaTest, TheTaskEventQueuesAndUnqueuesLuaFunctionsAndRefusesAnyth
         bridge:Update()
         bridge:Update()
     )lua");
-    EXPECT_EQ(Evaluate("ran").AsString(), "ba");
+    EXPECT_EQ(Evaluate("ran").AsString(), "ab") << "the last of the two queued calls of a goes";
     EXPECT_EQ(
         ErrorOf("bridgeUnderTest.TaskInMainThread = function() end"),
         "The event 'kp.ProxySDK.TaskInMainThread' can only appear on the left hand side of += or -= when "

@@ -50,15 +50,41 @@ TEST_F(ProxySDKTest, AnEventWithoutAListenerIsLost) {
     EXPECT_THAT(received.texts, IsEmpty());
 }
 
+TEST_F(ProxySDKTest, TheListenersAreWalkedInTheOrderTheirNamesWereEntered) {
+    const auto bridge = New<ProxySDK>();
+    Received received;
+    for (const char* name : {"B", "A", "C", "B"}) {
+        bridge->AddEvent(name, received.As(name), "", "");
+    }
+    std::vector<std::string> names;
+    for (const auto& [name, listeners] : bridge->events()) {
+        names.push_back(name);
+    }
+    EXPECT_THAT(names, ElementsAre("A", "C", "B")) << "a replaced name is entered anew";
+}
+
+TEST_F(ProxySDKTest, AnAbsentNameGetsNoListenerAndItsEventsAreDropped) {
+    const auto bridge = New<ProxySDK>();
+    Received received;
+    bridge->AddEvent("", received.As("nameless"), "", "");
+    EXPECT_TRUE(bridge->events().empty());
+    bridge->DispatchEvent("", "x");
+    EXPECT_TRUE(bridge->QueuedTasks().empty());
+    bridge->Update();
+    EXPECT_THAT(received.texts, IsEmpty());
+    RunFrames(1);
+    EXPECT_THAT(messages, testing::Contains("ProxySDK:actionName:,str:,json:")) << "the action still runs";
+}
+
 TEST_F(ProxySDKTest, RemovingTakesOneListenerOrTheName) {
     const auto bridge = New<ProxySDK>();
     Received received;
     const auto listener = received.As("one");
     bridge->AddEvent("A", listener, "", "");
     bridge->RemoveEvent("A", received.As("other"));
-    EXPECT_EQ(bridge->events().count("A"), 1u);
+    EXPECT_TRUE(bridge->events().contains("A"));
     bridge->RemoveEvent("A", listener);
-    EXPECT_EQ(bridge->events().count("A"), 0u);
+    EXPECT_FALSE(bridge->events().contains("A"));
     bridge->AddEvent("B", listener, "", "");
     bridge->RemoveAllEvents();
     EXPECT_TRUE(bridge->events().empty());

@@ -1,3 +1,4 @@
+#include "host/application.h"
 #include "platform_bridge/core/lazy_instance.h"
 #include "platform_bridge/core/proxy_sdk.h"
 #include "platform_bridge/tools/adjust_tool.h"
@@ -158,7 +159,14 @@ TEST_F(ServiceToolsTest, WithoutAPlatformSideEveryToolAnswersItsDefaultAndTheIPh
     }
     none->vibrator("500");
     iPhone->vibrator("600");
+    std::vector<std::string> opened;
+    Application::SetUrlHandler([&](const std::string& url) { opened.push_back(url); });
+    none->openStoreFB();
     iPhone->openStoreFB();
+    iPhone->openStore("454638411");
+    Application::SetUrlHandler({});
+    EXPECT_THAT(opened, ElementsAre("https://apps.apple.com/app/id284882215",
+                                    "https://apps.apple.com/app/id454638411"));
 
     New<TradPlusTool>(RuntimePlatform::OSX)->createAndLoadRewardedAd("{}");
     const auto ads = New<TradPlusTool>(RuntimePlatform::IOS);
@@ -183,7 +191,6 @@ TEST_F(ServiceToolsTest, WithoutAPlatformSideEveryToolAnswersItsDefaultAndTheIPh
         lines,
         ElementsAre("ProxySDK:iOS getKeyboardHeight:height-->0", "ProxySDK:iOS NativeTool vibrator:2-->500",
                     "ProxySDK:iOS NativeTool vibrator:1-->600", "ProxySDK:iOS NativeTool vibrator:3-->600",
-                    "ProxySDK:iOS NativeTool openStore:https://apps.apple.com/app/id284882215",
                     "ProxySDK:iOS TradPlusTool _api:1-->OSX", "ProxySDK:iOS TradPlusTool _api:4-->OSX",
                     "ProxySDK:iOS TradPlusTool createAndLoadRewardedAd:4-->{}",
                     "ProxySDK:iOS TradPlusTool _api:1-->IOS", "ProxySDK:iOS TradPlusTool _api:3-->IOS",

@@ -6,6 +6,8 @@
 #include "ui/input/zq_graphic_raycaster.h"
 #include "ui/input/zq_physics_raycaster.h"
 
+#include <limits>
+
 namespace Testing {
 namespace {
 
@@ -19,7 +21,17 @@ TEST_F(RaycasterTest, DistancesCountInWholeStepsOfATenThousandth) {
         float distance;
         float steps;
     };
-    const Case cases[] = {{0, 0}, {12.34567f, 123456}, {12.34568f, 123456}, {0.00009f, 0}, {3.5f, 35000}};
+    constexpr float Huge = std::numeric_limits<float>::max();
+    constexpr auto Limit = static_cast<float>(std::numeric_limits<long long>::max());
+    const Case cases[] = {{0, 0},
+                          {12.34567f, 123456},
+                          {12.34568f, 123456},
+                          {0.00009f, 0},
+                          {3.5f, 35000},
+                          {Huge, Limit},
+                          {std::numeric_limits<float>::infinity(), Limit},
+                          {-Huge, -Limit},
+                          {std::numeric_limits<float>::quiet_NaN(), 0}};
     for (const Case& c : cases) {
         EXPECT_EQ(QuantizeHitDistance(c.distance), c.steps) << c.distance;
     }
@@ -36,14 +48,19 @@ TEST_F(RaycasterTest, CanvasHitsLoseTheirWorldPositionAndKeepEarlierEntries) {
     RaycastResult earlier;
     earlier.distance = 1.23456789f;
     earlier.worldPosition = {1, 2, 3};
+    earlier.worldNormal = {0, 0, -1};
+    earlier.displayIndex = 1;
     std::vector<RaycastResult> results{earlier};
     raycaster->Raycast(*pointer, results);
     ASSERT_EQ(results.size(), 2u);
     EXPECT_EQ(results[0].distance, earlier.distance);
     EXPECT_EQ(results[0].worldPosition, earlier.worldPosition);
+    EXPECT_EQ(results[0].worldNormal, earlier.worldNormal);
+    EXPECT_EQ(results[0].displayIndex, 1);
     EXPECT_EQ(results[1].gameObject.Get(), &image->sceneObject());
     EXPECT_EQ(results[1].distance, 0);
     EXPECT_EQ(results[1].worldPosition, Vector3());
+    EXPECT_EQ(results[1].worldNormal, Vector3()) << "the engine's hit faces the camera";
     EXPECT_EQ(results[1].module.Get(), raycaster.Get());
 }
 
@@ -76,6 +93,7 @@ TEST_F(RaycasterTest, ColliderHitsTakeTheLayerAndOrderOfTheirOwnMarker) {
         EXPECT_EQ(results[index].gameObject.Get(), expected[index].gameObject.Get());
         EXPECT_EQ(results[index].distance, QuantizeHitDistance(expected[index].distance));
         EXPECT_EQ(results[index].worldPosition, expected[index].worldPosition);
+        EXPECT_EQ(results[index].worldNormal, Vector3(0, 0, -1)) << "the face that the eye looks at";
         EXPECT_EQ(results[index].depth, 0);
     }
     EXPECT_EQ(results[0].gameObject.Get(), bare.Get());

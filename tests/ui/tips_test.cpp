@@ -156,5 +156,58 @@ TEST_F(TipsTest, HoldingAnObjectLongEnoughOpensItsTipUntilRelease) {
     EXPECT_FALSE(tip->Inside());
 }
 
+TEST_F(TipsTest, ATipStaysOnTheCanvasAutomaticallyAndAFixedOneRestsOnTheLowerBound) {
+    UIOverlay::Instance()->Tips();
+    assets->Complete("tooltips", Template("tooltips"));
+    RunFrames();
+    const Ref<ToolTip> tip = UIOverlay::Instance()->Tips();
+    // The canvas is 200 units square around the pointer's middle; the bounds are 360 and 640 units away.
+    const auto place = [&](Vector2 pointer, TipsAnchor anchor, Vector2 shift) {
+        tip->SetTooltip("Roll", {pointer.x, pointer.y, 0}, anchor, false, shift.x, shift.y, false, 2);
+        return Vector2(tip->transform().LocalPosition().x, tip->transform().LocalPosition().y);
+    };
+    struct Case {
+        const char* what;
+        Vector2 pointer;
+        TipsAnchor anchor;
+        Vector2 shift;
+        Vector2 sign;
+    };
+    const Case cases[] = {
+        {"room on every side", {100, 100}, TipsAnchor::AutoAnchor, {100, 100}, {1, 1}},
+        {"near the right edge", {180, 100}, TipsAnchor::AutoAnchor, {100, 100}, {-1, 1}},
+        {"near the top", {100, 150}, TipsAnchor::AutoAnchor, {100, 600}, {1, -1}},
+        {"a fixed anchor", {100, 150}, TipsAnchor::LowerLeft, {100, 100}, {-1, -1}},
+    };
+    for (const Case& c : cases) {
+        const Vector2 pointer = place(c.pointer, TipsAnchor::MiddleCenter, {});
+        const Vector2 at = place(c.pointer, c.anchor, c.shift);
+        const Vector2 size = tip->Size();
+        EXPECT_NEAR(at.x, pointer.x + (size.x / 2 + c.shift.x) * c.sign.x, 1e-3) << c.what;
+        EXPECT_NEAR(at.y, pointer.y + (size.y / 2 + c.shift.y) * c.sign.y, 1e-3) << c.what;
+    }
+    EXPECT_NEAR(place({100, 100}, TipsAnchor::MiddleCenter, {}).x, 0, 1e-3) << "one canvas unit a pixel";
+
+    const Vector2 low = place({100, 50}, TipsAnchor::LowerCenter, {0, 600});
+    EXPECT_NEAR(low.y - tip->Size().y / 2, -640, 1e-3) << "its lower edge on the lower bound";
+}
+
+TEST_F(TipsTest, AResizedTipFitsItsTextUpToTheAuthoredWidth) {
+    UIOverlay::Instance()->Tips();
+    assets->Complete("tooltips", Template("tooltips"));
+    RunFrames();
+    const Ref<ToolTip> tip = UIOverlay::Instance()->Tips();
+    const Ref<Text> text = tip->GetComponentInChildren<Text>(true);
+    // The tip is reused: a long text after a short one wraps at its own width.
+    for (const std::string words : {"Hi", "Roll all five dice again to keep the highest pair of them all"}) {
+        tip->SetTooltip(words, {100, 100, 0}, TipsAnchor::Center, false, 0, 0, true, 2);
+        const Rect textRect = text->rectTransform().GetRect();
+        EXPECT_FLOAT_EQ(textRect.width, std::min(text->PreferredWidth(), 300.0f)) << words;
+        EXPECT_FLOAT_EQ(textRect.height, text->PreferredHeight()) << words;
+        EXPECT_EQ(tip->Size(), Vector2(textRect.width + 16, textRect.height + 16)) << words;
+    }
+    EXPECT_FLOAT_EQ(text->rectTransform().GetRect().width, 300) << "the long text keeps the authored width";
+}
+
 } // namespace
 } // namespace Testing

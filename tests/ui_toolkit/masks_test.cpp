@@ -10,6 +10,8 @@
 #include "ui/effects/set_clip_rect.h"
 #include "ui/effects/set_sorting_layer.h"
 
+#include <limits>
+
 namespace Testing {
 namespace {
 
@@ -94,15 +96,28 @@ TEST_F(MasksTest, OnlyMaterialsThatSayTheyClipAreTouchedAndWithoutACameraTheWhol
 TEST_F(MasksTest, AFreeClipRectangleWritesTheSharedMaterials) {
     const Ref<RectTransform> frame = MakeRect(canvas->transform(), {0, 0}, {100, 100}, "Frame");
     frame->sceneObject().SetActive(false);
-    frame->sceneObject().AddComponent<SetClipRect>();
+    const Ref<SetClipRect> clipper = frame->sceneObject().AddComponent<SetClipRect>();
     const Ref<MeshRenderer> effect = Effect(*frame, clipping);
+    const Ref<MeshRenderer> other = Effect(*frame, clipping);
     frame->sceneObject().SetActive(true);
     RunFrames();
-    const Vector4 clip = effect->SharedMaterial()->GetVector("_ClipRect");
-    EXPECT_NEAR(clip.x, -1, 1e-4);
-    EXPECT_NEAR(clip.y, -1, 1e-4);
-    EXPECT_NEAR(clip.z, 0, 1e-4);
-    EXPECT_NEAR(clip.w, 0, 1e-4);
+    const auto expectClip = [](const Ref<MeshRenderer>& renderer, Vector4 expected, const char* what) {
+        const Vector4 clip = renderer->SharedMaterial()->GetVector("_ClipRect");
+        EXPECT_NEAR(clip.x, expected.x, 1e-4) << what;
+        EXPECT_NEAR(clip.y, expected.y, 1e-4) << what;
+        EXPECT_NEAR(clip.z, expected.z, 1e-4) << what;
+        EXPECT_NEAR(clip.w, expected.w, 1e-4) << what;
+    };
+    expectClip(effect, {-1, -1, 0, 0}, "the lower left quarter of the view");
+
+    // Seen in perspective, the rectangle is scaled by the canvas's distance, and only the renderers among
+    // the given components are written.
+    camera->SetOrthographic(false);
+    RunFrames();
+    const Ref<Image> notARenderer = frame->sceneObject().AddComponent<Image>();
+    clipper->SetRectInChildren(std::vector<Ref<Component>>{notARenderer, other});
+    expectClip(other, {-5, -5, 0, 0}, "the given renderer");
+    expectClip(effect, {-1, -1, 0, 0}, "a renderer that was not given");
 }
 
 TEST_F(MasksTest, SortingAddsItsOrderAgainAtEveryCallWhenAskedTo) {
@@ -126,6 +141,9 @@ TEST_F(MasksTest, SortingAddsItsOrderAgainAtEveryCallWhenAskedTo) {
     sorting->addOrderTo = false;
     sorting->ResetOrder(3);
     EXPECT_EQ(renderer->SortingOrder(), 3);
+    sorting->addOrderTo = true;
+    sorting->ResetOrder(std::numeric_limits<int>::max());
+    EXPECT_EQ(renderer->SortingOrder(), std::numeric_limits<int>::min() + 2) << "an order past the top wraps";
 }
 
 } // namespace

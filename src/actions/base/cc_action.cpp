@@ -20,7 +20,17 @@ Ref<Engine::Object> CCAction::Copy(const Ref<ICCCopyable>& zone) {
     if (!action) {
         throw Engine::InvalidCastError("An action can only be copied into an action.");
     }
+    // The copy would hand the action that it fills the actions that hold it.
+    if (Holds(*action)) {
+        throw Engine::ArgumentError("An action cannot be copied into one of the actions that it runs.");
+    }
     return CopyInto(action);
+}
+
+void CCAction::CheckInner(const CCAction* inner) const {
+    if (Reaches(inner, *this)) {
+        throw Engine::ArgumentError("An action cannot run itself.");
+    }
 }
 
 Ref<CCAction> CCAction::CopyInto(const Ref<CCAction>& zone) const {

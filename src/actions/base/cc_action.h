@@ -47,6 +47,10 @@ public:
     /// hold others pass it on.
     ZQ_NATIVE virtual void ReleaseTarget() { _target = nullptr; }
 
+    /// Whether `action` is among the actions that this one runs, at any depth. Actions that hold others
+    /// answer for them.
+    ZQ_NATIVE virtual bool Holds(const CCAction& /*action*/) const { return false; }
+
 protected:
     /// The copy into `zone`, or a new one when `zone` is empty. Each class that has settings overrides it.
     virtual Engine::Ref<CCAction> CopyInto(const Engine::Ref<CCAction>& zone) const;
@@ -76,6 +80,14 @@ protected:
 
     /// Makes a copied-into action ready to start.
     virtual void Rewind() {}
+
+    /// Whether `held` is `action` or runs it.
+    static bool Reaches(const CCAction* held, const CCAction& action) {
+        return held && (held == &action || held->Holds(action));
+    }
+    /// Refuses an inner action that is this one or runs it, since this action would then run itself without
+    /// end.
+    void CheckInner(const CCAction* inner) const;
 
     int m_nTag = kInvalidTag;
 

@@ -17,7 +17,7 @@ constexpr float MaxBoltSegments = 65536;
 } // namespace
 
 CCLightningTrack::CCLightningTrack(const CCPoint& start, const CCPoint& end) : _Start(start), _End(end) {
-    _Track = CreateBolt(start, end);
+    Rebuild();
     _uDir = end - start;
     _Length = _uDir.Normalize();
 }
@@ -26,11 +26,22 @@ void CCLightningTrack::SetSway(float sway) {
     m_Sway = std::max(sway, 1.0f);
     m_Jaggedness = 1 / m_Sway;
     if (!_Track.empty()) {
-        _Track = CreateBolt(_Start, _End);
+        Rebuild();
     }
 }
 
+void CCLightningTrack::Rebuild() {
+    Bolt bolt = BuildBolt(_Start, _End);
+    _Track = std::move(bolt.track);
+    _SegmentLengths = std::move(bolt.segmentLengths);
+    _TrackLength = bolt.length;
+}
+
 std::vector<CCPoint> CCLightningTrack::CreateBolt(const CCPoint& source, const CCPoint& dest) {
+    return BuildBolt(source, dest).track;
+}
+
+CCLightningTrack::Bolt CCLightningTrack::BuildBolt(const CCPoint& source, const CCPoint& dest) const {
     const CCPoint tangent = dest - source;
     const CCPoint normal = CCPoint::Normalize(CCPoint(tangent.Y, -tangent.X));
     const float length = tangent.Length();
@@ -47,9 +58,7 @@ std::vector<CCPoint> CCLightningTrack::CreateBolt(const CCPoint& source, const C
     }
     std::sort(positions.begin(), positions.end());
 
-    std::vector<CCPoint> track;
-    _SegmentLengths.clear();
-    _TrackLength = 0;
+    Bolt bolt;
     CCPoint previousPoint = source;
     float previousDisplacement = 0;
     for (std::size_t i = 1; i < positions.size(); ++i) {
@@ -61,17 +70,17 @@ std::vector<CCPoint> CCLightningTrack::CreateBolt(const CCPoint& source, const C
             displacement *= (1 - position) * 20;
         }
         const CCPoint point = source + tangent * position + normal * displacement;
-        track.push_back(previousPoint);
-        track.push_back(point);
+        bolt.track.push_back(previousPoint);
+        bolt.track.push_back(point);
         const float segment = CCPoint::Distance(point, previousPoint);
-        _SegmentLengths.push_back(segment);
-        _TrackLength += segment;
+        bolt.segmentLengths.push_back(segment);
+        bolt.length += segment;
         previousPoint = point;
         previousDisplacement = displacement;
     }
-    track.push_back(previousPoint);
-    track.push_back(dest);
-    return track;
+    bolt.track.push_back(previousPoint);
+    bolt.track.push_back(dest);
+    return bolt;
 }
 
 CCPoint CCLightningTrack::GetPoint(float position) const {

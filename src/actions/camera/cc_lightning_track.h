@@ -19,11 +19,23 @@ public:
     /// At least 1; rebuilds the bolt.
     ZQ_PROPERTY void SetSway(float sway);
 
+    /// A new bolt, with new random displacements. The track of this one, and the points along it, stay.
     virtual std::vector<CCPoint> CreateBolt(const CCPoint& source, const CCPoint& dest);
     /// The point at a fraction 0..1 of the way; the start point for a bolt without length.
     virtual CCPoint GetPoint(float position) const;
 
 private:
+    /// A bolt with the lengths of its displaced segments, which the points along it are measured by.
+    struct Bolt {
+        std::vector<CCPoint> track;
+        std::vector<float> segmentLengths;
+        float length = 0;
+    };
+
+    Bolt BuildBolt(const CCPoint& source, const CCPoint& dest) const;
+    /// Builds the bolt from the start to the end and takes it as this one.
+    void Rebuild();
+
     float m_Sway = 65;
     float m_Jaggedness = 1.0f / 65;
     CCPoint _Start;

@@ -9,6 +9,7 @@ namespace ZqAction {
 using Engine::Ref;
 
 bool CCRepeat::InitWithAction(const Ref<CCFiniteTimeAction>& action, std::uint32_t times) {
+    CheckInner(action.Stored());
     InitWithDuration(action->Duration() * static_cast<float>(times));
     m_pInnerAction = action;
     m_bActionInstant = dynamic_cast<const CCActionInstant*>(action.Stored()) != nullptr;

@@ -17,10 +17,13 @@ public:
     }
 
     ZQ_PROPERTY const Engine::Ref<CCFiniteTimeAction>& InnerAction() const { return m_pInnerAction; }
+    /// Refuses an action that runs this one.
     ZQ_PROPERTY void SetInnerAction(Engine::Ref<CCFiniteTimeAction> action) {
+        CheckInner(action.Stored());
         m_pInnerAction = std::move(action);
     }
 
+    /// Refuses an action that runs this one.
     bool InitWithAction(const Engine::Ref<CCFiniteTimeAction>& action, std::uint32_t times);
 
     bool IsDone() const override { return m_uTotal == m_uTimes; }
@@ -32,6 +35,9 @@ public:
     Engine::Ref<CCFiniteTimeAction> Reverse() override;
 
     void ReleaseTarget() override;
+    ZQ_NATIVE bool Holds(const CCAction& action) const override {
+        return Reaches(m_pInnerAction.Stored(), action);
+    }
 
 protected:
     Engine::Ref<CCAction> CopyInto(const Engine::Ref<CCAction>& zone) const override;
@@ -56,12 +62,15 @@ public:
     explicit CCRepeatForever(const Engine::Ref<CCActionInterval>& action) : m_pInnerAction(action) {}
 
     ZQ_PROPERTY const Engine::Ref<CCActionInterval>& InnerAction() const { return m_pInnerAction; }
+    /// Refuses an action that runs this one.
     ZQ_PROPERTY void SetInnerAction(Engine::Ref<CCActionInterval> action) {
+        CheckInner(action.Stored());
         m_pInnerAction = std::move(action);
     }
 
+    /// Refuses an action that runs this one.
     bool InitWithAction(const Engine::Ref<CCActionInterval>& action) {
-        m_pInnerAction = action;
+        SetInnerAction(action);
         return true;
     }
 
@@ -73,6 +82,9 @@ public:
     Engine::Ref<CCFiniteTimeAction> Reverse() override;
 
     void ReleaseTarget() override;
+    ZQ_NATIVE bool Holds(const CCAction& action) const override {
+        return Reaches(m_pInnerAction.Stored(), action);
+    }
 
 protected:
     Engine::Ref<CCAction> CopyInto(const Engine::Ref<CCAction>& zone) const override;

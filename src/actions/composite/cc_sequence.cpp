@@ -5,6 +5,8 @@
 #include "actions/instant/cc_place.h"
 #include "actions/nodes/cc_node.h"
 
+#include <algorithm>
+
 namespace ZqAction {
 
 using Engine::Ref;
@@ -43,14 +45,24 @@ CCSequence::CCSequence(const Action& a, const Action& b, const Action& c)
 
 CCSequence::CCSequence(const std::vector<Action>& actions) {
     const auto [first, second] = LeanLeft<CCSequence>(actions);
-    InitOneTwo(first, second);
+    Assign(first, second);
 }
 
 bool CCSequence::InitOneTwo(const Action& one, const Action& two) {
+    CheckInner(one.Stored());
+    CheckInner(two.Stored());
+    Assign(one, two);
+    return true;
+}
+
+void CCSequence::Assign(const Action& one, const Action& two) {
     InitWithDuration(one->Duration() + two->Duration());
     m_pActions = {one, two};
     _HasInfiniteAction = IsForever(one) || IsForever(two);
-    return true;
+}
+
+bool CCSequence::Holds(const CCAction& action) const {
+    return Reaches(m_pActions[0].Stored(), action) || Reaches(m_pActions[1].Stored(), action);
 }
 
 bool CCSequence::IsDone() const {
@@ -121,17 +133,24 @@ Ref<CCFiniteTimeAction> CCSequence::Reverse() {
 Ref<CCAction> CCSequence::CopyInto(const Ref<CCAction>& zone) const {
     const Ref<CCSequence> copy = CopyAs(*this, zone, true).As<CCSequence>();
     if (copy) {
-        copy->InitOneTwo(CopyOf(m_pActions[0]), CopyOf(m_pActions[1]));
+        copy->Assign(CopyOf(m_pActions[0]), CopyOf(m_pActions[1]));
     }
     return copy;
 }
 
 CCSpawn::CCSpawn(const Engine::Params<Action>& actions) {
     const auto [first, second] = LeanLeft<CCSpawn>(actions);
-    InitOneTwo(first, second);
+    Assign(first, second);
 }
 
 bool CCSpawn::InitOneTwo(const Action& one, const Action& two) {
+    CheckInner(one.Stored());
+    CheckInner(two.Stored());
+    Assign(one, two);
+    return true;
+}
+
+void CCSpawn::Assign(const Action& one, const Action& two) {
     const float d1 = one->Duration();
     const float d2 = two->Duration();
     InitWithDuration(std::max(d1, d2));
@@ -142,7 +161,10 @@ bool CCSpawn::InitOneTwo(const Action& one, const Action& two) {
     } else if (d1 < d2) {
         m_pOne = Engine::New<CCSequence>(one, Engine::New<CCDelayTime>(d2 - d1));
     }
-    return true;
+}
+
+bool CCSpawn::Holds(const CCAction& action) const {
+    return Reaches(m_pOne.Stored(), action) || Reaches(m_pTwo.Stored(), action);
 }
 
 void CCSpawn::StartWithTarget(const Ref<CCNode>& target) {
@@ -173,7 +195,7 @@ Ref<CCFiniteTimeAction> CCSpawn::Reverse() {
 Ref<CCAction> CCSpawn::CopyInto(const Ref<CCAction>& zone) const {
     const Ref<CCSpawn> copy = CopyAs(*this, zone, true).As<CCSpawn>();
     if (copy) {
-        copy->InitOneTwo(CopyOf(m_pOne), CopyOf(m_pTwo));
+        copy->Assign(CopyOf(m_pOne), CopyOf(m_pTwo));
     }
     return copy;
 }
@@ -189,6 +211,11 @@ CCParallel::CCParallel(std::vector<Action> actions) : m_pActions(std::move(actio
         }
     }
     InitWithDuration(longest);
+}
+
+bool CCParallel::Holds(const CCAction& action) const {
+    return std::any_of(m_pActions.begin(), m_pActions.end(),
+                       [&](const Action& entry) { return Reaches(entry.Stored(), action); });
 }
 
 void CCParallel::StartWithTarget(const Ref<CCNode>& target) {

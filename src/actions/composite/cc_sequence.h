@@ -12,13 +12,14 @@ namespace ZqAction {
 class ZQ_CLASS CCSequence : public CCActionInterval {
 public:
     CCSequence(const Engine::Ref<CCFiniteTimeAction>& one, const Engine::Ref<CCFiniteTimeAction>& two) {
-        InitOneTwo(one, two);
+        Assign(one, two);
     }
     CCSequence(const Engine::Ref<CCFiniteTimeAction>& a, const Engine::Ref<CCFiniteTimeAction>& b,
                const Engine::Ref<CCFiniteTimeAction>& c);
     /// Throws `RangeError` for an empty list; a single action gets a `CCExtraAction` after it.
     explicit CCSequence(const std::vector<Engine::Ref<CCFiniteTimeAction>>& actions);
 
+    /// Refuses an action that runs this one.
     bool InitOneTwo(const Engine::Ref<CCFiniteTimeAction>& one, const Engine::Ref<CCFiniteTimeAction>& two);
 
     /// Never while a `CCRepeatForever` child runs.
@@ -32,11 +33,15 @@ public:
     Engine::Ref<CCFiniteTimeAction> Reverse() override;
 
     void ReleaseTarget() override;
+    ZQ_NATIVE bool Holds(const CCAction& action) const override;
 
 protected:
     Engine::Ref<CCAction> CopyInto(const Engine::Ref<CCAction>& zone) const override;
 
 private:
+    /// `InitOneTwo` for actions that cannot run this one, as in a new sequence.
+    void Assign(const Engine::Ref<CCFiniteTimeAction>& one, const Engine::Ref<CCFiniteTimeAction>& two);
+
     int m_last = -1;
     std::array<Engine::Ref<CCFiniteTimeAction>, 2> m_pActions;
     float m_split = 0;
@@ -47,11 +52,12 @@ private:
 class ZQ_CLASS CCSpawn : public CCActionInterval {
 public:
     CCSpawn(const Engine::Ref<CCFiniteTimeAction>& one, const Engine::Ref<CCFiniteTimeAction>& two) {
-        InitOneTwo(one, two);
+        Assign(one, two);
     }
     /// Takes a script's remaining arguments. Throws `RangeError` for an empty list.
     explicit CCSpawn(const Engine::Params<Engine::Ref<CCFiniteTimeAction>>& actions);
 
+    /// Refuses an action that runs this one.
     bool InitOneTwo(const Engine::Ref<CCFiniteTimeAction>& one, const Engine::Ref<CCFiniteTimeAction>& two);
 
     void StartWithTarget(const Engine::Ref<CCNode>& target) override;
@@ -60,11 +66,15 @@ public:
     Engine::Ref<CCFiniteTimeAction> Reverse() override;
 
     void ReleaseTarget() override;
+    ZQ_NATIVE bool Holds(const CCAction& action) const override;
 
 protected:
     Engine::Ref<CCAction> CopyInto(const Engine::Ref<CCAction>& zone) const override;
 
 private:
+    /// `InitOneTwo` for actions that cannot run this one, as in a new spawn.
+    void Assign(const Engine::Ref<CCFiniteTimeAction>& one, const Engine::Ref<CCFiniteTimeAction>& two);
+
     Engine::Ref<CCFiniteTimeAction> m_pOne;
     Engine::Ref<CCFiniteTimeAction> m_pTwo;
 };
@@ -84,6 +94,7 @@ public:
     Engine::Ref<CCFiniteTimeAction> Reverse() override;
 
     void ReleaseTarget() override;
+    ZQ_NATIVE bool Holds(const CCAction& action) const override;
 
 protected:
     Engine::Ref<CCAction> CopyInto(const Engine::Ref<CCAction>& zone) const override;

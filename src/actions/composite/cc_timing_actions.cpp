@@ -50,6 +50,7 @@ Ref<CCFiniteTimeAction> CCReverseTime::Reverse() {
 }
 
 bool CCTargetedAction::InitWithTarget(const Ref<CCNode>& target, const Ref<CCFiniteTimeAction>& action) {
+    CheckInner(action.Stored());
     const bool initialised = InitWithDuration(action->Duration());
     m_pForcedTarget = target;
     m_pAction = action;

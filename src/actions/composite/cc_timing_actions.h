@@ -28,7 +28,9 @@ public:
     ZQ_PROPERTY float Speed() const { return m_fSpeed; }
     ZQ_PROPERTY void SetSpeed(float speed) { m_fSpeed = speed; }
 
+    /// Refuses an action that runs this one.
     bool InitWithAction(const Engine::Ref<CCActionInterval>& action, float rate) {
+        CheckInner(action.Stored());
         m_pInnerAction = action;
         m_fSpeed = rate;
         return true;
@@ -43,6 +45,9 @@ public:
     virtual Engine::Ref<CCAction> Reverse();
 
     void ReleaseTarget() override;
+    ZQ_NATIVE bool Holds(const CCAction& action) const override {
+        return Reaches(m_pInnerAction.Stored(), action);
+    }
 
 protected:
     Engine::Ref<CCAction> CopyInto(const Engine::Ref<CCAction>& zone) const override;
@@ -64,6 +69,7 @@ public:
     Engine::Ref<CCFiniteTimeAction> Reverse() override;
 
     void ReleaseTarget() override;
+    ZQ_NATIVE bool Holds(const CCAction& action) const override { return Reaches(m_pOther.Stored(), action); }
 
 protected:
     Engine::Ref<CCAction> CopyInto(const Engine::Ref<CCAction>& zone) const override {
@@ -83,6 +89,7 @@ public:
 
     ZQ_PROPERTY const Engine::Ref<CCNode>& ForcedTarget() const { return m_pForcedTarget; }
 
+    /// Refuses an action that runs this one.
     bool InitWithTarget(const Engine::Ref<CCNode>& target, const Engine::Ref<CCFiniteTimeAction>& action);
 
     void StartWithTarget(const Engine::Ref<CCNode>& target) override;
@@ -92,6 +99,9 @@ public:
     Engine::Ref<CCFiniteTimeAction> Reverse() override;
 
     void ReleaseTarget() override;
+    ZQ_NATIVE bool Holds(const CCAction& action) const override {
+        return Reaches(m_pAction.Stored(), action);
+    }
 
 protected:
     Engine::Ref<CCAction> CopyInto(const Engine::Ref<CCAction>& zone) const override;

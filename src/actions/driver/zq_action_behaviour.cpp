@@ -82,6 +82,10 @@ void ZqActionBehaviour::LateTick() {
 }
 
 void ZqActionBehaviour::Run(Queue& queue) {
+    if (queue.isRunning) {
+        return;
+    }
+    const Engine::ScopedValue running(queue.isRunning, true);
     if (!queue.cache.empty()) {
         queue.running.insert(queue.running.end(), std::make_move_iterator(queue.cache.begin()),
                              std::make_move_iterator(queue.cache.end()));

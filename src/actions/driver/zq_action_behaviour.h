@@ -32,20 +32,23 @@ public:
     static void AddNextCall(const Engine::Ref<Engine::EngineObject>& target, const Engine::Action& act);
     static void AddNextCall(const Engine::Action& act);
 
-    /// The engine's once-a-frame hook: the actions, the scheduler, then the next calls.
+    /// The engine's once-a-frame hook: the actions, the scheduler, then the next calls. Called again while it
+    /// runs, it does nothing.
     void Tick() override;
-    /// The engine's late hook: the late calls.
+    /// The engine's late hook: the late calls. Called again while it runs, it does nothing.
     void LateTick() override;
 
 private:
     struct Queue {
         std::vector<ActionItem> running;
         std::vector<ActionItem> cache;
+        bool isRunning = false;
     };
 
     static Queue& NextCalls();
     static Queue& LateCalls();
-    /// Each call runs once: one that throws leaves the pass, and the calls after it wait for the next one.
+    /// Each call runs once: one that throws leaves the pass, and the calls after it wait for the next one. A
+    /// call that runs its own queue again finds it running and leaves it to this pass.
     static void Run(Queue& queue);
 };
 

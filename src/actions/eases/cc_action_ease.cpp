@@ -24,6 +24,7 @@ bool CCActionEase::InitWithAction(const Ref<CCActionInterval>& pAction) {
     if (!pAction) {
         throw Engine::ArgumentError("An ease needs an inner action.");
     }
+    CheckInner(pAction.Stored());
     InitWithDuration(pAction->Duration());
     m_pInner = pAction;
     return true;

@@ -15,7 +15,7 @@ public:
 
     ZQ_PROPERTY const Engine::Ref<CCActionInterval>& InnerAction() const { return m_pInner; }
 
-    /// Takes the inner action's duration once. Throws for a missing action.
+    /// Takes the inner action's duration once. Throws for a missing action and for one that runs this ease.
     bool InitWithAction(const Engine::Ref<CCActionInterval>& pAction);
 
     void StartWithTarget(const Engine::Ref<CCNode>& target) override;
@@ -26,6 +26,7 @@ public:
     ZQ_NATIVE void Prefetch() const override { Detail::PrefetchLines<128>(m_pInner.Stored()); }
 
     void ReleaseTarget() override;
+    ZQ_NATIVE bool Holds(const CCAction& action) const override { return Reaches(m_pInner.Stored(), action); }
 
 protected:
     Engine::Ref<CCAction> CopyInto(const Engine::Ref<CCAction>& zone) const override;

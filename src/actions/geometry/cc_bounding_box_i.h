@@ -21,7 +21,10 @@ struct ZQ_CLASS CCBoundingBoxI {
     CCBoundingBoxI() = default;
     CCBoundingBoxI(int minx, int miny, int maxx, int maxy) : MinX(minx), MinY(miny), MaxX(maxx), MaxY(maxy) {}
 
-    ZQ_PROPERTY CCSizeI Size() const { return {MaxX - MinX, MaxY - MinY}; }
+    /// Wraps around when a side does not fit in an int, as it does for `Null`.
+    ZQ_PROPERTY CCSizeI Size() const {
+        return {Engine::WrapSubtract(MaxX, MinX), Engine::WrapSubtract(MaxY, MinY)};
+    }
 
     void ExpandToPoint(int x, int y);
     void ExpandToPoint(const CCPointI& point) { ExpandToPoint(point.X, point.Y); }
@@ -37,8 +40,9 @@ struct ZQ_CLASS CCBoundingBoxI {
     void Transform(const CCAffineTransform& matrix);
 
     operator CCRect() const {
-        return {static_cast<float>(MinX), static_cast<float>(MinY), static_cast<float>(MaxX - MinX),
-                static_cast<float>(MaxY - MinY)};
+        const CCSizeI size = Size();
+        return {static_cast<float>(MinX), static_cast<float>(MinY), static_cast<float>(size.Width),
+                static_cast<float>(size.Height)};
     }
 
     bool operator==(const CCBoundingBoxI& other) const {

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "actions/geometry/cc_geometry.h"
+#include "runtime/numbers.h"
 
 namespace ZqAction {
 
-/// An integer point.
+/// An integer point. Its arithmetic wraps around at the ends of the int range.
 struct ZQ_CLASS CCPointI {
     int X = 0;
     int Y = 0;
@@ -12,8 +13,9 @@ struct ZQ_CLASS CCPointI {
     CCPointI() = default;
     CCPointI(int x, int y) : X(x), Y(y) {}
 
-    /// Truncated toward zero.
+    /// Truncated toward zero; a distance beyond the int range gives its largest value.
     int Distance(const CCPointI& p) const;
+    /// Wraps around when the sum does not fit in an int.
     int DistanceSQ(const CCPointI& p) const;
     bool Equals(const CCPointI& p) const { return *this == p; }
 
@@ -21,9 +23,13 @@ struct ZQ_CLASS CCPointI {
 
     bool operator==(const CCPointI& other) const { return X == other.X && Y == other.Y; }
     bool operator!=(const CCPointI& other) const { return !(*this == other); }
-    CCPointI operator+(const CCPointI& other) const { return {X + other.X, Y + other.Y}; }
-    CCPointI operator-(const CCPointI& other) const { return {X - other.X, Y - other.Y}; }
-    CCPointI operator-() const { return {-X, -Y}; }
+    CCPointI operator+(const CCPointI& other) const {
+        return {Engine::WrapAdd(X, other.X), Engine::WrapAdd(Y, other.Y)};
+    }
+    CCPointI operator-(const CCPointI& other) const {
+        return {Engine::WrapSubtract(X, other.X), Engine::WrapSubtract(Y, other.Y)};
+    }
+    CCPointI operator-() const { return {Engine::WrapSubtract(0, X), Engine::WrapSubtract(0, Y)}; }
     CCPointI operator+() const { return *this; }
 };
 

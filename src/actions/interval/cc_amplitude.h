@@ -16,7 +16,9 @@ public:
     ZQ_PROPERTY float Rate() const { return m_fRate; }
     ZQ_PROPERTY void SetRate(float rate) { m_fRate = rate; }
 
+    /// Refuses an action that runs this one.
     virtual bool InitWithAction(const Engine::Ref<CCAction>& pAction, float duration) {
+        CheckInner(pAction.Stored());
         CCActionInterval::InitWithDuration(duration);
         m_fRate = 1;
         m_pOther = pAction.template As<CCActionInterval>();
@@ -40,6 +42,7 @@ public:
             m_pOther->ReleaseTarget();
         }
     }
+    ZQ_NATIVE bool Holds(const CCAction& action) const override { return Reaches(m_pOther.Stored(), action); }
     /// The same wrapper over the inner action's reverse.
     Engine::Ref<CCFiniteTimeAction> Reverse() override {
         return Engine::New<Curve>(m_pOther->Reverse(), m_fDuration);

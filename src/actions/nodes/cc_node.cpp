@@ -64,6 +64,9 @@ int CCNode::NumberOfRunningActions() {
 }
 
 void CCNode::SetActionManager(const Ref<CCActionManager>& manager) {
+    if (!manager) {
+        throw Engine::ArgumentError("A node needs an action manager.");
+    }
     if (manager != m_pActionManager) {
         StopAllActions();
         m_pActionManager = manager;
@@ -71,6 +74,9 @@ void CCNode::SetActionManager(const Ref<CCActionManager>& manager) {
 }
 
 void CCNode::SetScheduler(const Ref<CCScheduler>& scheduler) {
+    if (!scheduler) {
+        throw Engine::ArgumentError("A node needs a scheduler.");
+    }
     if (scheduler != m_pScheduler) {
         UnscheduleAllSelectors();
         m_pScheduler = scheduler;

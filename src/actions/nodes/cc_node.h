@@ -55,10 +55,10 @@ public:
     int NumberOfRunningActions();
 
     ZQ_PROPERTY const Engine::Ref<CCActionManager>& ActionManager() const { return m_pActionManager; }
-    /// Stops the actions on the old manager first.
+    /// Stops the actions on the old manager first. A node always has one: none is refused.
     ZQ_PROPERTY void SetActionManager(const Engine::Ref<CCActionManager>& manager);
     ZQ_PROPERTY const Engine::Ref<CCScheduler>& Scheduler() const { return m_pScheduler; }
-    /// Takes the timers off the old scheduler first.
+    /// Takes the timers off the old scheduler first. A node always has one: none is refused.
     ZQ_PROPERTY void SetScheduler(const Engine::Ref<CCScheduler>& scheduler);
 
     void ScheduleUpdate() { ScheduleUpdateWithPriority(0); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/numbers.h"
 #include "runtime/ref.h"
 
 #include <string>
@@ -20,14 +21,14 @@ public:
     virtual void Dispose() = 0;
 };
 
-/// Retaining and releasing counted objects.
+/// Retaining and releasing counted objects. A script may set any count, so the counts wrap at their limits.
 class ZQ_CLASS ExtendRefCount {
 public:
-    static void Retain(IRefDisposable& t) { t.SetRefCount(t.RefCount() + 1); }
+    static void Retain(IRefDisposable& t) { t.SetRefCount(Engine::WrapAdd(t.RefCount(), 1)); }
 
     /// Disposes the object when the count comes down to exactly 0; a count below 0 never disposes.
     static void Release(IRefDisposable& t) {
-        const int count = t.RefCount() - 1;
+        const int count = Engine::WrapSubtract(t.RefCount(), 1);
         t.SetRefCount(count);
         if (count == 0) {
             t.Dispose();

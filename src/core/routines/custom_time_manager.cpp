@@ -4,6 +4,8 @@
 #include "math/mathf.h"
 #include "scene/time.h"
 
+#include <cmath>
+
 namespace ZqFrame {
 namespace {
 
@@ -15,8 +17,13 @@ constexpr std::string_view FadeName = "FadeStepper";
 
 } // namespace
 
+float CustomTimeManager::ClampScale(float value) const {
+    // A scale that is not a number counts as the lowest, as it does for the engine.
+    return std::isnan(value) ? _minScale : std::clamp(value, _minScale, _maxScale);
+}
+
 void CustomTimeManager::SetScale(float value) {
-    _scale = std::clamp(value, _minScale, _maxScale);
+    _scale = ClampScale(value);
     Time::SetTimeScale(_scale);
     _isPaused = _scale <= PauseThreshold;
     if (_isPaused) {
@@ -42,9 +49,9 @@ Engine::Steps CustomTimeManager::UpdateDeltaTime() {
 
 void CustomTimeManager::FadeTo(float scale, float time) {
     StopStepper();
-    // A target beyond the clamp could never be reached.
-    scale = std::clamp(scale, _minScale, _maxScale);
-    if (time <= 0) {
+    // A target beyond the clamp could never be reached, nor could one at a rate that is not a number.
+    scale = ClampScale(scale);
+    if (!(time > 0)) {
         _isFading = false;
         SetScale(scale);
         return;
@@ -60,7 +67,7 @@ Engine::Steps CustomTimeManager::FadeStepper(float scalePerFrame) {
     // The fade keeps its own value, since the pause threshold would hold a slow rise from 0 at 0.
     float current = _scale;
     for (bool isReached = false; !isReached;) {
-        current = std::clamp(current + scalePerFrame * _deltaTime, _minScale, _maxScale);
+        current = ClampScale(current + scalePerFrame * _deltaTime);
         SetScale(current);
         isReached = _fadeToScaleIsGreater ? current >= _scaleToFade
                                           : current <= _scaleToFade || _scale <= _scaleToFade;
@@ -121,7 +128,7 @@ Engine::Steps CustomTimeManager::RecoverTime(float delay) {
     co_yield Engine::NextFrame;
     for (;;) {
         delay -= Time::UnscaledDeltaTime();
-        if (delay < 0) {
+        if (!(delay >= 0)) {
             FadeTo(1.0f, RecoveryFade);
             co_return;
         }

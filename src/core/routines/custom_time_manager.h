@@ -22,7 +22,8 @@ public:
     void Pause(float time);
     /// Cancels a pending return to 1.
     void Play(float time, float scale);
-    /// Fades to the scale, clamped to 0..3, over `time` real seconds; at once for a time of 0 or less.
+    /// Fades to the scale, clamped to 0..3, over `time` real seconds; at once for a time of 0 or less, or one
+    /// that is not a number.
     void FadeTo(float scale, float time);
     /// Plays at the scale, then fades back to 1 once `time` + `scaleDuration` seconds have passed.
     void AutoPlay(float time, float scale, float scaleDuration);
@@ -38,6 +39,8 @@ protected:
     void OnFirstFrame() override;
 
 private:
+    float ClampScale(float value) const;
+
     bool _isPaused = false;
     bool _isFading = false;
     bool _willPause = false;

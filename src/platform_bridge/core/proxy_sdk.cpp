@@ -40,6 +40,9 @@ std::vector<Engine::Action> ProxySDK::QueuedTasks() {
 }
 
 void ProxySDK::Replace(const std::string& eventName, const Listener& callback) {
+    if (eventName.empty()) {
+        return;
+    }
     _events.erase(eventName);
     _events[eventName] = {callback};
 }
@@ -103,6 +106,9 @@ void ProxySDK::RemoveAllEvents() {
 }
 
 void ProxySDK::DispatchEvent(const std::string& eventName, const std::string& arg) {
+    if (eventName.empty()) {
+        return;
+    }
     const std::scoped_lock lock(_lock);
     const auto found = _events.find(eventName);
     if (found == _events.end()) {

@@ -2,10 +2,10 @@
 
 #include "platform_bridge/core/i_sdk_action.h"
 #include "platform_bridge/core/proxy_sdk_tables.h"
+#include "runtime/containers.h"
 #include "runtime/delegate.h"
 
 #include <cstdint>
-#include <map>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -21,7 +21,8 @@ namespace kp {
 class ZQ_CLASS ProxySDK : public Engine::Object {
 public:
     using Listener = Engine::Delegate<void(std::string)>;
-    using Registry = std::map<std::string, std::vector<Listener>>;
+    /// Walked in the order in which the names were entered.
+    using Registry = Engine::OrderedMap<std::string, std::vector<Listener>>;
 
     /// `Log` writes only while this is set.
     static inline bool isDebug = true;
@@ -39,7 +40,8 @@ public:
     /// only this one.
     ZQ_PROPERTY static Engine::Ref<ProxySDK> getInstance();
 
-    /// Makes the callback, when given, the only listener of the event, then runs the action of that name.
+    /// Makes the callback, when given, the only listener of the event, then runs the action of that name. An
+    /// empty name stands for an absent one: nothing is registered under it.
     void AddEvent(const std::string& eventName, const Listener& callback, const std::string& str,
                   const std::string& json);
     /// With a channel: makes the callback, when given, the only listener, then sends the name and the text.
@@ -52,7 +54,7 @@ public:
     void RemoveAllEvents();
 
     /// From any thread: queues a call of each listener of the event with the argument, for the next `Update`.
-    /// An event without listeners is dropped.
+    /// An event without listeners, or without a name, is dropped.
     void DispatchEvent(const std::string& eventName, const std::string& arg);
 
     std::string getParam(const std::string& name, const std::string& param);
@@ -87,7 +89,8 @@ private:
         Engine::Action run;
     };
 
-    /// Makes the callback the only listener of the name; the caller holds the lock.
+    /// Makes the callback the only listener of the name; an absent (empty) name gets none. The caller holds
+    /// the lock.
     void Replace(const std::string& eventName, const Listener& callback);
 
     std::recursive_mutex _lock;

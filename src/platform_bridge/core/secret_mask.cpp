@@ -24,26 +24,25 @@ bool NamesASecret(std::string name) {
         SecretNames, [&name](std::string_view part) { return name.find(part) != std::string::npos; });
 }
 
-void MaskMembers(Json& json, int depth) {
+/// Masks the secrets within the depth that it reads; false when the text goes deeper than that.
+bool MaskMembers(Json& json, int depth) {
+    if (!json.is_structured()) {
+        return true;
+    }
     if (depth > MaxDepth) {
-        return;
+        return false;
     }
     if (json.is_array()) {
-        for (Json& item : json) {
-            MaskMembers(item, depth + 1);
-        }
-        return;
-    }
-    if (!json.is_object()) {
-        return;
+        return std::ranges::all_of(json, [depth](Json& item) { return MaskMembers(item, depth + 1); });
     }
     for (auto& [name, value] : json.items()) {
         if (value.is_string() && NamesASecret(name)) {
             value = Masked(value.get<std::string>());
-        } else {
-            MaskMembers(value, depth + 1);
+        } else if (!MaskMembers(value, depth + 1)) {
+            return false;
         }
     }
+    return true;
 }
 
 } // namespace
@@ -57,10 +56,10 @@ std::string Masked(const std::string& secret) {
 
 std::string MaskedLogin(const std::string& payload) {
     Json json = Json::parse(payload, nullptr, false);
-    if (json.is_discarded() || !json.is_structured()) {
+    // A text nested deeper than the mask reads is masked whole: a secret could hide below that depth.
+    if (json.is_discarded() || !json.is_structured() || !MaskMembers(json, 0)) {
         return Masked(payload);
     }
-    MaskMembers(json, 0);
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 

@@ -15,8 +15,17 @@ void Log(const std::string& text) {
 
 PhotoManageProxy::PhotoManageProxy(PathCallback pickCallBack) : pickCallBack(std::move(pickCallBack)) {}
 
+void PhotoManageProxy::PrepareHandOff() {
+    // The hand-off observes this object: owning it from its own field would keep it alive for good.
+    funcHandlePhotoCallBack = PathCallback([self = Engine::Weak<PhotoManageProxy>(this)](std::string path) {
+        if (const auto proxy = self.Lock()) {
+            proxy->handleImagePath(path);
+        }
+    });
+}
+
 void PhotoManageProxy::startGetPhotoFromAndroid() {
-    funcHandlePhotoCallBack = PathCallback(this, &PhotoManageProxy::handleImagePath);
+    PrepareHandOff();
     Log("PhotoManageProxy startGetPhotoFromAndroid");
     try {
         const auto activity = kp::AndroidLibrary::CurrentActivity();
@@ -31,7 +40,7 @@ void PhotoManageProxy::startGetPhotoFromAndroid() {
 }
 
 void PhotoManageProxy::startGetPhotoFromIOS() {
-    funcHandlePhotoCallBack = PathCallback(this, &PhotoManageProxy::handleImagePath);
+    PrepareHandOff();
 }
 
 void PhotoManageProxy::getPhotoPathEntry(const std::string& imagePath) {

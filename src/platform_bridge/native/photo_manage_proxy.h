@@ -30,6 +30,10 @@ public:
     void handlePhotoPathError(const std::string& error);
     void handleImagePath(const std::string& fileName);
     void clearGetPhotoCallBack();
+
+private:
+    /// Points `funcHandlePhotoCallBack` at `handleImagePath`.
+    void PrepareHandOff();
 };
 
 } // namespace ZqCommon

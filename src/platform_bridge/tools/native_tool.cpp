@@ -37,7 +37,7 @@ constexpr AndroidLibrary::Reach Plain{};
 constexpr AndroidLibrary::Reach WithContext{.activity = Activity::Needed};
 constexpr AndroidLibrary::Reach PassingContext{.activity = Activity::Passed};
 
-/// The standard integer parse: blanks around and a sign allowed; anything else gives 0.
+/// The standard integer parse: blanks around and one sign allowed; anything else gives 0.
 std::int32_t ParseCode(std::string_view text) {
     constexpr std::string_view Blanks = " \t\r\n\v\f";
     const auto first = text.find_first_not_of(Blanks);
@@ -45,7 +45,7 @@ std::int32_t ParseCode(std::string_view text) {
         return 0;
     }
     text = text.substr(first, text.find_last_not_of(Blanks) - first + 1);
-    if (text.starts_with('+')) {
+    if (text.starts_with('+') && !text.substr(1).starts_with('-')) {
         text.remove_prefix(1);
     }
     std::int32_t code = 0;
@@ -250,7 +250,7 @@ void SDKInterfaceIos::fetchVirtualKeyboardHeightHandler(const std::string& param
 }
 
 void SDKInterfaceIos::openStore(const std::string& appId) {
-    kp::ProxySDK::Log("iOS NativeTool openStore:https://apps.apple.com/app/id" + appId);
+    Engine::Application::OpenURL("https://apps.apple.com/app/id" + appId);
 }
 
 void SDKInterfaceIos::vibrator(const std::string& time) {

@@ -157,7 +157,7 @@ public:
     std::string getPushData() override { return ""; }
     std::string getDeeplinkData() override { return ""; }
     void halfwayLink() override {}
-    /// Writes the App Store page's address to the bridge log: the engine here has no address opener.
+    /// Opens the App Store page of the app with that numeric id.
     void openStore(const std::string& appId) override;
     std::string getFBAppId() override { return "284882215"; }
     std::string getMessengerAppId() override { return "454638411"; }

@@ -131,17 +131,18 @@ int WriteErrorReportEvent(lua_State* lua) {
 }
 
 /// The event `TaskInMainThread` of the bridge and of the system manager: over the owner's own task queue.
-/// Removing a Lua function takes the first queued task that calls it.
+/// Removing a Lua function takes the last queued task that calls it, as the owner's own removal does.
 template <class Owner>
 int WriteTaskEvent(lua_State* lua) {
     auto& owner = *static_cast<Owner*>(Engine::Lua::ReadObject(lua, 1, Engine::TypeOf<Owner>()));
     const auto change = EventChange(lua, Engine::TypeOf<Owner>().FullName(), "TaskInMainThread");
     const auto function = change->Listener().template AsObject<Engine::LuaFunction>();
     if (!change->Adds() && function) {
-        for (const Engine::Action& task : owner.QueuedTasks()) {
-            const auto adapter = task.GetCallable().As<Engine::LuaDelegate>();
+        const std::vector<Engine::Action> tasks = owner.QueuedTasks();
+        for (auto task = tasks.rbegin(); task != tasks.rend(); ++task) {
+            const auto adapter = task->GetCallable().As<Engine::LuaDelegate>();
             if (adapter && Engine::Value(adapter->func) == Engine::Value(function)) {
-                owner.RemoveTaskInMainThread(task);
+                owner.RemoveTaskInMainThread(*task);
                 break;
             }
         }

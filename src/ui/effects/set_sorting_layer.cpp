@@ -3,6 +3,7 @@
 #include "canvas/canvas.h"
 #include "render/renderer.h"
 #include "render/sorting_layer.h"
+#include "runtime/numbers.h"
 
 namespace ZqPlugins {
 
@@ -11,7 +12,7 @@ namespace {
 template <class Sorted>
 void Sort(Sorted& sorted, int layer, int order, bool add) {
     sorted.SetSortingLayerID(layer);
-    sorted.SetSortingOrder(add ? sorted.SortingOrder() + order : order);
+    sorted.SetSortingOrder(add ? Engine::WrapAdd(sorted.SortingOrder(), order) : order);
 }
 
 } // namespace

@@ -12,6 +12,8 @@ void ZqGraphicRaycaster::Raycast(Engine::PointerEventData& eventData,
         Engine::RaycastResult& hit = results[index];
         hit.distance = QuantizeHitDistance(hit.distance);
         hit.worldPosition = {};
+        hit.worldNormal = {};
+        hit.displayIndex = 0;
     }
 }
 

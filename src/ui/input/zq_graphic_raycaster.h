@@ -5,7 +5,7 @@
 namespace ZqFrame {
 
 /// The raycaster of the framework's canvases: the engine's hit test, with distances in steps of 1/10000 and
-/// no world position.
+/// no world position, normal or display.
 class ZQ_CLASS ZqGraphicRaycaster : public Engine::GraphicRaycaster {
 public:
     /// Leaves the hits that the list already held as they were.

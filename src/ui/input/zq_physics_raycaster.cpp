@@ -18,6 +18,7 @@ void ZqPhysicsRaycaster::Raycast(Engine::PointerEventData& eventData,
         hit.sortingLayer = layer ? layer->sortingLayer : 0;
         hit.sortingOrder = layer ? layer->sortingOrder : 0;
         hit.depth = 0;
+        hit.displayIndex = 0;
     }
 }
 

@@ -93,8 +93,11 @@ void ToolTip::SetTooltip(const std::string& ttext, Engine::Vector3 pointerPos, T
     if (resize && text) {
         const float preferred = text->PreferredWidth();
         const float textWidth = preferred < _rawTextWidth ? preferred : _rawTextWidth;
+        // The height is the one the text wraps to at its new width, not at the width of the last text.
+        Engine::RectTransform& textRect = text->rectTransform();
+        textRect.SetSizeDelta({textWidth, textRect.SizeDelta().y});
         const float textHeight = text->PreferredHeight();
-        text->GetComponent<Engine::RectTransform>()->SetSizeDelta({textWidth, textHeight});
+        textRect.SetSizeDelta({textWidth, textHeight});
         _rectTransform->SetSizeDelta({textWidth + ResizePadding, textHeight + ResizePadding});
     }
     _tipsAnchor = anchor;

@@ -4,12 +4,14 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace ZqFrame {
 namespace {
 
 constexpr int MaxLengthGroups = 5;
+constexpr std::size_t ReadChunk = 65'536;
 
 [[noreturn]] void Fail(const std::string& what, const std::string& path) {
     throw Engine::IoError(what + ": " + path);
@@ -104,12 +106,23 @@ int FileStream::Read(std::uint8_t* buffer, int offset, int count) {
 }
 
 Engine::Bytes FileStream::Read(int count) {
-    Engine::Bytes bytes(static_cast<std::size_t>(std::max(count, 0)));
-    const std::size_t read = std::fread(bytes.data(), 1, bytes.size(), Open());
-    if (read < bytes.size() && std::ferror(_file)) {
-        Fail("Could not read the file", _path);
+    // The buffer grows with what is read, so that a large count asks no memory that the file cannot fill.
+    const auto wanted = static_cast<std::size_t>(std::max(count, 0));
+    std::FILE* file = Open();
+    Engine::Bytes bytes;
+    while (bytes.size() < wanted) {
+        const std::size_t start = bytes.size();
+        const std::size_t step = std::min(ReadChunk, wanted - start);
+        bytes.resize(start + step);
+        const std::size_t read = std::fread(bytes.data() + start, 1, step, file);
+        bytes.resize(start + read);
+        if (read < step) {
+            if (std::ferror(file)) {
+                Fail("Could not read the file", _path);
+            }
+            break;
+        }
     }
-    bytes.resize(read);
     return bytes;
 }
 

@@ -4,6 +4,7 @@
 #include "bundle/value_json.h"
 #include "reflect/member.h"
 #include "runtime/boxes.h"
+#include "runtime/cbor.h"
 #include "runtime/errors.h"
 
 #include <nlohmann/json.hpp>
@@ -21,6 +22,8 @@ using Engine::TypeKind;
 using Engine::Value;
 
 constexpr int MaxDepth = 64;
+/// Each stored level takes a few levels of the tree, so a tree deeper than this cannot be read back anyway.
+constexpr std::size_t MaxTreeDepth = 4 * MaxDepth;
 
 enum class Form { Binary, Xml };
 
@@ -296,9 +299,9 @@ Engine::Bytes ToBinary(const Value& value) {
 Value FromBinary(const Engine::Bytes& data) {
     Json tree;
     try {
-        tree = Json::from_cbor(data);
-    } catch (const std::exception& exception) {
-        throw Engine::FormatError(std::string("The data is not a stored object: ") + exception.what());
+        tree = Engine::ReadCbor<Json>(data, MaxTreeDepth);
+    } catch (const Engine::FormatError& error) {
+        throw Engine::FormatError(std::string("The data is not a stored object: ") + error.what());
     }
     if (!tree.is_object() || !tree.contains("$type")) {
         throw Engine::FormatError("The data is not a stored object.");

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 namespace ZqFrame {
 namespace {
@@ -15,6 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::size_t CopyBufferSize = 4096;
+constexpr std::uint64_t LargestSize = std::numeric_limits<std::int64_t>::max();
 
 std::string ErrorText(int code) {
     zip_error_t error;
@@ -150,7 +152,9 @@ std::int64_t ZipExtraction::ExtractedSize() const {
             throw Engine::FormatError(zip_strerror(_archive->handle));
         }
         if (!IsFolderEntry(stat.name)) {
-            total += static_cast<std::int64_t>(stat.size);
+            // A directory may claim sizes beyond any number, whose sum is then the largest one.
+            const std::uint64_t room = LargestSize - static_cast<std::uint64_t>(total);
+            total += static_cast<std::int64_t>(std::min<std::uint64_t>(stat.size, room));
         }
     }
     return total;

@@ -4,7 +4,7 @@
 #include "runtime/format.h"
 #include "runtime/text.h"
 
-#include <cstring>
+#include <locale>
 
 namespace ZqFrame {
 
@@ -42,7 +42,9 @@ int StringHelper::CompareTo(const std::optional<std::string>& a, const std::opti
     if (!a || !b) {
         return a == b ? 0 : (a ? 1 : -1);
     }
-    const int order = std::strcoll(a->c_str(), b->c_str());
+    // The locale's collation compares the whole texts, also past a zero character inside them.
+    const auto& collation = std::use_facet<std::collate<char>>(std::locale());
+    const int order = collation.compare(a->data(), a->data() + a->size(), b->data(), b->data() + b->size());
     return (order > 0) - (order < 0);
 }
 
