@@ -17,35 +17,32 @@ Json ReadCbor(ByteView data, std::size_t maxDepth);
 
 namespace Detail {
 
-/// Builds the tree and counts the levels it is inside.
+/// Walks the data without building anything, and stops the walk at the first level beyond the depth.
 template <class Json>
-class DepthLimitedTree final : public nlohmann::json_sax<Json> {
+class DepthCheck final : public nlohmann::json_sax<Json> {
 public:
     using Base = nlohmann::json_sax<Json>;
 
-    DepthLimitedTree(Json& tree, std::size_t maxDepth) : _builder(tree), _maxDepth(maxDepth) {}
+    explicit DepthCheck(std::size_t maxDepth) : _maxDepth(maxDepth) {}
 
-    bool null() override { return _builder.null(); }
-    bool boolean(bool value) override { return _builder.boolean(value); }
-    bool number_integer(typename Base::number_integer_t value) override {
-        return _builder.number_integer(value);
+    bool null() override { return true; }
+    bool boolean(bool /*value*/) override { return true; }
+    bool number_integer(typename Base::number_integer_t /*value*/) override { return true; }
+    bool number_unsigned(typename Base::number_unsigned_t /*value*/) override { return true; }
+    bool number_float(typename Base::number_float_t /*value*/,
+                      const typename Base::string_t& /*text*/) override {
+        return true;
     }
-    bool number_unsigned(typename Base::number_unsigned_t value) override {
-        return _builder.number_unsigned(value);
-    }
-    bool number_float(typename Base::number_float_t value, const typename Base::string_t& text) override {
-        return _builder.number_float(value, text);
-    }
-    bool string(typename Base::string_t& value) override { return _builder.string(value); }
-    bool binary(typename Base::binary_t& value) override { return _builder.binary(value); }
-    bool start_object(std::size_t size) override { return Enter() && _builder.start_object(size); }
-    bool key(typename Base::string_t& value) override { return _builder.key(value); }
-    bool end_object() override { return Leave() && _builder.end_object(); }
-    bool start_array(std::size_t size) override { return Enter() && _builder.start_array(size); }
-    bool end_array() override { return Leave() && _builder.end_array(); }
-    bool parse_error(std::size_t position, const std::string& token,
-                     const nlohmann::detail::exception& error) override {
-        return _builder.parse_error(position, token, error);
+    bool string(typename Base::string_t& /*value*/) override { return true; }
+    bool binary(typename Base::binary_t& /*value*/) override { return true; }
+    bool start_object(std::size_t /*size*/) override { return Enter(); }
+    bool key(typename Base::string_t& /*value*/) override { return true; }
+    bool end_object() override { return Leave(); }
+    bool start_array(std::size_t /*size*/) override { return Enter(); }
+    bool end_array() override { return Leave(); }
+    bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
+                     const nlohmann::detail::exception& /*error*/) override {
+        return false;
     }
 
     bool IsTooDeep() const { return _isTooDeep; }
@@ -60,7 +57,6 @@ private:
         return true;
     }
 
-    nlohmann::detail::json_sax_dom_parser<Json> _builder;
     std::size_t _maxDepth;
     std::size_t _depth = 0;
     bool _isTooDeep = false;
@@ -70,16 +66,16 @@ private:
 
 template <class Json>
 Json ReadCbor(ByteView data, std::size_t maxDepth) {
-    Json tree;
-    Detail::DepthLimitedTree<Json> builder(tree, maxDepth);
+    // The depth is checked in a first pass, so that the tree is only built from data whose depth is safe.
+    Detail::DepthCheck<Json> check(maxDepth);
     try {
-        if (!Json::sax_parse(data, &builder, Json::input_format_t::cbor)) {
-            throw FormatError(builder.IsTooDeep() ? "The data nests too deeply." : "The data is not CBOR.");
+        if (!Json::sax_parse(data, &check, Json::input_format_t::cbor)) {
+            throw FormatError(check.IsTooDeep() ? "The data nests too deeply." : "The data is not CBOR.");
         }
+        return Json::from_cbor(data);
     } catch (const nlohmann::json::exception& error) {
         throw FormatError(std::string("The data is not CBOR: ") + error.what());
     }
-    return tree;
 }
 
 } // namespace Engine
