@@ -356,10 +356,15 @@ void AssetBundleManager::AskAgainIfDropped(const std::string& assetBundleName) {
 
 void AssetBundleManager::Tick() {
     m_keysToRemove.clear();
+    std::vector<std::pair<std::string, Engine::Ref<Engine::BundleRequest>>> done;
     for (const auto& [name, read] : m_DownloadingWWWs) {
-        if (!read->IsDone()) {
-            continue;
+        if (read->IsDone()) {
+            done.emplace_back(name, read);
         }
+    }
+    // The location query of a retry can attach a cloud folder or tell the scripts of a missing bundle, and
+    // either may forget or restart reads; each finished read is therefore looked up again afterwards.
+    for (const auto& [name, read] : done) {
         Engine::Ref<Engine::Bundle> bundle = read->Result();
         if (!bundle) {
             Diagnostic::Log(
@@ -371,6 +376,10 @@ void AssetBundleManager::Tick() {
                 // One more try, for a file that was being replaced; the CRC still holds.
                 bundle = Engine::Bundle::LoadFromFile(path, Database().GetAssetBundleCRC(name, location));
             }
+        }
+        const auto pending = m_DownloadingWWWs.find(name);
+        if (pending == m_DownloadingWWWs.end() || pending->second != read) {
+            continue;
         }
         if (bundle) {
             const auto entry = Engine::New<LoadedAssetBundle>(bundle);
