@@ -258,6 +258,15 @@ TEST_F(AssetServiceTest, ABundleLoadCallsBackWithItsNameAndACountedReleaseKeepsI
     EXPECT_EQ(AssetBundleManager::LoadedBundles().at("ui")->m_ReferencedCount, 1);
     EXPECT_TRUE(request->AB->Contains("Title"));
     TakeErrors();
+
+    // Disposed twice, a request still goes back to its pool once and is handed out once.
+    request->Dispose();
+    request->Dispose();
+    EXPECT_NE(AssetBundleLoadRequest::Get(), AssetBundleLoadRequest::Get());
+    const Ref<AssetBundleLoadAllRequest> all = AssetBundleLoadAllRequest::Get();
+    all->Dispose();
+    all->Dispose();
+    EXPECT_NE(AssetBundleLoadAllRequest::Get(), AssetBundleLoadAllRequest::Get());
 }
 
 TEST_F(AssetServiceTest, OnlyAnAssetsRequestKeepsCallbacksThatTakeTheAssetAsItIs) {
