@@ -219,6 +219,21 @@ TEST_F(AssetServiceTest, LoadAssetObjectsGoesOnPastAnAddressThatFails) {
     EXPECT_THAT(TakeErrors(), testing::IsSupersetOf({HasSubstr("broken"), HasSubstr("bad")}));
 }
 
+TEST_F(AssetServiceTest, LoadAssetObjectsStoppedWithItsServiceLeavesALaterLoadSound) {
+    Pack({{"bundles/ui/Title.txt", "Welcome"}});
+    StartService();
+    bool isCalled = false;
+    service->LoadAssetObjects({{"title", "ui|Title"}},
+                              [&](OrderedMap<std::string, Ref<LoadedAsset>>) { isCalled = true; });
+    DestroyImmediate(service->sceneObject());
+    StartService();
+    // The same address, loaded by the next service, completes the request the stopped routine waited on.
+    EXPECT_EQ(Load("ui", "Title").As<TextAsset>()->Text(), "Welcome");
+    RunFrames(2);
+    EXPECT_FALSE(isCalled);
+    TakeErrors();
+}
+
 TEST_F(AssetServiceTest, LoadAssetObjectsPutsTheHandlesIntoAScriptTable) {
     Pack({{"bundles/ui/Title.txt", "Welcome"}, {"bundles/ui/Hint.txt", "Roll"}});
     StartService();

@@ -134,6 +134,11 @@ TEST_F(ResourceHelpersTest, TheShaderServiceRegistersOnceTheBlurShaderIsLoaded) 
     ASSERT_TRUE(RunUntil([&] { return start->IsDone(); }));
     EXPECT_TRUE(Services::GetService<ShaderManager>());
     EXPECT_TRUE(Shader::Find("ZqMobileBlur"));
+
+    // A second start finds the shader loaded and ends at once; the load's late callback must not reach it.
+    const Ref<ShaderManager> again = Spawn<ShaderManager>("Shaders again");
+    EXPECT_TRUE(again->StartRoutine(again->Initialize())->IsDone());
+    RunFrames(2);
     TakeErrors();
 }
 
