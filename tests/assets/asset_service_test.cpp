@@ -321,6 +321,15 @@ TEST_F(AssetServiceTest, AnOperationWhoseReadWasDroppedAsksForItsBundleAgain) {
     AssetBundleManager::ClearLoadedState({"ui"});
     ASSERT_TRUE(RunUntil([&] { return called; }, 5));
     EXPECT_TRUE(loaded);
+
+    // The dropped read's bundle is closed once it opens: it would leak, and shadow the one in use.
+    const auto openUi = [] {
+        return std::ranges::count_if(Resources::GetOpenBundles(),
+                                     [](const Ref<Bundle>& bundle) { return bundle->Name() == "ui"; });
+    };
+    EXPECT_TRUE(RunUntil([&] { return openUi() == 1; }, 5)) << openUi() << " open";
+    RunFrames(2);
+    EXPECT_EQ(openUi(), 1);
 }
 
 } // namespace
