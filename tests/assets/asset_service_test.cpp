@@ -284,6 +284,42 @@ TEST_F(AssetServiceTest, ABundleLoadCallsBackWithItsNameAndACountedReleaseKeepsI
     EXPECT_NE(AssetBundleLoadAllRequest::Get(), AssetBundleLoadAllRequest::Get());
 }
 
+TEST_F(AssetServiceTest, BundleCountsRiseWithEveryAskAndAReleaseNeverTakesThemBelowOne) {
+    Pack({{"bundles/shared/Manual.txt", "oil me"},
+          {"bundles/toy/Toy.template", R"({"components": {"Gadget": {"Manual": "shared|Manual"}}})"}});
+    StartService();
+    const auto count = [](const std::string& name) {
+        const auto& loaded = AssetBundleManager::LoadedBundles();
+        return loaded.contains(name) ? loaded.at(name)->m_ReferencedCount : 0;
+    };
+    // A second ask joins the pending read, and asks for the dependencies once more.
+    AssetBundleManager::LoadAssetBundle("toy");
+    AssetBundleManager::LoadAssetBundle("toy");
+    ASSERT_TRUE(RunUntil([] { return !AssetBundleManager::IsLoading("toy"); }));
+    ASSERT_TRUE(RunUntil([] { return !AssetBundleManager::IsLoading("shared"); }));
+    EXPECT_EQ(AssetBundleManager::GetAssetBundleDependencies("toy"), std::vector<std::string>{"shared"});
+    EXPECT_EQ(count("toy"), 2);
+    EXPECT_EQ(count("shared"), 2);
+
+    AssetBundleManager::LoadAssetBundle("toy");
+    EXPECT_EQ(count("toy"), 3);
+    EXPECT_EQ(count("shared"), 3);
+    for (const auto& [expected, release] : std::vector<std::pair<int, int>>{{2, 1}, {1, 2}, {1, 5}}) {
+        for (int time = 0; time < release; ++time) {
+            AssetBundleManager::UnloadAssetBundle("toy");
+        }
+        EXPECT_EQ(count("toy"), expected);
+        EXPECT_EQ(count("shared"), expected);
+    }
+
+    AssetBundleManager::UnloadAllAssetBundle();
+    EXPECT_EQ(count("toy"), 0);
+    AssetBundleManager::LoadAssetBundle("toy");
+    EXPECT_TRUE(AssetBundleManager::IsLoading("toy")) << "a fresh read after a full unload";
+    ASSERT_TRUE(RunUntil([] { return !AssetBundleManager::IsLoading("toy"); }));
+    EXPECT_EQ(count("toy"), 1);
+}
+
 TEST_F(AssetServiceTest, OnlyAnAssetsRequestKeepsCallbacksThatTakeTheAssetAsItIs) {
     const auto handle = New<LoadedAsset>("ui", "Title", false);
     handle->SetAsset(New<TextAsset>());
