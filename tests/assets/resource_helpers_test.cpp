@@ -41,6 +41,18 @@ TEST_F(ResourceHelpersTest, AnExternalPrefabMakesOneInstanceHoweverOftenItIsAske
     broken->loadPriority = -1;
     broken->AssetPathName = "ui|Icon|Extra";
     EXPECT_FALSE(broken->instance());
+    EXPECT_FALSE(broken->LoadAsset(nullptr, {}, TypeOf<SceneObject>()));
+
+    // Its own address, loaded as any type, into its release list.
+    Ref<EngineObject> asset;
+    const Ref<LoadedAsset> handle = external->LoadAsset(
+        nullptr, [&](Ref<EngineObject> loaded, std::string) { asset = loaded; }, TypeOf<SceneObject>());
+    ASSERT_TRUE(handle);
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(asset); }));
+    EXPECT_EQ(asset->Name(), "Icon");
+    const int held = handle->RefCount();
+    DestroyImmediate(host);
+    EXPECT_LT(handle->RefCount(), held) << "the component's counts go with it";
 }
 
 TEST_F(ResourceHelpersTest, AnExternalUiRectangleFillsItsParent) {
