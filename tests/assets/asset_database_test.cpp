@@ -124,6 +124,42 @@ TEST_F(AssetDatabaseTest, TrimsTheCloudFolderToEightyWithoutTouchingItsRoot) {
     EXPECT_EQ(folders(), 80);
 }
 
+TEST_F(AssetDatabaseTest, TheAssetCacheHoldsFortyAndKeepsTenEvictedAssetsRevivable) {
+    const auto container = New<LoadedAssetContainer>("ui");
+    std::vector<Ref<TextAsset>> texts;
+    std::vector<Ref<LoadedAsset>> handles;
+    const auto add = [&] {
+        texts.push_back(New<TextAsset>());
+        handles.push_back(
+            container->NewLoaedAsset("ui", "h" + std::to_string(handles.size()), true, texts.back()));
+    };
+    for (int index = 0; index < 40; ++index) {
+        add();
+    }
+    AssetCache& cache = LoadedAssetContainer::assetCache();
+    EXPECT_EQ(cache.AutoReleaseList()->size(), 40u);
+    EXPECT_TRUE(cache.recyceList.empty());
+    const Ref<LoadedAsset> held = handles[1];
+    ExtendRefCount::Retain(*held);
+
+    // Each further handle evicts the earliest; a handle that a panel holds waits in the recycle list.
+    for (int index = 0; index < 22; ++index) {
+        add();
+    }
+    EXPECT_EQ(cache.AutoReleaseList()->size(), 40u);
+    EXPECT_TRUE(handles[0]->IsDisposed());
+    EXPECT_FALSE(held->IsDisposed());
+    EXPECT_EQ(std::ranges::count(cache.recyceList, held), 1);
+    EXPECT_EQ(cache.recyceList.size(), 11u) << "the held one and the ten evicted last";
+    EXPECT_EQ(cache.recyceList.back(), handles[21]);
+
+    // A new handle of an evicted address takes its living asset back.
+    const Ref<LoadedAsset> again = container->NewLoaedAsset("ui", "h21", true, nullptr);
+    EXPECT_EQ(again->Asset(), texts[21]);
+    EXPECT_EQ(std::ranges::count(cache.recyceList, handles[21]), 0);
+    ExtendRefCount::Release(*held);
+}
+
 TEST(LoadedAssetContainers, DropUnusedHandlesButTheNewestAndFindNamesIgnoringCase) {
     const auto container = New<LoadedAssetContainer>("ui");
     std::vector<Ref<LoadedAsset>> handles;
