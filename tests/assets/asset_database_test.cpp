@@ -1,8 +1,10 @@
 #include "assets/bundles/asset_bundle_manager.h"
 #include "assets/database/zq_asset_database.h"
 #include "assets/handles/loaded_asset_container.h"
+#include "audio/audio_clip.h"
 #include "core/config/game_environment.h"
 #include "core/log/diagnostic.h"
+#include "render/texture_2d.h"
 #include "support/engine_test.h"
 
 namespace Testing {
@@ -182,6 +184,21 @@ TEST(LoadedAssetContainers, DropUnusedHandlesButTheNewestAndFindNamesIgnoringCas
     EXPECT_EQ(named->GetInfo(), "Login@main/Login");
     named->MemorySize = 1025;
     EXPECT_EQ(named->GetInfo(), "Login(2K)@main/Login");
+    // Unmeasured, the size is the asset's own, with the data that it holds.
+    const struct {
+        Ref<EngineObject> asset;
+        int least;
+    } measured[] = {
+        {New<TextAsset>(Bytes(100'000, 'x')), 100'000},
+        {New<Texture2D>(64, 32), 64 * 32 * 4},
+        {AudioClip::Create("tone", 8'000, 2, 8'000), 8'000 * 2 * 2},
+    };
+    for (const auto& [asset, least] : measured) {
+        const auto handle = container->NewLoaedAsset("ui", "sized", false, asset);
+        handle->GetInfo();
+        EXPECT_GE(handle->MemorySize, least) << asset->ToString();
+        EXPECT_LT(handle->MemorySize, least + 1024) << asset->ToString();
+    }
     EXPECT_EQ(New<LoadedAssetContainer>(std::string(45, 'p') + "x")->GetShortBundlePath(40),
               "..." + std::string(39, 'p') + "x");
 }
