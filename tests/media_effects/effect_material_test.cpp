@@ -72,6 +72,9 @@ TEST_F(EffectMaterialTest, TheKeyDigestsThePackedSettings) {
     const auto second = Quad();
     EXPECT_EQ(first->EncodePropertyLess(), second->EncodePropertyLess());
     EXPECT_EQ(first->EncodePropertyLess().size(), 32u);
+    EXPECT_TRUE(std::ranges::all_of(first->EncodePropertyLess(), [](char c) {
+        return std::isdigit(static_cast<unsigned char>(c)) || (c >= 'A' && c <= 'F');
+    })) << "upper-case hexadecimal, as the saved materials are named";
 
     const auto packed = first->PackProperties();
     ASSERT_EQ(packed.size(), 1131u);
