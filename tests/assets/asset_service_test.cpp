@@ -368,5 +368,16 @@ TEST_F(AssetServiceTest, AnOperationWhoseReadWasDroppedAsksForItsBundleAgain) {
     EXPECT_EQ(openUi(), 1);
 }
 
+TEST_F(AssetServiceTest, ASceneLoadWhoseBundleReadWasDroppedAsksForItAgain) {
+    Pack({{"bundles/scene/lobby/Lobby.scene", R"({"children": [{"name": "Lamp"}]})"}});
+    StartService();
+    RunFrames(1);
+    service->loadLevel("scene/lobby", "Lobby");
+    ASSERT_TRUE(RunUntil([] { return AssetBundleManager::IsLoading("scene/lobby"); }, 5));
+    AssetBundleManager::ClearLoadedState({"scene/lobby"});
+    ASSERT_TRUE(RunUntil([&] { return !service->Loading(); }, 5)) << "the service would wait for ever";
+    EXPECT_TRUE(SceneObject::Find("Lamp"));
+}
+
 } // namespace
 } // namespace Testing

@@ -565,6 +565,10 @@ Engine::Steps AssetBundleManager::LoadLevelSync(std::string assetBundleName, std
             co_yield Engine::NextFrame;
             co_return;
         }
+        if (error.empty()) {
+            // A read that was forgotten meanwhile would never end the wait, and the service waits on this.
+            AskAgainIfDropped(name);
+        }
         co_yield Engine::NextFrame;
         if (!error.empty()) {
             co_return;
