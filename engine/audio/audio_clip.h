@@ -41,6 +41,10 @@ public:
 
     ZQ_NATIVE AudioClip(std::vector<std::int16_t> pcm, int channels, int frequency);
 
+    ZQ_NATIVE std::size_t RuntimeMemorySize() const override {
+        return sizeof(AudioClip) + _pcm.size() * sizeof(std::int16_t);
+    }
+
 protected:
     void DestroyNow() override;
 

@@ -24,6 +24,7 @@ public:
     ZQ_PROPERTY const Bytes& Content() const { return _content; }
     /// Without a byte order mark.
     ZQ_PROPERTY std::string_view Text() const;
+    ZQ_NATIVE std::size_t RuntimeMemorySize() const override { return sizeof(TextAsset) + _content.size(); }
 
 private:
     ZQ_FIELD Bytes _content;

@@ -280,6 +280,16 @@ void Mesh::MarkChanged() {
     _isWhollyStale = true;
 }
 
+std::size_t Mesh::RuntimeMemorySize() const {
+    std::size_t size = sizeof(Mesh) + _vertices.size() * sizeof(Vector3) + _normals.size() * sizeof(Vector3) +
+                       _colors.size() * sizeof(Color32) + _uv.size() * sizeof(Vector2) +
+                       _triangles.size() * sizeof(int) + _staging.size() * sizeof(GpuVertex);
+    for (const BlendShape& shape : _blendShapes) {
+        size += shape.deltas.size() * sizeof(Vector3);
+    }
+    return size;
+}
+
 unsigned Mesh::Bind() {
     if (!Window::IsOpen()) {
         return 0;

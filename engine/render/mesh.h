@@ -69,6 +69,8 @@ public:
     /// Binds the vertex array, uploading what changed. 0 without a context.
     ZQ_NATIVE unsigned Bind();
 
+    ZQ_NATIVE std::size_t RuntimeMemorySize() const override;
+
 private:
     struct GpuVertex {
         Vector3 position;

@@ -179,6 +179,12 @@ Bytes Texture2D::EncodeToEXR(int flags) const {
     return ExrEncoder::Encode(PixelsOf(*this), has(HdrExportFlags::OutputAsFloat), compression);
 }
 
+std::size_t Texture2D::RuntimeMemorySize() const {
+    const std::size_t stored =
+        static_cast<std::size_t>(_storedWidth) * static_cast<std::size_t>(_storedHeight);
+    return sizeof(Texture2D) + (_pixels.size() + stored) * sizeof(Color32);
+}
+
 unsigned Texture2D::Bind() {
     const bool isNew = EnsureHandle();
     if (!_handle) {

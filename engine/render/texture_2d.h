@@ -57,6 +57,8 @@ public:
     Bytes EncodeToEXR(int flags = 0) const;
 
     ZQ_NATIVE unsigned Bind() override;
+    /// The pixels, here and on the graphics card.
+    ZQ_NATIVE std::size_t RuntimeMemorySize() const override;
 
 private:
     void Upload();

@@ -23,6 +23,9 @@ public:
     /// "name (full type name)".
     std::string ToString() const override;
 
+    /// About how many bytes it takes in memory, with the data that it holds.
+    ZQ_NATIVE virtual std::size_t RuntimeMemorySize() const { return sizeof(EngineObject); }
+
     /// Destroys it at the frame's end, or at the end of the frame in which `delay` scaled seconds have
     /// passed. Like the others here, it takes an empty reference calmly.
     static void Destroy(const Ref<EngineObject>& object, float delay = 0);

@@ -1,8 +1,10 @@
 #include "assets/bundles/asset_bundle_manager.h"
 #include "assets/database/zq_asset_database.h"
 #include "assets/handles/loaded_asset_container.h"
+#include "audio/audio_clip.h"
 #include "core/config/game_environment.h"
 #include "core/log/diagnostic.h"
+#include "render/texture_2d.h"
 #include "support/engine_test.h"
 
 namespace Testing {
@@ -124,6 +126,42 @@ TEST_F(AssetDatabaseTest, TrimsTheCloudFolderToEightyWithoutTouchingItsRoot) {
     EXPECT_EQ(folders(), 80);
 }
 
+TEST_F(AssetDatabaseTest, TheAssetCacheHoldsFortyAndKeepsTenEvictedAssetsRevivable) {
+    const auto container = New<LoadedAssetContainer>("ui");
+    std::vector<Ref<TextAsset>> texts;
+    std::vector<Ref<LoadedAsset>> handles;
+    const auto add = [&] {
+        texts.push_back(New<TextAsset>());
+        handles.push_back(
+            container->NewLoaedAsset("ui", "h" + std::to_string(handles.size()), true, texts.back()));
+    };
+    for (int index = 0; index < 40; ++index) {
+        add();
+    }
+    AssetCache& cache = LoadedAssetContainer::assetCache();
+    EXPECT_EQ(cache.AutoReleaseList()->size(), 40u);
+    EXPECT_TRUE(cache.recyceList.empty());
+    const Ref<LoadedAsset> held = handles[1];
+    ExtendRefCount::Retain(*held);
+
+    // Each further handle evicts the earliest; a handle that a panel holds waits in the recycle list.
+    for (int index = 0; index < 22; ++index) {
+        add();
+    }
+    EXPECT_EQ(cache.AutoReleaseList()->size(), 40u);
+    EXPECT_TRUE(handles[0]->IsDisposed());
+    EXPECT_FALSE(held->IsDisposed());
+    EXPECT_EQ(std::ranges::count(cache.recyceList, held), 1);
+    EXPECT_EQ(cache.recyceList.size(), 11u) << "the held one and the ten evicted last";
+    EXPECT_EQ(cache.recyceList.back(), handles[21]);
+
+    // A new handle of an evicted address takes its living asset back.
+    const Ref<LoadedAsset> again = container->NewLoaedAsset("ui", "h21", true, nullptr);
+    EXPECT_EQ(again->Asset(), texts[21]);
+    EXPECT_EQ(std::ranges::count(cache.recyceList, handles[21]), 0);
+    ExtendRefCount::Release(*held);
+}
+
 TEST(LoadedAssetContainers, DropUnusedHandlesButTheNewestAndFindNamesIgnoringCase) {
     const auto container = New<LoadedAssetContainer>("ui");
     std::vector<Ref<LoadedAsset>> handles;
@@ -146,6 +184,21 @@ TEST(LoadedAssetContainers, DropUnusedHandlesButTheNewestAndFindNamesIgnoringCas
     EXPECT_EQ(named->GetInfo(), "Login@main/Login");
     named->MemorySize = 1025;
     EXPECT_EQ(named->GetInfo(), "Login(2K)@main/Login");
+    // Unmeasured, the size is the asset's own, with the data that it holds.
+    const struct {
+        Ref<EngineObject> asset;
+        int least;
+    } measured[] = {
+        {New<TextAsset>(Bytes(100'000, 'x')), 100'000},
+        {New<Texture2D>(64, 32), 64 * 32 * 4},
+        {AudioClip::Create("tone", 8'000, 2, 8'000), 8'000 * 2 * 2},
+    };
+    for (const auto& [asset, least] : measured) {
+        const auto handle = container->NewLoaedAsset("ui", "sized", false, asset);
+        handle->GetInfo();
+        EXPECT_GE(handle->MemorySize, least) << asset->ToString();
+        EXPECT_LT(handle->MemorySize, least + 1024) << asset->ToString();
+    }
     EXPECT_EQ(New<LoadedAssetContainer>(std::string(45, 'p') + "x")->GetShortBundlePath(40),
               "..." + std::string(39, 'p') + "x");
 }

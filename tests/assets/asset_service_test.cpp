@@ -219,6 +219,21 @@ TEST_F(AssetServiceTest, LoadAssetObjectsGoesOnPastAnAddressThatFails) {
     EXPECT_THAT(TakeErrors(), testing::IsSupersetOf({HasSubstr("broken"), HasSubstr("bad")}));
 }
 
+TEST_F(AssetServiceTest, LoadAssetObjectsStoppedWithItsServiceLeavesALaterLoadSound) {
+    Pack({{"bundles/ui/Title.txt", "Welcome"}});
+    StartService();
+    bool isCalled = false;
+    service->LoadAssetObjects({{"title", "ui|Title"}},
+                              [&](OrderedMap<std::string, Ref<LoadedAsset>>) { isCalled = true; });
+    DestroyImmediate(service->sceneObject());
+    StartService();
+    // The same address, loaded by the next service, completes the request the stopped routine waited on.
+    EXPECT_EQ(Load("ui", "Title").As<TextAsset>()->Text(), "Welcome");
+    RunFrames(2);
+    EXPECT_FALSE(isCalled);
+    TakeErrors();
+}
+
 TEST_F(AssetServiceTest, LoadAssetObjectsPutsTheHandlesIntoAScriptTable) {
     Pack({{"bundles/ui/Title.txt", "Welcome"}, {"bundles/ui/Hint.txt", "Roll"}});
     StartService();
@@ -258,6 +273,51 @@ TEST_F(AssetServiceTest, ABundleLoadCallsBackWithItsNameAndACountedReleaseKeepsI
     EXPECT_EQ(AssetBundleManager::LoadedBundles().at("ui")->m_ReferencedCount, 1);
     EXPECT_TRUE(request->AB->Contains("Title"));
     TakeErrors();
+
+    // Disposed twice, a request still goes back to its pool once and is handed out once.
+    request->Dispose();
+    request->Dispose();
+    EXPECT_NE(AssetBundleLoadRequest::Get(), AssetBundleLoadRequest::Get());
+    const Ref<AssetBundleLoadAllRequest> all = AssetBundleLoadAllRequest::Get();
+    all->Dispose();
+    all->Dispose();
+    EXPECT_NE(AssetBundleLoadAllRequest::Get(), AssetBundleLoadAllRequest::Get());
+}
+
+TEST_F(AssetServiceTest, BundleCountsRiseWithEveryAskAndAReleaseNeverTakesThemBelowOne) {
+    Pack({{"bundles/shared/Manual.txt", "oil me"},
+          {"bundles/toy/Toy.template", R"({"components": {"Gadget": {"Manual": "shared|Manual"}}})"}});
+    StartService();
+    const auto count = [](const std::string& name) {
+        const auto& loaded = AssetBundleManager::LoadedBundles();
+        return loaded.contains(name) ? loaded.at(name)->m_ReferencedCount : 0;
+    };
+    // A second ask joins the pending read, and asks for the dependencies once more.
+    AssetBundleManager::LoadAssetBundle("toy");
+    AssetBundleManager::LoadAssetBundle("toy");
+    ASSERT_TRUE(RunUntil([] { return !AssetBundleManager::IsLoading("toy"); }));
+    ASSERT_TRUE(RunUntil([] { return !AssetBundleManager::IsLoading("shared"); }));
+    EXPECT_EQ(AssetBundleManager::GetAssetBundleDependencies("toy"), std::vector<std::string>{"shared"});
+    EXPECT_EQ(count("toy"), 2);
+    EXPECT_EQ(count("shared"), 2);
+
+    AssetBundleManager::LoadAssetBundle("toy");
+    EXPECT_EQ(count("toy"), 3);
+    EXPECT_EQ(count("shared"), 3);
+    for (const auto& [expected, release] : std::vector<std::pair<int, int>>{{2, 1}, {1, 2}, {1, 5}}) {
+        for (int time = 0; time < release; ++time) {
+            AssetBundleManager::UnloadAssetBundle("toy");
+        }
+        EXPECT_EQ(count("toy"), expected);
+        EXPECT_EQ(count("shared"), expected);
+    }
+
+    AssetBundleManager::UnloadAllAssetBundle();
+    EXPECT_EQ(count("toy"), 0);
+    AssetBundleManager::LoadAssetBundle("toy");
+    EXPECT_TRUE(AssetBundleManager::IsLoading("toy")) << "a fresh read after a full unload";
+    ASSERT_TRUE(RunUntil([] { return !AssetBundleManager::IsLoading("toy"); }));
+    EXPECT_EQ(count("toy"), 1);
 }
 
 TEST_F(AssetServiceTest, OnlyAnAssetsRequestKeepsCallbacksThatTakeTheAssetAsItIs) {
@@ -297,6 +357,26 @@ TEST_F(AssetServiceTest, AnOperationWhoseReadWasDroppedAsksForItsBundleAgain) {
     AssetBundleManager::ClearLoadedState({"ui"});
     ASSERT_TRUE(RunUntil([&] { return called; }, 5));
     EXPECT_TRUE(loaded);
+
+    // The dropped read's bundle is closed once it opens: it would leak, and shadow the one in use.
+    const auto openUi = [] {
+        return std::ranges::count_if(Resources::GetOpenBundles(),
+                                     [](const Ref<Bundle>& bundle) { return bundle->Name() == "ui"; });
+    };
+    EXPECT_TRUE(RunUntil([&] { return openUi() == 1; }, 5)) << openUi() << " open";
+    RunFrames(2);
+    EXPECT_EQ(openUi(), 1);
+}
+
+TEST_F(AssetServiceTest, ASceneLoadWhoseBundleReadWasDroppedAsksForItAgain) {
+    Pack({{"bundles/scene/lobby/Lobby.scene", R"({"children": [{"name": "Lamp"}]})"}});
+    StartService();
+    RunFrames(1);
+    service->loadLevel("scene/lobby", "Lobby");
+    ASSERT_TRUE(RunUntil([] { return AssetBundleManager::IsLoading("scene/lobby"); }, 5));
+    AssetBundleManager::ClearLoadedState({"scene/lobby"});
+    ASSERT_TRUE(RunUntil([&] { return !service->Loading(); }, 5)) << "the service would wait for ever";
+    EXPECT_TRUE(SceneObject::Find("Lamp"));
 }
 
 } // namespace

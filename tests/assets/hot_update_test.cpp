@@ -80,6 +80,22 @@ TEST_F(HotUpdateTest, AMissingDownloadedFileIsReportedAndThePackagedCopyServes) 
     AssetBundleManager::NotifyMissingBundle -= listener;
 }
 
+TEST_F(HotUpdateTest, ACloudCopyThatArrivesWhileAReadFailsServesTheNextRead) {
+    const std::filesystem::path download =
+        PackDownload({{"bundles/gift/Card.txt", "from the cloud"}}, 300011);
+    StartService();
+    AssetBundleManager::LoadAssetBundle("gift");
+    // The folder lands while the packaged read is failing, so the retry's location query attaches it.
+    const std::filesystem::path folder =
+        AdditionalBundles::CombinePath(ZqAssetDatabase::GetCloudAssetBundleRootPath(), "gift");
+    WriteFile(folder / "gift", ReadFile(download / "assets/AssetBundles/Android/gift"));
+    WriteFile(folder / "AssetDatabase.manifest", "v=1\n\ngift|0|" + std::string(32, '0') + "\nCard,1\n");
+    ASSERT_TRUE(RunUntil([] { return !AssetBundleManager::IsLoading("gift"); }));
+
+    EXPECT_EQ(TextOf(Load("gift", "Card")), "from the cloud");
+    TakeErrors();
+}
+
 TEST_F(HotUpdateTest, TheSynchronousLoadReadsPackagedBundlesAndClearsAnOldError) {
     StartService();
     EXPECT_TRUE(AssetBundleManager::LoadAssetBundleSync("rules"));

@@ -41,6 +41,18 @@ TEST_F(ResourceHelpersTest, AnExternalPrefabMakesOneInstanceHoweverOftenItIsAske
     broken->loadPriority = -1;
     broken->AssetPathName = "ui|Icon|Extra";
     EXPECT_FALSE(broken->instance());
+    EXPECT_FALSE(broken->LoadAsset(nullptr, {}, TypeOf<SceneObject>()));
+
+    // Its own address, loaded as any type, into its release list.
+    Ref<EngineObject> asset;
+    const Ref<LoadedAsset> handle = external->LoadAsset(
+        nullptr, [&](Ref<EngineObject> loaded, std::string) { asset = loaded; }, TypeOf<SceneObject>());
+    ASSERT_TRUE(handle);
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(asset); }));
+    EXPECT_EQ(asset->Name(), "Icon");
+    const int held = handle->RefCount();
+    DestroyImmediate(host);
+    EXPECT_LT(handle->RefCount(), held) << "the component's counts go with it";
 }
 
 TEST_F(ResourceHelpersTest, AnExternalUiRectangleFillsItsParent) {
@@ -125,6 +137,50 @@ TEST_F(ResourceHelpersTest, TheTypedFormsTakeAPathAndANameOrOneAddress) {
     EXPECT_EQ(byPath->RefCount(), held - 4) << "each form gave the owner one count";
 }
 
+TEST_F(ResourceHelpersTest, ALoadWithItsBundleHoldsTheTemplateForItsOwnerAndAsksForWhatIsMissing) {
+    Pack({{"bundles/ui/Panel.template", R"({})"}});
+    StartService();
+    struct Result {
+        bool isCalled = false;
+        std::string asset;
+        bool isDownloadAsked = false;
+    };
+    const auto load = [](const std::string& bundle, const Ref<AssetContainer>& owner, std::uint32_t crc,
+                         Result& result) {
+        ResourceUtil::LoadAsset(
+            bundle, owner,
+            [&result](Ref<EngineObject> asset) {
+                result.isCalled = true;
+                result.asset = asset ? asset->Name() : "none";
+            },
+            "Panel", "", "", [&result] { result.isDownloadAsked = true; }, crc);
+    };
+    const Ref<AssetContainer> owner = Spawn<AssetContainer>("Owner");
+    const Ref<AssetContainer> closed = Spawn<AssetContainer>("Closed");
+    Result good;
+    Result missing;
+    Result damaged;
+    Result late;
+    load("ui", owner, 0, good);
+    load("nowhere", owner, 0, missing);
+    load("ui", owner, 12345, damaged);
+    load("ui", closed, 0, late);
+    DestroyImmediate(SceneObject::Of(closed));
+    ASSERT_TRUE(
+        RunUntil([&] { return good.isCalled && missing.isCalled && damaged.isCalled && late.isCalled; }));
+
+    EXPECT_EQ(std::tuple(good.asset, good.isDownloadAsked), std::tuple("Panel", false));
+    EXPECT_EQ(std::tuple(missing.asset, missing.isDownloadAsked), std::tuple("none", true));
+    EXPECT_EQ(std::tuple(damaged.asset, damaged.isDownloadAsked), std::tuple("none", true));
+    EXPECT_EQ(late.asset, "Panel");
+    const Ref<LoadedAsset> panel = ResourceUtil::GetAssetByPathAndNameObject("ui|Panel");
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->RefCount(), 1) << "the owner's count; an owner that went first takes none";
+    DestroyImmediate(SceneObject::Of(owner));
+    EXPECT_EQ(panel->RefCount(), 0);
+    TakeErrors();
+}
+
 TEST_F(ResourceHelpersTest, TheShaderServiceRegistersOnceTheBlurShaderIsLoaded) {
     Pack({{"bundles/shaders.vexpak/ZqMobileBlur.shader", Blur}});
     StartService();
@@ -134,6 +190,11 @@ TEST_F(ResourceHelpersTest, TheShaderServiceRegistersOnceTheBlurShaderIsLoaded) 
     ASSERT_TRUE(RunUntil([&] { return start->IsDone(); }));
     EXPECT_TRUE(Services::GetService<ShaderManager>());
     EXPECT_TRUE(Shader::Find("ZqMobileBlur"));
+
+    // A second start finds the shader loaded and ends at once; the load's late callback must not reach it.
+    const Ref<ShaderManager> again = Spawn<ShaderManager>("Shaders again");
+    EXPECT_TRUE(again->StartRoutine(again->Initialize())->IsDone());
+    RunFrames(2);
     TakeErrors();
 }
 

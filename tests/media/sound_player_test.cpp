@@ -82,6 +82,19 @@ TEST_F(SoundPlayerTest, AOneShotWhoseClipFailsGivesItsSourceBack) {
     EXPECT_EQ(player->sceneObject().GetComponents<AudioSource>().size(), 1u);
 }
 
+TEST_F(SoundPlayerTest, AFinishCallbackThatThrowsIsLoggedAndItsSoundStillGoes) {
+    std::vector<std::string> heard;
+    player->Play(Clip("first", 0.1f), ZqAudioPlayManagerType::ONCE, false,
+                 [](Ref<AudioSource>) -> void { throw std::out_of_range("no such slot"); });
+    player->Play(Clip("second", 0.1f), ZqAudioPlayManagerType::ONCE, false,
+                 [&](Ref<AudioSource>) { heard.push_back("second"); });
+    ASSERT_TRUE(RunUntil([&] { return player->Items().empty(); }, 5));
+    EXPECT_EQ(heard, std::vector<std::string>{"second"});
+    ASSERT_TRUE(RunUntil([&] { return player->sceneObject().GetComponents<AudioSource>().empty(); }, 5))
+        << "each sound's source goes a second after it ended";
+    EXPECT_THAT(ReadFile(Diagnostic::CurrentFilePath()), testing::HasSubstr("no such slot"));
+}
+
 TEST_F(SoundPlayerTest, TheLatestMusicRequestWinsAndEveryReplacedClipIsReleasedOnce) {
     player->PlayBackMusic("music|calm", ZqAudioPlayManagerType::LOOP);
     const Ref<LoadedAsset> calm = assets->pending.back().handle;

@@ -72,6 +72,9 @@ TEST_F(EffectMaterialTest, TheKeyDigestsThePackedSettings) {
     const auto second = Quad();
     EXPECT_EQ(first->EncodePropertyLess(), second->EncodePropertyLess());
     EXPECT_EQ(first->EncodePropertyLess().size(), 32u);
+    EXPECT_TRUE(std::ranges::all_of(first->EncodePropertyLess(), [](char c) {
+        return std::isdigit(static_cast<unsigned char>(c)) || (c >= 'A' && c <= 'F');
+    })) << "upper-case hexadecimal, as the saved materials are named";
 
     const auto packed = first->PackProperties();
     ASSERT_EQ(packed.size(), 1131u);
@@ -259,6 +262,43 @@ TEST_F(EffectMaterialTest, ARebuildWithoutSavedMaterialsKeepsTheTexturesAndOwnsT
     EXPECT_EQ(effect->material->RenderQueue(), 3001);
     RunFrames();
     EXPECT_FALSE(before) << "the replaced copy is destroyed";
+}
+
+TEST_F(EffectMaterialTest, ARebuildCopiesTheSavedMaterialOfItsKeyAndNeverChangesIt) {
+    const auto keyOf = [](const std::function<void(Effect&)>& setUp) {
+        const auto unborn = New<SceneObject>("Unborn");
+        unborn->SetActive(false);
+        const auto probe = unborn->AddComponent<Effect>();
+        setUp(*probe);
+        return probe->EncodePropertyLess();
+    };
+    const auto bright = [](Effect& e) { e.brightness = 3; };
+    const auto dim = [](Effect& e) { e.brightness = 0.5f; };
+    const std::string saved =
+        R"({"Shader": "|Effect_Mid/Alpha Blend", "Floats": {"_Glow": 7}, "Keywords": ["SAVED"]})";
+    const std::string foreign = R"({"Shader": "|Effect_Mid/Additive", "Floats": {"_Glow": 7}})";
+    Pack({{"resources/AutoMaterial/" + keyOf(bright) + ".mat", saved},
+          {"resources/AutoMaterial/" + keyOf(dim) + ".mat", foreign}},
+         {SourceFolder() / "content/base"});
+
+    const auto effect = Quad(bright);
+    effect->SetMaskUOffset(0);
+    const Ref<Material> original = Resources::Load<Material>("AutoMaterial/" + effect->EncodePropertyLess());
+    ASSERT_TRUE(original);
+    EXPECT_NE(effect->material, original);
+    EXPECT_EQ(effect->material->GetFloat("_Glow"), 7) << "the copy starts from the saved material";
+    EXPECT_THAT(effect->material->ShaderKeywords(), testing::ElementsAre("MASK_OFF", "_FLOW_OFF", "SAVED"));
+    EXPECT_EQ(effect->material->GetFloat("_Brightness"), 3);
+    EXPECT_EQ(effect->sceneObject().GetComponent<MeshRenderer>()->SharedMaterial(), effect->material);
+    EXPECT_THAT(original->ShaderKeywords(), testing::ElementsAre("SAVED"));
+    EXPECT_NE(original->GetFloat("_Brightness"), 3);
+
+    const auto other = Quad(dim);
+    other->SetMaskUOffset(0);
+    EXPECT_EQ(other->material->GetShader()->Name(), "Effect_Mid/Alpha Blend")
+        << "a saved material of another shader is passed over";
+    EXPECT_EQ(other->material->GetFloat("_Glow"), 0);
+    EXPECT_EQ(other->material->GetFloat("_Brightness"), 0.5f);
 }
 
 TEST_F(EffectMaterialTest, ARenderQueueIsHeldOnEveryMaterialBelow) {

@@ -276,9 +276,7 @@ bool AssetBundleManager::LoadAssetBundleInternalSync(const std::string& assetBun
     if (const auto pending = m_DownloadingWWWs.find(assetBundleName); pending != m_DownloadingWWWs.end()) {
         // The background read is overtaken: its requests are counted on the bundle read here.
         count = m_DownloadingWWWsReqCount[assetBundleName] + 1;
-        m_DownloadingWWWs.erase(pending);
-        m_DownloadingWWWsReqCount.erase(assetBundleName);
-        m_ReadLocations.erase(assetBundleName);
+        DropRead(assetBundleName);
     }
     m_DownloadingErrors.erase(assetBundleName);
     const Engine::Ref<Engine::Bundle> bundle = ReadNow(assetBundleName);
@@ -356,10 +354,15 @@ void AssetBundleManager::AskAgainIfDropped(const std::string& assetBundleName) {
 
 void AssetBundleManager::Tick() {
     m_keysToRemove.clear();
+    std::vector<std::pair<std::string, Engine::Ref<Engine::BundleRequest>>> done;
     for (const auto& [name, read] : m_DownloadingWWWs) {
-        if (!read->IsDone()) {
-            continue;
+        if (read->IsDone()) {
+            done.emplace_back(name, read);
         }
+    }
+    // The location query of a retry can attach a cloud folder or tell the scripts of a missing bundle, and
+    // either may forget or restart reads; each finished read is therefore looked up again afterwards.
+    for (const auto& [name, read] : done) {
         Engine::Ref<Engine::Bundle> bundle = read->Result();
         if (!bundle) {
             Diagnostic::Log(
@@ -371,6 +374,13 @@ void AssetBundleManager::Tick() {
                 // One more try, for a file that was being replaced; the CRC still holds.
                 bundle = Engine::Bundle::LoadFromFile(path, Database().GetAssetBundleCRC(name, location));
             }
+        }
+        const auto pending = m_DownloadingWWWs.find(name);
+        if (pending == m_DownloadingWWWs.end() || pending->second != read) {
+            if (bundle && bundle != read->Result()) {
+                bundle->Unload(false);
+            }
+            continue;
         }
         if (bundle) {
             const auto entry = Engine::New<LoadedAssetBundle>(bundle);
@@ -386,6 +396,7 @@ void AssetBundleManager::Tick() {
         m_DownloadingWWWsReqCount.erase(name);
         m_ReadLocations.erase(name);
     }
+    CloseDroppedReads();
     for (std::size_t index = 0; index < m_InProgressOperations.size();) {
         const Engine::Ref<AssetBundleLoadOperation> operation = m_InProgressOperations[index];
         if (operation->Update()) {
@@ -438,10 +449,29 @@ void AssetBundleManager::ClearLoadedState(const std::vector<std::string>& bundle
         m_DownloadingErrors.erase(name);
         m_LoadedAssetBundles.erase(name);
         m_Dependencies.erase(name);
-        m_DownloadingWWWs.erase(name);
-        m_DownloadingWWWsReqCount.erase(name);
-        m_ReadLocations.erase(name);
+        DropRead(name);
     }
+}
+
+void AssetBundleManager::DropRead(const std::string& assetBundleName) {
+    if (const auto pending = m_DownloadingWWWs.find(assetBundleName); pending != m_DownloadingWWWs.end()) {
+        m_DroppedReads.push_back(pending->second);
+        m_DownloadingWWWs.erase(pending);
+    }
+    m_DownloadingWWWsReqCount.erase(assetBundleName);
+    m_ReadLocations.erase(assetBundleName);
+}
+
+void AssetBundleManager::CloseDroppedReads() {
+    std::erase_if(m_DroppedReads, [](const Engine::Ref<Engine::BundleRequest>& read) {
+        if (!read->IsDone()) {
+            return false;
+        }
+        if (const Engine::Ref<Engine::Bundle> bundle = read->Result()) {
+            bundle->Unload(false);
+        }
+        return true;
+    });
 }
 
 void AssetBundleManager::ClearLoadedBundle(const std::string& bundleName) {
@@ -535,6 +565,10 @@ Engine::Steps AssetBundleManager::LoadLevelSync(std::string assetBundleName, std
             co_yield Engine::NextFrame;
             co_return;
         }
+        if (error.empty()) {
+            // A read that was forgotten meanwhile would never end the wait, and the service waits on this.
+            AskAgainIfDropped(name);
+        }
         co_yield Engine::NextFrame;
         if (!error.empty()) {
             co_return;
@@ -561,6 +595,7 @@ void AssetBundleManager::Reset() {
     m_DownloadingWWWs.clear();
     m_DownloadingWWWsReqCount.clear();
     m_ReadLocations.clear();
+    m_DroppedReads.clear();
     m_DownloadingErrors.clear();
     m_InProgressOperations.clear();
     m_Dependencies.clear();

@@ -154,6 +154,9 @@ private:
     static Engine::Ref<AssetBundleLoadManifestOperation> StartManifestRead(const std::string& name,
                                                                            bool external);
     static void RecordError(const std::string& assetBundleName, const std::string& error);
+    /// Forgets a pending read; what it opens is closed when it is done, since nobody will ask for it.
+    static void DropRead(const std::string& assetBundleName);
+    static void CloseDroppedReads();
 
     static inline std::string m_BaseDownloadingURL;
     static inline std::vector<std::string> m_Variants;
@@ -165,6 +168,8 @@ private:
     static inline std::map<std::string, int> m_DownloadingWWWsReqCount;
     /// Where each pending read was started from.
     static inline std::map<std::string, BundleLocation> m_ReadLocations;
+    /// Forgotten reads that may still open a bundle.
+    static inline std::vector<Engine::Ref<Engine::BundleRequest>> m_DroppedReads;
     static inline std::map<std::string, std::string> m_DownloadingErrors;
     static inline std::vector<Engine::Ref<AssetBundleLoadOperation>> m_InProgressOperations;
     static inline std::map<std::string, std::vector<std::string>> m_Dependencies;

@@ -4,6 +4,9 @@
 #include "assets/requests/asset_load_request.h"
 #include "runtime/text.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace ZqFrame {
 
 LoadedAsset::LoadedAsset(std::string bundlePath, std::string name, bool cache)
@@ -40,7 +43,8 @@ std::string LoadedAsset::GetInfo() {
         }
     }
     if (MemorySize == 0 && _asset) {
-        MemorySize = static_cast<int>(sizeof(*_asset.Get()));
+        const std::size_t most = std::numeric_limits<int>::max();
+        MemorySize = static_cast<int>(std::min(_asset->RuntimeMemorySize(), most));
     }
     if (MemorySize <= 0) {
         return RefName() + "@" + tail;

@@ -4,6 +4,8 @@
 #include "assets/handles/loaded_asset_container.h"
 #include "core/log/diagnostic.h"
 
+#include <algorithm>
+
 namespace ZqFrame {
 namespace {
 
@@ -15,6 +17,14 @@ Engine::Ref<Request> Take(std::vector<Engine::Ref<Request>>& pool) {
     Engine::Ref<Request> request = std::move(pool.back());
     pool.pop_back();
     return request;
+}
+
+/// A request is handed out once: disposing one that is already back in its pool does not add it again.
+template <class Request>
+void GiveBack(std::vector<Engine::Ref<Request>>& pool, Request& request) {
+    if (std::ranges::none_of(pool, [&](const auto& pooled) { return pooled.Get() == &request; })) {
+        pool.push_back(&request);
+    }
 }
 
 } // namespace
@@ -56,7 +66,7 @@ void AssetBundleLoadRequest::Dispose() {
     _cb.Clear();
     mLoadOperation = nullptr;
     AB = nullptr;
-    _AssetBundleLoadRequestPool.push_back(this);
+    GiveBack(_AssetBundleLoadRequestPool, *this);
 }
 
 Engine::Ref<AssetBundleLoadAllRequest> AssetBundleLoadAllRequest::Get() {
@@ -94,7 +104,7 @@ void AssetBundleLoadAllRequest::OnLoadFailed() {
 void AssetBundleLoadAllRequest::Dispose() {
     _cb.Clear();
     mLoadOperation = nullptr;
-    _AssetBundleLoadRequestPool.push_back(this);
+    GiveBack(_AssetBundleLoadRequestPool, *this);
 }
 
 } // namespace ZqFrame

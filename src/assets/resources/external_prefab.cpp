@@ -49,6 +49,15 @@ void ExternalPrefab::DestroyPrefab() {
     }
 }
 
+Ref<LoadedAsset> ExternalPrefab::LoadAsset(const Ref<Engine::EngineObject>& /*ignored*/,
+                                           const AssetLoadCallback& callback, const Engine::Type& type) {
+    const std::vector<std::string> parts = ResourceUtil::SplitPathAndName(AssetPathName);
+    if (parts.size() != 2) {
+        return nullptr;
+    }
+    return ResourceUtil::LoadAssetToReleaseList(parts[0], parts[1], type, callback, Ref<IReleaseList>(this));
+}
+
 void ExternalPrefab::LoadRuntimePrefab() {
     if (prefab) {
         InitInstance(Engine::Clone(*prefab));

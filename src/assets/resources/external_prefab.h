@@ -37,6 +37,10 @@ public:
     void LoadPrefab() { CheckInstance(); }
     void LoadEditorPrefab() {}
     void DestroyPrefab();
+    /// Loads the asset at `AssetPathName` as a `type` into this component's release list; none when the
+    /// address is not one bundle path and one asset name. The first argument is not read.
+    Engine::Ref<LoadedAsset> LoadAsset(const Engine::Ref<Engine::EngineObject>& ignored,
+                                       const AssetLoadCallback& callback, const Engine::Type& type);
 
     static void ResetTransform(Engine::Transform& transform);
     /// Anchors from corner to corner and no offsets, so that it fills its parent.

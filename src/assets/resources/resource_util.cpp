@@ -311,6 +311,7 @@ void ResourceUtil::LoadAsset(const std::string& bundleName, const Engine::Ref<IR
     if (!service) {
         return;
     }
+    const bool hasOwner = static_cast<bool>(owner);
     const auto request = std::make_shared<Ref<AssetBundleLoadRequest>>();
     *request = service->LoadAssetBundle(bundleName, [=](std::string) {
         const Ref<Engine::Bundle> bundle = (*request)->AB;
@@ -326,7 +327,10 @@ void ResourceUtil::LoadAsset(const std::string& bundleName, const Engine::Ref<IR
                                    bundleName, assetName),
                     true);
             } else {
-                Hold(handle, owner);
+                // An owner that went while the bundle loaded takes no count: nobody would give it back.
+                if (!hasOwner || owner) {
+                    Hold(handle, owner);
+                }
                 result = handle->GetAsset(Engine::TypeOf<Engine::SceneObject>());
             }
             if (!result && !imageName.empty()) {

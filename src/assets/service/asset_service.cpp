@@ -9,6 +9,8 @@
 #include "runtime/format.h"
 #include "runtime/text.h"
 
+#include <memory>
+
 namespace ZqFrame {
 namespace {
 
@@ -374,11 +376,12 @@ Engine::Steps AssetService::LoadObjects(
             Engine::Console::LogError("load " + field + ": the address " + address + " has no \"|\"");
             continue;
         }
-        bool isOver = false;
+        // The request may outlive this routine, so its callback shares the flag rather than pointing into it.
+        const auto isOver = std::make_shared<bool>(false);
         const Ref<LoadedAsset> handle =
             LoadAssetObject(address.substr(0, bar), address.substr(bar + 1),
-                            [&isOver](Ref<Engine::EngineObject>, std::string) { isOver = true; });
-        while (handle && !isOver) {
+                            [isOver](Ref<Engine::EngineObject>, std::string) { *isOver = true; });
+        while (handle && !*isOver) {
             co_yield Engine::NextFrame;
         }
         if (!handle || !handle->IsLoaded()) {

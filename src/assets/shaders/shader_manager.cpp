@@ -7,6 +7,8 @@
 #include "core/services/services.h"
 #include "scene/scene_object.h"
 
+#include <memory>
+
 namespace ZqFrame {
 
 using Engine::Ref;
@@ -19,17 +21,18 @@ Engine::Steps ShaderManager::BindService() {
     }
     const std::string bundle(ShaderBundle);
     service->LoadAssetBundle(bundle, {});
-    bool isOver = false;
+    // The request may outlive this routine, so its callback shares the flag rather than pointing into it.
+    const auto isOver = std::make_shared<bool>(false);
     const Ref<LoadedAsset> blur = service->LoadAsset(
         bundle, std::string(BlurShader), Engine::TypeOf<Engine::Shader>(),
-        [&isOver](Ref<Engine::EngineObject>, std::string) { isOver = true; }, false);
+        [isOver](Ref<Engine::EngineObject>, std::string) { *isOver = true; }, false);
     if (blur) {
         // Held for the life of the process.
         ExtendRefCount::Retain(*blur);
     }
     ResourceUtil::LoadAssetToReleaseList(bundle, std::string(MaskShader), Engine::TypeOf<Engine::Shader>(),
                                          {}, Ref<IReleaseList>(this));
-    while (blur && !blur->IsLoaded() && !isOver) {
+    while (blur && !blur->IsLoaded() && !*isOver) {
         co_yield Engine::NextFrame;
     }
     if (!blur || !blur->IsLoaded()) {

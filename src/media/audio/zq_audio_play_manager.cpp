@@ -301,7 +301,7 @@ void ZqAudioPlayManager::Tick() {
         if (item->onPlayFinishCallback) {
             try {
                 item->onPlayFinishCallback(source);
-            } catch (const Engine::Error& error) {
+            } catch (const std::exception& error) {
                 Log::Error(std::string("finish callback of sound failed: ") + error.what());
             }
         }
