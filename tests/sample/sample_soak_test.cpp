@@ -129,6 +129,9 @@ protected:
     /// To the lobby and back to the table, by a VM restart when asked; the history opened and closed; a
     /// throw.
     void PlayRound(bool restart) {
+        // The fixture keeps every console line for the tests that read them, and a round writes several:
+        // left to pile up, they would weigh as a leak of some hundred bytes a round.
+        messages.clear();
         const Ref<LuaGameSystem> system = LuaGameSystem::Instance();
         system->ShowLuaStage("Lobby", true);
         ASSERT_TRUE(RunUntilShown("Lobby"));
