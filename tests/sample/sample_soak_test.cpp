@@ -11,6 +11,7 @@
 
 #include <lua.hpp>
 #include <malloc.h>
+#include <sanitizer/allocator_interface.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -63,10 +64,21 @@ int ThreadCount() {
     return count;
 }
 
-/// Resident memory once the allocator has given back the free pages it keeps, so that only what the
-/// process holds is counted, however its threads happened to spread their allocations.
+/// The bytes that the process's allocations hold: the C++ heap's, the driver's and the other libraries',
+/// and Lua's own. Resident memory is no measure of a leak here: it also holds the pages that the allocator
+/// keeps free, the driver's compiled code and the threads' stacks, all of which settle as the machine's
+/// load has it, and against its size 5% would hide a leak of a few KiB a round.
+long HeldBytes() {
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+    const auto heap = static_cast<long>(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 usage = mallinfo2();
+    const auto heap = static_cast<long>(usage.uordblks + usage.hblkhd);
+#endif
+    return heap + ULuaManager::instance()->GetState().MemoryInKilobytes() * 1024L;
+}
+
 long ResidentBytes() {
-    malloc_trim(0);
     long pages = 0;
     long resident = 0;
     std::ifstream("/proc/self/statm") >> pages >> resident;
@@ -97,9 +109,9 @@ protected:
         : SampleGameTest({{"bundles/luascript/Lobby.lua", "return class(\"Lobby\")\n"},
                           {"bundles/scene/lobby/Lobby.scene", R"({"children": [{"name": "Lobby"}]})"}}) {
         Time::SetFrameStep(0.1f);
-        // Threads that meet at the allocator would otherwise make it open new arenas now and then, each
-        // pinning pages of its own, and that growth comes and goes with the load on the machine.
-        mallopt(M_ARENA_MAX, 1);
+        // Unfinished, the frames' drawing piles up in the software driver, tens of MiB of it at times,
+        // until its own limit makes it draw; how much is queued when memory is read would decide the check.
+        presentsFrames = true;
     }
 
     static std::string StageName() {
@@ -117,6 +129,9 @@ protected:
     /// To the lobby and back to the table, by a VM restart when asked; the history opened and closed; a
     /// throw.
     void PlayRound(bool restart) {
+        // The fixture keeps every console line for the tests that read them, and a round writes several:
+        // left to pile up, they would weigh as a leak of some hundred bytes a round.
+        messages.clear();
         const Ref<LuaGameSystem> system = LuaGameSystem::Instance();
         system->ShowLuaStage("Lobby", true);
         ASSERT_TRUE(RunUntilShown("Lobby"));
@@ -166,16 +181,19 @@ TEST_F(SampleSoakTest, RoundsOfStagesPopUpsThrowsAndRestartsGiveBackWhatTheyTake
     play(WarmUpRounds);
     ASSERT_FALSE(HasFatalFailure());
     const Holdings before = Measure();
-    const long memoryBefore = ResidentBytes();
+    const long memoryBefore = HeldBytes();
+    const long residentBefore = ResidentBytes();
     const auto start = std::chrono::steady_clock::now();
     play(rounds - WarmUpRounds);
     ASSERT_FALSE(HasFatalFailure()) << "round " << round;
     const Holdings after = Measure();
-    const long memoryAfter = ResidentBytes();
+    const long memoryAfter = HeldBytes();
+    const long residentAfter = ResidentBytes();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::cout << rounds - WarmUpRounds << " rounds in " << seconds << " s\nafter warm-up: " << before << ", "
-              << memoryBefore / 1024 << " KiB resident\nat the end:    " << after << ", "
-              << memoryAfter / 1024 << " KiB resident\n";
+              << memoryBefore / 1024 << " KiB held, " << residentBefore / 1024
+              << " KiB resident\nat the end:    " << after << ", " << memoryAfter / 1024 << " KiB held, "
+              << residentAfter / 1024 << " KiB resident\n";
     EXPECT_EQ(after, before);
     EXPECT_LE(memoryAfter, memoryBefore * 105 / 100);
 }

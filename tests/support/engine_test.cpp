@@ -2,6 +2,7 @@
 
 #include "host/application.h"
 #include "packer.h"
+#include "render/graphics.h"
 #include "scene/frame_loop.h"
 #include "scene/time.h"
 
@@ -26,13 +27,21 @@ EngineTest::EngineTest() {
 
 EngineTest::~EngineTest() {
     FrameLoop::Shutdown();
+    presentsFrames = false;
     Console::MessageReceived -= _listener;
     EXPECT_THAT(_errors, testing::IsEmpty()) << "The console got errors that the test did not expect.";
 }
 
+void EngineTest::RunFrame() {
+    FrameLoop::RunFrame();
+    if (presentsFrames) {
+        Graphics::PresentFrame();
+    }
+}
+
 void EngineTest::RunFrames(int count) {
     for (int frame = 0; frame < count; ++frame) {
-        FrameLoop::RunFrame();
+        RunFrame();
     }
 }
 
@@ -43,7 +52,7 @@ bool EngineTest::RunUntil(const std::function<bool()>& condition, int seconds) {
         if (std::chrono::steady_clock::now() > deadline) {
             return false;
         }
-        FrameLoop::RunFrame();
+        RunFrame();
         if (frame > FastFrames) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }

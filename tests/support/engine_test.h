@@ -21,6 +21,7 @@ protected:
     EngineTest();
     ~EngineTest() override;
 
+    /// Runs frames, each handed to the driver as the player hands it when `presentsFrames` is set.
     static void RunFrames(int count = 1);
 
     /// Runs frames until the condition holds, and answers whether it did in time. Frames slow down to a
@@ -40,11 +41,17 @@ protected:
         return Engine::New<Engine::SceneObject>(std::move(name))->AddComponent<T>();
     }
 
+    /// Whether each frame ends as the player's does, drawn to the window and finished by the driver. Left
+    /// off, the software driver keeps queuing the frames' drawing until its own limit makes it draw them.
+    static inline bool presentsFrames = false;
+
     ScratchFolder scratch;
     /// Everything that was written to the console.
     std::vector<std::string> messages;
 
 private:
+    static void RunFrame();
+
     Engine::LogCallback _listener;
     std::vector<std::string> _errors;
 };
