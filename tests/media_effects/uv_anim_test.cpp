@@ -38,8 +38,9 @@ protected:
     }
 
     /// The tile a mesh frames, as (left, bottom, right, top), or none for the blank mesh.
-    static Vector4 Frame(const Mesh& mesh) {
-        const auto& uv = mesh.Uv();
+    static Vector4 Frame(const Mesh& mesh) { return Frame(mesh.Uv()); }
+
+    static Vector4 Frame(const std::vector<Vector2>& uv) {
         const auto [left, right] = std::minmax({uv[0].x, uv[1].x, uv[2].x, uv[3].x});
         const auto [bottom, top] = std::minmax({uv[0].y, uv[1].y, uv[2].y, uv[3].y});
         return {left, bottom, right, top};
@@ -139,6 +140,22 @@ TEST_F(UVanimTest, ANonQuadIsReportedAndAnEmptyFilterIdles) {
     const auto still = Sheet(0, 0, 0);
     RunFrames(3);
     EXPECT_EQ(still->TimeLen(), 0);
+}
+
+TEST_F(UVanimTest, UpdateUVLeavesASetItCannotFrameAsItIs) {
+    const auto unbuilt = Spawn<UVanim>("Unbuilt");
+    EXPECT_TRUE(unbuilt->UpdateUV(3).empty());
+
+    const auto sheet = Sheet(2, 2);
+    RunFrames();
+    sheet->uvs = quad->Uv();
+    const int found = sheet->i3;
+    for (const int corner : {-1, 4, 1 << 30}) {
+        sheet->i3 = corner;
+        EXPECT_EQ(sheet->UpdateUV(1), quad->Uv()) << corner;
+    }
+    sheet->i3 = found;
+    EXPECT_EQ(Frame(sheet->UpdateUV(1)), Vector4(0.5f, 0.5f, 1, 1));
 }
 
 } // namespace

@@ -148,6 +148,14 @@ void UVanim::FindCorners() {
 }
 
 const std::vector<Engine::Vector2>& UVanim::UpdateUV(int k) {
+    // Scripts may call this before the sheet is built or set the corners to anything: a set too small to
+    // frame a tile, or a corner outside the quad, is left as it is.
+    const auto isCorner = [](int index) {
+        return index >= 0 && static_cast<std::size_t>(index) < QuadPoints;
+    };
+    if (uvs.size() < QuadPoints || !isCorner(i1) || !isCorner(i2) || !isCorner(i3) || !isCorner(i4)) {
+        return uvs;
+    }
     const int row = k / Columns();
     const int column = k - row * Columns();
     const float left = size.x * static_cast<float>(column);
