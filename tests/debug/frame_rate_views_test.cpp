@@ -10,6 +10,8 @@
 #include "scene/time.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace Testing {
 namespace {
@@ -64,6 +66,16 @@ TEST_F(FrameRateViewTest, AnOverBudgetFrameIsReportedCutToWholeMillisecondsAndKe
     Tap(*view->btn_reset.Lock());
     EXPECT_LE(view->FrameCounter, 2);
     EXPECT_LE(view->overFrameCounter, 2);
+}
+
+TEST_F(FrameRateViewTest, SumsThatScriptsSetBeyondAnyCountReadAsTheNearestLimit) {
+    Application::SetTargetFrameRate(30);
+    Time::SetFrameStep(0.05f);
+    RunFrames(1);
+    view->overTime = std::nanf("");
+    view->maxOverTime = std::numeric_limits<float>::infinity();
+    RunFrames(12);
+    EXPECT_EQ(Over(), "0/9223372036854775807(ms)");
 }
 
 TEST_F(FrameRateViewTest, WhileTheProfilerIsOffTheOverlayRunsNothing) {

@@ -2,6 +2,7 @@
 
 #include "host/application.h"
 #include "runtime/format.h"
+#include "runtime/numbers.h"
 #include "scene/time.h"
 
 #include <algorithm>
@@ -76,9 +77,10 @@ void FrameRateView::updateReport() {
         return;
     }
     const float frameRate = 1.0f / (deltaFrameTime / static_cast<float>(deltaFrameCounter));
-    const auto averageExcess =
-        static_cast<std::int64_t>(overTime / static_cast<float>(overFrameCounter) * MillisecondsPerSecond);
-    const auto largestExcess = static_cast<std::int64_t>(maxOverTime * MillisecondsPerSecond);
+    // Scripts may set the sums to anything: an excess beyond any count reads as the nearest limit.
+    const auto averageExcess = Engine::TruncateTo<std::int64_t>(
+        overTime / static_cast<float>(overFrameCounter) * MillisecondsPerSecond);
+    const auto largestExcess = Engine::TruncateTo<std::int64_t>(maxOverTime * MillisecondsPerSecond);
     if (const Engine::Ref<Engine::Text> text = txt_fps.Lock()) {
         text->SetText(Engine::FormatValue(frameRate, "N1"));
     }
