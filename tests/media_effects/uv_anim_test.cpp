@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Testing {
 namespace {
@@ -140,6 +141,9 @@ TEST_F(UVanimTest, ANonQuadIsReportedAndAnEmptyFilterIdles) {
     const auto still = Sheet(0, 0, 0);
     RunFrames(3);
     EXPECT_EQ(still->TimeLen(), 0);
+    still->uvAnimationTileX = still->uvAnimationTileY = std::numeric_limits<int>::max();
+    still->framesPerSecond = 10;
+    EXPECT_FLOAT_EQ(still->TimeLen(), 4.611686e17f) << "a grid of more tiles than an int counts";
 }
 
 TEST_F(UVanimTest, UpdateUVLeavesASetItCannotFrameAsItIs) {

@@ -53,7 +53,9 @@ float UVanim::TimeLen() const {
     if (!(framesPerSecond > 0)) {
         return delayTime;
     }
-    return delayTime + static_cast<float>(Columns() * Rows() + 1) / framesPerSecond;
+    // In floating point: the grid that scripts set may hold more tiles than an int counts.
+    const double tiles = static_cast<double>(Columns()) * static_cast<double>(Rows());
+    return delayTime + static_cast<float>((tiles + 1) / framesPerSecond);
 }
 
 void UVanim::OnFirstFrame() {
@@ -89,7 +91,7 @@ void UVanim::InitMeshs() {
         meshes = found->second;
         return;
     }
-    const int count = Columns() * Rows();
+    const int count = Engine::TruncateTo(static_cast<double>(Columns()) * static_cast<double>(Rows()));
     size = {1.0f / static_cast<float>(Columns()), 1.0f / static_cast<float>(Rows())};
     uvs = source->Uv();
     if (uvs.size() != QuadPoints && uvs.size() != DoubleQuadPoints) {
