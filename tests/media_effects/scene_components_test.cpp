@@ -228,6 +228,11 @@ TEST_F(SceneComponentsTest, APoseCopyFollowsItsPathOrSaysWhereItBroke) {
     EXPECT_EQ(hand->transform().Position(), (Vector3{11, 2, 3}));
     EXPECT_THAT(TakeErrors(),
                 ElementsAre("同步位置错误！ 路径查找失败： targetPathArm/Leg/Foot,current path:Leg"));
+
+    item->targetPath = "";
+    item->DoSync();
+    EXPECT_EQ(model->transform().Position(), (Vector3{0, 0, 0})) << "an empty path is not the target itself";
+    EXPECT_THAT(TakeErrors(), ElementsAre("同步位置错误！ 路径查找失败： targetPath,current path:"));
 }
 
 TEST_F(SceneComponentsTest, ASceneTiltsWithGravityOrWithADrag) {

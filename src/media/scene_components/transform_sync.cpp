@@ -3,7 +3,7 @@
 #include "runtime/console.h"
 #include "scene/transform.h"
 
-#include <ranges>
+#include <string>
 
 void TransformSync::Sync() {
     for (const auto& item : GetComponentsInChildren<TransformSyncItem>(true)) {
@@ -18,8 +18,12 @@ void TransformSyncItem::DoSync() {
         return;
     }
     Engine::Ref<Engine::Transform> found(root->transform());
-    for (const auto segment : std::views::split(std::string_view(targetPath), '/')) {
-        const std::string name(segment.begin(), segment.end());
+    // Every '/' ends a segment and the text after the last one is a segment too, so that an empty path names
+    // a child without a name rather than the target itself.
+    for (std::size_t start = 0; start != std::string::npos;) {
+        const std::size_t end = targetPath.find('/', start);
+        const std::string name = targetPath.substr(start, end == std::string::npos ? end : end - start);
+        start = end == std::string::npos ? end : end + 1;
         Engine::Ref<Engine::Transform> child;
         for (int i = 0; i < found->ChildCount() && !child; ++i) {
             if (found->GetChild(i).sceneObject().Name() == name) {
