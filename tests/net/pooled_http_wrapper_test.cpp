@@ -121,6 +121,14 @@ TEST(HttpParams, BuildsBodiesFromTheFirstValueOfEachKey) {
     EXPECT_EQ(AsText(params->GetWWWForm_()->Data()), "a=1&b=hello+world&q=say+%22hi%22%5C");
 }
 
+TEST_F(PooledHttpWrapperTest, ToJsonWritesBytesThatAreNoUtf8AsTheReplacementCharacter) {
+    const auto params = New<HttpParams>();
+    params->AddField("sig", std::string("a\xff\xfe") + "b");
+    params->AddField("n", 7);
+    const nlohmann::json json = nlohmann::json::parse(params->ToJson());
+    EXPECT_EQ(json, nlohmann::json({{"sig", "a\uFFFD\uFFFDb"}, {"n", "7"}}));
+}
+
 TEST_F(PooledHttpWrapperTest, AnEmptyBagIsAnEmptyObjectAndAnError) {
     EXPECT_EQ(New<HttpParams>()->ToJson(), "{}");
     EXPECT_EQ(New<HttpParams>()->GetSendData(), "");
