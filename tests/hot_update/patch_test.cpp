@@ -130,6 +130,23 @@ TEST_F(BinaryPatches, DamagedPatchesFailWithAnErrorAndReachNoCaller) {
         {"damaged block", badBzip2},
         {"seek before the start", HandPatch(4, {{1, 0, -5}, {3, 0, 0}}, std::string(4, '\0'), "")},
     };
+    // Counts and moves so large that adding them to a position would overflow it.
+    constexpr std::int64_t Huge = std::numeric_limits<std::int64_t>::max();
+    std::string hugeBlocks = good.substr(0, 8);
+    Put(hugeBlocks, Huge - 8);
+    Put(hugeBlocks, Huge - 8);
+    hugeBlocks += good.substr(24);
+    const std::vector<std::pair<std::string, std::string>> overflowing = {
+        {"huge x", HandPatch(4, {{2, 0, 0}, {Huge, 0, 0}}, std::string(4, '\0'), "")},
+        {"huge y", HandPatch(4, {{0, 2, 0}, {0, Huge, 0}}, "", "cdef")},
+        {"huge moves", HandPatch(4, {{1, 0, Huge}, {1, 0, Huge}, {2, 0, 0}}, std::string(4, '\0'), "")},
+        {"huge block lengths", hugeBlocks},
+    };
+    for (const auto& [name, patch] : overflowing) {
+        SCOPED_TRACE(name);
+        Patch("ab", patch);
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Corrupt patch.")));
+    }
     for (const auto& [name, patch] : cases) {
         SCOPED_TRACE(name);
         Patch("ab", patch);

@@ -5,7 +5,13 @@
 #include "net/http/pooled_http_wrapper.h"
 #include "net/net_test.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <nlohmann/json.hpp>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
 
 namespace Testing {
 namespace {
@@ -94,6 +100,59 @@ TEST_F(PooledHttpWrapperTest, ATimeOutWalksTheProxyHostsThenCallsOnlyTheClientCa
     EXPECT_EQ(received[2].headers.at("host"), host);
 }
 
+/// A loopback listener whose queue of waiting connections is full, so that a further connect is not
+/// answered and times out before it is made.
+class FullListener {
+public:
+    FullListener() {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(_listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        listen(_listener, 0);
+        socklen_t length = sizeof address;
+        getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &length);
+        _port = ntohs(address.sin_port);
+        for (int& filler : _fillers) {
+            filler = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            connect(filler, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    FullListener(const FullListener&) = delete;
+    FullListener& operator=(const FullListener&) = delete;
+    ~FullListener() {
+        for (const int filler : _fillers) {
+            close(filler);
+        }
+        close(_listener);
+    }
+
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(_port) + path;
+    }
+
+private:
+    int _listener = socket(AF_INET, SOCK_STREAM, 0);
+    std::array<int, 3> _fillers{};
+    int _port = 0;
+};
+
+TEST_F(PooledHttpWrapperTest, AConnectionTimeOutIsAnErrorAndNotRetried) {
+    const FullListener listener;
+    std::vector<std::string> calls;
+    const Ref<PHReqQueueObj> entry = PooledHttpWrapper::PHGetRequest(
+        listener.Url("/never"), {}, 2, nullptr, 1, [&](Ref<HttpClientRequest> request) {
+            calls.push_back("client " + std::to_string(static_cast<int>(request->GetState())));
+        });
+    entry->errorCB = [&](std::string error) { calls.push_back(error); };
+    ASSERT_TRUE(RunUntil([&] { return !calls.empty(); }));
+    RunFrames(5);
+    const int connectionTimedOut = static_cast<int>(HttpClientRequest::State::ConnectionTimedOut);
+    EXPECT_THAT(calls, ElementsAre("Http ERROR State:ConnectionTimedOut  ",
+                                   "client " + std::to_string(connectionTimedOut)));
+}
+
 TEST_F(PooledHttpWrapperTest, APostResendsTheFieldsOfAUrlEncodedFormAndNoOtherBody) {
     PickyServer picky;
     std::vector<std::string> texts;
@@ -119,6 +178,14 @@ TEST(HttpParams, BuildsBodiesFromTheFirstValueOfEachKey) {
     const nlohmann::json json = nlohmann::json::parse(params->ToJson());
     EXPECT_EQ(json, nlohmann::json({{"a", "1"}, {"b", "hello world"}, {"q", "say \"hi\"\\"}}));
     EXPECT_EQ(AsText(params->GetWWWForm_()->Data()), "a=1&b=hello+world&q=say+%22hi%22%5C");
+}
+
+TEST_F(PooledHttpWrapperTest, ToJsonWritesBytesThatAreNoUtf8AsTheReplacementCharacter) {
+    const auto params = New<HttpParams>();
+    params->AddField("sig", std::string("a\xff\xfe") + "b");
+    params->AddField("n", 7);
+    const nlohmann::json json = nlohmann::json::parse(params->ToJson());
+    EXPECT_EQ(json, nlohmann::json({{"sig", "a\uFFFD\uFFFDb"}, {"n", "7"}}));
 }
 
 TEST_F(PooledHttpWrapperTest, AnEmptyBagIsAnEmptyObjectAndAnError) {

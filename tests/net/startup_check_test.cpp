@@ -56,6 +56,7 @@ TEST_F(StartupCheckTest, DownloadedFilesStayOnlyWhenTheyBelongTogether) {
     const std::vector<Case> cases = {
         {std::nullopt, false, false},
         {"version=2010004\n" + codeCrc + "\n", true, true},
+        {"version = 2010004\r\n " + codeCrc + " \r\n", true, true},
         {"version=2010003\n" + codeCrc + "\n", false, false},
         {"version=2010004\n", false, true},
         {"version=2010004\nnot hex\n", false, false},

@@ -35,7 +35,11 @@ std::string HttpParams::GetSendData() const {
 }
 
 std::string HttpParams::ToJson() const {
-    const auto quoted = [](const std::string& text) { return nlohmann::json(text).dump(); };
+    // A script's text may hold bytes that are no UTF-8: they are written as the replacement character
+    // rather than failing the whole object.
+    const auto quoted = [](const std::string& text) {
+        return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    };
     std::string text = "{";
     for (const auto& [key, data] : _dicParams) {
         text += quoted(key) + ": " + quoted(TextOf(data)) + ",";

@@ -165,7 +165,8 @@ Engine::Steps PooledHttpWrapper::Attempt(bool isPost, int proxyIndex, int retryT
     slot.Release();
 
     const State state = request->GetState();
-    if (state == State::TimedOut || state == State::ConnectionTimedOut) {
+    // Only a request that timed out once connected is tried again; a connect that timed out is an error.
+    if (state == State::TimedOut) {
         if (retryTimes != 0) {
             co_yield Attempt(isPost, proxyIndex + 1, retryTimes - 1, reqObj);
             co_return;

@@ -103,7 +103,7 @@ void ImageDownloader::CheckCachedImages() {
     if (static_cast<int>(files.size()) <= _maxFileCaches) {
         return;
     }
-    // The file's last status change stands for its creation time, which the file system does not keep.
+    // The file's last write stands for its creation time, which the file system does not keep.
     std::ranges::sort(files, std::greater<>(),
                       [](const fs::directory_entry& entry) { return entry.last_write_time(); });
     for (std::size_t index = static_cast<std::size_t>(_maxFileCaches); index < files.size(); ++index) {

@@ -117,11 +117,16 @@ Header ReadHeader(const BinaryPatchUtility::PatchOpener& open) {
     Require(patch->CanRead(), "Patch stream must be readable.", "openPatchStream");
     Require(!patch->IsClosed(), "Patch stream must be seekable.", "openPatchStream");
     const Bytes bytes = BinaryPatchUtility::ReadExactly(patch, BinaryPatchUtility::c_headerSize);
+    const std::int64_t blocksLength = patch->Length() - BinaryPatchUtility::c_headerSize;
     patch->Close();
     const Header header{BinaryPatchUtility::ReadInt64(bytes, 8), BinaryPatchUtility::ReadInt64(bytes, 16),
                         BinaryPatchUtility::ReadInt64(bytes, 24)};
     if (BinaryPatchUtility::ReadInt64(bytes, 0) != BinaryPatchUtility::c_fileSignature ||
         header.controlLength < 0 || header.diffLength < 0 || header.newSize < 0) {
+        Corrupt();
+    }
+    // Blocks that would end past the patch are damage too, and their sum could not be taken safely.
+    if (header.controlLength > blocksLength || header.diffLength > blocksLength - header.controlLength) {
         Corrupt();
     }
     return header;
@@ -152,8 +157,9 @@ void BinaryPatchUtility::Apply(const Ref<FileStream>& input, const PatchOpener& 
         const std::int64_t x = ReadControl(blocks.control);
         const std::int64_t y = ReadControl(blocks.control);
         const std::int64_t z = ReadControl(blocks.control);
-        // A negative count would pass the bound test below and then be taken as a huge one.
-        if (x < 0 || y < 0 || newPosition + x > header.newSize) {
+        // A negative count would pass the bound test below and then be taken as a huge one; the bound is
+        // tested as what is left, so that a huge count cannot overflow the sum.
+        if (x < 0 || y < 0 || x > header.newSize - newPosition) {
             Corrupt();
         }
         input->SetPosition(oldPosition);
@@ -174,7 +180,7 @@ void BinaryPatchUtility::Apply(const Ref<FileStream>& input, const PatchOpener& 
             oldPosition += chunk;
             remaining -= chunk;
         }
-        if (newPosition + y > header.newSize) {
+        if (y > header.newSize - newPosition) {
             Corrupt();
         }
         for (std::int64_t remaining = y; remaining > 0;) {
@@ -185,7 +191,9 @@ void BinaryPatchUtility::Apply(const Ref<FileStream>& input, const PatchOpener& 
             newPosition += chunk;
             remaining -= chunk;
         }
-        oldPosition += z;
+        if (__builtin_add_overflow(oldPosition, z, &oldPosition)) {
+            Corrupt();
+        }
     }
     if (comment) {
         SetComment(output, comment);

@@ -3,6 +3,7 @@
 #include "core/config/game_environment.h"
 #include "core/utils/files/crc.h"
 #include "net/version/version_info.h"
+#include "runtime/text.h"
 
 #include <charconv>
 #include <filesystem>
@@ -17,8 +18,10 @@ std::string ManifestPath() {
     return GameEnvironment::AssetRootPath() + "AssetDatabase.manifest";
 }
 
+/// White space around the number is allowed, as the asset system allows it when it reads the same lines.
 template <class T>
 bool ParseWhole(std::string_view text, T& value, int base) {
+    text = Engine::Trim(text);
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
     return error == std::errc() && end == text.data() + text.size();
 }
