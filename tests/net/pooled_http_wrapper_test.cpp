@@ -5,7 +5,11 @@
 #include "net/http/pooled_http_wrapper.h"
 #include "net/net_test.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <nlohmann/json.hpp>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace Testing {
 namespace {
@@ -92,6 +96,58 @@ TEST_F(PooledHttpWrapperTest, ATimeOutWalksTheProxyHostsThenCallsOnlyTheClientCa
     EXPECT_EQ(received[0].headers.at("host"), host);
     EXPECT_EQ(received[1].headers.at("host"), "localhost:" + std::to_string(picky.server.Port()));
     EXPECT_EQ(received[2].headers.at("host"), host);
+}
+
+/// A loopback port that never completes a connection: its one queue place is taken and nothing accepts.
+class FullListener {
+public:
+    FullListener() {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(_listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        listen(_listener, 0);
+        socklen_t length = sizeof address;
+        getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &length);
+        _port = ntohs(address.sin_port);
+        for (int& filler : _fillers) {
+            filler = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            connect(filler, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    FullListener(const FullListener&) = delete;
+    FullListener& operator=(const FullListener&) = delete;
+    ~FullListener() {
+        for (const int filler : _fillers) {
+            close(filler);
+        }
+        close(_listener);
+    }
+
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(_port) + path;
+    }
+
+private:
+    int _listener = socket(AF_INET, SOCK_STREAM, 0);
+    std::array<int, 4> _fillers{};
+    int _port = 0;
+};
+
+TEST_F(PooledHttpWrapperTest, ARequestThatNeverConnectsIsAnErrorAndIsNotRetried) {
+    const FullListener listener;
+    std::vector<std::string> calls;
+    const Ref<PHReqQueueObj> entry = PooledHttpWrapper::PHGetRequest(
+        listener.Url("/"), {}, 2, nullptr, 1, [&](Ref<HttpClientRequest> request) {
+            calls.push_back("client " + std::to_string(static_cast<int>(request->GetState())));
+        });
+    entry->errorCB = [&](std::string error) { calls.push_back(error); };
+    ASSERT_TRUE(RunUntil([&] { return calls.size() >= 2; }));
+    RunFrames(5);
+    EXPECT_THAT(calls, ElementsAre("Http ERROR State:ConnectionTimedOut  ",
+                                   "client " + std::to_string(static_cast<int>(
+                                                   HttpClientRequest::State::ConnectionTimedOut))));
 }
 
 TEST_F(PooledHttpWrapperTest, APostResendsTheFieldsOfAUrlEncodedFormAndNoOtherBody) {

@@ -165,7 +165,9 @@ Engine::Steps PooledHttpWrapper::Attempt(bool isPost, int proxyIndex, int retryT
     slot.Release();
 
     const State state = request->GetState();
-    if (state == State::TimedOut || state == State::ConnectionTimedOut) {
+    // Only a request that reached the server and ran out of time goes to the next host; one that never
+    // connected is an error like any other.
+    if (state == State::TimedOut) {
         if (retryTimes != 0) {
             co_yield Attempt(isPost, proxyIndex + 1, retryTimes - 1, reqObj);
             co_return;
