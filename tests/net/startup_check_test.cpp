@@ -1,6 +1,8 @@
 #include "core/config/game_environment.h"
 #include "core/utils/files/crc.h"
+#include "net/local_servers.h"
 #include "net/startup/assembly_loader.h"
+#include "net/startup/asset_bundle_loader.h"
 #include "net/startup/asset_checker.h"
 #include "runtime/format.h"
 #include "support/engine_test.h"
@@ -96,6 +98,27 @@ TEST_F(StartupCheckTest, WithoutCodeTheLoaderSaysSo) {
     ASSERT_TRUE(RunUntil([&] { return answered; }));
     EXPECT_EQ(loader->AssemblyError(), "Assembly file not exist");
     TakeErrors();
+}
+
+TEST_F(StartupCheckTest, AReaderThatGoesAwayMidLoadEndsItsTransfer) {
+    std::atomic<bool> asked = false;
+    std::atomic<bool> peerLeft = false;
+    const ScriptedServer server([&](ScriptedConnection& connection) {
+        ReceivedRequest request;
+        if (connection.ReadRequest(request)) {
+            asked = true;
+            peerLeft = !connection.ReadRequest(request);
+        }
+    });
+    const Ref<ZqPlugins::AssetBundleLoader> reader = Spawn<ZqPlugins::AssetBundleLoader>("Reader");
+    bool answered = false;
+    reader->LoadAssetBundleAsync(server.Url("/code"))->OnLoadedCB = [&](std::optional<Bytes>, std::string) {
+        answered = true;
+    };
+    ASSERT_TRUE(RunUntil([&] { return asked.load(); }));
+    Destroy(Ref<SceneObject>(reader->sceneObject()));
+    EXPECT_TRUE(RunUntil([&] { return peerLeft.load(); }, 5));
+    EXPECT_FALSE(answered);
 }
 
 } // namespace
