@@ -5,6 +5,7 @@
 #include "net/startup/asset_bundle_loader.h"
 #include "net/startup/asset_checker.h"
 #include "runtime/format.h"
+#include "scene/time.h"
 #include "support/engine_test.h"
 
 #include <filesystem>
@@ -95,9 +96,22 @@ TEST_F(StartupCheckTest, WithoutCodeTheLoaderSaysSo) {
         answered = true;
         EXPECT_FALSE(type);
     };
-    ASSERT_TRUE(RunUntil([&] { return answered; }));
+    int checkerAdded = -1;
+    int answeredAt = -1;
+    ASSERT_TRUE(RunUntil([&] {
+        if (checkerAdded < 0 && loader->sceneObject().GetComponent<AssetChecker>()) {
+            checkerAdded = Time::FrameCount();
+        }
+        if (answered && answeredAt < 0) {
+            answeredAt = Time::FrameCount();
+        }
+        return answered;
+    }));
     EXPECT_EQ(loader->AssemblyError(), "Assembly file not exist");
-    TakeErrors();
+    const std::vector<std::string> errors = TakeErrors();
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), " wait for asset check complete... "),
+              answeredAt - checkerAdded)
+        << "one line for every frame waited";
 }
 
 TEST_F(StartupCheckTest, AReaderThatGoesAwayMidLoadEndsItsTransfer) {
