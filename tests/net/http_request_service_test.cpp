@@ -193,6 +193,19 @@ TEST_F(HttpRequestServiceTest, ClampsTheTimeOutAndCountsRetriesByTheBudget) {
     EXPECT_LT(crcLine, log.find("retry:3"));
 }
 
+TEST_F(HttpRequestServiceTest, AnAnswerThatNeverComesIsPolledForFiveSecondsAtMost) {
+    const Ref<WebRequest> silent = WebRequest::Get(nginx.HttpUrl("/hello.txt"));
+    const Ref<HttpRequestServiceMono> runner = Spawn<HttpRequestServiceMono>();
+    const RoutineHandle polling = runner->StartRoutine(HttpRequestService::waitResponse(silent));
+    ASSERT_TRUE(RunUntil([&] { return polling->IsDone(); }));
+    const std::string log = FrameworkLog();
+    const std::string label = "[Http]waitResponse WaitForSeconds:";
+    const std::size_t at = log.find(label);
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_NEAR(std::stod(log.substr(at + label.size())), 5.0, 0.01) << "25 polls of 0.2 s";
+    silent->Dispose();
+}
+
 TEST_F(HttpRequestServiceTest, APostSendsItsFormAndLogsOnlyTheBodySize) {
     std::mutex mutex;
     std::vector<ReceivedRequest> received;

@@ -1,5 +1,6 @@
 #include "canvas/image.h"
 #include "canvas/rect_transform.h"
+#include "core/config/zq_frame_config.h"
 #include "net/images/download_service.h"
 #include "net/images/net_image_view.h"
 #include "net/net_test.h"
@@ -130,6 +131,27 @@ TEST_F(NetImageViewTest, ATornDownViewIsNotAnsweredAndNoPresetAsksForNothing) {
     RunFrames(30);
     EXPECT_FALSE(heard);
     EXPECT_FALSE(idle->IsLoaded());
+}
+
+/// A game whose views load into the friends' head cache unless told otherwise.
+class FriendHeadConfig : public ZqFrameConfig {
+public:
+    Ref<DownloadCacheInfo> GetDefautCacheInfo() const override { return DownloadCacheInfo::Friend_Cache(); }
+};
+
+TEST_F(NetImageViewTest, AViewGivenNoPresetUsesTheGamesDefaultCache) {
+    const Ref<ZqFrameConfig> framework = ZqFrameConfig::Instance();
+    ZqFrameConfig::SetInstance(New<FriendHeadConfig>());
+    const Ref<NetImageView> view = View();
+    bool shown = false;
+    view->Load(
+        nginx.HttpUrl("/small.png"), false, false, false, [&](Ref<NetImageView>, bool ok) { shown = ok; },
+        false);
+    ZqFrameConfig::SetInstance(framework);
+    ASSERT_TRUE(RunUntil([&] { return view->IsLoaded(); }));
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(service->GetCacheKeys(),
+              std::vector<std::string>{DownloadCacheInfo::Friend_Cache()->cachePath});
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 #include "core/config/game_environment.h"
 #include "core/utils/files/crc.h"
+#include "net/local_servers.h"
 #include "net/startup/assembly_loader.h"
+#include "net/startup/asset_bundle_loader.h"
 #include "net/startup/asset_checker.h"
 #include "runtime/format.h"
+#include "scene/time.h"
 #include "support/engine_test.h"
 
 #include <filesystem>
@@ -94,9 +97,43 @@ TEST_F(StartupCheckTest, WithoutCodeTheLoaderSaysSo) {
         answered = true;
         EXPECT_FALSE(type);
     };
-    ASSERT_TRUE(RunUntil([&] { return answered; }));
+    int checkerAdded = -1;
+    int answeredAt = -1;
+    ASSERT_TRUE(RunUntil([&] {
+        if (checkerAdded < 0 && loader->sceneObject().GetComponent<AssetChecker>()) {
+            checkerAdded = Time::FrameCount();
+        }
+        if (answered && answeredAt < 0) {
+            answeredAt = Time::FrameCount();
+        }
+        return answered;
+    }));
     EXPECT_EQ(loader->AssemblyError(), "Assembly file not exist");
-    TakeErrors();
+    const std::vector<std::string> errors = TakeErrors();
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), " wait for asset check complete... "),
+              answeredAt - checkerAdded)
+        << "one line for every frame waited";
+}
+
+TEST_F(StartupCheckTest, AReaderThatGoesAwayMidLoadEndsItsTransfer) {
+    std::atomic<bool> asked = false;
+    std::atomic<bool> peerLeft = false;
+    const ScriptedServer server([&](ScriptedConnection& connection) {
+        ReceivedRequest request;
+        if (connection.ReadRequest(request)) {
+            asked = true;
+            peerLeft = !connection.ReadRequest(request);
+        }
+    });
+    const Ref<ZqPlugins::AssetBundleLoader> reader = Spawn<ZqPlugins::AssetBundleLoader>("Reader");
+    bool answered = false;
+    reader->LoadAssetBundleAsync(server.Url("/code"))->OnLoadedCB = [&](std::optional<Bytes>, std::string) {
+        answered = true;
+    };
+    ASSERT_TRUE(RunUntil([&] { return asked.load(); }));
+    Destroy(Ref<SceneObject>(reader->sceneObject()));
+    EXPECT_TRUE(RunUntil([&] { return peerLeft.load(); }, 5));
+    EXPECT_FALSE(answered);
 }
 
 } // namespace

@@ -19,7 +19,7 @@ using Engine::WebRequest;
 using Result = WebRequest::Result;
 
 constexpr float PollSeconds = 0.2f;
-constexpr float MostPolledSeconds = 5.0f;
+constexpr int MostPolls = 25;
 
 /// A slot of the in-flight count, given back once, also when the routine that holds it is stopped.
 class InFlightSlot {
@@ -402,8 +402,9 @@ Engine::Steps HttpRequestService::WaitForRetryDelay(int retryTimes) {
 }
 
 Engine::Steps HttpRequestService::waitResponse(Ref<WebRequest> request) {
+    // Polls are counted, not their summed seconds: 0.2 added up in floats stays below 5 after 25 polls.
     float total = 0;
-    while (total < MostPolledSeconds && isInProgress(*request)) {
+    for (int polls = 0; polls < MostPolls && isInProgress(*request); ++polls) {
         total += PollSeconds;
         co_yield Engine::WaitSeconds(PollSeconds);
     }

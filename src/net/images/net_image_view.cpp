@@ -1,6 +1,7 @@
 #include "net/images/net_image_view.h"
 
 #include "canvas/image.h"
+#include "core/config/zq_frame_config.h"
 #include "core/log/log.h"
 #include "core/services/services.h"
 #include "net/images/download_service.h"
@@ -48,8 +49,8 @@ void NetImageView::Withdraw() {
 
 void NetImageView::Load(const std::string& url, bool cacheInMemory, bool needHideImage, bool isAgainLoad,
                         const NetImageLoadedCallback& onLoadedCallback, bool needResetDefaultImg) {
-    Load(url, cacheInMemory, DownloadCacheInfo::Temp_Cache(), needHideImage, isAgainLoad, onLoadedCallback,
-         needResetDefaultImg);
+    Load(url, cacheInMemory, ZqFrameConfig::Instance()->GetDefautCacheInfo(), needHideImage, isAgainLoad,
+         onLoadedCallback, needResetDefaultImg);
 }
 
 void NetImageView::Load(const std::string& url, bool cacheInMemory,

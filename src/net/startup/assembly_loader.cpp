@@ -34,10 +34,9 @@ void AssemblyLoader::Fail(std::string error) {
 
 Engine::Steps AssemblyLoader::WaitAssetCheck() {
     const Engine::Ref<AssetChecker> checker = sceneObject().AddComponent<AssetChecker>();
-    co_yield Engine::NextFrame;
     while (!checker->Complete()) {
-        Engine::Console::LogError(" wait for asset check complete... ");
         co_yield Engine::NextFrame;
+        Engine::Console::LogError(" wait for asset check complete... ");
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "runtime/console.h"
 #include "runtime/errors.h"
+#include "runtime/lifetime.h"
 #include "web/web_request.h"
 
 namespace ZqPlugins {
@@ -15,6 +16,8 @@ Engine::Ref<AssetBundleLoadState> AssetBundleLoader::LoadAssetBundleAsync(const 
 Engine::Steps AssetBundleLoader::LoadAsync(Engine::Ref<AssetBundleLoadState> state, std::string url) {
     co_yield Engine::NextFrame;
     const Engine::Ref<Engine::WebRequest> request = Engine::WebRequest::Get(url);
+    // Also when the reader goes away mid-load: its transfer ends with it.
+    const Engine::ScopeExit dispose([&request] { request->Dispose(); });
     co_yield request->SendWebRequest();
     if (!request->Error().empty()) {
         Engine::Console::LogError(" load assetbundle error: " + request->Error());
