@@ -8,6 +8,8 @@
 #include "ui/base/ui_screen.h"
 #include "ui/menu_panel.h"
 
+#include <limits>
+
 namespace Testing {
 namespace {
 
@@ -161,6 +163,10 @@ TEST_F(PanelTest, WaitingForAssetsEndsWhenTheyAreLoadedOrAtTheWholeSecondDeadlin
     EXPECT_EQ(steps(0.5f), 0) << "below a second the deadline is now";
     panel->addToLoadingWaitList(pending);
     EXPECT_EQ(steps(-1), 100) << "no deadline";
+    for (const float endless : {std::numeric_limits<float>::infinity(), 3e38f}) {
+        panel->addToLoadingWaitList(pending);
+        EXPECT_EQ(steps(endless), 100) << endless << " seconds are not yet over";
+    }
     EXPECT_FALSE(panel->assetLoadingWaitList);
 }
 

@@ -30,6 +30,9 @@ void EraseFirst(List& list, const Entry& entry) {
     }
 }
 
+/// About thirty thousand years.
+constexpr float MaxWaitSeconds = 1e12f;
+
 std::int64_t WallSeconds() {
     return std::chrono::duration_cast<std::chrono::seconds>(
                std::chrono::system_clock::now().time_since_epoch())
@@ -263,8 +266,11 @@ Engine::Steps UIPanel::WaitForLoadingOver(float overTime) {
     if (!waiting) {
         co_return;
     }
+    // A limit beyond any clock's reach is held to one that is still far off, so that it stays countable.
     const std::optional<std::int64_t> deadline =
-        overTime > 0 ? std::optional(WallSeconds() + static_cast<std::int64_t>(overTime)) : std::nullopt;
+        overTime > 0
+            ? std::optional(WallSeconds() + static_cast<std::int64_t>(std::min(overTime, MaxWaitSeconds)))
+            : std::nullopt;
     while (!deadline || WallSeconds() < *deadline) {
         const bool pending = std::ranges::any_of(
             *waiting, [](const Engine::Ref<LoadedAsset>& handle) { return handle && !handle->IsLoaded(); });
