@@ -68,6 +68,18 @@ TEST_F(PanelTest, ALoadedTemplateIsPlacedBoundScriptedAndShownOnceItsStepsEnd) {
     EXPECT_TRUE(panel->sceneObject().ActiveSelf());
 }
 
+TEST_F(PanelTest, ASecondLoadBegunBeforeTheFirstEndsLeavesEachTemplateItsOwnBehaviour) {
+    const Ref<MenuPanel> panel = panels->AddPanel<MenuPanel>(Menu());
+    panel->LoadPanel("tests", "Plain", "");
+    RunFrames(30);
+    const Ref<SceneObject> menu = ZqUIBehaviour::GetChild(Ref<Transform>(panel->transform()), "Menu(Clone)");
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(ZqUIBehaviour::GetChild(Ref<Transform>(panel->transform()), "Plain(Clone)"));
+    const auto binder = menu->GetComponent<ZqPlugins::ScriptBinding::ScriptBehaviourBinder>();
+    ASSERT_TRUE(binder);
+    EXPECT_EQ(binder->scriptName, "MenuBehaviour");
+}
+
 TEST_F(PanelTest, AHideDuringThePreloadWaitLetsTheStepsEndHidden) {
     host->GetState().DoString("PreloadSeconds = 0.5");
     const Ref<MenuPanel> panel = panels->AddPanel<MenuPanel>(Menu());
