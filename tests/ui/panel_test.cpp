@@ -8,6 +8,8 @@
 #include "ui/base/ui_screen.h"
 #include "ui/menu_panel.h"
 
+#include <limits>
+
 namespace Testing {
 namespace {
 
@@ -64,6 +66,18 @@ TEST_F(PanelTest, ALoadedTemplateIsPlacedBoundScriptedAndShownOnceItsStepsEnd) {
     EXPECT_EQ(TakeEvents(), std::vector<std::string>{"preload"});
     EXPECT_EQ(notified, std::vector<std::string>{"[MenuPanel] Menu Menu(Clone)"});
     EXPECT_TRUE(panel->sceneObject().ActiveSelf());
+}
+
+TEST_F(PanelTest, ASecondLoadBegunBeforeTheFirstEndsLeavesEachTemplateItsOwnBehaviour) {
+    const Ref<MenuPanel> panel = panels->AddPanel<MenuPanel>(Menu());
+    panel->LoadPanel("tests", "Plain", "");
+    RunFrames(30);
+    const Ref<SceneObject> menu = ZqUIBehaviour::GetChild(Ref<Transform>(panel->transform()), "Menu(Clone)");
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(ZqUIBehaviour::GetChild(Ref<Transform>(panel->transform()), "Plain(Clone)"));
+    const auto binder = menu->GetComponent<ZqPlugins::ScriptBinding::ScriptBehaviourBinder>();
+    ASSERT_TRUE(binder);
+    EXPECT_EQ(binder->scriptName, "MenuBehaviour");
 }
 
 TEST_F(PanelTest, AHideDuringThePreloadWaitLetsTheStepsEndHidden) {
@@ -161,6 +175,10 @@ TEST_F(PanelTest, WaitingForAssetsEndsWhenTheyAreLoadedOrAtTheWholeSecondDeadlin
     EXPECT_EQ(steps(0.5f), 0) << "below a second the deadline is now";
     panel->addToLoadingWaitList(pending);
     EXPECT_EQ(steps(-1), 100) << "no deadline";
+    for (const float endless : {std::numeric_limits<float>::infinity(), 3e38f}) {
+        panel->addToLoadingWaitList(pending);
+        EXPECT_EQ(steps(endless), 100) << endless << " seconds are not yet over";
+    }
     EXPECT_FALSE(panel->assetLoadingWaitList);
 }
 

@@ -100,5 +100,26 @@ TEST_F(WaitingTest, EachRequestTimesOutOnItsOwnAndTheLastTimeOutRemovesTheIndica
     TakeErrors();
 }
 
+TEST_F(WaitingTest, AnIndicatorRemovedWithTheOtherPopUpsIsForgottenByForceDispose) {
+    int overtime = 0;
+    Waiting::overtimeCallback = [&] { ++overtime; };
+    Waiting::NotifyShow(0.5f, 1);
+    Waiting::NotifyShow(0.5f, 1);
+    system->RemoveAllDialog();
+    RunFrames();
+    ASSERT_FALSE(Waiting::Current());
+    Waiting::ForceDispose();
+    EXPECT_FALSE(Waiting::HasWaiting());
+    RunFrames(60);
+    EXPECT_EQ(overtime, 0) << "the forgotten requests' time-outs are cancelled";
+
+    Waiting::NotifyShow(0.5f, 12);
+    EXPECT_TRUE(Waiting::Current()) << "the next request shows a new indicator";
+    EXPECT_EQ(system->getPopCount(), 1);
+    Waiting::ForceDispose();
+    Waiting::overtimeCallback = nullptr;
+    TakeErrors();
+}
+
 } // namespace
 } // namespace Testing

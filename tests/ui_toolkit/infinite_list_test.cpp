@@ -158,6 +158,18 @@ TEST_F(InfiniteListTest, LinesThatOverlapOrPagesOutOfRangeNeitherHangNorWrap) {
     list->Data(Numbers(3));
     RunFrames(2);
     EXPECT_EQ(list->m_CurrentIndex, 0);
+
+    list->m_Page = {5, 1};
+    list->m_ItemSpacing = {0, 10};
+    list->Data(Numbers(20));
+    const std::set<const RectTransform*> cells = Cells();
+    list->m_Page = {-1, -1};
+    for (const float y : {1000.0f, 0.0f}) {
+        content->SetAnchoredPosition({0, y});
+        RunFrames(2);
+    }
+    EXPECT_EQ(Cells(), cells) << "a negative line of cells moves none";
+    EXPECT_TRUE(CellShowing(0));
 }
 
 TEST_F(InfiniteListTest, ACallbackMayReplaceOrClearTheListInTheMiddleOfAStep) {

@@ -74,6 +74,11 @@ TEST_F(SimpleItemListTest, ItemsGoUnderTheContentWhichTakesTheGridsRows) {
     EXPECT_EQ(list->GetListItemCount(), 9);
     EXPECT_TRUE(extra);
     EXPECT_EQ(extra->transform().Parent().Get(), static_cast<Transform*>(content.Get())) << "left in place";
+    list->ResetItemIndex(extra, 1);
+    EXPECT_EQ(list->GetListItemCount(), 10) << "an item not in the list is taken in";
+    EXPECT_EQ(list->GetListItemByIndex(1).Get(), extra.Get());
+    list->ResetItemIndex(nullptr, 0);
+    EXPECT_EQ(list->GetListItemCount(), 10);
 }
 
 TEST_F(SimpleItemListTest, ReplacingTheItemsDestroysThemOnlyWhenGivenToDestroy) {

@@ -30,6 +30,9 @@ void EraseFirst(List& list, const Entry& entry) {
     }
 }
 
+/// About thirty thousand years.
+constexpr float MaxWaitSeconds = 1e12f;
+
 std::int64_t WallSeconds() {
     return std::chrono::duration_cast<std::chrono::seconds>(
                std::chrono::system_clock::now().time_since_epoch())
@@ -54,34 +57,35 @@ void UIPanel::LoadPanel(const std::string& resPath, const std::string& resName,
     _resName = resName;
     LoadPanelTime = Engine::Time::RealtimeSinceStartup();
     if (resPath.empty() || resName.empty()) {
-        OnResLoadEnd(nullptr, luaBehaviourName);
+        OnResLoadEnd(nullptr, resName, luaBehaviourName);
         return;
     }
     const Engine::Weak<UIPanel> self(this);
     ResourceUtil::LoadAssetToReleaseList(
         resPath, resName, Engine::TypeOf<Engine::SceneObject>(),
-        AssetLoadCallback([self, luaBehaviourName](Engine::Ref<Engine::EngineObject> asset, std::string) {
-            if (const Engine::Ref<UIPanel> panel = self.Lock()) {
-                panel->OnResLoadEnd(asset.As<Engine::SceneObject>(), luaBehaviourName);
-            }
-        }),
+        AssetLoadCallback(
+            [self, resName, luaBehaviourName](Engine::Ref<Engine::EngineObject> asset, std::string) {
+                if (const Engine::Ref<UIPanel> panel = self.Lock()) {
+                    panel->OnResLoadEnd(asset.As<Engine::SceneObject>(), resName, luaBehaviourName);
+                }
+            }),
         Engine::Ref<IReleaseList>(this));
 }
 
-void UIPanel::OnResLoadEnd(const Engine::Ref<Engine::SceneObject>& prefab,
+void UIPanel::OnResLoadEnd(const Engine::Ref<Engine::SceneObject>& prefab, const std::string& resName,
                            const std::string& luaBehaviourName) {
     if (HasDisposed) {
         return;
     }
     if (prefab) {
-        PlaceTemplate(prefab, luaBehaviourName);
+        PlaceTemplate(prefab, resName, luaBehaviourName);
     } else {
         RunLoadErrorNotify();
     }
     StartInit();
 }
 
-void UIPanel::PlaceTemplate(const Engine::Ref<Engine::SceneObject>& prefab,
+void UIPanel::PlaceTemplate(const Engine::Ref<Engine::SceneObject>& prefab, const std::string& resName,
                             const std::string& luaBehaviourName) {
     const Engine::Ref<Engine::SceneObject> instance =
         Engine::Clone(*prefab, Engine::Ref<Engine::Transform>(transform()), false);
@@ -91,7 +95,8 @@ void UIPanel::PlaceTemplate(const Engine::Ref<Engine::SceneObject>& prefab,
     if (!instance->GetComponent<SafeAreaRootAdapter>()) {
         instance->AddComponent<SafeAreaRootAdapter>();
     }
-    const std::string luaName = luaBehaviourName.empty() ? _resName + "Behaviour" : luaBehaviourName;
+    // The template's own name, not the latest load's: a second load may have begun before this one ended.
+    const std::string luaName = luaBehaviourName.empty() ? resName + "Behaviour" : luaBehaviourName;
     LuaFramework::LuaBehaviourClassTool::AddLuaBehaviourUIPanel(instance, luaName);
     _binderContext = GetComponentInChildren<ZqPlugins::BindingContext>(true);
     InitObjectProperty(Engine::Ref<Engine::Object>(this), instance);
@@ -263,8 +268,11 @@ Engine::Steps UIPanel::WaitForLoadingOver(float overTime) {
     if (!waiting) {
         co_return;
     }
+    // A limit beyond any clock's reach is held to one that is still far off, so that it stays countable.
     const std::optional<std::int64_t> deadline =
-        overTime > 0 ? std::optional(WallSeconds() + static_cast<std::int64_t>(overTime)) : std::nullopt;
+        overTime > 0
+            ? std::optional(WallSeconds() + static_cast<std::int64_t>(std::min(overTime, MaxWaitSeconds)))
+            : std::nullopt;
     while (!deadline || WallSeconds() < *deadline) {
         const bool pending = std::ranges::any_of(
             *waiting, [](const Engine::Ref<LoadedAsset>& handle) { return handle && !handle->IsLoaded(); });

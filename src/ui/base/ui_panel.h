@@ -88,8 +88,10 @@ protected:
     std::string _resName;
 
 private:
-    void OnResLoadEnd(const Engine::Ref<Engine::SceneObject>& prefab, const std::string& luaBehaviourName);
-    void PlaceTemplate(const Engine::Ref<Engine::SceneObject>& prefab, const std::string& luaBehaviourName);
+    void OnResLoadEnd(const Engine::Ref<Engine::SceneObject>& prefab, const std::string& resName,
+                      const std::string& luaBehaviourName);
+    void PlaceTemplate(const Engine::Ref<Engine::SceneObject>& prefab, const std::string& resName,
+                       const std::string& luaBehaviourName);
     void RunLoadErrorNotify();
     void StartInit();
     Engine::Steps Initing();

@@ -6,6 +6,7 @@
 #include "ui/base/ui_event_listener_mgr.h"
 #include "ui/lists/i_infinite_list_item.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ZqFrame {
@@ -267,9 +268,14 @@ void InfiniteList::Tick() {
     }
 }
 
+int InfiniteList::CellsPerStep() const {
+    // A script may set a page of no or negative cells per line: such a step moves none.
+    return std::clamp(PageScale(), 0, static_cast<int>(m_InstantiateItems.size()));
+}
+
 void InfiniteList::StepForward() {
     m_PrevPos -= LineLength();
-    const int perLine = std::min(PageScale(), static_cast<int>(m_InstantiateItems.size()));
+    const int perLine = CellsPerStep();
     const int cells = static_cast<int>(m_InstantiateItems.size());
     std::vector<Engine::Ref<Engine::RectTransform>> moved(m_InstantiateItems.begin(),
                                                           m_InstantiateItems.begin() + perLine);
@@ -287,7 +293,7 @@ void InfiniteList::StepForward() {
 }
 
 void InfiniteList::StepBackward() {
-    const int perLine = std::min(PageScale(), static_cast<int>(m_InstantiateItems.size()));
+    const int perLine = CellsPerStep();
     std::vector<Engine::Ref<Engine::RectTransform>> moved(m_InstantiateItems.end() - perLine,
                                                           m_InstantiateItems.end());
     m_InstantiateItems.erase(m_InstantiateItems.end() - perLine, m_InstantiateItems.end());

@@ -106,6 +106,7 @@ private:
     void CreateCell(int index);
     void PlaceAndFill(Engine::RectTransform& cell, int index);
     void Fill(Engine::RectTransform& cell, int index);
+    int CellsPerStep() const;
     void StepForward();
     void StepBackward();
     void MoveToEnd();

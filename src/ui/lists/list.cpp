@@ -154,13 +154,16 @@ void List::RemoveListItem(const Engine::Ref<Engine::SceneObject>& item) {
 
 void List::ResetItemIndex(const Engine::Ref<Engine::SceneObject>& item, int index) {
     CompleteParts();
+    if (!item) {
+        return;
+    }
+    // An item that is not in the list yet is taken in at the index, as one that is moves there.
     const auto found =
         std::find_if(_listItemGroup.begin(), _listItemGroup.end(),
                      [&](const Engine::Weak<Engine::SceneObject>& entry) { return entry == item; });
-    if (!item || found == _listItemGroup.end()) {
-        return;
+    if (found != _listItemGroup.end()) {
+        _listItemGroup.erase(found);
     }
-    _listItemGroup.erase(found);
     index = std::clamp(index, 0, GetListItemCount());
     _listItemGroup.insert(_listItemGroup.begin() + index, item);
     item->transform().SetSiblingIndex(index);

@@ -73,14 +73,24 @@ void Waiting::NotifyDispose() {
 void Waiting::ForceDispose() {
     const Engine::Ref<Waiting> indicator = waiting.Lock();
     if (!indicator) {
+        // An indicator that something else already removed leaves its requests behind: forget them too, or
+        // the indicator would never be shown again.
+        if (showCount > 0) {
+            showCount = 0;
+            CancelTimeOuts();
+        }
         return;
     }
     Diagnostic::Level_Log("Waiting :: NotifyDispose, ForceDispose", {});
     showCount = 0;
     waiting = nullptr;
+    CancelTimeOuts();
+    indicator->Dispose();
+}
+
+void Waiting::CancelTimeOuts() {
     Node()->StopAllActions();
     Node()->UnscheduleAllSelectors();
-    indicator->Dispose();
 }
 
 void Waiting::OnLoaded() {

@@ -35,6 +35,7 @@ public:
 private:
     static Engine::Ref<ZqAction::CCNode>& Node();
     static void TimeOut();
+    static void CancelTimeOuts();
 
     static inline Engine::Weak<Waiting> waiting;
     static inline int showCount = 0;
