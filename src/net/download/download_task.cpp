@@ -1,6 +1,7 @@
 #include "net/download/download_task.h"
 
 #include "core/log/diagnostic.h"
+#include "net/download/gated_exception_listener.h"
 #include "net/download/http_downloader.h"
 
 #include <chrono>
@@ -15,32 +16,14 @@ constexpr auto PauseAfterSlowFailure = std::chrono::milliseconds(100);
 
 /// Passes a worker's reports on while its run is open. A worker that was in the middle of an attempt when
 /// its run was closed would otherwise report a failure against the run that replaced it.
-class OpenRunListener final : public ExceptionListener {
+class OpenRunListener final : public GatedExceptionListener {
 public:
     OpenRunListener(ExceptionListener* listener, const FlagmentManager& run)
         : _listener(listener), _run(run) {}
 
-    void notifyMemoryFull(int downloadedCount, int totalSize, const std::string& des,
-                          std::int64_t space_usable) override {
-        if (IsOpen()) {
-            _listener->notifyMemoryFull(downloadedCount, totalSize, des, space_usable);
-        }
-    }
-
-    void notifyWebAuth(const std::string& message) override {
-        if (IsOpen()) {
-            _listener->notifyWebAuth(message);
-        }
-    }
-
-    void notifyDownloadError(int downloadedCount, int totalSize, const std::string& message) override {
-        if (IsOpen()) {
-            _listener->notifyDownloadError(downloadedCount, totalSize, message);
-        }
-    }
-
 private:
-    bool IsOpen() const { return _listener && !_run.Exit(); }
+    bool IsPassing() override { return _listener && !_run.Exit(); }
+    ExceptionListener& Target() override { return *_listener; }
 
     ExceptionListener* _listener;
     const FlagmentManager& _run;

@@ -6,6 +6,7 @@
 #include "core/system/zq_application.h"
 #include "core/threads/proxy_thread.h"
 #include "core/utils/files/file_utils.h"
+#include "net/download/gated_exception_listener.h"
 #include "net/download/http_downloader.h"
 #include "platform_bridge/native/native.h"
 #include "runtime/console.h"
@@ -77,7 +78,7 @@ void DeleteLogged(const std::string& path) {
 /// workers cannot fail or finish a later run.
 class HttpDownloadService::RunListener : public Engine::Object,
                                          public TaskListener,
-                                         public ExceptionListener {
+                                         public GatedExceptionListener {
 public:
     RunListener(Engine::Ref<HttpDownloadService> service, int run)
         : _service(std::move(service)), _run(run) {}
@@ -90,28 +91,13 @@ public:
         _service->notifyFlagmentEnd(flagment);
     }
     void notifyTaskEnd(DownloadTask& task) override { _service->notifyTaskEnd(task); }
-    void notifyMemoryFull(int downloadedCount, int totalSize, const std::string& des,
-                          std::int64_t space_usable) override {
-        if (IsCurrent()) {
-            _service->notifyMemoryFull(downloadedCount, totalSize, des, space_usable);
-        }
-    }
-    void notifyWebAuth(const std::string& des) override {
-        if (IsCurrent()) {
-            _service->notifyWebAuth(des);
-        }
-    }
-    void notifyDownloadError(int downloadedCount, int totalSize, const std::string& des) override {
-        if (IsCurrent()) {
-            _service->notifyDownloadError(downloadedCount, totalSize, des);
-        }
-    }
 
 private:
-    bool IsCurrent() {
+    bool IsPassing() override {
         const std::lock_guard lock(_service->SyncLock);
         return _service->_run == _run;
     }
+    ExceptionListener& Target() override { return *_service; }
 
     Engine::Ref<HttpDownloadService> _service;
     int _run;
