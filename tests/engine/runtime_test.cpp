@@ -163,6 +163,14 @@ TEST_F(RuntimeTest, SettingsComeBackFromTheirFileAndADamagedOneStartsEmpty) {
     EXPECT_EQ(TakeErrors().size(), 1);
 }
 
+/// Runs the registry generator over one header of the folder, writing its registration beside it, and with
+/// `flags` before the rest.
+CommandResult RunRegistryGenerator(const ScratchFolder& folder, const std::string& header,
+                                   const std::string& flags = "") {
+    return RunCommand(Format("{0}/bin/zqreflect {1}{2} {3} {2}/{3}.cpp -I{4}/engine", BuildFolder().string(),
+                             flags, folder.Path().string(), header, SourceFolder().string()));
+}
+
 TEST(RegistryGenerator, RefusesAMemberThatScriptsCannotUseWithItsFileAndLine) {
     const ScratchFolder folder;
     WriteFile(folder / "bad.h", "#include \"reflect/markers.h\"\n"
@@ -170,9 +178,7 @@ TEST(RegistryGenerator, RefusesAMemberThatScriptsCannotUseWithItsFileAndLine) {
                                 "    ZQ_NATIVE int* Fine();\n"
                                 "    int* Broken();\n"
                                 "};\n");
-    const CommandResult result =
-        RunCommand(Format("{0}/bin/zqreflect {1} bad.h {1}/bad.cpp -I{2}/engine", BuildFolder().string(),
-                          folder.Path().string(), SourceFolder().string()));
+    const CommandResult result = RunRegistryGenerator(folder, "bad.h");
     EXPECT_NE(result.exitCode, 0);
     EXPECT_THAT(result.output, testing::HasSubstr("bad.h:4: error: 'Broken' cannot be registered"));
     EXPECT_THAT(result.output, testing::Not(testing::HasSubstr("Fine")));
@@ -196,9 +202,7 @@ TEST(RegistryGenerator, RefusesAMemberOfATemplateBaseThatTheClassDoesNotName) {
                                   "struct ZQ_CLASS Forgetful : Holder<float> {\n"
                                   "    using Holder::value;\n"
                                   "};\n");
-    const CommandResult result =
-        RunCommand(Format("{0}/bin/zqreflect {1} kinds.h {1}/kinds.cpp -I{2}/engine", BuildFolder().string(),
-                          folder.Path().string(), SourceFolder().string()));
+    const CommandResult result = RunRegistryGenerator(folder, "kinds.h");
     EXPECT_NE(result.exitCode, 0);
     EXPECT_THAT(result.output,
                 testing::HasSubstr("kinds.h:8: error: 'Get' cannot be registered: it lies in the "
@@ -220,9 +224,8 @@ TEST(RegistryGenerator, NamesEveryProjectHeaderThatTheRegistrationWasReadFromInI
                                                   "};\n"},
                                {"plain.h", "#include \"shapes/inner.h\"\n"}});
     const auto generate = [&](const std::string& header) {
-        const CommandResult result = RunCommand(
-            Format("{0}/bin/zqreflect --depfile {1}/{2}.d {1} {2} {1}/{2}.cpp -I{3}/engine",
-                   BuildFolder().string(), folder.Path().string(), header, SourceFolder().string()));
+        const CommandResult result =
+            RunRegistryGenerator(folder, header, "--depfile " + (folder / (header + ".d")).string() + " ");
         EXPECT_EQ(result.exitCode, 0) << result.output;
         return ReadFile(folder / (header + ".d"));
     };
