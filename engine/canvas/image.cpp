@@ -209,13 +209,13 @@ void Image::GenerateTiled(VertexHelper& helper, Rect rect) const {
         columns = std::ceil(rect.width / tileWidth);
         rows = std::ceil(rect.height / tileHeight);
     }
-    // A thin strip keeps one row, which growing the tiles cannot go below: its length takes the whole count.
-    if (columns * rows > MaximumTiles) {
-        columns = std::floor(MaximumTiles / std::max(rows, 1.0));
+    // A thin strip keeps its one row or column, which growing the tiles cannot go below: its length takes
+    // the whole count.
+    if (columns * rows > MaximumTiles && columns >= rows) {
+        columns = std::max(1.0, std::floor(MaximumTiles / rows));
         tileWidth = static_cast<float>(rect.width / columns);
-    }
-    if (columns * rows > MaximumTiles) {
-        rows = std::floor(MaximumTiles / std::max(columns, 1.0));
+    } else if (columns * rows > MaximumTiles) {
+        rows = std::max(1.0, std::floor(MaximumTiles / columns));
         tileHeight = static_cast<float>(rect.height / rows);
     }
     // Counted in whole tiles: far from the origin, adding a tile's width to a float may not move it.
