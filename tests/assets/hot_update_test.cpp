@@ -71,13 +71,19 @@ TEST_F(HotUpdateTest, OneFlippedByteFailsTheLoad) {
 TEST_F(HotUpdateTest, AMissingDownloadedFileIsReportedAndThePackagedCopyServes) {
     InstallDownload(PackDownload(Updated, 300011), {});
     std::vector<std::string> missing;
+    // A listener that fails holds up neither the others nor the load.
+    const Delegate<void(std::string)> failing = [](std::string) { throw InvalidOperationError("listener"); };
     const Delegate<void(std::string)> listener = [&](std::string name) { missing.push_back(name); };
+    AssetBundleManager::NotifyMissingBundle += failing;
     AssetBundleManager::NotifyMissingBundle += listener;
     StartService();
 
     EXPECT_EQ(TextOf(Load("ui", "Title")), "Welcome");
     EXPECT_THAT(missing, testing::Contains("ui"));
+    EXPECT_FALSE(AssetBundleManager::IsLoading("ui"));
     AssetBundleManager::NotifyMissingBundle -= listener;
+    AssetBundleManager::NotifyMissingBundle -= failing;
+    EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("listener")));
 }
 
 TEST_F(HotUpdateTest, ACloudCopyThatArrivesWhileAReadFailsServesTheNextRead) {

@@ -501,7 +501,9 @@ void AssetBundleManager::HandleBundleMissLogic(const std::string& assetBundleNam
     Diagnostic::Error(Engine::Format("AssetBundleManager: bundle {0} is missing", assetBundleName), true);
     ++_bundleMissingTimes;
     if (NotifyMissingBundle) {
-        NotifyMissingBundle(assetBundleName);
+        // A listener that fails must not hold up the bundle's load, which would then be retried every frame.
+        NotifyMissingBundle.ForEach(
+            [&](const auto& listener) { Engine::Guarded([&] { listener(assetBundleName); }); });
         Diagnostic::Log(Engine::Format("AssetBundleManager missing: {0} NotifyMissingBundle:{1}",
                                        assetBundleName, NotifyMissingBundle.Count()),
                         true);
