@@ -149,9 +149,12 @@ void Judge(Running& running, CURLcode code) {
     const CurlLibrary& curl = Curl();
     TransferOutcome& outcome = running.outcome;
     curl.easy_getinfo(running.easy, CURLINFO_RESPONSE_CODE, &outcome.code);
+    // A reused connection reports no connect time, so a request that went out counts as connected too.
     curl_off_t connectTime = 0;
     curl.easy_getinfo(running.easy, CURLINFO_CONNECT_TIME_T, &connectTime);
-    outcome.connected = connectTime > 0;
+    long requestBytes = 0;
+    curl.easy_getinfo(running.easy, CURLINFO_REQUEST_SIZE, &requestBytes);
+    outcome.connected = connectTime > 0 || requestBytes > 0;
     outcome.kind = KindOf(code);
     if (code == CURLE_OK) {
         return;
