@@ -7,6 +7,7 @@
 #include "net/images/image_downloader.h"
 #include "platform_bridge/native/native.h"
 #include "render/texture_2d.h"
+#include "runtime/main_thread.h"
 #include "support/engine_test.h"
 
 #include <linux/capability.h>
@@ -15,6 +16,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
 #include <iomanip>
 #include <iostream>
 #include <sstream>
@@ -30,8 +32,26 @@ namespace fs = std::filesystem;
 constexpr int PackageSize = 300'000;
 constexpr const char* OldPackage = "the old package";
 
+/// The threads of this process but for the file readers' pool, which stays between loads.
 int ThreadCount() {
-    return static_cast<int>(std::distance(fs::directory_iterator("/proc/self/task"), fs::directory_iterator()));
+    Jobs::WaitUntilIdle();
+    Jobs::Stop();
+    return static_cast<int>(
+        std::distance(fs::directory_iterator("/proc/self/task"), fs::directory_iterator()));
+}
+
+/// The names of this process's threads, for a message.
+std::string ThreadNames() {
+    std::string names;
+    for (const fs::directory_entry& task : fs::directory_iterator("/proc/self/task")) {
+        std::string name;
+        std::string waiting;
+        std::getline(std::ifstream(task.path() / "comm"), name);
+        std::getline(std::ifstream(task.path() / "wchan"), waiting);
+        name += " waiting in " + waiting;
+        names += (names.empty() ? "" : ", ") + name;
+    }
+    return names;
 }
 
 /// What one client made of one case.
@@ -99,13 +119,14 @@ protected:
     void StartImage(Outcome& outcome, const std::string& url) {
         images->LoadFromCacheOrDownload(
             url, false,
-            ImageLoadCallback([&outcome](std::string, Ref<EngineObject> obj, std::optional<std::string> error) {
-                const Ref<Texture2D> texture = obj.As<Texture2D>();
-                outcome.isRight = texture && texture->Width() == 4 && !error;
-                outcome.answers.push_back(texture ? std::to_string(texture->Width()) + "x" +
-                                                        std::to_string(texture->Height()) + " picture"
-                                                  : "error: " + error.value_or(""));
-            }),
+            ImageLoadCallback(
+                [&outcome](std::string, Ref<EngineObject> obj, std::optional<std::string> error) {
+                    const Ref<Texture2D> texture = obj.As<Texture2D>();
+                    outcome.isRight = texture && texture->Width() == 4 && !error;
+                    outcome.answers.push_back(texture ? std::to_string(texture->Width()) + "x" +
+                                                            std::to_string(texture->Height()) + " picture"
+                                                      : "error: " + error.value_or(""));
+                }),
             false);
     }
 
@@ -164,9 +185,9 @@ TEST_F(HostileNetworkThreads, EveryLoadEndsWithTheRightFileOrOneErrorAndLeavesNo
     for (std::size_t index = 0; index < count; ++index) {
         const Case way = HostileServer::AllCases[index];
         const Download& download = downloads[index];
-        table << std::setw(14) << HostileServer::NameOf(way) << std::setw(58) << HostileServer::WhatItDoes(way)
-              << "download: " << download.outcome.Text() << " (ranges from " << Starts(way, "package.zip")
-              << ")\n"
+        table << std::setw(14) << HostileServer::NameOf(way) << std::setw(58)
+              << HostileServer::WhatItDoes(way) << "download: " << download.outcome.Text() << " (ranges from "
+              << Starts(way, "package.zip") << ")\n"
               << std::setw(72) << "" << "request:  " << requests[index].Text() << "\n"
               << std::setw(72) << "" << "image:    " << pictures[index].Text() << "\n";
         SCOPED_TRACE(std::string(HostileServer::NameOf(way)));
@@ -187,7 +208,7 @@ TEST_F(HostileNetworkThreads, EveryLoadEndsWithTheRightFileOrOneErrorAndLeavesNo
     }
     EXPECT_TRUE(RunUntil([&] { return server.OpenConnections() == 0; }, 10)) << "a transfer was left open";
     EXPECT_TRUE(RunUntil([&] { return ThreadCount() <= baseThreads; }, 10))
-        << ThreadCount() << " threads, " << baseThreads << " before";
+        << ThreadNames() << "; " << baseThreads << " threads before";
     EXPECT_EQ(HttpRequestService::InFlightCount(), 0);
     TakeErrors();
 }
@@ -235,6 +256,7 @@ TEST_F(HostileNetworkThreads, AFullDiskDuringADownloadIsReportedAndInstallsNothi
     const std::string content = RandomText(3 * 1'048'576, 12);
     // Slow enough that the disk fills while the fragments are on their way.
     RangeServer slow(content, 65'536, std::chrono::milliseconds(20));
+    const int threadsBefore = ThreadCount();
     Download download;
     download.dest = scratch / "data" / "package.zip";
     WriteFile(download.dest, OldPackage);
@@ -253,7 +275,7 @@ TEST_F(HostileNetworkThreads, AFullDiskDuringADownloadIsReportedAndInstallsNothi
     EXPECT_NE(download.outcome.Text(), "Download Finish");
     EXPECT_EQ(ReadFile(download.dest), OldPackage);
     download.service->close();
-    EXPECT_TRUE(RunUntil([&] { return ThreadCount() <= baseThreads; }, 10));
+    EXPECT_TRUE(RunUntil([&] { return ThreadCount() <= threadsBefore; }, 10)) << ThreadNames();
     TakeErrors();
 }
 
@@ -265,7 +287,9 @@ TEST_F(HostileNetworkThreads, AnUnwritableDataFolderIsReportedAndKeepsTheOldFile
     fs::permissions(download.dest.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
     {
         const WithoutRootsFileRights asAUser;
-        download.service->errorCall = [&](const std::string& des) { download.outcome.answers.push_back(des); };
+        download.service->errorCall = [&](const std::string& des) {
+            download.outcome.answers.push_back(des);
+        };
         download.service->startDownloadService(
             good.Url(), download.dest.string(), 0, 4, {}, {},
             [&](int, int, const std::string& des) { download.outcome.answers.push_back(des); }, nullptr, 0.1f,

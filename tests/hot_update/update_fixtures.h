@@ -44,7 +44,8 @@ struct ByteSpan {
 class RangeServer {
 public:
     explicit RangeServer(std::string content, std::size_t chunk = 0,
-                         std::chrono::milliseconds pause = std::chrono::milliseconds(0), std::size_t cutAfter = 0)
+                         std::chrono::milliseconds pause = std::chrono::milliseconds(0),
+                         std::size_t cutAfter = 0)
         : _content(std::move(content)),
           _chunk(chunk),
           _pause(pause),

@@ -33,8 +33,8 @@ Span Asked(const std::string& range, std::int64_t size) {
 
 std::string Head(int code, std::int64_t length, const std::string& extra = {}) {
     return "HTTP/1.1 " + std::to_string(code) + (code == 206 ? " Partial Content" : " OK") +
-           "\r\nContent-Type: application/octet-stream\r\nContent-Length: " + std::to_string(length) + "\r\n" +
-           extra + "\r\n";
+           "\r\nContent-Type: application/octet-stream\r\nContent-Length: " + std::to_string(length) +
+           "\r\n" + extra + "\r\n";
 }
 
 std::string RangeHeader(Span span, std::int64_t size) {
@@ -127,7 +127,7 @@ void HostileServer::Serve(ScriptedConnection& connection) {
 }
 
 void HostileServer::Misbehave(ScriptedConnection& connection, Case way, const std::string& file,
-                           const std::string& range) {
+                              const std::string& range) {
     const std::string& content = _files.at(file);
     const auto size = static_cast<std::int64_t>(content.size());
     const Span span = Asked(range, size);
@@ -178,8 +178,8 @@ void HostileServer::Misbehave(ScriptedConnection& connection, Case way, const st
     case Case::OtherRange: {
         const Span other{std::min(span.first + OtherRangeShift, size - 1), span.last};
         connection.Send(Head(206, other.last - other.first + 1, RangeHeader(other, size)));
-        connection.Send(std::string_view(content).substr(static_cast<std::size_t>(other.first),
-                                                         static_cast<std::size_t>(other.last - other.first + 1)));
+        connection.Send(std::string_view(content).substr(
+            static_cast<std::size_t>(other.first), static_cast<std::size_t>(other.last - other.first + 1)));
         Note(way, file, other.first, other.last - other.first + 1);
         return;
     }

@@ -18,8 +18,8 @@ namespace Testing {
 class HostileServer {
 public:
     enum class Case { Cut, Stall, Drip, Reset, WrongLength, WholeFile, OtherRange, RedirectLoop, HugeHeader };
-    static constexpr std::array AllCases = {Case::Cut,        Case::Stall,     Case::Drip,
-                                            Case::Reset,      Case::WrongLength, Case::WholeFile,
+    static constexpr std::array AllCases = {Case::Cut,        Case::Stall,        Case::Drip,
+                                            Case::Reset,      Case::WrongLength,  Case::WholeFile,
                                             Case::OtherRange, Case::RedirectLoop, Case::HugeHeader};
 
     /// Its name in paths and tables.
@@ -42,7 +42,8 @@ public:
 
 private:
     void Serve(ScriptedConnection& connection);
-    void Misbehave(ScriptedConnection& connection, Case way, const std::string& file, const std::string& range);
+    void Misbehave(ScriptedConnection& connection, Case way, const std::string& file,
+                   const std::string& range);
     void Note(Case way, const std::string& file, std::int64_t first, std::int64_t sent);
 
     std::map<std::string, std::string> _files;

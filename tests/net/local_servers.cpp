@@ -202,7 +202,8 @@ void ScriptedConnection::Reset() {
 void ScriptedConnection::WaitForHangUp(std::chrono::milliseconds limit) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     char buffer[4096];
-    for (auto now = std::chrono::steady_clock::now(); now < deadline; now = std::chrono::steady_clock::now()) {
+    for (auto now = std::chrono::steady_clock::now(); now < deadline;
+         now = std::chrono::steady_clock::now()) {
         pollfd waiting{.fd = _socket, .events = POLLIN, .revents = 0};
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now);
         if (poll(&waiting, 1, static_cast<int>(left.count()) + 1) > 0 &&

@@ -117,8 +117,8 @@ TEST_F(PooledHttpWrapperTest, ATimeOutOnAKeptConnectionIsATimeOutAndWalksTheProx
     entry->errorCB = [&](std::string error) { calls.push_back(error); };
     ASSERT_TRUE(RunUntil([&] { return !calls.empty(); }));
     RunFrames(5);
-    EXPECT_THAT(calls,
-                ElementsAre("client " + std::to_string(static_cast<int>(HttpClientRequest::State::TimedOut))));
+    EXPECT_THAT(
+        calls, ElementsAre("client " + std::to_string(static_cast<int>(HttpClientRequest::State::TimedOut))));
     EXPECT_EQ(picky.Received().size(), 4u) << "the warm-up and three attempts";
     EXPECT_EQ(picky.server.ConnectionCount(), 3) << "the first attempt reused the warm-up's connection";
 }

@@ -87,7 +87,8 @@ bool ImageDownloader::CheckInCache(const std::string& url, const std::string& fi
     std::error_code failure;
     const bool exists = fs::is_regular_file(path, failure);
     // A missing file is a plain miss, not a failure worth a warning.
-    const bool isMissing = failure == std::errc::no_such_file_or_directory || failure == std::errc::not_a_directory;
+    const bool isMissing =
+        failure == std::errc::no_such_file_or_directory || failure == std::errc::not_a_directory;
     if (failure && !isMissing) {
         Log::Warning("[ImageDownloader]CheckInCache {0} error:{1}",
                      {Engine::Value(url), Engine::Value(failure.message())});
@@ -209,32 +210,37 @@ bool ImageDownloader::Wants(const std::string& url, bool isRefresh) const {
     return isRefresh || _pendingTasks.contains(url);
 }
 
-TextureCallback ImageDownloader::Deliver(const std::string& url, bool cacheInMemory, bool isRefresh) {
+TextureCallback ImageDownloader::Deliver(const std::string& url, bool cacheInMemory,
+                                         const std::string& fileName, bool isRefresh) {
     const Engine::Weak<ImageDownloader> self(this);
-    return TextureCallback([self, url, cacheInMemory, isRefresh](Engine::Ref<Engine::Texture2D> texture) {
-        const Engine::Ref<ImageDownloader> downloader = self.Lock();
-        if (!downloader || !downloader->Wants(url, isRefresh)) {
-            return;
-        }
-        const bool isPending = downloader->_pendingTasks.contains(url);
-        // Bytes that are no picture would otherwise leave the URL waiting for good.
-        if (!texture) {
+    return TextureCallback(
+        [self, url, cacheInMemory, fileName, isRefresh](Engine::Ref<Engine::Texture2D> texture) {
+            const Engine::Ref<ImageDownloader> downloader = self.Lock();
+            if (!downloader || !downloader->Wants(url, isRefresh)) {
+                return;
+            }
+            const bool isPending = downloader->_pendingTasks.contains(url);
+            // Bytes that are no picture would otherwise leave the URL waiting for good.
+            if (!texture) {
+                // The download's bytes were kept before they were known to be no picture.
+                std::error_code ignored;
+                fs::remove(downloader->GetLocalPath(url, fileName), ignored);
+                if (isPending) {
+                    downloader->DoCallback(url, nullptr, "The image of " + url + " is neither PNG nor JPEG.");
+                }
+                return;
+            }
+            if (isRefresh) {
+                // The fresh picture replaces the old one, whose holders keep it.
+                while (downloader->_memory->Contains(url)) {
+                    downloader->_memory->RemoveLoadedAsset(url);
+                }
+            }
+            const Engine::Ref<LoadedAsset> handle = downloader->AddToCache(url, texture, cacheInMemory);
             if (isPending) {
-                downloader->DoCallback(url, nullptr, "The image of " + url + " is neither PNG nor JPEG.");
+                downloader->DoCallback(url, handle, std::nullopt);
             }
-            return;
-        }
-        if (isRefresh) {
-            // The fresh picture replaces the old one, whose holders keep it.
-            while (downloader->_memory->Contains(url)) {
-                downloader->_memory->RemoveLoadedAsset(url);
-            }
-        }
-        const Engine::Ref<LoadedAsset> handle = downloader->AddToCache(url, texture, cacheInMemory);
-        if (isPending) {
-            downloader->DoCallback(url, handle, std::nullopt);
-        }
-    });
+        });
 }
 
 Engine::Steps ImageDownloader::LoadFromCache(std::string url, bool cacheInMemory, std::string fileName) {
@@ -244,7 +250,7 @@ Engine::Steps ImageDownloader::LoadFromCache(std::string url, bool cacheInMemory
         DoCallback(url, nullptr, "file name leaves the cache folder: " + fileName);
         return ReadCacheFile({}, std::move(url), path, {});
     }
-    TextureCallback deliver = Deliver(url, cacheInMemory, false);
+    TextureCallback deliver = Deliver(url, cacheInMemory, fileName, false);
     return ReadCacheFile(Engine::Weak<ImageDownloader>(this), std::move(url), path, std::move(deliver));
 }
 
@@ -272,7 +278,8 @@ Engine::Steps ImageDownloader::Download(std::string url, bool cacheInMemory, std
                                         bool isRefresh) {
     const Engine::Weak<ImageDownloader> self(this);
     co_yield HttpRequestService::GetRequestTexture(
-        url, Deliver(url, cacheInMemory, isRefresh), HTTP_RETRY_CNT, TextCallback([self, url](std::string error) {
+        url, Deliver(url, cacheInMemory, fileName, isRefresh), HTTP_RETRY_CNT,
+        TextCallback([self, url](std::string error) {
             const Engine::Ref<ImageDownloader> downloader = self.Lock();
             if (downloader && downloader->_pendingTasks.contains(url)) {
                 downloader->DoCallback(url, nullptr, error);
@@ -379,7 +386,8 @@ void ImageDownloader::LoadFromCacheOrDownloadToBehaviour(const std::string& url,
                                                              Engine::Ref<Engine::EngineObject> obj,
                                                              std::optional<std::string> error) {
              const Engine::Ref<ImageDownloader> downloader = self.Lock();
-             const Engine::Ref<LoadedAsset> handle = obj && downloader ? downloader->LiveHandle(answered) : nullptr;
+             const Engine::Ref<LoadedAsset> handle =
+                 obj && downloader ? downloader->LiveHandle(answered) : nullptr;
              if (handle) {
                  Engine::Ref<IReleaseList> holder = owner.Lock();
                  if (!holder) {

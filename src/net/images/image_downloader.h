@@ -89,12 +89,14 @@ private:
     Engine::Ref<LoadedAsset> MemoryHandle(const std::string& url, bool cacheInMemory);
     /// A refresh is a download of a picture that was answered from memory: its result replaces the copies in
     /// the folder and in memory though no request waits for it any more.
-    void StartDownload(const std::string& url, bool cacheInMemory, const std::string& fileName, bool isRefresh);
+    void StartDownload(const std::string& url, bool cacheInMemory, const std::string& fileName,
+                       bool isRefresh);
     Engine::Steps Download(std::string url, bool cacheInMemory, std::string fileName, bool isRefresh);
     /// Whether a download's result is still used.
     bool Wants(const std::string& url, bool isRefresh) const;
     /// What a texture request of the URL answers: the picture goes into memory and to the waiting requests.
-    TextureCallback Deliver(const std::string& url, bool cacheInMemory, bool isRefresh);
+    TextureCallback Deliver(const std::string& url, bool cacheInMemory, const std::string& fileName,
+                            bool isRefresh);
     /// Nothing for an empty path.
     static Engine::Steps ReadCacheFile(Engine::Weak<ImageDownloader> self, std::string url, std::string path,
                                        TextureCallback deliver);
