@@ -2,6 +2,7 @@
 #include "assets/bundles/asset_bundle_manager.h"
 #include "assets/database/zq_asset_database.h"
 #include "core/config/game_environment.h"
+#include "core/log/diagnostic.h"
 
 namespace Testing {
 namespace {
@@ -78,9 +79,15 @@ TEST_F(HotUpdateTest, AMissingDownloadedFileIsReportedAndThePackagedCopyServes) 
     AssetBundleManager::NotifyMissingBundle += listener;
     StartService();
 
+    const int timesBefore = AssetBundleManager::BundleMissingTimes();
+    missing.clear();
     EXPECT_EQ(TextOf(Load("ui", "Title")), "Welcome");
-    EXPECT_THAT(missing, testing::Contains("ui"));
+    EXPECT_THAT(missing, ElementsAre("ui", "ui", "ui")) << "each time its location is asked";
+    EXPECT_EQ(AssetBundleManager::BundleMissingTimes() - timesBefore, 3);
     EXPECT_FALSE(AssetBundleManager::IsLoading("ui"));
+    EXPECT_THAT(ReadFile(Diagnostic::CurrentFilePath()),
+                HasSubstr("AssetBundleManager missing: ui NotifyMissingBundle:" +
+                          failing.GetCallable()->ToString() + ", " + listener.GetCallable()->ToString() + "\n"));
     AssetBundleManager::NotifyMissingBundle -= listener;
     AssetBundleManager::NotifyMissingBundle -= failing;
     EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("listener")));
