@@ -85,9 +85,10 @@ TEST_F(HotUpdateTest, AMissingDownloadedFileIsReportedAndThePackagedCopyServes) 
     EXPECT_THAT(missing, ElementsAre("ui", "ui", "ui")) << "each time its location is asked";
     EXPECT_EQ(AssetBundleManager::BundleMissingTimes() - timesBefore, 3);
     EXPECT_FALSE(AssetBundleManager::IsLoading("ui"));
-    EXPECT_THAT(ReadFile(Diagnostic::CurrentFilePath()),
-                HasSubstr("AssetBundleManager missing: ui NotifyMissingBundle:" +
-                          failing.GetCallable()->ToString() + ", " + listener.GetCallable()->ToString() + "\n"));
+    EXPECT_THAT(
+        ReadFile(Diagnostic::CurrentFilePath()),
+        HasSubstr("AssetBundleManager missing: ui NotifyMissingBundle:" + failing.GetCallable()->ToString() +
+                  ", " + listener.GetCallable()->ToString() + "\n"));
     AssetBundleManager::NotifyMissingBundle -= listener;
     AssetBundleManager::NotifyMissingBundle -= failing;
     EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("listener")));
