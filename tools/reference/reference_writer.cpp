@@ -225,13 +225,12 @@ private:
         case MemberKind::Method:
             return AddOverloads(member, Kind::Method, "call", rows);
         case MemberKind::Property:
+        case MemberKind::Field: {
+            const Kind kind = member.Kind() == MemberKind::Property ? Kind::Property : Kind::Field;
             rows.push_back({name, prefix + _names.Of(member.ValueType()) + " " + std::string(member.Name()),
-                            Access(member), Joined(Comments(Kind::Property, member))});
+                            Access(member), Joined(Comments(kind, member))});
             return;
-        case MemberKind::Field:
-            rows.push_back({name, prefix + _names.Of(member.ValueType()) + " " + std::string(member.Name()),
-                            Access(member), Joined(Comments(Kind::Field, member))});
-            return;
+        }
         case MemberKind::Event:
             rows.push_back(
                 {name, prefix + "event " + _names.Of(member.ValueType()) + " " + std::string(member.Name()),
@@ -266,8 +265,8 @@ private:
             }
             std::string about(ApiDocs::Find(_type.FullName(), kind, member.Name(), overload++));
             if (method->UsesDefaults()) {
-                about = about.empty() ? "The rest take their defaults."
-                                      : about + " The rest take their defaults.";
+                about = about.empty() ? "The parameters left out take their defaults."
+                                      : about + " The parameters left out take their defaults.";
             }
             rows.push_back({Code(member.Name()), std::move(signature), std::string(use), std::move(about)});
         }
