@@ -145,8 +145,11 @@ void PushText(lua_State* lua, std::string_view text) {
 } // namespace
 
 void PushCause(lua_State* lua, const std::exception& cause) {
-    LuaState::Of(lua).RememberCause(cause);
+    // As Lua's own errors do, the message begins with the script's file and line.
+    luaL_where(lua, 1);
     lua_pushstring(lua, cause.what());
+    lua_concat(lua, 2);
+    LuaState::Of(lua).RememberCause(cause, lua_tostring(lua, -1));
 }
 
 void PushGuarded(lua_State* lua, lua_CFunction function) {
