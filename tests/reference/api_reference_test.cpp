@@ -46,8 +46,7 @@ TEST(ApiReference, ListsAClassOfAHeaderWithItsBaseAndMembersInDeclarationOrder) 
             "| `Add` | `Boolean Add(Int32, Int32)` | call | Puts copies of one book in, while there is room. "
             "|\n",
             "| `Add` | `Boolean Add(Int32)` | call | Puts copies of one book in, while there is room. The "
-            "rest "
-            "take their defaults. |\n",
+            "parameters left out take their defaults. |\n",
             "| `Add` | `Boolean Add(List<Int32>)` | call | Puts every book of the list in. |\n",
             "| `Find` | `Boolean Find(Int32, out Int32)` | call | Answers whether the book is there, and its "
             "place \\| in `place`. |\n",
