@@ -108,8 +108,7 @@ void PrintHelp() {
         {"--headless", "Draws off screen, with no window and no display.", {}},
         {"--step SECONDS",
          "Makes every frame exactly SECONDS long (above 0, at most 1) on the game's clocks, without "
-         "sleeping, "
-         "and lets a frame wait for pending local file reads, so that a run repeats exactly.",
+         "sleeping, and lets a frame wait for pending local file reads, so that a run repeats exactly.",
          "frames take the time that they take, paced to the game's frame rate (60 unless it sets one)"},
         {"--frames N", "Quits with code 0 after N frames.",
          "plays until the game quits or the window closes"},

@@ -32,8 +32,7 @@ function(pelindra_register_header target header result docs)
     add_custom_command(
         OUTPUT ${output} ${docs_output}
         COMMAND zqreflect --depfile ${output}.d --docs ${docs_output} ${CMAKE_CURRENT_SOURCE_DIR} ${header}
-                ${output}
-                ${code_flags} -include-pch ${prelude_pch} "-I$<JOIN:${includes},;-I>"
+                ${output} ${code_flags} -include-pch ${prelude_pch} "-I$<JOIN:${includes},;-I>"
         DEPENDS ${header} zqreflect
         # Every header that the parse read, so that an edited include regenerates the headers that use it.
         DEPFILE ${output}.d
