@@ -107,10 +107,10 @@ private:
             return;
         }
 
-        TypeModel type = {ScriptNameOfType(definition),
-                          SpellingOf(clang_getCursorType(definition)),
-                          HasMarker(definition, "data"),
-                          {}};
+        TypeModel type = {.scriptName = ScriptNameOfType(definition),
+                          .cppName = SpellingOf(clang_getCursorType(definition)),
+                          .isData = HasMarker(definition, "data"),
+                          .comment = BriefCommentOf(definition)};
         const std::vector<CXCursor> children = ChildrenOf(definition);
         if (IsClass(definition) && std::ranges::count(children, CXCursor_Constructor, &CXCursor::kind) == 0) {
             type.members.push_back({.kind = MemberModel::Constructor});
@@ -300,6 +300,7 @@ private:
             return;
         }
         model.type = CheckedSpelling(function, clang_getCursorResultType(function));
+        model.comment = BriefCommentOf(function);
         const CXType signature = clang_getCanonicalType(clang_getCursorType(function));
         for (int i = 0; i < clang_getNumArgTypes(signature); ++i) {
             model.parameters.push_back(CheckedSpelling(function, clang_getArgType(signature, i)));
@@ -344,7 +345,8 @@ private:
     static MemberModel Named(MemberModel::Kind kind, CXCursor member) {
         return {.kind = kind,
                 .scriptName = GivenName(member).value_or(NameOf(member)),
-                .cppName = NameOf(member)};
+                .cppName = NameOf(member),
+                .comment = BriefCommentOf(member)};
     }
 
     std::string CheckedSpelling(CXCursor member, CXType type) {

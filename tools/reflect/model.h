@@ -18,6 +18,8 @@ struct MemberModel {
     std::vector<std::string> parameters;
     /// Names from `TypeBuilder::Flags`.
     std::set<std::string> flags;
+    /// The first paragraph of its documentation comment, on one line.
+    std::string comment;
 };
 
 struct TypeModel {
@@ -25,6 +27,7 @@ struct TypeModel {
     std::string cppName;
     bool isData = false;
     std::vector<MemberModel> members;
+    std::string comment;
 };
 
 struct HeaderModel {
