@@ -18,6 +18,8 @@ struct MemberModel {
     std::vector<std::string> parameters;
     /// Names from `TypeBuilder::Flags`.
     std::set<std::string> flags;
+    /// "file:line" of the declaration.
+    std::string place;
 };
 
 struct TypeModel {
@@ -36,6 +38,8 @@ struct HeaderModel {
     /// build reruns the generator when any of them changes.
     std::vector<std::string> inputs;
     std::vector<std::string> errors;
+    /// Faults that the build reports without failing.
+    std::vector<std::string> warnings;
 };
 
 } // namespace Reflect
