@@ -52,7 +52,8 @@ void* SelfAddress(const Type& type, const Value& value) {
 const Member* FindVariable(const Type& type, std::string_view name) {
     for (TypeRef owner = &type; owner; owner = owner->BaseType()) {
         for (const Ref<Member>& member : owner->Members()) {
-            const bool isVariable = member->Kind() == MemberKind::Field || member->Kind() == MemberKind::Property;
+            const bool isVariable =
+                member->Kind() == MemberKind::Field || member->Kind() == MemberKind::Property;
             if (isVariable && member->IsPublic() && member->Name() == name) {
                 return member.Get();
             }

@@ -25,10 +25,10 @@ void CheckWriteOnly(const TypeModel& type, const MemberModel& setter, HeaderMode
     const std::array names = {"Get" + setter.scriptName, "Is" + setter.scriptName, setter.scriptName};
     for (const MemberModel& member : type.members) {
         if (IsGetterLike(member) && std::ranges::find(names, member.cppName) != names.end()) {
-            header.errors.push_back(fmt::format(
-                "{}: error: '{}' can be set from scripts but not read, while '{}' at {} reads it: mark that getter "
-                "ZQ_PROPERTY",
-                setter.place, setter.cppName, member.cppName, member.place));
+            header.errors.push_back(fmt::format("{}: error: '{}' can be set from scripts but not read, while "
+                                                "'{}' at {} reads it: mark that getter "
+                                                "ZQ_PROPERTY",
+                                                setter.place, setter.cppName, member.cppName, member.place));
             return;
         }
     }
@@ -36,14 +36,16 @@ void CheckWriteOnly(const TypeModel& type, const MemberModel& setter, HeaderMode
 
 void CheckNestedName(const TypeModel& type, const MemberModel& nested, HeaderModel& header) {
     for (const MemberModel& member : type.members) {
-        const bool isInstanceVariable = member.kind == MemberModel::Accessor && !member.flags.contains("Static");
+        const bool isInstanceVariable =
+            member.kind == MemberModel::Accessor && !member.flags.contains("Static");
         const bool isHidden = member.kind == MemberModel::Method || member.kind == MemberModel::Field ||
                               (member.kind == MemberModel::Accessor && !isInstanceVariable);
         if (isHidden && member.scriptName == nested.scriptName) {
-            header.errors.push_back(fmt::format(
-                "{}: error: '{}' cannot be reached from scripts: the nested type '{}' at {} has its name (ZQ_NAME "
-                "gives it another)",
-                member.place, member.cppName, nested.scriptName, nested.place));
+            header.errors.push_back(fmt::format("{}: error: '{}' cannot be reached from scripts: the nested "
+                                                "type '{}' at {} has its name (ZQ_NAME "
+                                                "gives it another)",
+                                                member.place, member.cppName, nested.scriptName,
+                                                nested.place));
         }
     }
 }
@@ -62,8 +64,8 @@ std::string FitOf(std::string spelling) {
         return FitOf(spelling) + " or nil";
     }
     static constexpr std::array<std::string_view, 12> Numbers = {
-        "int",  "unsigned int", "short", "unsigned short", "long",   "unsigned long",
-        "long long", "unsigned long long", "float", "double", "signed char", "unsigned char"};
+        "int",       "unsigned int",       "short", "unsigned short", "long",        "unsigned long",
+        "long long", "unsigned long long", "float", "double",         "signed char", "unsigned char"};
     static constexpr std::array<std::string_view, 3> Texts = {
         "std::basic_string<char>", "std::basic_string_view<char>", "Engine::Bytes"};
     if (std::ranges::find(Numbers, spelling) != Numbers.end()) {
@@ -114,11 +116,12 @@ void CheckUnreachableForms(const TypeModel& type, HeaderModel& header) {
                 continue;
             }
             const std::string name = second.kind == MemberModel::Constructor ? "New" : second.scriptName;
-            header.warnings.push_back(fmt::format(
-                "{}: warning: the form {}({}) of {}.{} can never be chosen from scripts: the form {}({}) at {} "
-                "comes first and takes every call that fits it",
-                second.place, name, fmt::join(second.parameters, ", "), type.scriptName, name, name,
-                fmt::join(first.parameters, ", "), first.place));
+            header.warnings.push_back(fmt::format("{}: warning: the form {}({}) of {}.{} can never be chosen "
+                                                  "from scripts: the form {}({}) at {} "
+                                                  "comes first and takes every call that fits it",
+                                                  second.place, name, fmt::join(second.parameters, ", "),
+                                                  type.scriptName, name, name,
+                                                  fmt::join(first.parameters, ", "), first.place));
             break;
         }
     }

@@ -157,7 +157,12 @@ Ref<LuaTable> ReflectionRegister::DynamicRegister(LuaState& state, const Type& t
     for (const std::string& module : GetNestedPath(type)) {
         binder.BeginModule(module);
     }
-    binder.BeginClass(type, base ? base.Get() : nullptr);
+    if (type.IsEnum()) {
+        // Its values, `IntToEnum` and `ToInt`, as an exported enumeration has them.
+        binder.BeginEnum(type);
+    } else {
+        binder.BeginClass(type, base ? base.Get() : nullptr);
+    }
     const Ref<LuaTable> table = binder.ClassTable(type);
     const Ref<LuaTable> members = binder.MemberTable(type);
 

@@ -51,4 +51,103 @@ function cases.AWriteIntoAChainedReadReachesTheObject()
     assert(object.transform.LocalPosition.z == 3 and holder.position.z == 11)
 end
 
+function cases.AWriteIntoACopyOfAReadOnlyMemberIsRefused()
+    fails("gives a copy and cannot be written", function()
+        Engine.Vector3.One.x = 5
+    end)
+    assert(Engine.Vector3.One.x == 1)
+end
+
+function cases.ANestedEnumerationLeavesThePropertyOfItsName()
+    local object = Engine.SceneObject.New("Scroll")
+    local scroll = object:AddComponent(Engine.ScrollRect)
+    local Clamped = Engine.ScrollRect.MovementType.Clamped
+    scroll.MovementType = Clamped
+    assert(scroll.MovementType == Clamped, tostring(scroll.MovementType))
+end
+
+function cases.WhatAScriptSetsItReadsBack()
+    local object = Engine.SceneObject.New("Label")
+    local text = object:AddComponent(Engine.Text)
+    text.Text = "six"
+    assert(text.Text == "six")
+    local image = Engine.SceneObject.New("Picture"):AddComponent(Engine.Image)
+    image.Color = Engine.Color.New(1, 0, 0, 1)
+    assert(image.Color == Engine.Color.New(1, 0, 0, 1), tostring(image.Color))
+    image.Sprite = nil
+    assert(image.Sprite == nil)
+end
+
+function cases.MembersAreThereUnderTheirOwnNames()
+    local system = ZqFrame.SystemManager.getInstance()
+    if system then
+        assert(system:GetCurrentClientTime() > 0 and system:CurrentTimeMillis() > 0)
+    end
+    assert(ZqFrame.LogReportMgr.instance ~= nil and type(ZqFrame.LogReportMgr.instance) ~= "function")
+    local root = Engine.SceneObject.New("Root")
+    local child = Engine.SceneObject.New("Leaf")
+    child.transform:SetParent(root.transform)
+    assert(LuaFramework.GameObjectUtils.FindChildByName(root, "Leaf") == child)
+    assert(LuaFramework.GameObjectUtils.FindChildByName(root.transform, "Leaf") == child.transform)
+    assert(LuaFramework.GameObjectUtils.FindChildByName(root, "None") == nil)
+    assert(ZqLua.ColorUtils.colorFromStringRGBA("FF0000") == Engine.Color.New(1, 0, 0, 1))
+    assert(ZqLua.LuaDevicesInfoProvider ~= nil)
+    local action = ZqAction.CCActionIntervalLua.New("NoSuchClass", {})
+    action:SetDuration(2)
+    assert(action.Duration == 2)
+    local ReqType = ZqFrame.ReqType
+    assert(ReqType.IntToEnum(6) == ReqType.PH_HttpPostRequest and ReqType.HttpPostRequest:ToInt() == 2)
+end
+
+function cases.ScriptComponentsRunRoutines()
+    local object = Engine.SceneObject.New("Routines")
+    for _, class in ipairs({ ZqPlugins.ScriptBinding.DestroyListener, LuaFramework.LuaBehaviourAdd, ZqLua.PBCHolder,
+        ZqLua.SequenceFrameAnim }) do
+        local component = object:AddComponent(class)
+        assert(component.StartRoutine and component.StopAllRoutines, tostring(class))
+        component:StopAllRoutines()
+    end
+    assert(ZqAction.ZqActionBehaviour.StartRoutine ~= nil)
+end
+
+function cases.AFunctionAddedToAHostListComesOffAgain()
+    local heard = 0
+    local function hear() heard = heard + 1 end
+    local other = function() end
+
+    local listener = Engine.SceneObject.New("Pointer"):AddComponent(ZqFrame.PointerEventListener)
+    listener:AddEventCBFunc(hear)
+    listener:AddEventCBFunc(other)
+    listener:RemoveEventCBFunc(hear)
+    assert(listener._eventFuncs.Count == 1 and not listener.IsDestroyed)
+    listener:RemoveEventCBFunc(other)
+    assert(listener.IsDestroyed)
+
+    local panel = Engine.SceneObject.New("Panel"):AddComponent(ZqFrame.UIPanel)
+    panel:AddLoadedNotify(hear)
+    panel:AddLoadedErrorNotify(hear)
+    panel:RemoveLoadedNotify(hear)
+    panel:RemoveLoadedErrorNotify(hear)
+    assert(panel.loadedNotify.Count == 0 and panel.loadedErrorNotify.Count == 0)
+
+    local model = ZqPlugins.ObservableObject.New()
+    model:AddObserver(hear)
+    model:RemoveObserver(hear)
+    model:NotifyUpdate("face", 6)
+    assert(heard == 0)
+
+    local transition = ZqFrame.Transition.New()
+    local key = transition:AddEventRaise(hear)
+    assert(key ~= nil)
+    transition:AddEventRaise(other)
+    transition:RemoveEventRaise(key)
+    transition:RemoveEventRaise(other)
+    transition:Hide()
+    assert(heard == 0)
+    transition:AddEventRaise(hear)
+    transition:RemoveEventRaise(hear)
+    transition:Hide()
+    assert(heard == 0)
+end
+
 return cases
