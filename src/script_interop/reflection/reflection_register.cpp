@@ -274,7 +274,8 @@ void ReflectionRegister::ReadArgument(lua_State* lua, const Type& type, int posi
     }
 }
 
-int ReflectionRegister::dynamicCallSingle(lua_State* lua, const MethodCache& cache, int basePosition) {
+int ReflectionRegister::dynamicCallSingle(lua_State* lua, const MethodCache& cache, int basePosition,
+                                          const std::string& title) {
     const Method& method = *cache.method;
     if (lua_gettop(lua) - basePosition != CountOf(cache.argTypes)) {
         return NoMatch;
@@ -290,36 +291,42 @@ int ReflectionRegister::dynamicCallSingle(lua_State* lua, const MethodCache& cac
     void* self =
         cache.pBase == 1 ? Lua::ReadObject(lua, basePosition + 1, method.DeclaringType(), true) : nullptr;
 
+    Slot slots[Method::MaxParameters];
+    void* arguments[Method::MaxParameters];
     try {
-        Slot slots[Method::MaxParameters];
-        void* arguments[Method::MaxParameters];
         for (std::size_t i = 0; i < parameters.size(); ++i) {
             const int position = basePosition + cache.pBase + static_cast<int>(i) + 1;
             ReadArgument(lua, *parameters[i].type, position, slots[i], arguments[i]);
         }
+    } catch (const std::exception& exception) {
+        // An argument that does not convert means that this form does not fit: the next one is tried.
+        Console::LogError("error call:" + method.ToString());
+        Console::LogException(exception);
+        return NoMatch;
+    }
 
-        const Type& resultType = *method.Result().type;
-        Slot returned;
-        void* result = nullptr;
+    const Type& resultType = *method.Result().type;
+    Slot returned;
+    void* result = nullptr;
+    try {
         if (method.Result().passing == Parameter::ByValue && cache.returnValue) {
             result = returned.Emplace(resultType);
             method.Invoke(self, arguments, result);
         } else {
             method.Invoke(self, arguments, &result);
         }
-        const int top = lua_gettop(lua);
-        if (cache.returnValue) {
-            Lua::PushResult(lua, method.Result(), result, cache.pBase == 1 ? basePosition + 1 : 0);
-        }
-        for (const int out : cache.outParams) {
-            Lua::Push(lua, *parameters[out].type, arguments[out]);
-        }
-        return lua_gettop(lua) - top;
     } catch (const std::exception& exception) {
-        Console::LogError("error call:" + method.ToString());
-        Console::LogException(exception);
-        return NoMatch;
+        // The member ran and failed, perhaps halfway: no other form runs, and the script gets its reason.
+        throw InvalidOperationError("dynamicCallMember " + title + ": " + exception.what());
     }
+    const int top = lua_gettop(lua);
+    if (cache.returnValue) {
+        Lua::PushResult(lua, method.Result(), result, cache.pBase == 1 ? basePosition + 1 : 0);
+    }
+    for (const int out : cache.outParams) {
+        Lua::Push(lua, *parameters[out].type, arguments[out]);
+    }
+    return lua_gettop(lua) - top;
 }
 
 int ReflectionRegister::dynamicCallMember(lua_State* lua, const OverloadList* list, int basePosition,
@@ -329,7 +336,8 @@ int ReflectionRegister::dynamicCallMember(lua_State* lua, const OverloadList* li
     }
     try {
         for (const void* cache : list->caches) {
-            const int count = dynamicCallSingle(lua, *static_cast<const MethodCache*>(cache), basePosition);
+            const int count =
+                dynamicCallSingle(lua, *static_cast<const MethodCache*>(cache), basePosition, title);
             if (count >= 0) {
                 return count;
             }
@@ -428,11 +436,12 @@ int ReflectionRegister::zqlua_call_field_setter(lua_State* lua) {
 }
 
 int ReflectionRegister::CallAccessor(lua_State* lua, const Method* accessor, const Member& property) {
+    const std::string title(property.Name());
     const int count =
-        accessor ? dynamicCallSingle(lua, GetMethodCache(*accessor), property.IsStatic() ? 2 : 1) : NoMatch;
+        accessor ? dynamicCallSingle(lua, GetMethodCache(*accessor), property.IsStatic() ? 2 : 1, title)
+                 : NoMatch;
     if (count < 0) {
-        throw InvalidOperationError("dynamicCallMember invalid arguments to method:" +
-                                    std::string(property.Name()));
+        throw InvalidOperationError("dynamicCallMember invalid arguments to method:" + title);
     }
     return count;
 }
