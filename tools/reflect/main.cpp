@@ -84,6 +84,9 @@ int main(int count, char** arguments) {
     } else {
         model.inputs.push_back(header.string());
     }
+    for (const std::string& warning : model.warnings) {
+        std::cerr << warning << '\n';
+    }
     for (const std::string& error : model.errors) {
         std::cerr << error << '\n';
     }

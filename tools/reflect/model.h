@@ -20,6 +20,8 @@ struct MemberModel {
     std::set<std::string> flags;
     /// The first paragraph of its documentation comment, on one line.
     std::string comment;
+    /// "file:line" of the declaration.
+    std::string place;
 };
 
 struct TypeModel {
@@ -39,6 +41,8 @@ struct HeaderModel {
     /// build reruns the generator when any of them changes.
     std::vector<std::string> inputs;
     std::vector<std::string> errors;
+    /// Faults that the build reports without failing.
+    std::vector<std::string> warnings;
 };
 
 } // namespace Reflect
