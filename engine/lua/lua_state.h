@@ -4,6 +4,7 @@
 #include "lua/lua_exception.h"
 #include "lua/lua_handles.h"
 #include "lua/object_translator.h"
+#include "lua/record_copies.h"
 
 #include <optional>
 #include <string>
@@ -40,6 +41,7 @@ public:
     lua_State* CallThread() const;
     LuaBinder& Binder() { return _binder; }
     ObjectTranslator& Translator() { return _translator; }
+    RecordCopies& Copies() { return _copies; }
 
     std::vector<Value> DoString(std::string_view source, const std::string& chunkName = "chunk");
     std::vector<Value> DoFile(const std::string& name);
@@ -79,6 +81,7 @@ private:
     const void* _registry = nullptr;
     ObjectTranslator _translator;
     LuaBinder _binder;
+    RecordCopies _copies;
     std::unordered_map<const void*, std::weak_ptr<void>> _anchors;
     int _tracebackHandler = 0;
     int _callDepth = 0;
