@@ -249,6 +249,21 @@ TEST_F(CanvasDrawingTest, NestedCanvasesThatOverrideSortingDrawAboveTheirParents
     EXPECT_THAT(PixelAt(*DrawFrame(), 75, 75), IsColor(Red));
 }
 
+TEST_F(CanvasDrawingTest, WhatANestedCanvasDrewIsDrawnByItsParentOnceItIsSwitchedOffOrRemoved) {
+    const Ref<Canvas> outer = MakeOverlay();
+    const Ref<RectTransform> rect = MakeRect(outer->transform(), {0, 0}, {100, 100}, "Nested");
+    const Ref<Canvas> inner = rect->sceneObject().AddComponent<Canvas>();
+    MakeImage(*rect, {0, 0}, {100, 100}, Color::Blue());
+    EXPECT_THAT(PixelAt(*DrawFrame(), 50, 50), IsColor(Blue));
+
+    inner->SetEnabled(false);
+    EXPECT_THAT(PixelAt(*DrawFrame(), 50, 50), IsColor(Blue)) << "switched off";
+    inner->SetEnabled(true);
+    EXPECT_THAT(PixelAt(*DrawFrame(), 50, 50), IsColor(Blue)) << "switched on again";
+    DestroyImmediate(inner);
+    EXPECT_THAT(PixelAt(*DrawFrame(), 50, 50), IsColor(Blue)) << "removed";
+}
+
 TEST_F(CanvasDrawingTest, ACanvasRendererReplacesMaterialsTintsCullsAndTellsOfMoves) {
     const Ref<Canvas> canvas = MakeOverlay();
     const Ref<Image> image = MakeImage(canvas->transform(), {0, 0}, {100, 100}, Color::White());

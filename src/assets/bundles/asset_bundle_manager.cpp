@@ -220,11 +220,15 @@ bool AssetBundleManager::LoadAssetBundleInternal(const std::string& assetBundleN
     // A new read starts afresh: an old failure must not hide it.
     m_DownloadingErrors.erase(assetBundleName);
     BundleLocation location = BundleLocation::Auto;
+    const int missingBefore = _bundleMissingTimes;
     const std::string path = GetAssetBundleUrl(assetBundleName, location);
     const std::uint32_t crc =
         isLoadingAssetBundleManifest ? 0 : Database().GetAssetBundleCRC(assetBundleName, location);
     m_DownloadingWWWs[assetBundleName] = Engine::Bundle::LoadFromFileAsync(path, crc);
-    m_ReadLocations[assetBundleName] = location;
+    // The dependency query may reuse the answer, unless asking again is what reports a missing file.
+    if (_bundleMissingTimes == missingBefore) {
+        m_ReadLocations[assetBundleName] = location;
+    }
     m_DownloadingWWWsReqCount[assetBundleName] = 1;
     return false;
 }
@@ -520,9 +524,12 @@ void AssetBundleManager::HandleBundleMissLogic(const std::string& assetBundleNam
     ++_bundleMissingTimes;
     if (NotifyMissingBundle) {
         NotifyMissingBundle(assetBundleName);
-        Diagnostic::Log(Engine::Format("AssetBundleManager missing: {0} NotifyMissingBundle:{1}",
-                                       assetBundleName, NotifyMissingBundle.Count()),
-                        true);
+        std::string subscribers;
+        for (const Engine::Ref<Engine::Callable>& callable : NotifyMissingBundle.Callables()) {
+            subscribers += (subscribers.empty() ? "" : ", ") + callable->ToString();
+        }
+        Diagnostic::Log(
+            "AssetBundleManager missing: " + assetBundleName + " NotifyMissingBundle:" + subscribers, true);
     }
 }
 
