@@ -3,6 +3,7 @@
 #include "scene/engine_object.h"
 #include "scene/frame_loop.h"
 #include "scene/scene_object.h"
+#include "script_interop/registry_description.h"
 #include "script_interop/script_test.h"
 #include "support/child_body.h"
 
@@ -70,70 +71,6 @@ bool BelongsTo(const WalkPart& part, const Type& type) {
     return std::ranges::none_of(WalkParts(), [&name](const WalkPart& other) { return Matches(other, name); });
 }
 
-const Type& Unwrapped(const Type& type) {
-    switch (type.Kind()) {
-    case TypeKind::Ref:
-    case TypeKind::Weak:
-    case TypeKind::Optional:
-        return Unwrapped(type.Element());
-    default:
-        return type;
-    }
-}
-
-/// A parameter or value as the walking script reads it.
-std::string Describe(const Type& wrapped) {
-    const Type& type = Unwrapped(wrapped);
-    switch (type.Kind()) {
-    case TypeKind::Bool:
-        return "{k='b'}";
-    case TypeKind::Integer:
-    case TypeKind::Float:
-    case TypeKind::Double:
-        return "{k='n'}";
-    case TypeKind::String:
-    case TypeKind::StringView:
-    case TypeKind::Bytes:
-        return "{k='s'}";
-    case TypeKind::Enum:
-        return "{k='e'}";
-    case TypeKind::Record:
-        return "{k='r',t='" + type.FullName() + "'}";
-    case TypeKind::Class:
-    case TypeKind::Interface:
-        if (&type == &TypeOf<Type>()) {
-            return "{k='y'}";
-        }
-        return "{k='o',t='" + type.FullName() + "'}";
-    case TypeKind::List:
-        return "{k='l',e=" + Describe(type.Element()) + "}";
-    case TypeKind::Map:
-        return "{k='m'}";
-    case TypeKind::Delegate:
-    case TypeKind::Event:
-        return "{k='f'}";
-    default:
-        return "{k='a'}";
-    }
-}
-
-std::string DescribeMember(const Member& member) {
-    std::ostringstream text;
-    text << "{name='" << member.Name() << "',kind=" << static_cast<int>(member.Kind())
-         << ",static=" << (member.IsStatic() ? "true" : "false")
-         << ",write=" << (member.CanWrite() ? "true" : "false") << ",value=" << Describe(member.ValueType())
-         << ",overloads={";
-    for (const Ref<Method>& overload : member.Overloads()) {
-        text << "{";
-        for (const Parameter& parameter : overload->Parameters()) {
-            text << Describe(*parameter.type) << ",";
-        }
-        text << "},";
-    }
-    text << "}}";
-    return text.str();
-}
-
 /// The class as the walking script reads it, with the members that it walks.
 std::string DescribeClass(const Type& type) {
     std::string text = "return {name='" + type.FullName() + "',members={";
@@ -165,25 +102,6 @@ std::set<const Type*> NamedTypes(const std::vector<const Type*>& classes) {
     return named;
 }
 
-/// An object of the class as a script could get one: a component on an object of its own, else what the
-/// constructor without parameters makes. None where neither works.
-Ref<Object> MakeInstance(const Type& type) {
-    if (type.Kind() != TypeKind::Class || !type.IsRegistered()) {
-        return nullptr;
-    }
-    try {
-        if (type.IsA(TypeOf<Component>())) {
-            return New<SceneObject>("Walk " + type.Name())->AddComponent(type);
-        }
-        if (type.Constructors().empty()) {
-            return nullptr;
-        }
-        return type.CreateInstance();
-    } catch (const std::exception&) {
-        return nullptr;
-    }
-}
-
 /// The same, destroyed or disposed the way its owner would.
 Ref<Object> MakeDestroyed(const Type& type) {
     const Ref<Object> object = MakeInstance(type);
@@ -201,14 +119,6 @@ Ref<Object> MakeDestroyed(const Type& type) {
     } catch (const std::exception&) {
     }
     return nullptr;
-}
-
-Value DefaultRecord(const Type& type) {
-    std::vector<std::max_align_t> place(type.Shape().size / sizeof(std::max_align_t) + 1);
-    type.Shape().construct(place.data());
-    Value value = Value::Load(type, place.data());
-    type.Shape().destroy(place.data());
-    return value;
 }
 
 /// Leaves root for an unprivileged user, in a network of its own that has only the loopback address. The

@@ -1,0 +1,4 @@
+-- The sweep's game: a stage with nothing on it.
+return function()
+    ZqLua.LuaGameSystem.Instance.firstStage = "SweepStage"
+end
