@@ -81,6 +81,26 @@ TEST_F(CompositeActionsTest, ATreeOfActionsTooDeepToStepIsRefusedWhenItIsBuilt) 
     EXPECT_THROW(New<CCRepeatForever>(wrapped), RangeError);
 }
 
+TEST_F(CompositeActionsTest, AnActionInsideAnotherCannotBeMadeDeeperPastTheCountOfItsHolders) {
+    const auto call = [] { return New<CCCallFunc>([] {}); };
+    std::vector<Ref<CCFiniteTimeAction>> calls;
+    for (int i = 0; i < 900; ++i) {
+        calls.push_back(call());
+    }
+    const Ref<CCSequence> deep = New<CCSequence>(calls);
+    const Ref<CCSequence> inner = New<CCSequence>(call(), call());
+    const Ref<CCRepeat> repeat = New<CCRepeat>(call(), 2u);
+    const Ref<CCSequence> outer = New<CCSequence>(inner, repeat);
+    // The outer sequence counted two levels, and would let 998 more go above it.
+    EXPECT_THROW(inner->InitOneTwo(deep, call()), RangeError);
+    EXPECT_THROW(repeat->SetInnerAction(deep), RangeError);
+    // As deep as before is still fine, and so is an action that nothing holds.
+    EXPECT_TRUE(inner->InitOneTwo(call(), call()));
+    EXPECT_TRUE(New<CCSequence>(call(), call())->InitOneTwo(deep, call()));
+    node->RunAction(outer);
+    RunFrames(3);
+}
+
 TEST_F(CompositeActionsTest, CallbacksInSequencesRunOnceAtTheirTime) {
     int first = 0;
     int last = 0;

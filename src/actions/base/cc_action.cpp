@@ -35,10 +35,10 @@ Ref<Engine::Object> CCAction::Copy(const Ref<ICCCopyable>& zone) {
 }
 
 void CCAction::CheckInner(const CCAction* inner) {
-    NestAbove(inner);
     if (Reaches(inner, *this)) {
         throw Engine::ArgumentError("An action cannot run itself.");
     }
+    NestAbove(inner);
 }
 
 void CCAction::NestAbove(const CCAction* inner) {
@@ -48,7 +48,12 @@ void CCAction::NestAbove(const CCAction* inner) {
     if (inner->_nesting >= MaxNesting) {
         throw Engine::RangeError("Actions are nested deeper than " + std::to_string(MaxNesting) + ".");
     }
+    // The actions that hold this one counted its levels when it was put in them, and they are not told again.
+    if (_isInner && inner->_nesting + 1 > _nesting) {
+        throw Engine::RangeError("An action inside another cannot take actions nested deeper than it had.");
+    }
     _nesting = std::max(_nesting, inner->_nesting + 1);
+    inner->_isInner = true;
 }
 
 Ref<CCAction> CCAction::CopyInto(const Ref<CCAction>& zone) const {

@@ -89,7 +89,8 @@ protected:
     /// end, and one that would nest the tree too deep (below).
     void CheckInner(const CCAction* inner);
     /// Puts this action a level above `inner`, which it runs. A tree deeper than the kit allows is refused
-    /// with `RangeError`, since every step goes down the whole tree on the stack.
+    /// with `RangeError`, since every step goes down the whole tree on the stack; so is one that would make
+    /// this action deeper once it sits inside another.
     void NestAbove(const CCAction* inner);
 
     int m_nTag = kInvalidTag;
@@ -97,6 +98,8 @@ protected:
 private:
     /// Levels of actions below this one.
     int _nesting = 0;
+    /// Whether another action has been given this one to run, and so counts its levels.
+    mutable bool _isInner = false;
     Engine::Weak<CCNode> _originalTarget;
     Engine::Ref<CCNode> _target;
 };
