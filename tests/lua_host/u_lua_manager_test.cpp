@@ -1,11 +1,15 @@
 #include "client/client_lua_config.h"
 #include "core/log/diagnostic.h"
 #include "debug/overlay/debug_canvas.h"
+#include "lua_host/behaviour/lua_behaviour_class_cache.h"
 #include "lua_host/config/zq_lua_config.h"
 #include "lua_host/helpers/lua_exception_report.h"
 #include "lua_host/helpers/zq_lua_tools.h"
 #include "lua_host/loaders/lua_file_utils.h"
 #include "lua_host/lua_host_test.h"
+
+#include <limits>
+#include <map>
 
 namespace Testing {
 namespace {
@@ -133,19 +137,61 @@ protected:
 
 TEST_F(RefusingLoadersTest, AReplyOfFailureIsAFailureWhateverItsCode) {
     ASSERT_TRUE(Boot());
-    const std::pair<std::string, int> replies[] = {{"Zero", -1}, {"Fraction", 3}, {"Word", -1}};
-    for (const auto& [name, code] : replies) {
+    constexpr int Highest = std::numeric_limits<int>::max();
+    constexpr int Lowest = std::numeric_limits<int>::min();
+    struct Reply {
+        std::string name;
+        int code;
+        std::string message;
+    };
+    // A code that narrows to 0 would read as success, so it reads as -1 like a code that is no number.
+    const Reply replies[] = {
+        {"Zero", -1, ""},
+        {"Fraction", 3, ""},
+        {"Word", -1, ""},
+        {"Failing", 5, "the reason"},
+        {"Huge", Highest, ""},
+        {"Infinite", Highest, ""},
+        {"NegativeInfinite", Lowest, ""},
+        {"NotANumber", -1, ""},
+        {"NegativeFraction", -1, ""},
+        {"NegativeFractionPastOne", -2, ""},
+        {"JustBelowTheLowest", Lowest, ""},
+    };
+    std::vector<std::string> reports;
+    for (const auto& [name, code, message] : replies) {
         const auto refused = host->LoadLuaBehaviourClass(name);
         EXPECT_TRUE(refused->hasError()) << name;
         EXPECT_EQ(refused->errorCode(), code) << name;
-        EXPECT_EQ(refused->errorMessage(), "") << name;
+        EXPECT_EQ(refused->errorMessage(), message) << name;
+        reports.push_back("The behaviour class " + name + " cannot be loaded (code " + std::to_string(code) +
+                          "): " + message);
     }
-    EXPECT_EQ(host->LoadLuaBehaviourClass("Failing")->errorMessage(), "the reason");
-    EXPECT_THAT(TakeErrors(),
-                testing::ElementsAre("The behaviour class Zero cannot be loaded (code -1): ",
-                                     "The behaviour class Fraction cannot be loaded (code 3): ",
-                                     "The behaviour class Word cannot be loaded (code -1): ",
-                                     "The behaviour class Failing cannot be loaded (code 5): the reason"));
+    EXPECT_EQ(TakeErrors(), reports);
+}
+
+TEST_F(RefusingLoadersTest, ObjectEventKeysAreTruncatedAndThoseBeyondAnIntAreHeldAtItsEnds) {
+    ASSERT_TRUE(Boot());
+    const auto loaded = host->LoadLuaBehaviourClass("HostileKeys");
+    ASSERT_TRUE(loaded && !loaded->hasError());
+    std::map<std::string, int> indices;
+    for (const LuaFramework::ObjectEventsItem& item : loaded->objectEvents()) {
+        EXPECT_TRUE(item.func) << item.name;
+        indices.emplace(item.name, item.index);
+    }
+    constexpr int Highest = std::numeric_limits<int>::max();
+    constexpr int Lowest = std::numeric_limits<int>::min();
+    const std::map<std::string, int> expected = {
+        {"First", 0},
+        {"Fraction", 2},
+        {"NegativeFraction", 0},
+        {"JustAboveTheHighest", Highest},
+        {"JustBelowTheLowest", Lowest},
+        {"Huge", Highest},
+        {"Infinite", Highest},
+        {"NegativeInfinite", Lowest},
+    };
+    EXPECT_EQ(indices, expected);
 }
 
 TEST_F(RefusingLoadersTest, RequireClassAnswersNoneForNoTable) {

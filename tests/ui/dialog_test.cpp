@@ -16,6 +16,8 @@
 #include "ui/popups/dialog_utils.h"
 #include "ui/popups/pop_manager.h"
 
+#include <functional>
+#include <stdexcept>
 #include <thread>
 
 namespace Testing {
@@ -159,20 +161,47 @@ TEST_F(DialogTest, ADialogOfA3DSceneSetsItsTextMesh) {
     EXPECT_TRUE(Part(dialog, "content")->GetComponent<MeshRenderer>());
 }
 
-TEST_F(DialogTest, ALoadedCallbackThatThrowsDisposesTheLayoutAndReportsItInABigDialog) {
-    const Ref<Dialog> broken =
-        New<Dialog>(DialogUtils::DialogBundle, DialogUtils::DialogName, "Shop", false, false);
-    broken->AddNotifyLoadedCB([] { throw ArgumentError("no price"); });
-    broken->show();
-    ASSERT_TRUE(RunUntil([&] { return broken->IsDisposed(); }));
-    ASSERT_EQ(stack->getPopCount(), 1);
-    const Ref<Dialog> report = stack->GetTopPopLayout().As<Dialog>();
-    ASSERT_TRUE(report);
-    EXPECT_EQ(report->resName, DialogUtils::BigDialogName);
-    EXPECT_TRUE(report->mode && report->IsSystemDialog() && report->only_confirm);
-    ASSERT_TRUE(RunUntil([&] { return report->IsInited(); }));
-    const std::string text = Part(report, "content")->GetComponent<Text>()->GetText();
-    EXPECT_NE(text.find("PopLayout Shop NotifyLoaded cb() Exception:no price"), std::string::npos) << text;
+TEST_F(DialogTest, ALoadedCallbackThatThrowsAnyExceptionDisposesTheLayoutAndReportsItInABigDialog) {
+    struct Case {
+        std::function<void()> thrower;
+        bool addedOnceLoaded;
+        std::string report;
+    };
+    const Case cases[] = {
+        {[] { throw ArgumentError("no price"); }, false,
+         "PopLayout Shop NotifyLoaded cb() Exception:no price"},
+        {[] { throw std::out_of_range("no size"); }, false,
+         "PopLayout Shop NotifyLoaded cb() Exception:no size"},
+        {[] { throw std::out_of_range("no stock"); }, true,
+         "PopLayout Shop AddNotifyLoadedCB cb() Exception:no stock"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.report);
+        const Ref<Dialog> broken =
+            New<Dialog>(DialogUtils::DialogBundle, DialogUtils::DialogName, "Shop", false, false);
+        int later = 0;
+        if (!test.addedOnceLoaded) {
+            broken->AddNotifyLoadedCB(test.thrower);
+            broken->AddNotifyLoadedCB([&] { ++later; });
+        }
+        broken->show();
+        if (test.addedOnceLoaded) {
+            ASSERT_TRUE(RunUntil([&] { return broken->IsInited(); }));
+            EXPECT_NO_THROW(broken->AddNotifyLoadedCB(test.thrower));
+        }
+        ASSERT_TRUE(RunUntil([&] { return broken->IsDisposed(); }));
+        EXPECT_EQ(later, 0) << "the callbacks after the one that threw do not run";
+        ASSERT_EQ(stack->getPopCount(), 1);
+        const Ref<Dialog> report = stack->GetTopPopLayout().As<Dialog>();
+        ASSERT_TRUE(report);
+        EXPECT_EQ(report->resName, DialogUtils::BigDialogName);
+        EXPECT_TRUE(report->mode && report->IsSystemDialog() && report->only_confirm);
+        ASSERT_TRUE(RunUntil([&] { return report->IsInited(); }));
+        const std::string text = Part(report, "content")->GetComponent<Text>()->GetText();
+        EXPECT_NE(text.find(test.report), std::string::npos) << text;
+        report->Dispose();
+        EXPECT_EQ(stack->getPopCount(), 0);
+    }
 }
 
 TEST_F(DialogTest, AnAnimatedPopUpOpensWithItsClipAndStaysForItsClosingClip) {

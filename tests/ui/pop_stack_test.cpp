@@ -2,9 +2,13 @@
 #include "canvas/rect_transform.h"
 #include "core/system/system_manager.h"
 #include "lua_host/lua_host_test.h"
+#include "runtime/errors.h"
 #include "ui/base/pointer_forwarding_listeners.h"
 #include "ui/popups/pop_layout_stack_mgr.h"
 #include "ui/popups/pop_manager.h"
+
+#include <functional>
+#include <stdexcept>
 
 namespace Testing {
 namespace {
@@ -113,6 +117,44 @@ TEST_F(PopStackTest, AHideCallbackThatClosesEveryLayoutEndsTheHidingPass) {
     ASSERT_TRUE(RunUntil([&] { return top->IsDisposed(); }));
     EXPECT_EQ(middleHidden, 2) << "hidden under the top, then on its way out";
     EXPECT_TRUE(bottom->IsDisposed());
+    EXPECT_EQ(stack->getPopCount(), 0);
+}
+
+TEST_F(PopStackTest, RemovingAllGoesPastDisposeCallbacksThatThrowAndLeavesEveryLayoutDisposed) {
+    const std::vector<std::function<void()>> throwers = {
+        [] { throw std::out_of_range("no seat"); },
+        [] { throw ArgumentError("no table"); },
+        [] {},
+    };
+    std::vector<Ref<PopLayout>> layouts;
+    std::vector<int> callbacks(throwers.size());
+    for (std::size_t index = 0; index < throwers.size(); ++index) {
+        const Ref<PopLayout> layout = Open();
+        layout->SetDisposeCallback([&callbacks, &throwers, index] {
+            ++callbacks[index];
+            throwers[index]();
+        });
+        layouts.push_back(layout);
+    }
+    ASSERT_TRUE(RunUntil([&] { return layouts.back()->IsInited(); }));
+
+    EXPECT_NO_THROW(stack->RemoveAllDialog());
+    EXPECT_EQ(stack->getPopCount(), 0);
+    for (std::size_t index = 0; index < layouts.size(); ++index) {
+        EXPECT_TRUE(layouts[index]->IsDisposed()) << index;
+        EXPECT_FALSE(layouts[index]->Holder()) << index;
+        layouts[index]->Dispose();
+        EXPECT_EQ(callbacks[index], 1) << index;
+    }
+    RunFrames();
+    EXPECT_EQ(stack->PopRoot()->ChildCount(), 0);
+}
+
+TEST_F(PopStackTest, ADisposeCallbackThatThrowsReachesTheCallerOfAFinishedDispose) {
+    const Ref<PopLayout> layout = Open();
+    layout->SetDisposeCallback([] { throw std::out_of_range("no seat"); });
+    EXPECT_THROW(layout->Dispose(), std::out_of_range);
+    EXPECT_TRUE(layout->IsDisposed());
     EXPECT_EQ(stack->getPopCount(), 0);
 }
 

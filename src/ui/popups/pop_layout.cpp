@@ -17,6 +17,8 @@
 #include "ui/popups/pop_layout_behaviour.h"
 #include "ui/popups/pop_manager.h"
 
+#include <exception>
+
 namespace ZqFrame {
 
 void PopLayoutHolder::SetPopLayout(const Engine::Ref<PopLayout>& layout) {
@@ -240,9 +242,14 @@ void PopLayout::Dispose() {
         panel->HasDisposed = true;
     }
     ExtendReleaseList::DisposeReleaseList(Engine::Ref<IReleaseList>(this));
-    const Engine::Action disposed = std::exchange(_disposeCallback, nullptr);
-    if (disposed) {
-        disposed();
+    // A callback that throws still leaves the layout disposed; its error then goes on to the caller.
+    std::exception_ptr failure;
+    if (const Engine::Action disposed = std::exchange(_disposeCallback, nullptr)) {
+        try {
+            disposed();
+        } catch (const std::exception&) {
+            failure = std::current_exception();
+        }
     }
     _loadedCallback.clear();
     _onHideCB = nullptr;
@@ -254,6 +261,9 @@ void PopLayout::Dispose() {
     _holder = nullptr;
     ZqObject::Dispose();
     Diagnostic::Level_Log("PopLayout[{0}] dispose", {Engine::Value(_name)});
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
 }
 
 Engine::Ref<Engine::Component> PopLayout::AddScript(const Engine::Type& type) {

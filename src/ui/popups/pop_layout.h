@@ -87,7 +87,8 @@ public:
                                     const Engine::Ref<PanelDescriptor>& descriptor,
                                     const Engine::Ref<PopManager>& stack);
     /// Leaves the stack, releases what it loaded and runs `DisposeCallback` once; a dispose from inside its
-    /// own callbacks does not start over.
+    /// own callbacks does not start over. An error that `DisposeCallback` throws reaches the caller once the
+    /// layout is disposed.
     void Dispose() override;
     /// A press outside its template.
     virtual void DisposeOutTouch() { Dispose(); }
