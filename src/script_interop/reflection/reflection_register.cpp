@@ -3,6 +3,7 @@
 #include "core/log/diagnostic.h"
 #include "lua/lua_members.h"
 #include "lua/lua_stack.h"
+#include "lua/typed_call.h"
 #include "reflect/storage.h"
 #include "runtime/console.h"
 #include "runtime/format.h"
@@ -74,6 +75,28 @@ bool HasKindOf(const Value& value, const Type& type) {
 std::unordered_map<const LuaState*, std::unordered_set<const Type*>>& WarnedTypes() {
     static std::unordered_map<const LuaState*, std::unordered_set<const Type*>> warned;
     return warned;
+}
+
+/// Whether a typed call would read these arguments as reflection does: numbers given for integers already
+/// whole and in range, where rounding changes nothing, and no nil, which reflection converts in its own way.
+bool ReadsAlike(lua_State* lua, std::span<const Parameter> parameters, int first) {
+    for (std::size_t i = 0; i < parameters.size(); ++i) {
+        const int position = first + static_cast<int>(i);
+        const Type& type = *parameters[i].type;
+        if (lua_isnil(lua, position)) {
+            return false;
+        }
+        if (type.Kind() != TypeKind::Integer) {
+            continue;
+        }
+        const double number = lua_tonumber(lua, position);
+        const TypeShape& shape = type.Shape();
+        const double limit = IntegerLimit(shape.size, shape.isSigned);
+        if (number != std::trunc(number) || !(number >= (shape.isSigned ? -limit : 0.0) && number < limit)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool IsNumeric(const Type& type) {
@@ -279,6 +302,11 @@ int ReflectionRegister::dynamicCallSingle(lua_State* lua, const MethodCache& cac
         cache.pBase == 1 ? Lua::ReadObject(lua, basePosition + 1, method.DeclaringType(), true) : nullptr;
 
     try {
+        if (ReadsAlike(lua, parameters, basePosition + cache.pBase + 1)) {
+            if (const int count = Lua::TryTypedCall(lua, &method, basePosition + 1); count != Lua::Declined) {
+                return count;
+            }
+        }
         Slot slots[Method::MaxParameters];
         void* arguments[Method::MaxParameters];
         for (std::size_t i = 0; i < parameters.size(); ++i) {
@@ -311,7 +339,7 @@ int ReflectionRegister::dynamicCallSingle(lua_State* lua, const MethodCache& cac
 }
 
 int ReflectionRegister::dynamicCallMember(lua_State* lua, const OverloadList* list, int basePosition,
-                                          const std::string& title) {
+                                          std::string_view title) {
     if (!list || list->methods.empty()) {
         throw InvalidOperationError("dynamicCallMember:invalid arguments methods is empty!");
     }
@@ -326,7 +354,8 @@ int ReflectionRegister::dynamicCallMember(lua_State* lua, const OverloadList* li
         LogChoiceFailure(list->Name(), exception);
         throw;
     }
-    throw InvalidOperationError("dynamicCallMember invalid arguments to method:" + title);
+    throw InvalidOperationError("dynamicCallMember invalid arguments to method:" +
+                                (title.empty() ? list->Name() : std::string(title)));
 }
 
 int ReflectionRegister::zqlua_gettype(lua_State* lua) {
@@ -379,7 +408,7 @@ int ReflectionRegister::zqlua_callmethods(lua_State* lua) {
     const auto* list =
         lua_isnil(lua, 1) ? nullptr
                           : static_cast<const OverloadList*>(Lua::ReadObject(lua, 1, TypeOf<OverloadList>()));
-    return dynamicCallMember(lua, list, 1, list ? list->Name() : "");
+    return dynamicCallMember(lua, list, 1);
 }
 
 int ReflectionRegister::zqlua_call_field_getter(lua_State* lua) {

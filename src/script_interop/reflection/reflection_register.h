@@ -77,8 +77,9 @@ private:
     static constexpr int NoMatch = -1;
 
     static Engine::Value checkValue(lua_State* lua, const Engine::Type& type, int position);
+    /// Without a title, errors name the list's method.
     static int dynamicCallMember(lua_State* lua, const ZqLua::OverloadList* list, int basePosition,
-                                 const std::string& title);
+                                 std::string_view title = {});
     static int dynamicCallSingle(lua_State* lua, const MethodCache& cache, int basePosition);
     static void ReadArgument(lua_State* lua, const Engine::Type& type, int position, Engine::Slot& slot,
                              void*& address);
