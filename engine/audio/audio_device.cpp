@@ -6,6 +6,13 @@
 #include "scene/time.h"
 
 #include <AL/alext.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 namespace Engine {
 namespace {
@@ -18,6 +25,40 @@ LPALCRENDERSAMPLESSOFT renderSamples = nullptr;
 
 ALCdevice* AsDevice(void* device) {
     return static_cast<ALCdevice*>(device);
+}
+
+bool Exists(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::exists(path, error);
+}
+
+/// Whether the kernel lists a sound card: its list reads "--- no soundcards ---" when there is none.
+bool HasSoundCard() {
+    std::ifstream cards("/proc/asound/cards");
+    std::string line;
+    while (std::getline(cards, line)) {
+        const std::size_t first = line.find_first_not_of(' ');
+        if (first != std::string::npos && std::isdigit(static_cast<unsigned char>(line[first]))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Whether a sound server listens where its clients look for it.
+bool HasSoundServer() {
+    if (std::getenv("PULSE_SERVER")) {
+        return true;
+    }
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    const std::filesystem::path folder = runtime ? runtime : "/run/user/" + std::to_string(getuid());
+    return Exists(folder / "pulse/native") || Exists(folder / "pipewire-0");
+}
+
+/// Asking the library for a device where there is no output only fills the terminal with the failures
+/// of each of its back ends, so a machine without one mixes off line straight away.
+bool HasSoundOutput() {
+    return HasSoundServer() || HasSoundCard();
 }
 
 } // namespace
@@ -50,7 +91,7 @@ AudioDevice::AudioDevice() {
 void AudioDevice::Open() {
     _isLoopback = false;
     // A run with a fixed frame step keeps to its own clock, which a sound card would not follow.
-    if (Time::FrameStep() <= 0) {
+    if (Time::FrameStep() <= 0 && HasSoundOutput()) {
         _device = OpenAl().OpenDevice(nullptr);
     }
     if (_device) {

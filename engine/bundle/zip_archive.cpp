@@ -4,6 +4,8 @@
 
 #include <zip.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 
 namespace Engine {
@@ -87,6 +89,18 @@ Bytes ZipArchive::Read(std::size_t entry) const {
         throw FormatError("the entry is damaged");
     }
     return bytes;
+}
+
+bool ZipArchive::IsZip(const Bytes& content) {
+    constexpr std::array<std::uint8_t, 4> Entry = {'P', 'K', 3, 4};
+    constexpr std::array<std::uint8_t, 4> Empty = {'P', 'K', 5, 6};
+    if (content.size() < Entry.size()) {
+        return false;
+    }
+    const auto begins = [&](const std::array<std::uint8_t, 4>& signature) {
+        return std::equal(signature.begin(), signature.end(), content.begin());
+    };
+    return begins(Entry) || begins(Empty);
 }
 
 Bytes ZipArchive::Write(const std::map<std::string, Bytes>& entries) {

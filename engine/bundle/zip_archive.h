@@ -22,6 +22,9 @@ public:
     const std::vector<std::string>& EntryNames() const { return _names; }
     Bytes Read(std::size_t entry) const;
 
+    /// Whether the bytes begin as a zip file does, with a local entry or, for an empty one, its end record.
+    static bool IsZip(const Bytes& content);
+
     /// The same entries always give the same bytes.
     static Bytes Write(const std::map<std::string, Bytes>& entries);
 

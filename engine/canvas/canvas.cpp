@@ -244,6 +244,18 @@ void Canvas::MarkMoved(SceneObject& object) {
     }
 }
 
+Ref<Canvas> Canvas::Drawing(const SceneObject& object) {
+    for (const SceneObject* place = &object; place; place = place->ParentObject()) {
+        for (const Ref<Component>& component : place->Components()) {
+            auto* canvas = dynamic_cast<Canvas*>(component.Get());
+            if (canvas && canvas->IsActiveAndEnabled()) {
+                return Ref<Canvas>(canvas);
+            }
+        }
+    }
+    return nullptr;
+}
+
 void Canvas::MarkHierarchyChanged(SceneObject& object) {
     if (object.IsDestroyed()) {
         return;
@@ -251,8 +263,10 @@ void Canvas::MarkHierarchyChanged(SceneObject& object) {
     for (const Ref<Graphic>& graphic : object.GetComponentsInChildren<Graphic>(true)) {
         graphic->OnCanvasHierarchyChanged();
     }
-    if (const Ref<Canvas> canvas = object.GetComponentInParent<Canvas>(true)) {
+    if (const Ref<Canvas> canvas = Drawing(object)) {
         canvas->_isOrderDirty = true;
+    } else if (const Ref<Canvas> inactive = object.GetComponentInParent<Canvas>(true)) {
+        inactive->_isOrderDirty = true;
     }
 }
 
@@ -303,7 +317,7 @@ void Canvas::CollectEntries() {
 
 /// Walks the tree in drawing order, stopping at canvases below this one, which draw their own.
 void Canvas::Collect(SceneObject& object, int maskDepth, bool clips, Rect clip, float alpha) {
-    if (&object != &sceneObject() && object.GetComponent<Canvas>()) {
+    if (&object != &sceneObject() && Drawing(object).Get() != this) {
         return;
     }
     for (const Ref<Component>& component : object.Components()) {
@@ -529,6 +543,12 @@ void Canvas::OnDeactivate() {
     _rebuilds.clear();
     _moved.clear();
     _isOrderDirty = true;
+    // A canvas switched off below another one leaves its graphics to that one.
+    if (!IsDestroyed() && sceneObject().ActiveInHierarchy()) {
+        for (const Ref<Graphic>& graphic : GetComponentsInChildren<Graphic>()) {
+            graphic->OnCanvasHierarchyChanged();
+        }
+    }
 }
 
 } // namespace Engine

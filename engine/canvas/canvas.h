@@ -67,6 +67,9 @@ public:
     /// Draws it over the screen, as an overlay.
     ZQ_NATIVE void DrawOverlay();
 
+    /// The canvas that draws what is on the object: the nearest one on it or above it that is switched on.
+    ZQ_NATIVE static Ref<Canvas> Drawing(const SceneObject& object);
+
     /// For rectangles and graphics: what changed below an object.
     ZQ_NATIVE static void MarkMoved(SceneObject& object);
     ZQ_NATIVE static void MarkHierarchyChanged(SceneObject& object);

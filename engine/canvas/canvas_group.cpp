@@ -30,8 +30,9 @@ void CanvasGroup::OnDeactivate() {
     Changed();
 }
 
+// Runs while the group is being removed too: what it faded is drawn again without it.
 void CanvasGroup::Changed() {
-    if (IsDestroyed() || !IsOnActiveObject()) {
+    if (IsDestroyed() || !sceneObject().ActiveInHierarchy()) {
         return;
     }
     Canvas::MarkHierarchyChanged(sceneObject());

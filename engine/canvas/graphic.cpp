@@ -178,7 +178,7 @@ bool Graphic::IsPending() const {
 }
 
 void Graphic::OnActivate() {
-    _canvas = GetComponentInParent<Canvas>();
+    _canvas = Canvas::Drawing(sceneObject());
     _isMeshDirty = true;
     if (const Ref<Canvas> canvas = _canvas.Lock()) {
         canvas->MarkOrderDirty();
@@ -200,7 +200,7 @@ void Graphic::OnCanvasHierarchyChanged() {
     if (!IsActive()) {
         return;
     }
-    const Ref<Canvas> canvas = GetComponentInParent<Canvas>();
+    const Ref<Canvas> canvas = Canvas::Drawing(sceneObject());
     if (canvas.Get() != _canvas.Get()) {
         OnDeactivate();
         OnActivate();

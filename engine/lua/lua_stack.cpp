@@ -1,5 +1,6 @@
 #include "lua/lua_stack.h"
 
+#include "lua/lua_exception.h"
 #include "lua/lua_state.h"
 #include "lua/userdata.h"
 #include "runtime/boxes.h"
@@ -145,8 +146,16 @@ void PushText(lua_State* lua, std::string_view text) {
 } // namespace
 
 void PushCause(lua_State* lua, const std::exception& cause) {
-    LuaState::Of(lua).RememberCause(cause);
-    lua_pushstring(lua, cause.what());
+    // As Lua's own errors do, the message begins with the script's file and line; a Lua error on its way
+    // back through the host has its place already.
+    if (dynamic_cast<const LuaException*>(&cause)) {
+        lua_pushstring(lua, cause.what());
+    } else {
+        luaL_where(lua, 1);
+        lua_pushstring(lua, cause.what());
+        lua_concat(lua, 2);
+    }
+    LuaState::Of(lua).RememberCause(cause, lua_tostring(lua, -1));
 }
 
 void PushGuarded(lua_State* lua, lua_CFunction function) {

@@ -188,9 +188,9 @@ std::string LuaState::Traceback() {
     return traceback;
 }
 
-void LuaState::RememberCause(const std::exception& cause) {
+void LuaState::RememberCause(const std::exception& cause, std::string message) {
     const auto* error = dynamic_cast<const Error*>(&cause);
-    _failureMessage = cause.what();
+    _failureMessage = std::move(message);
     _failureTrace = error ? error->StackTrace() : "";
 }
 

@@ -59,7 +59,7 @@ public:
     std::string Traceback();
 
     /// Notes a host exception that is about to become a Lua error, so that its own stack trace is not lost.
-    void RememberCause(const std::exception& cause);
+    void RememberCause(const std::exception& cause, std::string message);
 
 private:
     friend class LuaCall;

@@ -182,17 +182,22 @@ int HttpBodyStream::Read(std::uint8_t* buffer, int count) {
     if (!_transfer || count <= 0) {
         return 0;
     }
+    if (!_failure.empty()) {
+        throw IoError(_failure);
+    }
     Transfer& transfer = *_transfer;
     if (transfer.Available() == 0 && transfer.paused) {
         transfer.paused = false;
         Web::Curl().easy_pause(transfer.easy, CURLPAUSE_CONT);
     }
     if (!PumpUntil([&transfer] { return transfer.Available() > 0; }, _options.readTimeout)) {
-        throw IoError("The server sent nothing more in time: " + _options.url);
+        _failure = "The server sent nothing more in time: " + _options.url;
+        throw IoError(_failure);
     }
     if (transfer.Available() == 0) {
         if (transfer.result != CURLE_OK) {
-            throw IoError(std::string("The transfer failed: ") + Web::Curl().easy_strerror(transfer.result));
+            _failure = std::string("The transfer failed: ") + Web::Curl().easy_strerror(transfer.result);
+            throw IoError(_failure);
         }
         return 0;
     }

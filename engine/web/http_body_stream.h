@@ -46,8 +46,9 @@ public:
     /// -1 when the response does not say.
     std::int64_t ContentLength() const;
 
-    /// Up to `count` bytes of the body; 0 only at its end. A broken transfer or a read that waits longer than
-    /// the read time-out throws `IoError`.
+    /// Up to `count` bytes of the body; 0 only at its end. Bytes that arrived before a failure are still
+    /// answered; then a broken transfer or a read that waits longer than the read time-out throws `IoError`,
+    /// and so does every later read, at once.
     int Read(std::uint8_t* buffer, int count);
     /// Drops the connection; reading afterwards answers 0.
     void Close();
@@ -62,6 +63,7 @@ private:
     Options _options;
     std::unique_ptr<Transfer> _transfer;
     std::string _error;
+    std::string _failure;
     int _statusCode = 0;
     std::vector<std::pair<std::string, std::string>> _headers;
 };

@@ -8,6 +8,7 @@
 #include "scene/frame_loop.h"
 #include "web/curl_library.h"
 
+#include <algorithm>
 #include <map>
 
 namespace Engine::Web {
@@ -145,14 +146,27 @@ void Configure(CURL* easy, Running& running, CURLSH* share) {
     curl.easy_setopt(easy, CURLOPT_HTTPHEADER, running.headers);
 }
 
+bool AsksForRange(const TransferSpec& spec) {
+    return std::ranges::any_of(spec.headers,
+                               [](const auto& header) { return EqualsIgnoringCase(header.first, "Range"); });
+}
+
 void Judge(Running& running, CURLcode code) {
     const CurlLibrary& curl = Curl();
     TransferOutcome& outcome = running.outcome;
     curl.easy_getinfo(running.easy, CURLINFO_RESPONSE_CODE, &outcome.code);
+    // A reused connection reports no connect time, so a request that went out counts as connected too.
     curl_off_t connectTime = 0;
     curl.easy_getinfo(running.easy, CURLINFO_CONNECT_TIME_T, &connectTime);
-    outcome.connected = connectTime > 0;
+    long requestBytes = 0;
+    curl.easy_getinfo(running.easy, CURLINFO_REQUEST_SIZE, &requestBytes);
+    outcome.connected = connectTime > 0 || requestBytes > 0;
     outcome.kind = KindOf(code);
+    if (code == CURLE_OK && outcome.code == 206 && !AsksForRange(running.spec)) {
+        outcome.kind = TransferOutcome::Kind::Failed;
+        outcome.error = "The server sent part of a file to a request for all of it";
+        return;
+    }
     if (code == CURLE_OK) {
         return;
     }

@@ -109,9 +109,10 @@ void ClientGameSystem::HandleLog(const std::string& text, const std::string& sta
 }
 
 void ClientGameSystem::HandleSchedulerException(const Ref<Engine::ExceptionInfo>& exception) {
-    Diagnostic::Level_Error("Scheduler Exception condition={0} \n stackTrace={1}",
-                            {Engine::Value(exception ? exception->Message() : ""),
-                             Engine::Value(exception ? exception->StackTrace() : "")});
+    Diagnostic::Level_Error(
+        "Scheduler Exception condition={0} \n stackTrace={1}",
+        {Engine::Value(exception ? exception->TypeName() + ": " + exception->Message() : ""),
+         Engine::Value(exception ? exception->StackTrace() : "")});
 }
 
 void ClientGameSystem::Restart() {

@@ -104,6 +104,9 @@ TEST_F(AssetDatabaseTest, AttachesAndDetachesAdditionalFoldersAndDefaultMappings
     const std::string log = ReadFile(Diagnostic::CurrentFilePath());
     EXPECT_THAT(log, HasSubstr("AttachAdditionalBundles 重复的Additional资源：skin"));
     EXPECT_THAT(log, HasSubstr("DetachAdditionalBundles Detach Additional失败：skin"));
+    folder->Print();
+    EXPECT_THAT(ReadFile(Diagnostic::CurrentFilePath()),
+                HasSubstr(": ------------AdditionalBundles-------------\n"));
     EXPECT_THAT(log, HasSubstr("DetachAdditionalBundles Detach Cloud失败：skin"));
     TakeErrors();
 }

@@ -1,6 +1,7 @@
 #include "assets/asset_test.h"
 #include "assets/bundles/asset_bundle_manager.h"
 #include "bundle/resources.h"
+#include "core/log/diagnostic.h"
 #include "engine/gadget.h"
 #include "lua/lua_state.h"
 #include "runtime/format.h"
@@ -140,6 +141,21 @@ TEST_F(AssetServiceTest, ANormalLoadJoinsABackgroundLoadOfTheSameAddress) {
     ASSERT_TRUE(RunUntil([&] { return !service->Loading(); }));
     RunFrames(2);
     EXPECT_THAT(calls, ElementsAre("low", "normal"));
+}
+
+TEST_F(AssetServiceTest, ATypeClashIsReportedInTheTextOfWhereTheRequestWaits) {
+    Pack({{"bundles/ui/Title.txt", "Welcome"}, {"bundles/ui/Rules.txt", "three dice"}});
+    StartService();
+    const AssetLoadCallback ignore = [](Ref<EngineObject>, std::string) {};
+    service->LoadAssetBackground("ui", "Title", TypeOf<TextAsset>(), ignore);
+    service->LoadAsset("ui", "Title", TypeOf<Gadget>(), ignore, false);
+    service->LoadAssetBackground("ui", "Rules", TypeOf<TextAsset>(), ignore);
+    service->LoadAssetBackground("ui", "Rules", TypeOf<Gadget>(), ignore);
+    const std::string log = ReadFile(Diagnostic::CurrentFilePath());
+    EXPECT_THAT(log, HasSubstr(":  load asset type error.... \n")) << "a normal load names no address";
+    EXPECT_THAT(log, HasSubstr(":  load asset type error....  path:ui name:Rules\n"));
+    ASSERT_TRUE(RunUntil([&] { return !service->Loading(); }));
+    RunFrames(2);
 }
 
 TEST_F(AssetServiceTest, AHandleRevivedFromTheCacheTakesACallback) {

@@ -2,6 +2,7 @@
 #include "assets/bundles/asset_bundle_manager.h"
 #include "assets/database/zq_asset_database.h"
 #include "core/config/game_environment.h"
+#include "core/log/diagnostic.h"
 
 namespace Testing {
 namespace {
@@ -75,8 +76,14 @@ TEST_F(HotUpdateTest, AMissingDownloadedFileIsReportedAndThePackagedCopyServes) 
     AssetBundleManager::NotifyMissingBundle += listener;
     StartService();
 
+    const int timesBefore = AssetBundleManager::BundleMissingTimes();
+    missing.clear();
     EXPECT_EQ(TextOf(Load("ui", "Title")), "Welcome");
-    EXPECT_THAT(missing, testing::Contains("ui"));
+    EXPECT_THAT(missing, ElementsAre("ui", "ui", "ui")) << "each time its location is asked";
+    EXPECT_EQ(AssetBundleManager::BundleMissingTimes() - timesBefore, 3);
+    EXPECT_THAT(ReadFile(Diagnostic::CurrentFilePath()),
+                HasSubstr("AssetBundleManager missing: ui NotifyMissingBundle:" +
+                          listener.GetCallable()->ToString() + "\n"));
     AssetBundleManager::NotifyMissingBundle -= listener;
 }
 

@@ -73,8 +73,16 @@ TEST_F(ClientSystemTest, FocusPauseAndSchedulerExceptionsAreLoggedAndPassedOn) {
 
     ZqAction::ZqActionBehaviour::GetSchedulerInstance()->OnUnhandledException(
         New<ExceptionInfo>("a bad timer"));
-    EXPECT_THAT(LogText(), HasSubstr("Scheduler Exception condition=a bad timer \n stackTrace="));
+    EXPECT_THAT(LogText(),
+                HasSubstr("Scheduler Exception condition=Engine.Error: a bad timer \n stackTrace="))
+        << "the condition names the exception's type";
     TakeErrors();
+}
+
+TEST_F(ClientSystemTest, BeforeTheFirstStageOnlyASystemPopUpHasAStackToGoTo) {
+    ASSERT_FALSE(system->GetStage());
+    EXPECT_EQ(PopLayout::StackFor(true), system->PopManager());
+    EXPECT_EQ(PopLayout::StackFor(false), nullptr) << "a stage's pop-up shown without a stage shows nothing";
 }
 
 TEST_F(ClientSystemTest, ARestartFromAWorkerAsksAndEndsTheGameWithItsCode) {

@@ -11,6 +11,7 @@
 #include "runtime/text.h"
 #include "support/engine_test.h"
 
+#include <set>
 #include <thread>
 
 namespace Testing {
@@ -21,6 +22,8 @@ using namespace ZqFrame;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsSupersetOf;
+using testing::PrintToString;
 using testing::SizeIs;
 namespace fs = std::filesystem;
 
@@ -197,6 +200,21 @@ TEST_F(LogTest, TheZipQueriesReadTheNewestDaysFirst) {
     const ZipArchive zip(stream->ToArray());
     EXPECT_THAT(zip.EntryNames(), SizeIs(4));
     EXPECT_EQ(AsText(zip.Read(0)), "line");
+}
+
+TEST_F(LogTest, SameNamedFilesOfTwoDaysBothReachTheZipStream) {
+    for (const char* day : {"2024_03_08", "2024_03_09"}) {
+        MakeFolder(LogFolder() / day);
+        WriteFile(LogFolder() / day / "12_00_00", day);
+    }
+    const auto stream = New<ByteStream>();
+    Diagnostic::LogFilesToZipStream(5, 10, stream);
+    const ZipArchive zip(stream->ToArray());
+    std::set<std::string> contents;
+    for (std::size_t entry = 0; entry < zip.EntryNames().size(); ++entry) {
+        contents.emplace(AsText(zip.Read(entry)));
+    }
+    EXPECT_THAT(contents, IsSupersetOf({"2024_03_08", "2024_03_09"})) << PrintToString(zip.EntryNames());
 }
 
 TEST_F(LogTest, AHundredFoldersAreScannedAtMost) {

@@ -28,10 +28,10 @@ TEST_F(SystemScriptTest, TheMainThreadEventQueuesAndUnqueuesLuaFunctionsAndRefus
     EXPECT_EQ(Evaluate("ran").AsString(), "") << "Tasks wait for the frame's batch.";
     RunFrames(2);
     EXPECT_EQ(Evaluate("ran").AsString(), "aa");
-    EXPECT_EQ(
-        ErrorOf("local s = ZqFrame.SystemManager.getInstance() s.TaskInMainThread = function() end"),
-        "The event 'ZqFrame.SystemManager.TaskInMainThread' can only appear on the left hand side of += "
-        "or -= when used outside of the type 'ZqFrame.SystemManager'");
+    EXPECT_EQ(ErrorOf("local s = ZqFrame.SystemManager.getInstance() s.TaskInMainThread = function() end"),
+              "chunk:1: The event 'ZqFrame.SystemManager.TaskInMainThread' can only appear on the left hand "
+              "side of += "
+              "or -= when used outside of the type 'ZqFrame.SystemManager'");
 }
 
 TEST_F(SystemScriptTest, TheServicesEventsTakeLuaListenersUnderTheirOwnNames) {

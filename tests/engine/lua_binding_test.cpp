@@ -131,6 +131,10 @@ TEST_F(LuaBindingTest, MisuseIsALuaErrorThatSaysWhatIsWrong) {
     for (const auto& [source, complaint] : cases) {
         EXPECT_THAT(ErrorOf(source), HasSubstr(complaint)) << source;
     }
+    // Like Lua's own errors, each names the script's file and line first.
+    const Value error =
+        lua->DoString("\nreturn select(2, pcall(function() gadget:Add() end))", "ui/menu.lua").at(0);
+    EXPECT_THAT(error.ToString(), testing::StartsWith("ui/menu.lua:2: no overload for method takes"));
 }
 
 TEST_F(LuaBindingTest, ALuaErrorKeepsItsPlaceOnTheWayThroughTheHost) {

@@ -161,6 +161,27 @@ TEST_F(DownloadServiceThreads, ARunResumesFromTheProgressFileAndAsksForNoRecorde
                                     ByteSpan{1'572'864, 2'097'151}));
 }
 
+TEST_F(DownloadServiceThreads, ACutConnectionKeepsWhatItReadAndTheNextAttemptAsksForTheRest) {
+    const std::string content = RandomText(300'000, 7);
+    RangeServer server(content, 0, std::chrono::milliseconds(0), 50'000);
+    WriteFile(dest, "the old package");
+    Start(server.Url(), Crc32(AsBytes(content)), static_cast<int>(content.size()));
+    ASSERT_TRUE(RunToAnAnswer());
+    EXPECT_THAT(errors, ElementsAre("Network exception, please try again!"));
+    EXPECT_EQ(ReadFile(dest), "the old package");
+    EXPECT_THAT(server.TakeRanges(),
+                ElementsAre(ByteSpan{0, 299'999}, ByteSpan{50'000, 299'999}, ByteSpan{100'000, 299'999}));
+
+    // The retry dialog's restart goes on from there.
+    service->restartDownloadService(false);
+    ASSERT_TRUE(RunUntil([this] { return !ends.empty() || errors.size() == 2; }));
+    EXPECT_THAT(server.TakeRanges(), ElementsAre(ByteSpan{150'000, 299'999}, ByteSpan{200'000, 299'999},
+                                                 ByteSpan{250'000, 299'999}));
+    EXPECT_THAT(ends, ElementsAre("Download Finish 300000/300000"));
+    EXPECT_EQ(ReadFile(dest), content);
+    TakeErrors();
+}
+
 TEST_F(DownloadServiceThreads, ProgressThatDoesNotFitTheDataFileStartsAfresh) {
     const std::string content = RandomText(600'000, 3);
     RangeServer server(content);

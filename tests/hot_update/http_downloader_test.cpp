@@ -107,8 +107,9 @@ TEST_F(RangedDownloads, ARangeFromElsewhereOrACutBodyFailsTheAttempt) {
         }
     });
     EXPECT_FALSE(Fetch(cut.Url("/file.bin"), 0));
-    EXPECT_LE(fragment->getDownloadCount(), 40'000);
-    EXPECT_EQ(Data().substr(0, fragment->getDownloadCount()), source.substr(0, fragment->getDownloadCount()));
+    // What came before the cut is kept and counted.
+    EXPECT_EQ(fragment->getDownloadCount(), 40'000);
+    EXPECT_EQ(Data().substr(0, 40'000), source.substr(0, 40'000));
     EXPECT_THAT(LogText(), HasSubstr("[ERROR]HttpDownloader url=" + cut.Url("/file.bin")));
 }
 

@@ -39,14 +39,17 @@ struct ByteSpan {
 };
 
 /// Serves one file with byte ranges, noting each range asked for; with a pause, it sends the body in chunks
-/// of `chunk` bytes with the pause after each.
+/// of `chunk` bytes with the pause after each. With `cutAfter`, it hangs up once it has sent that many bytes
+/// of a body.
 class RangeServer {
 public:
     explicit RangeServer(std::string content, std::size_t chunk = 0,
-                         std::chrono::milliseconds pause = std::chrono::milliseconds(0))
+                         std::chrono::milliseconds pause = std::chrono::milliseconds(0),
+                         std::size_t cutAfter = 0)
         : _content(std::move(content)),
           _chunk(chunk),
           _pause(pause),
+          _cutAfter(cutAfter),
           _server([this](ScriptedConnection& connection) { Serve(connection); }) {}
 
     std::string Url() const { return _server.Url("/package.zip"); }
@@ -79,6 +82,9 @@ private:
                         std::to_string(span.last - span.first + 1) + "\r\nContent-Range: bytes " +
                         std::to_string(span.first) + "-" + std::to_string(span.last) + "/" +
                         std::to_string(_content.size()) + "\r\n\r\n");
+        if (_cutAfter > 0) {
+            span.last = std::min(span.last, span.first + static_cast<std::int64_t>(_cutAfter) - 1);
+        }
         const std::int64_t chunk =
             _chunk > 0 ? static_cast<std::int64_t>(_chunk) : span.last - span.first + 1;
         for (std::int64_t at = span.first; at <= span.last; at += chunk) {
@@ -91,6 +97,7 @@ private:
     std::string _content;
     std::size_t _chunk;
     std::chrono::milliseconds _pause;
+    std::size_t _cutAfter;
     std::mutex _lock;
     std::vector<ByteSpan> _ranges;
     ScriptedServer _server;

@@ -171,6 +171,7 @@ TEST_F(ScriptBehaviourTest, AFailingTeardownStillFinishesAndIsReported) {
     EngineObject::DestroyImmediate(object);
     EXPECT_THAT(TakeEvents(), ElementsAre("Brittle OnDestroyed"));
     EXPECT_THAT(ReadFile(ZqFrame::Diagnostic::CurrentFilePath()), HasSubstr("cannot let go"));
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Brittle teardown failed: Brittle.lua:2: cannot let go")));
 }
 
 TEST_F(ScriptBehaviourTest, AScriptErrorNamesItsFileAndLineAndTheFrameGoesOn) {

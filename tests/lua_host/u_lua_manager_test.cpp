@@ -141,6 +141,11 @@ TEST_F(RefusingLoadersTest, AReplyOfFailureIsAFailureWhateverItsCode) {
         EXPECT_EQ(refused->errorMessage(), "") << name;
     }
     EXPECT_EQ(host->LoadLuaBehaviourClass("Failing")->errorMessage(), "the reason");
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre("The behaviour class Zero cannot be loaded (code -1): ",
+                                     "The behaviour class Fraction cannot be loaded (code 3): ",
+                                     "The behaviour class Word cannot be loaded (code -1): ",
+                                     "The behaviour class Failing cannot be loaded (code 5): the reason"));
 }
 
 TEST_F(RefusingLoadersTest, RequireClassAnswersNoneForNoTable) {

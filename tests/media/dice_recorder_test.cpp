@@ -66,8 +66,8 @@ TEST_F(DiceRecorderTest, AFaceIsReadFromTheDiesLocalRotation) {
         Vector3 angles;
         int face;
     } cases[] = {
-        {{90, 30, 0}, 1}, {{0, 200, 0}, 2},    {{270, 10, 0}, 3},     {{0, 0, 180}, 4}, {{0, 75, 270}, 5},
-        {{0, 0, 90}, 6},  {{-0.5f, 0, 90}, 6}, {{0.5f, 0, -0.5f}, 2}, {{30, 0, 0}, 0},
+        {{90, 30, 0}, 1}, {{0, 200, 0}, 2},    {{270, 10, 0}, 3}, {{0, 0, 180}, 4},      {{0, 75, 270}, 5},
+        {{0, 0, 90}, 6},  {{-0.5f, 0, 90}, 6}, {{359, 0, 90}, 6}, {{0.5f, 0, -0.5f}, 2}, {{30, 0, 0}, 0},
     };
     for (const auto& [angles, face] : cases) {
         EXPECT_EQ(DiceRecorder::FindResult(DieAt(angles)), face)

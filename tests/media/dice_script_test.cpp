@@ -30,7 +30,6 @@ protected:
 
 TEST_F(DiceScriptTest, AScriptThrowsByIndexAndByNameWithItsOwnCallbacks) {
     RunCases("dice_script_cases");
-    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("A die has no face 7")));
 
     lua->DoString(R"lua(
         Landed, Knocks = 0, 0

@@ -19,6 +19,7 @@ namespace {
 
 using namespace Engine;
 using namespace ZqFrame;
+using testing::Contains;
 using testing::HasSubstr;
 
 /// A device with every fact that grades it high, and an empty chip table.
@@ -88,6 +89,8 @@ TEST_F(GraphicsLevelTest, EachFactCapsTheGradeAtItsThresholds) {
     const std::string log = ReadFile(Diagnostic::CurrentFilePath());
     EXPECT_THAT(log, HasSubstr("设备信息 graphicsDeviceName: Mali-G78 MP20"));
     EXPECT_THAT(log, HasSubstr("设备信息 Astc4x4 ：False"));
+    EXPECT_THAT(messages, Contains(HasSubstr("android sdk level 23 < 24"))) << "on the console";
+    EXPECT_THAT(messages, Contains(HasSubstr("匹配到设备信息  设置3, ")));
 }
 
 TEST_F(GraphicsLevelTest, TheChipTableMatchesBothNamesInAnyOrderAndSkipsBadLines) {
@@ -142,11 +145,13 @@ TEST_F(GraphicsLevelTest, AMiddleGradePhoneRendersSmallerAndTheStoredLevelHoldsA
     RunFrames(1);
     EXPECT_TRUE(camera->Enabled());
     EXPECT_FALSE(performer->RawResolution());
+    EXPECT_THAT(messages, Contains(HasSubstr("SetResolution Width:972 Heigh2160，Scale 0.9")));
 
     performer->SetResolution(true);
     RunFrames(3);
     EXPECT_EQ(Screen::Width(), 1080);
     EXPECT_EQ(Screen::Height(), 2400);
+    EXPECT_THAT(messages, Contains(HasSubstr("SetResolution Width:1080 Heigh2400")));
     Screen::SetResolution(800, 600);
     performer->SetResolution(true);
     RunFrames(3);

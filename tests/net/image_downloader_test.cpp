@@ -206,5 +206,50 @@ TEST_F(DownloadServiceTest, EachCacheFolderHasOneDownloaderUnderTheStoragePath) 
     EXPECT_TRUE(service->Downloaders().empty());
 }
 
+TEST_F(DownloadServiceTest, APictureHeldByAnotherFoldersDownloaderIsServedAndARefreshReplacesIt) {
+    const auto serve = [this](int size) {
+        const Engine::Bytes png = Engine::New<Engine::Texture2D>(size, size)->EncodeToPNG();
+        WriteFile(nginx.Root() / "face.png", std::string(png.begin(), png.end()));
+        return std::string(png.begin(), png.end());
+    };
+    const auto width = [](const Engine::Ref<Engine::EngineObject>& picture) {
+        return picture ? picture.As<Engine::Texture2D>()->Width() : 0;
+    };
+    serve(4);
+    const Engine::Ref<ZqFrame::DownloadService> service = Spawn<ZqFrame::DownloadService>("Service");
+    const Engine::RoutineHandle bind = service->StartRoutine(service->BindService());
+    ASSERT_TRUE(RunUntil([&] { return bind->IsDone(); }));
+    const Engine::Ref<ZqFrame::ImageDownloader> friends =
+        service->GetDownloader(ZqFrame::DownloadCacheInfo::Friend_Cache());
+    const Engine::Ref<ZqFrame::ImageDownloader> temp =
+        service->GetDownloader(ZqFrame::DownloadCacheInfo::Temp_Cache());
+    std::vector<std::pair<Engine::Ref<Engine::EngineObject>, std::string>> got;
+    const ZqFrame::ImageLoadCallback record(
+        [&](std::string, Engine::Ref<Engine::EngineObject> obj, std::optional<std::string> error) {
+            got.emplace_back(obj, error.value_or(""));
+        });
+    const std::string url = nginx.HttpUrl("/face.png");
+    friends->LoadFromCacheOrDownload(url, false, record, false);
+    ASSERT_TRUE(RunUntil([&] { return got.size() == 1; }));
+
+    // Answered within the call with the other downloader's picture, which this one now holds too.
+    temp->LoadFromCacheOrDownload(url, false, record, false);
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[1].first.Get(), got[0].first.Get());
+    EXPECT_EQ(got[1].second, "");
+    EXPECT_EQ(temp->GetValue(url).Get(), got[0].first.Get());
+    EXPECT_EQ(temp->PendingCount(), 0);
+
+    // A refresh answers from memory at once, then its download replaces the folder's and memory's copies.
+    const std::string fresh = serve(8);
+    temp->LoadFromCacheOrDownload(url, false, record, true);
+    ASSERT_EQ(got.size(), 3u);
+    EXPECT_EQ(width(got[2].first), 4);
+    ASSERT_TRUE(RunUntil([&] { return width(temp->GetValue(url)) == 8; }, 10));
+    EXPECT_EQ(ReadFile(temp->GetLocalPath(url, "")), fresh);
+    EXPECT_EQ(width(friends->GetValue(url)), 4) << "the other folder keeps its own copy";
+    EXPECT_EQ(got.size(), 3u);
+}
+
 } // namespace
 } // namespace Testing

@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -192,6 +193,26 @@ void ScriptedConnection::Cut() {
     shutdown(_socket, SHUT_RDWR);
 }
 
+void ScriptedConnection::Reset() {
+    const linger now{.l_onoff = 1, .l_linger = 0};
+    setsockopt(_socket, SOL_SOCKET, SO_LINGER, &now, sizeof now);
+    _isReset = true;
+}
+
+void ScriptedConnection::WaitForHangUp(std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    char buffer[4096];
+    for (auto now = std::chrono::steady_clock::now(); now < deadline;
+         now = std::chrono::steady_clock::now()) {
+        pollfd waiting{.fd = _socket, .events = POLLIN, .revents = 0};
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now);
+        if (poll(&waiting, 1, static_cast<int>(left.count()) + 1) > 0 &&
+            recv(_socket, buffer, sizeof buffer, 0) <= 0) {
+            return;
+        }
+    }
+}
+
 ScriptedServer::ScriptedServer(Script script) : _script(std::move(script)) {
     _listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     const int reuse = 1;
@@ -244,7 +265,13 @@ void ScriptedServer::Accept() {
             ScriptedConnection connection(socket);
             _script(connection);
             --_open;
-            shutdown(socket, SHUT_WR);
+            if (!connection.IsReset()) {
+                shutdown(socket, SHUT_WR);
+                return;
+            }
+            const std::lock_guard lock(_mutex);
+            std::erase(_sockets, socket);
+            close(socket);
         });
     }
 }

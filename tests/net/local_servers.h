@@ -3,6 +3,7 @@
 #include "support/folders.h"
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -66,10 +67,16 @@ public:
     void Respond(int code, std::string_view body, const std::map<std::string, std::string>& headers = {});
     /// Closes without a word.
     void Cut();
+    /// Hangs up with a reset once the script ends, dropping what the peer has not read yet.
+    void Reset();
+    bool IsReset() const { return _isReset; }
+    /// Waits until the peer hangs up, for at most the limit.
+    void WaitForHangUp(std::chrono::milliseconds limit);
 
 private:
     int _socket;
     std::string _pending;
+    bool _isReset = false;
 };
 
 /// A server on the loopback address whose every connection runs a script on a thread of its own, for
@@ -89,6 +96,8 @@ public:
 
     int ConnectionCount() const { return _connections; }
     int MostAtOnce() const { return _mostAtOnce; }
+    /// Connections whose script is still running.
+    int OpenCount() const { return _open; }
 
 private:
     void Accept();

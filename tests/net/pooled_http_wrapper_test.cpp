@@ -100,6 +100,29 @@ TEST_F(PooledHttpWrapperTest, ATimeOutWalksTheProxyHostsThenCallsOnlyTheClientCa
     EXPECT_EQ(received[2].headers.at("host"), host);
 }
 
+TEST_F(PooledHttpWrapperTest, ATimeOutOnAKeptConnectionIsATimeOutAndWalksTheProxyHosts) {
+    PickyServer picky;
+    bool warmed = false;
+    PooledHttpWrapper::PHGetRequest(picky.server.Url("/warm"), [&](std::string) { warmed = true; }, 0);
+    ASSERT_TRUE(RunUntil([&] { return warmed; }));
+
+    // The first attempt goes out on the connection that the first request left open.
+    HttpProxyConfig::ProxyPathList = {"/hang"};
+    HttpProxyConfig::ProxyServerList = {"127.0.0.1:" + std::to_string(picky.server.Port())};
+    std::vector<std::string> calls;
+    const Ref<PHReqQueueObj> entry = PooledHttpWrapper::PHGetRequest(
+        "http://elsewhere.invalid/hang", {}, 2, nullptr, 1, [&](Ref<HttpClientRequest> request) {
+            calls.push_back("client " + std::to_string(static_cast<int>(request->GetState())));
+        });
+    entry->errorCB = [&](std::string error) { calls.push_back(error); };
+    ASSERT_TRUE(RunUntil([&] { return !calls.empty(); }));
+    RunFrames(5);
+    EXPECT_THAT(
+        calls, ElementsAre("client " + std::to_string(static_cast<int>(HttpClientRequest::State::TimedOut))));
+    EXPECT_EQ(picky.Received().size(), 4u) << "the warm-up and three attempts";
+    EXPECT_EQ(picky.server.ConnectionCount(), 3) << "the first attempt reused the warm-up's connection";
+}
+
 /// A loopback listener whose queue of waiting connections is full, so that a further connect is not
 /// answered and times out before it is made.
 class FullListener {

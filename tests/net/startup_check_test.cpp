@@ -85,7 +85,10 @@ TEST_F(StartupCheckTest, KeptDownloadedCodeIsNeverRunAndThePackagedApplicationSt
     EXPECT_FALSE(loader->GameType());
     EXPECT_EQ(loader->AssemblyError(), " load game  assembly failed...");
     EXPECT_TRUE(std::filesystem::exists(GameEnvironment::AssemblyPath())) << "the check kept it";
-    EXPECT_THAT(TakeErrors(), testing::Contains(" load game  assembly failed..."));
+    const std::vector<std::string> errors = TakeErrors();
+    EXPECT_THAT(errors, testing::Contains(" load game  assembly failed..."));
+    EXPECT_THAT(errors, testing::Not(testing::Contains(testing::HasSubstr("cannot be opened"))))
+        << "a code file is no bundle, and reading it is no fault";
 }
 
 TEST_F(StartupCheckTest, WithoutCodeTheLoaderSaysSo) {

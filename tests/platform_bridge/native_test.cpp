@@ -1,5 +1,6 @@
 #include "core/log/diagnostic.h"
 #include "java/java_vm.h"
+#include "platform_bridge/core/proxy_sdk.h"
 #include "platform_bridge/native/native.h"
 #include "platform_bridge/native/photo_manage_proxy.h"
 #include "runtime/text.h"
@@ -88,9 +89,20 @@ TEST_F(NativeTest, AttachesAWorkerForEachCallAndDetachesItAlsoWhenTheCallFails) 
     EXPECT_THAT(failure, HasSubstr("NumberFormatException"));
 }
 
-TEST_F(NativeTest, KeyboardHeightIsZeroWithoutAnActivity) {
+TEST_F(NativeTest, TheDesktopsActivityGivesTheMachinesFactsAndNoKeyboard) {
     EXPECT_EQ(Native::GetKeyboardHeight(), 0);
-    EXPECT_THAT(TakeErrors(), ElementsAre("GetKeyboardHeight there is no current activity"));
+    const Ref<kp::ProxySDK> bridge = kp::ProxySDK::getInstance();
+    EXPECT_EQ(bridge->getParam("GET_KEYBOARD_HEIGHT", ""), "0");
+    const auto utils = JavaObject::ForClass("com.quenvo.proxysdkandroidlibrary.util.UtilsFunction")
+                           ->CallStatic<Ref<JavaObject>>("getInstance");
+    const JavaArguments context = {nullptr};
+    EXPECT_EQ(bridge->getParam("LANGUAGE", ""), utils->Call<std::string>("getSystemLanguage", context));
+    EXPECT_EQ(bridge->getParam("TIME_ZONE", ""), utils->Call<std::string>("getTimeZone", context));
+    EXPECT_EQ(bridge->getParam("MAC_ADDRESS", ""), utils->Call<std::string>("getMacAddress", context));
+    EXPECT_EQ(bridge->getParam("UUID", ""), utils->Call<std::string>("getUDID", context));
+    EXPECT_NE(bridge->getParam("TIME_ZONE", ""), "") << "the machine knows its time zone";
+    EXPECT_NE(bridge->getParam("LANGUAGE", ""), "");
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(NativeTest, PhotoPickerReportsThatItIsNotAvailableAndNeverCallsBack) {
@@ -98,8 +110,8 @@ TEST_F(NativeTest, PhotoPickerReportsThatItIsNotAvailableAndNeverCallsBack) {
     const auto proxy = New<ZqCommon::PhotoManageProxy>([&](std::string path) { picked.push_back(path); });
     proxy->startGetPhotoFromAndroid();
     EXPECT_THAT(FrameworkLog(), HasSubstr("PhotoManageProxy startGetPhotoFromAndroid\n"));
-    EXPECT_THAT(FrameworkLog(),
-                HasSubstr("PhotoManageProxy handlePhotoPathError:the photo picker is not available"));
+    EXPECT_THAT(FrameworkLog(), HasSubstr("PhotoManageProxy startGetPhotoFromAndroid error::"));
+    EXPECT_THAT(FrameworkLog(), HasSubstr("the photo picker is not available on this desktop"));
     EXPECT_TRUE(picked.empty());
 
     proxy->getPhotoPathEntry("/pictures/a.png");

@@ -18,7 +18,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
-/// The sample on the desktop, where no activity runs and no phone app is installed. What it sends shows in
+/// The sample on the desktop, where no phone app is installed. What it sends shows in
 /// the bridge's log, one "actionName:" line an action.
 class ProxySDKExampleTest : public JavaTest {
 protected:
@@ -82,7 +82,14 @@ TEST_F(ProxySDKExampleTest, SharingThroughAMissingAppSendsNothingAndTheSystemSha
 TEST_F(ProxySDKExampleTest, ListenersWriteWhatTheyHeardAndNothingForAnUnknownState) {
     sample->facebookShare();
     sample->netStateChange();
-    Lines();
+    // The desktop answers the share itself, on a thread of its own.
+    std::vector<std::string> answered;
+    ASSERT_TRUE(RunUntil([&] {
+        ProxySDK::getInstance()->Update();
+        const std::vector<std::string> lines = Lines();
+        answered.insert(answered.end(), lines.begin(), lines.end());
+        return std::ranges::find(answered, "failed") != answered.end();
+    }));
     Raise("FACEBOOK_SHARE", "");
     EXPECT_THAT(Lines(), ElementsAre(""));
     Raise("FACEBOOK_SHARE", "canceled");

@@ -120,8 +120,8 @@ TEST_F(ProxySDKLuaTest, TheTaskEventQueuesAndUnqueuesLuaFunctionsAndRefusesAnyth
     EXPECT_EQ(Evaluate("ran").AsString(), "ab") << "the last of the two queued calls of a goes";
     EXPECT_EQ(
         ErrorOf("bridgeUnderTest.TaskInMainThread = function() end"),
-        "The event 'kp.ProxySDK.TaskInMainThread' can only appear on the left hand side of += or -= when "
-        "used outside of the type 'kp.ProxySDK'");
+        "chunk:1: The event 'kp.ProxySDK.TaskInMainThread' can only appear on the left hand side of += or -= "
+        "when used outside of the type 'kp.ProxySDK'");
 }
 
 TEST_F(ProxySDKLuaTest, ScriptsReadACopyOfTheListenersAndReplaceThemWhole) {

@@ -127,6 +127,8 @@ TEST_F(ProxySDKTest, ABatchHoldsWhatWasQueuedBeforeItAndAFailureLosesNoOtherEven
     bridge->DispatchEvent("FAIL", "x");
     bridge->DispatchEvent("AFTER", "y");
     bridge->Update();
+    EXPECT_THAT(received.texts, ElementsAre("chain:a", "chain:a+", "after:y"))
+        << "the rest of a failing task's batch still runs";
     bridge->Update();
     EXPECT_THAT(received.texts, ElementsAre("chain:a", "chain:a+", "after:y"))
         << "a failing listener loses no other event, and none runs twice";

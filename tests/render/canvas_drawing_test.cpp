@@ -83,6 +83,33 @@ TEST_F(CanvasDrawingTest, GroupAlphaFadesEverythingBelowIt) {
     EXPECT_THAT(PixelAt(*DrawFrame(), 50, 50), IsColor(Black));
 }
 
+TEST_F(CanvasDrawingTest, WhatAGroupHidIsDrawnAgainOnceTheGroupIsRemovedOrSwitchedOff) {
+    const Ref<Canvas> canvas = MakeOverlay();
+    const Ref<RectTransform> panel = MakeRect(canvas->transform(), {0, 0}, {100, 100}, "Panel");
+    MakeImage(*panel, {0, 0}, {100, 100}, Color::White());
+    const auto hide = [&] {
+        const Ref<CanvasGroup> group = panel->sceneObject().GetOrAddComponent<CanvasGroup>();
+        group->SetEnabled(true);
+        group->SetAlpha(0);
+        EXPECT_THAT(PixelAt(*DrawFrame(), 50, 50), IsColor(Black));
+        return group;
+    };
+
+    hide()->SetEnabled(false);
+    EXPECT_THAT(PixelAt(*DrawFrame(), 50, 50), IsColor({255, 255, 255})) << "switched off";
+    DestroyImmediate(hide());
+    EXPECT_THAT(PixelAt(*DrawFrame(), 50, 50), IsColor({255, 255, 255})) << "destroyed at once";
+    Destroy(hide());
+    RunFrames(1);
+    EXPECT_THAT(PixelAt(*DrawFrame(), 50, 50), IsColor({255, 255, 255})) << "destroyed at the frame's end";
+
+    const Ref<CanvasGroup> group = hide();
+    panel->sceneObject().SetActive(false);
+    group->SetAlpha(1);
+    panel->sceneObject().SetActive(true);
+    EXPECT_THAT(PixelAt(*DrawFrame(), 50, 50), IsColor({255, 255, 255})) << "changed while inactive";
+}
+
 TEST_F(CanvasDrawingTest, ThousandImagesOfOneTextureAreOneDrawCall) {
     const Ref<Canvas> canvas = MakeOverlay();
     for (int i = 0; i < 1000; ++i) {
@@ -220,6 +247,21 @@ TEST_F(CanvasDrawingTest, NestedCanvasesThatOverrideSortingDrawAboveTheirParents
     EXPECT_THAT(PixelAt(*shot, 125, 125), IsColor(Red));
     inner->SetOverrideSorting(false);
     EXPECT_THAT(PixelAt(*DrawFrame(), 75, 75), IsColor(Red));
+}
+
+TEST_F(CanvasDrawingTest, WhatANestedCanvasDrewIsDrawnByItsParentOnceItIsSwitchedOffOrRemoved) {
+    const Ref<Canvas> outer = MakeOverlay();
+    const Ref<RectTransform> rect = MakeRect(outer->transform(), {0, 0}, {100, 100}, "Nested");
+    const Ref<Canvas> inner = rect->sceneObject().AddComponent<Canvas>();
+    MakeImage(*rect, {0, 0}, {100, 100}, Color::Blue());
+    EXPECT_THAT(PixelAt(*DrawFrame(), 50, 50), IsColor(Blue));
+
+    inner->SetEnabled(false);
+    EXPECT_THAT(PixelAt(*DrawFrame(), 50, 50), IsColor(Blue)) << "switched off";
+    inner->SetEnabled(true);
+    EXPECT_THAT(PixelAt(*DrawFrame(), 50, 50), IsColor(Blue)) << "switched on again";
+    DestroyImmediate(inner);
+    EXPECT_THAT(PixelAt(*DrawFrame(), 50, 50), IsColor(Blue)) << "removed";
 }
 
 TEST_F(CanvasDrawingTest, ACanvasRendererReplacesMaterialsTintsCullsAndTellsOfMoves) {

@@ -52,15 +52,25 @@ int SampleGameTest::FaceUp(int die) const {
     return 0;
 }
 
-void SampleGameTest::Tap(const std::string& path) {
+Vector2 SampleGameTest::ScreenPoint(const std::string& path, Vector2 place) {
     const Ref<SceneObject> object = SceneObject::Find(path);
-    ASSERT_TRUE(object) << path;
+    if (!object) {
+        ADD_FAILURE() << path << " is not there";
+        return {};
+    }
     const auto rect = object->GetComponent<RectTransform>();
     const std::array<Vector3, 4> corners = rect->GetWorldCorners();
-    const Vector3 middle = (corners[0] + corners[2]) / 2;
+    // The corners run clockwise from the lower left, whichever way the canvas faces.
+    const Vector3 world =
+        corners[0] + (corners[3] - corners[0]) * place.x + (corners[1] - corners[0]) * place.y;
     const Ref<Camera> camera = rect->GetComponentInParent<Canvas>()->RootCanvas()->WorldCamera().Lock();
-    const Vector3 point = camera ? camera->WorldToScreenPoint(middle) : middle;
-    Input::FeedMouseMove({point.x, point.y});
+    const Vector3 point = camera ? camera->WorldToScreenPoint(world) : world;
+    return {point.x, point.y};
+}
+
+void SampleGameTest::Tap(const std::string& path) {
+    ASSERT_TRUE(SceneObject::Find(path)) << path;
+    Input::FeedMouseMove(ScreenPoint(path));
     RunFrames();
     Input::FeedMouseButton(0, true);
     RunFrames();

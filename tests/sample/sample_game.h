@@ -21,6 +21,10 @@ protected:
     /// The face whose picture points up in the world.
     int FaceUp(int die) const;
 
+    /// Where a place in the object's rectangle is on the screen, (0, 0) its lower left corner and (1, 1) its
+    /// upper right.
+    static Engine::Vector2 ScreenPoint(const std::string& path, Engine::Vector2 place = {0.5f, 0.5f});
+
     /// A press and a release over the middle of the object's rectangle.
     static void Tap(const std::string& path);
 

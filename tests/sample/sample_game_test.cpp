@@ -9,6 +9,7 @@
 #include "input/input.h"
 #include "lua_host/vm/u_lua_manager.h"
 #include "media/dice/result_play_back.h"
+#include "render/graphics.h"
 #include "render/texture_2d.h"
 #include "sample/sample_game.h"
 #include "scene/scene_manager.h"
@@ -83,6 +84,32 @@ TEST_F(SampleGameTest, TheLastThrowsShowNewestFirstInABlurredPopUpThatClosesByIt
     }
     Tap("Close");
     EXPECT_TRUE(RunUntil([] { return !SceneObject::Find("HistoryPopup(Clone)"); }));
+}
+
+TEST_F(SampleGameTest, TheTablesScreenIsDrawnAgainOnceThePopUpHasClosed) {
+    ASSERT_TRUE(RunUntilTheTable());
+    // Beside the button's label, on its own colour.
+    const Vector2 point = ScreenPoint("Throw", {0.1f, 0.5f});
+    const auto pixel = [point] {
+        RunFrames();
+        const Ref<Texture2D> shot = ScreenCapture::CaptureScreenshotAsTexture();
+        return shot->GetPixel(static_cast<int>(point.x), static_cast<int>(point.y));
+    };
+    const Color before = pixel();
+    EXPECT_GT(before.r, before.g + 0.15f) << "the button is amber";
+    EXPECT_GT(before.g, before.b + 0.3f);
+
+    ASSERT_TRUE(Throw());
+    Tap("History");
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(SceneObject::Find("HistoryPopup(Clone)/List")); }));
+    RunFrames(10);
+    Tap("Close");
+    ASSERT_TRUE(RunUntil([] { return !SceneObject::Find("HistoryPopup(Clone)"); }));
+    RunFrames(10);
+    const Color after = pixel();
+    EXPECT_NEAR(after.r, before.r, 0.02f);
+    EXPECT_NEAR(after.g, before.g, 0.02f);
+    EXPECT_NEAR(after.b, before.b, 0.02f);
 }
 
 TEST_F(SampleGameTest, EscapeAsksWhetherToQuitAndF1ShowsTheDebugOverlay) {

@@ -14,6 +14,7 @@ std::string Tool::Join(std::string_view first, const Engine::Value& middle, std:
 }
 
 std::string Tool::Fragile(int) const {
+    ++FragileRuns;
     throw Engine::InvalidOperationError("fragile");
 }
 

@@ -17,6 +17,7 @@ public:
     enum class Mode { Slow, Fast };
 
     static inline int Made = 0;
+    static inline int FragileRuns = 0;
     int Weight = 0;
     Mode Speed = Mode::Slow;
     Engine::Event<void(int)> Struck;
@@ -38,7 +39,8 @@ public:
     static bool TryParse(const std::string& text, int& value);
     /// Views beside other values, each of which must keep its own text.
     static std::string Join(std::string_view first, const Engine::Value& middle, std::string_view last);
-    /// The first form always fails, so that the second one runs.
+    /// The first form always fails, after counting its run; a number always fits it, so the second one is
+    /// never chosen.
     std::string Fragile(int) const;
     std::string Fragile(float) const { return "second"; }
     int Narrow(std::int16_t number) const { return number; }

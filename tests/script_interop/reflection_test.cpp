@@ -17,8 +17,12 @@ class ReflectionTest : public ScriptTest {};
 TEST_F(ReflectionTest, ScriptsUseUnexportedTypesByReflectionAlone) {
     RunCases("reflection_cases");
     const std::vector<std::string> errors = TakeErrors();
-    EXPECT_THAT(errors, Contains(HasSubstr("error call:String Fragile(Int32)")));
-    EXPECT_THAT(ReadFile(ZqFrame::Diagnostic::CurrentFilePath()), HasSubstr("readFile Exception condition="));
+    EXPECT_THAT(errors, Contains(HasSubstr("error call:Int32 Narrow(Int16)")));
+    const std::string log = ReadFile(ZqFrame::Diagnostic::CurrentFilePath());
+    EXPECT_THAT(log, HasSubstr("readFile Exception condition="));
+    EXPECT_THAT(log,
+                HasSubstr("dynamicCallMember Exception method:Fragile condition=dynamicCallMember Fragile: "
+                          "fragile"));
 }
 
 TEST_F(ReflectionTest, AFillerThatFailsOrIsMissingLeavesNoScopeOpen) {

@@ -49,6 +49,16 @@ std::string ReadFile(const fs::path& path) {
     return std::string(Engine::AsText(Engine::Files::Read(path)));
 }
 
+Files ReadFiles(const fs::path& folder) {
+    Files files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) {
+            files[fs::relative(entry.path(), folder).generic_string()] = ReadFile(entry.path());
+        }
+    }
+    return files;
+}
+
 CommandResult RunCommand(const std::string& command) {
     std::FILE* pipe = popen(("exec 2>&1; " + command).c_str(), "re");
     std::string output;

@@ -32,6 +32,8 @@ private:
 void WriteFile(const std::filesystem::path& path, std::string_view content);
 void WriteFiles(const std::filesystem::path& folder, const Files& files);
 std::string ReadFile(const std::filesystem::path& path);
+/// Every file below the folder, by its path relative to it.
+Files ReadFiles(const std::filesystem::path& folder);
 
 struct CommandResult {
     int exitCode;

@@ -102,13 +102,12 @@ TEST_F(BindingScripts, AScriptConvertsATextToTheTypeItNames) {
         local convert, logType = ZqPlugins.ConverterHelper.ConvertTo, Runtime.Type.Find("Engine.LogType")
         IsWarning = convert(logType, "Warning") == Engine.LogType.Warning
         Kept = convert(nil, "Warning")
-        Refused = not pcall(convert, logType, "Loud")
+        Refused = select(2, pcall(convert, logType, "Loud"))
     )lua");
     EXPECT_TRUE(Evaluate("IsWarning").AsBool());
     EXPECT_EQ(Evaluate("Kept").AsString(), "Warning") << "without a type the value stays as it is";
-    EXPECT_TRUE(Evaluate("Refused").AsBool());
-    EXPECT_THAT(TakeErrors(),
-                testing::Contains(testing::HasSubstr("\"Loud\" is not a member of Engine.LogType")));
+    EXPECT_THAT(Evaluate("Refused").AsString(),
+                testing::HasSubstr("\"Loud\" is not a member of Engine.LogType"));
 }
 
 } // namespace

@@ -14,6 +14,17 @@ namespace {
 using namespace Engine;
 using namespace ZqFrame;
 
+/// A tip content of the game's own, which is not the framework's.
+class ZQ_CLASS RulesTips : public Behaviour, public ITipsContent {
+public:
+    const std::string& TipsText() const override { return text; }
+    void SetTipsText(std::string value) override { text = std::move(value); }
+    TipsAnchor Anchor() const override { return TipsAnchor::Center; }
+    void SetAnchor(TipsAnchor) override {}
+
+    ZQ_NATIVE std::string text = "Three of a kind wins";
+};
+
 /// An overlay canvas drawn through the main camera, and tip templates that the test hands out.
 class TipsTest : public DrawingTest {
 protected:
@@ -154,6 +165,17 @@ TEST_F(TipsTest, HoldingAnObjectLongEnoughOpensItsTipUntilRelease) {
     EXPECT_TRUE(tip->Inside());
     hold->OnPointerUp(*data);
     EXPECT_FALSE(tip->Inside());
+
+    const auto rules = New<SceneObject>("Rules", canvas->transform());
+    rules->AddComponent<RectTransform>();
+    rules->AddComponent<RulesTips>();
+    const Ref<ToolTipsBehaviour> other = rules->AddComponent<ToolTipsBehaviour>();
+    other->SetToolTip(tip);
+    EXPECT_EQ(other->TipsContent(), rules->GetComponent<RulesTips>()) << "any kind of tip content serves";
+    other->OnPointerDown(*data);
+    RunFrames(18);
+    EXPECT_TRUE(tip->Inside());
+    other->OnPointerUp(*data);
 }
 
 TEST_F(TipsTest, ATipStaysOnTheCanvasAutomaticallyAndAFixedOneRestsOnTheLowerBound) {

@@ -87,8 +87,10 @@ TEST_F(AlphaAndButtonEffectsTest, AScreenshotReadsInsideItsViewWhateverTheOrigin
     EXPECT_THROW(ScreenShotTexture::ScreenShot(camera, Rect(0, 0, 1e20f, -1e20f)), ArgumentError);
     EXPECT_EQ(ScreenShotTexture::ScreenShot(camera, Rect(NAN, 5, NAN, -1))->Width(), 1);
     const std::filesystem::path file =
-        std::filesystem::path(Application::DataPath()) / "Resources/ScreenShot/screenshot.png";
+        std::filesystem::path(Application::PersistentDataPath()) / "Resources/ScreenShot/screenshot.png";
     ASSERT_TRUE(std::filesystem::exists(file));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(Application::DataPath()) / "Resources"))
+        << "the package is left as it was";
     EXPECT_EQ(camera->TargetTexture(), nullptr);
 }
 

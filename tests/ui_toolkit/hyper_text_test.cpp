@@ -84,6 +84,27 @@ TEST_F(HyperTextTest, ALinkAnswersWhereItIsDrawnAndDarkensWhilePressed) {
     EXPECT_EQ(messagesSeen.size(), 1u) << "the plain words are no link";
 }
 
+TEST_F(HyperTextTest, UnderTheDefaultOffsetEveryDrawnLetterOfALinkAnswersAndNothingBesideIt) {
+    text->Off = 10;
+    text->Settext("Roll <u><a click=1 msg=hello>Press here</a></u> then wait");
+    const Rect ink = LinkInk(*DrawFrame());
+    ASSERT_GT(ink.width, 40);
+    for (const float x : {ink.x + 1, ink.Center().x, ink.XMax() - 1}) {
+        messagesSeen.clear();
+        Press({x, ink.Center().y});
+        Release();
+        EXPECT_EQ(messagesSeen, std::vector<std::string>{"hello"}) << "a press at " << x - ink.x;
+    }
+    messagesSeen.clear();
+    for (const Vector2 beside : {Vector2(ink.XMax() + text->Border + 4, ink.Center().y),
+                                 Vector2(ink.x - text->Border - 4, ink.Center().y),
+                                 Vector2(ink.Center().x, ink.YMax() + text->Border + 6)}) {
+        Press(beside);
+        Release();
+    }
+    EXPECT_TRUE(messagesSeen.empty()) << "presses beside the link";
+}
+
 TEST_F(HyperTextTest, DraggingOffTheLinkBeforeTheReleaseFiresNothing) {
     text->Settext("<u><a click=1 msg=hello>Press here</a></u>");
     const Rect ink = LinkInk(*DrawFrame());

@@ -35,11 +35,12 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return routine->IsDone(); }));
     }
     std::vector<std::string> TakeNotices() { return std::exchange(notices, {}); }
-    /// Page indexes of the group's children, in child order.
+    /// Page indexes of the group's children, in child order; -1 for a child that is no page.
     std::vector<int> PageChildren() const {
         std::vector<int> pages;
         for (int i = 0; i < group->transform().ChildCount(); ++i) {
-            pages.push_back(group->transform().GetChild(i).GetComponent<TablePage>()->GetPageIndex());
+            const Ref<TablePage> page = group->transform().GetChild(i).GetComponent<TablePage>();
+            pages.push_back(page ? page->GetPageIndex() : -1);
         }
         return pages;
     }
@@ -81,9 +82,11 @@ TEST_F(PagedTableTest, JumpsFromZeroToNineToFiveMakeEveryPageOnceAndSkipTheMissi
               (std::vector<std::string>{"view 0", "view 1", "view 2", "view 3", "view 6", "view 7"}));
 
     filled.clear();
+    New<SceneObject>("Arrows", group->transform());
     Run(group->ShowPage(5));
     pages = PageChildren();
-    EXPECT_EQ(pages, (std::vector<int>{9, 8, 7, 6, 5, 4, 3, 2, 1, 0}));
+    EXPECT_EQ(pages, (std::vector<int>{9, 8, 7, 6, 5, 4, 3, 2, 1, 0, -1}))
+        << "what lies above the pages stays";
     std::sort(filled.begin(), filled.end());
     std::vector<int> expected;
     for (int item = 16; item < 24; ++item) {

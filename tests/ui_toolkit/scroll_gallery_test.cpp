@@ -3,6 +3,7 @@
 #include "canvas/scroll_rect.h"
 #include "input/event_system.h"
 #include "render/drawing_fixture.h"
+#include "ui/base/pointer_forwarding_listeners.h"
 #include "ui/lists/scroll_gallery.h"
 #include "ui/lists/touch_scroll.h"
 #include "ui_toolkit/event_recorder.h"
@@ -181,6 +182,31 @@ TEST_F(TouchScrollTest, TwoOverlappingLayersHandEachEventOnWithoutEndlessRelayin
     EXPECT_GT(upperDrags, 0);
     EXPECT_EQ(lowerDrags, upperDrags) << "each layer heard each drag once";
     EXPECT_NEAR(content->AnchoredPosition().x, -40, 1);
+}
+
+TEST_F(TouchScrollTest, TwoOverlappingLayersOverAButtonLetEachTapAndDragReachItOnce) {
+    MakeImages(5);
+    int viewDrags = 0;
+    scroll->sceneObject().AddComponent<ZqFrame::DragListener>()->AddEventCBFunc(
+        [&](Ref<SceneObject>, Ref<BaseEventData>) { ++viewDrags; });
+    const Ref<Image> button = MakeImage(canvas->transform(), {0, 0}, {100, 100}, Color::Blue());
+    const Ref<EventRecorder> pressed = button->sceneObject().AddComponent<EventRecorder>();
+    const Ref<TouchScroll> lower = AddLayer();
+    const Ref<TouchScroll> upper = AddLayer();
+    int upperClicks = 0;
+    int lowerClicks = 0;
+    upper->onPointerClickAction = [&](Ref<PointerEventData>) { ++upperClicks; };
+    lower->onPointerClickAction = [&](Ref<PointerEventData>) { ++lowerClicks; };
+    Tap({50, 50});
+    EXPECT_EQ(pressed->Events, (std::vector<std::string>{"down", "up", "click"})) << "the tap is not lost";
+    EXPECT_EQ(upperClicks, 1);
+    EXPECT_EQ(lowerClicks, 1);
+
+    int upperDrags = 0;
+    upper->onDragAction = [&](Ref<PointerEventData>) { ++upperDrags; };
+    Drag({80, 50}, {30, 50}, 5);
+    EXPECT_GT(upperDrags, 0);
+    EXPECT_EQ(viewDrags, upperDrags) << "the view beneath hears each drag once";
 }
 
 TEST_F(TouchScrollTest, AClickReachesOnlyTheFirstObjectBeneath) {

@@ -37,6 +37,24 @@ ZqAssetDatabase& Database() {
     return ZqAssetDatabase::Instance();
 }
 
+/// Whether a manifest of the package or of the downloads lists the bundle. With no manifest read, nothing
+/// can be said, and it counts as listed.
+bool IsListed(const std::string& bundle) {
+    bool hasManifest = false;
+    for (const Engine::Ref<Engine::BundleManifest>& manifest :
+         {AssetBundleManager::AssetBundleManifestObject(),
+          AssetBundleManager::AssetBundleManifestObjectExternal()}) {
+        if (!manifest) {
+            continue;
+        }
+        hasManifest = true;
+        if (std::ranges::count(manifest->GetAllBundles(), bundle) > 0) {
+            return true;
+        }
+    }
+    return !hasManifest;
+}
+
 } // namespace
 
 std::string AssetBundleFileLoader::GetFilesRelativePath() {
@@ -202,11 +220,15 @@ bool AssetBundleManager::LoadAssetBundleInternal(const std::string& assetBundleN
     // A new read starts afresh: an old failure must not hide it.
     m_DownloadingErrors.erase(assetBundleName);
     BundleLocation location = BundleLocation::Auto;
+    const int missingBefore = _bundleMissingTimes;
     const std::string path = GetAssetBundleUrl(assetBundleName, location);
     const std::uint32_t crc =
         isLoadingAssetBundleManifest ? 0 : Database().GetAssetBundleCRC(assetBundleName, location);
     m_DownloadingWWWs[assetBundleName] = Engine::Bundle::LoadFromFileAsync(path, crc);
-    m_ReadLocations[assetBundleName] = location;
+    // The dependency query may reuse the answer, unless asking again is what reports a missing file.
+    if (_bundleMissingTimes == missingBefore) {
+        m_ReadLocations[assetBundleName] = location;
+    }
     m_DownloadingWWWsReqCount[assetBundleName] = 1;
     return false;
 }
@@ -502,9 +524,12 @@ void AssetBundleManager::HandleBundleMissLogic(const std::string& assetBundleNam
     ++_bundleMissingTimes;
     if (NotifyMissingBundle) {
         NotifyMissingBundle(assetBundleName);
-        Diagnostic::Log(Engine::Format("AssetBundleManager missing: {0} NotifyMissingBundle:{1}",
-                                       assetBundleName, NotifyMissingBundle.Count()),
-                        true);
+        std::string subscribers;
+        for (const Engine::Ref<Engine::Callable>& callable : NotifyMissingBundle.Callables()) {
+            subscribers += (subscribers.empty() ? "" : ", ") + callable->ToString();
+        }
+        Diagnostic::Log(
+            "AssetBundleManager missing: " + assetBundleName + " NotifyMissingBundle:" + subscribers, true);
     }
 }
 
@@ -555,6 +580,13 @@ Engine::Ref<AssetBundleLoadOperation> AssetBundleManager::LoadLevelAsync(const s
 
 Engine::Steps AssetBundleManager::LoadLevelSync(std::string assetBundleName, std::string levelName,
                                                 bool isAdditive) {
+    // A stage whose scene the game never made is shown without one; that is no fault to report.
+    if (!IsListed(Engine::ToLower(assetBundleName))) {
+        Diagnostic::Log("No bundle " + Engine::ToLower(assetBundleName) + " holds the scene " + levelName +
+                            ": the stage is shown without a scene of its own.",
+                        true);
+        co_return;
+    }
     const std::string name = LoadAssetBundle(Engine::ToLower(assetBundleName));
     levelName = Engine::ToLower(levelName);
     while (true) {

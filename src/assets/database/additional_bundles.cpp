@@ -122,11 +122,11 @@ AdditionalBundles::GetAdditionAssetbundleDesc(const std::string& assetbundle) co
 }
 
 void AdditionalBundles::Print() const {
-    Log("------------AdditionalBundles-------------");
+    Diagnostic::Log("------------AdditionalBundles-------------", true);
     for (const auto& [name, desc] : _dictOfDesc) {
-        Log(name);
+        Diagnostic::Log(name, true);
     }
-    Log("---------------------------------------------");
+    Diagnostic::Log("---------------------------------------------", true);
 }
 
 } // namespace ZqFrame

@@ -188,6 +188,7 @@ void AssetCache::ClearCache() {
         ExtendRefCount::Release(*handle);
     }
     PruneRecycled(false);
+    // The host has no collector to run after it: the last release of a handle has already freed it.
     Engine::Resources::UnloadUnusedAssets();
 }
 

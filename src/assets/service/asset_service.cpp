@@ -83,10 +83,11 @@ Ref<AssetLoadRequest> AssetService::RequestOf(const Ref<LoadedAsset>& handle, co
 }
 
 void AssetService::Attach(const Ref<AssetLoadRequest>& request, const Engine::Type& type,
-                          const AssetLoadCallback& callback, std::string_view mismatch) {
+                          const AssetLoadCallback& callback, std::string_view mismatch, bool namesAddress) {
     if (!IsTypedRequestOf(request, type)) {
-        Diagnostic::Error(
-            std::string(mismatch) + "path:" + request->AssetBundlePath + " name:" + request->AssetName, true);
+        const std::string address =
+            namesAddress ? "path:" + request->AssetBundlePath + " name:" + request->AssetName : "";
+        Diagnostic::Error(std::string(mismatch) + address, true);
     }
     request->AddCallback(callback, type);
 }
@@ -150,7 +151,8 @@ Ref<LoadedAsset> AssetService::Queue(const std::string& bundlePath, const std::s
         _lowPriorityLoadingLst, [&](const auto& request) { return Matches(request, bundlePath, assetName); });
     if (waiting != _lowPriorityLoadingLst.end()) {
         const Ref<AssetLoadRequest> request = *waiting;
-        Attach(request, type, callback, low ? Mismatch : PendingMismatch);
+        // A normal load names no address when it takes a waiting background request along.
+        Attach(request, type, callback, low ? Mismatch : PendingMismatch, low);
         if (!low) {
             // A normal load takes a waiting background request along into the normal queue.
             _lowPriorityLoadingLst.erase(waiting);

@@ -156,8 +156,9 @@ private:
     Engine::Ref<LoadedAssetContainer> ContainerOf(const std::string& bundlePath);
     bool CheckLoadedAsset(const Engine::Ref<LoadedAsset>& handle, const Engine::Type& type,
                           const AssetLoadCallback& callback);
+    /// Adds the callback; a request of another type is reported with `mismatch`, then its address.
     void Attach(const Engine::Ref<AssetLoadRequest>& request, const Engine::Type& type,
-                const AssetLoadCallback& callback, std::string_view mismatch);
+                const AssetLoadCallback& callback, std::string_view mismatch, bool namesAddress = true);
     static std::string AddressOf(const std::string& bundlePath, const std::string& assetName);
     /// The request of the address in the normal queue or in a channel.
     Engine::Ref<AssetLoadRequest> FindPending(const std::string& bundlePath,

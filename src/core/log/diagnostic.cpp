@@ -384,8 +384,14 @@ void Diagnostic::LogFilesToZipStream(int day, int count, const Engine::Ref<Engin
         Engine::Bytes content = Engine::Files::Read(files[i]);
         Console::LogWarning("LogFilesToZipStream write file:" + files[i] +
                             " size:" + std::to_string(content.size()));
-        // Two days may each have a file of the same time; the newer one is kept.
-        entries.try_emplace(fs::path(files[i]).filename().string(), std::move(content));
+        // Two days may each have a file of the same time: the newer one keeps its bare name, and the older
+        // one is named by its day folder too, so that neither is lost.
+        const fs::path path(files[i]);
+        const std::string name = path.filename().string();
+        if (!entries.try_emplace(name, content).second) {
+            entries.insert_or_assign((path.parent_path().filename() / path.filename()).generic_string(),
+                                     std::move(content));
+        }
     }
     stream->Write(Engine::ZipArchive::Write(entries));
 }

@@ -44,19 +44,18 @@ Engine::Weak<SystemManager>& Instance() {
 
 const Engine::DateTime dateTime1970 = Engine::DateTime::UnixEpoch();
 
-/// A system dialog goes to the application-wide stack, any other to the current stage's, or to the
-/// application-wide one while there is no stage.
+/// A system dialog goes to the application-wide stack, any other to the current stage's: none while there is
+/// no stage.
 Ref<PopManager> StackForDialog(bool isSystemDialog) {
     const Ref<SystemManager> system = Instance().Lock();
     if (!system) {
         return nullptr;
     }
-    if (!isSystemDialog) {
-        if (const Ref<BaseStage> stage = system->GetStage().As<BaseStage>(); stage && stage->PopMgr()) {
-            return stage->PopMgr();
-        }
+    if (isSystemDialog) {
+        return system->PopManager();
     }
-    return system->PopManager();
+    const Ref<BaseStage> stage = system->GetStage().As<BaseStage>();
+    return stage ? stage->PopMgr() : nullptr;
 }
 
 } // namespace

@@ -35,9 +35,18 @@ Ref<Transform> FindChildRecu(Transform& root, const std::string& name) {
     return nullptr;
 }
 
+/// The object that a binding names; a name that matches nothing is said once, as the binding stays empty.
 Ref<Transform> RootOf(const Ref<ScriptBehaviourBinder>& binder, const LuaBindingDesc& desc) {
     Transform& own = binder->transform();
-    return desc.self() ? Ref<Transform>(&own) : FindChildRecu(own, desc.name);
+    if (desc.self()) {
+        return Ref<Transform>(&own);
+    }
+    Ref<Transform> found = FindChildRecu(own, desc.name);
+    if (!found) {
+        Console::LogWarning("The binding " + desc.attrName + " of " + binder->scriptName +
+                            " finds no child named \"" + desc.name + "\" under " + own.Name() + ".");
+    }
+    return found;
 }
 
 /// A type object, or the class table of one.

@@ -26,6 +26,12 @@ bool IsAlwaysDelivered(LuaClassFunc kind) {
            kind == OnPooledRelease || kind == OnDeactivate || kind == OnTeardown || kind == OnDestroyed;
 }
 
+/// A failed event function, in the log file and on the console, where a script writer looks.
+void ReportFailure(const std::string& text) {
+    ZqFrame::Log::Error(text);
+    Console::LogError(text);
+}
+
 } // namespace
 
 Ref<IScriptBehaviourProxy> LuaBehaviourProxy::CreateInstance(const Ref<Binder>& binder) {
@@ -164,7 +170,7 @@ void LuaBehaviourProxy::OnCreate() {
     try {
         forceDispacthEvent(LuaClassFunc::OnCreate);
     } catch (const std::exception& error) {
-        ZqFrame::Log::Error(luaName() + " OnCreate failed: " + error.what());
+        ReportFailure(luaName() + " OnCreate failed: " + error.what());
     }
 }
 
@@ -176,7 +182,7 @@ void LuaBehaviourProxy::OnFirstFrame() {
     try {
         forceDispacthEvent(LuaClassFunc::OnFirstFrame);
     } catch (const std::exception& error) {
-        ZqFrame::Log::Error(luaName() + " OnFirstFrame failed: " + error.what());
+        ReportFailure(luaName() + " OnFirstFrame failed: " + error.what());
     }
 }
 
@@ -202,7 +208,7 @@ void LuaBehaviourProxy::OnTeardown() {
     _luaInstance = nullptr;
     isAwaked = false;
     for (const std::string& failure : failures) {
-        ZqFrame::Log::Error(luaName() + " teardown failed: " + failure);
+        ReportFailure(luaName() + " teardown failed: " + failure);
     }
 }
 

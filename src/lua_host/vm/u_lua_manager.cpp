@@ -266,6 +266,8 @@ Ref<LuaBehaviourClassCache> ULuaManager::LoadLuaBehaviourClass(const std::string
         const std::string message = reply.size() >= 3 && reply[2].IsString() ? reply[2].AsString() : "";
         Diagnostic::Level_Error("ULuaManager 加载LuaClass[{0}]错误:{1}   错误码：{2}",
                                 {Value(luaName), Value(message), Value(code)});
+        Console::LogError("The behaviour class " + luaName + " cannot be loaded (code " +
+                          std::to_string(code) + "): " + message);
         loaded = New<LuaBehaviourClassCache>(luaName, code, message);
     }
     luaClasses.emplace(luaName, loaded);

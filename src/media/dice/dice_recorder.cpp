@@ -19,10 +19,10 @@ constexpr float SameRotationDot = 0.999999f;
 constexpr float MatchTolerance = 1;
 constexpr int DieCount = 3;
 
-/// Angles within the tolerance below 360 are read as slightly below 0, so that a die that is a hair short of
-/// a whole turn matches the orientations of 0 and not those of 360.
+/// Angles within the tolerance below 360, its edge included, are read as slightly below 0, so that a die that
+/// is a hair short of a whole turn matches the orientations of 0 and not those of 360.
 float Unwrapped(float angle) {
-    return angle > 360 - MatchTolerance ? angle - 360 : angle;
+    return angle >= 360 - MatchTolerance ? angle - 360 : angle;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/log/diagnostic.h"
 #include "core/utils/text/pattern.h"
 #include "host/system_info.h"
+#include "runtime/console.h"
 #include "runtime/format.h"
 
 #include <algorithm>
@@ -64,14 +65,14 @@ EDevicePower DeviceAssessment::CheckPerformancePower() {
     LogFacts();
     int level = 2;
     if (TryGetPrePerformancePowerByName(SystemInfo::GraphicsDeviceName(), level)) {
-        Diagnostic::Log(Engine::Format("匹配到设备信息  设置{0}, ", level), false);
+        Engine::Console::Log(Engine::Format("匹配到设备信息  设置{0}, ", level));
     }
     if (!SystemInfo::SupportsAstc4x4()) {
         return EDevicePower::EDP_low;
     }
     const int api = GetApiLvl(SystemInfo::OperatingSystem());
     if (api >= 1 && api < LowestGoodApi) {
-        Diagnostic::Log(Engine::Format("android sdk level {0} < 24", api), false);
+        Engine::Console::Log(Engine::Format("android sdk level {0} < 24", api));
         return EDevicePower::EDP_low;
     }
     const int memory = SystemInfo::SystemMemorySize();

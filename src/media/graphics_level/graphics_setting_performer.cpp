@@ -11,6 +11,7 @@
 #include "media/graphics_level/graphics_setting.h"
 #include "render/camera.h"
 #include "render/shader.h"
+#include "runtime/console.h"
 #include "runtime/format.h"
 #include "scene/routine.h"
 
@@ -87,8 +88,8 @@ void GraphicsSettingPerformer::SetResolution(bool raw) {
         setDesignContentScale();
         return;
     }
-    Diagnostic::Log(Engine::Format("SetResolution Width:{0} Heigh{1}", _rawScreenWidth, _rawScreenHeight),
-                    false);
+    Engine::Console::Log(
+        Engine::Format("SetResolution Width:{0} Heigh{1}", _rawScreenWidth, _rawScreenHeight));
     StartResolutionChange(_rawScreenWidth, _rawScreenHeight);
 }
 
@@ -108,8 +109,8 @@ void GraphicsSettingPerformer::setDesignContentScale() {
     }
     const auto newWidth = static_cast<int>(scale * static_cast<float>(width));
     const auto newHeight = static_cast<int>(scale * static_cast<float>(height));
-    Diagnostic::Log(Engine::Format("SetResolution Width:{0} Heigh{1}，Scale {2}", newWidth, newHeight, scale),
-                    false);
+    Engine::Console::Log(
+        Engine::Format("SetResolution Width:{0} Heigh{1}，Scale {2}", newWidth, newHeight, scale));
     StartResolutionChange(newWidth, newHeight);
 }
 

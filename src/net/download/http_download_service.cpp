@@ -381,6 +381,10 @@ void HttpDownloadService::close() {
     const std::lock_guard lock(SyncLock);
     if (_flagMgr) {
         _flagMgr->close();
+        // What came since the last tick is recorded, so that the next run does not fetch it again.
+        if (!_finished) {
+            _flagMgr->SerializeToFile(cfgPath(), _idHash);
+        }
     }
     StopTimer();
 }

@@ -296,7 +296,16 @@ std::int64_t HttpDownloader::getTotalSizeInNetStream(const std::string& fileURL,
 int HttpDownloader::readFully(Engine::HttpBodyStream& netStream, std::uint8_t* b, int off, int len) {
     int total = 0;
     while (len > 0) {
-        const int read = netStream.Read(b + off, len);
+        int read = 0;
+        try {
+            read = netStream.Read(b + off, len);
+        } catch (const Engine::IoError&) {
+            if (total == 0) {
+                throw;
+            }
+            // What arrived before a cut is the fragment's: it is written, and the next read fails at once.
+            break;
+        }
         if (read <= 0) {
             break;
         }

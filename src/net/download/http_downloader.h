@@ -26,7 +26,8 @@ public:
                            const Engine::Ref<FlagmentManager>& flagmentManager, ExceptionListener* listener);
     /// 0 when no connection could be opened.
     static std::int64_t getTotalSizeInNetStream(const std::string& fileURL, ExceptionListener* listener);
-    /// Fills up to `len` bytes at `off`, fewer only at the end of the stream.
+    /// Fills up to `len` bytes at `off`, fewer only at the end of the stream or when the stream breaks after
+    /// some arrived; a break before any arrived throws.
     int readFully(Engine::HttpBodyStream& netStream, std::uint8_t* b, int off, int len);
 
     /// The size after the last "/" of a content range, or -1.

@@ -81,9 +81,15 @@ std::string ImageDownloader::GetLocalPath(const std::string& url, const std::str
 
 bool ImageDownloader::CheckInCache(const std::string& url, const std::string& fileName) {
     const std::string path = GetLocalPath(url, fileName);
+    if (path.empty()) {
+        return false;
+    }
     std::error_code failure;
-    const bool exists = !path.empty() && fs::is_regular_file(path, failure);
-    if (failure) {
+    const bool exists = fs::is_regular_file(path, failure);
+    // A missing file is a plain miss, not a failure worth a warning.
+    const bool isMissing =
+        failure == std::errc::no_such_file_or_directory || failure == std::errc::not_a_directory;
+    if (failure && !isMissing) {
         Log::Warning("[ImageDownloader]CheckInCache {0} error:{1}",
                      {Engine::Value(url), Engine::Value(failure.message())});
         return false;
@@ -112,20 +118,27 @@ void ImageDownloader::CheckCachedImages() {
     }
 }
 
-bool ImageDownloader::InMemory(const std::string& url) const {
-    for (const Engine::Ref<ImageDownloader>& downloader : AllDownloaders()) {
-        for (const Engine::Ref<LoadedAsset>& handle : downloader->_memory->GetAllAsset()) {
-            if (handle->AssetName == url && handle->GetAssetObject()) {
-                return true;
-            }
-        }
-    }
+Engine::Ref<LoadedAsset> ImageDownloader::LiveHandle(const std::string& url) const {
     for (const Engine::Ref<LoadedAsset>& handle : _memory->GetAllAsset()) {
         if (handle->AssetName == url && handle->GetAssetObject()) {
-            return true;
+            return handle;
         }
     }
-    return false;
+    return nullptr;
+}
+
+Engine::Ref<LoadedAsset> ImageDownloader::MemoryHandle(const std::string& url, bool cacheInMemory) {
+    if (Engine::Ref<LoadedAsset> own = LiveHandle(url)) {
+        return own;
+    }
+    // Another folder's downloader holds the picture: this one keeps a handle of its own to it, so that the
+    // owner form retains a handle of this memory.
+    for (const Engine::Ref<ImageDownloader>& other : AllDownloaders()) {
+        if (const Engine::Ref<LoadedAsset> held = other->LiveHandle(url)) {
+            return AddToCache(url, held->GetAssetObject(), cacheInMemory);
+        }
+    }
+    return nullptr;
 }
 
 void ImageDownloader::LoadFromCacheOrDownload(const std::string& url, bool cacheInMemory,
@@ -147,19 +160,16 @@ void ImageDownloader::Request(const std::string& url, bool cacheInMemory, Waitin
     }
     const bool wasPending = _pendingTasks.contains(url);
     _pendingTasks[url].push_back(std::move(waiting));
-    const bool inMemory = InMemory(url);
-    if (inMemory) {
+    if (const Engine::Ref<LoadedAsset> handle = MemoryHandle(url, cacheInMemory)) {
         if (!wasPending) {
             Log::Info("[ImageDownloader]InMemory url={0} Tasks.Count={1}",
                       {Engine::Value(url), Engine::Value(static_cast<int>(_pendingTasks.size()))});
         }
-        const Engine::Ref<LoadedAsset> handle =
-            _memory->Contains(url) ? _memory->GetLoaedAsset(url) : nullptr;
-        DoCallback(url, handle, handle ? std::nullopt : std::optional<std::string>("内存中的图片为空"));
+        DoCallback(url, handle, std::nullopt);
         if (!wasPending && isAgainLoad) {
             Log::Info("[ImageDownloader]AgainLoad Download url={0} Tasks.Count={1}",
                       {Engine::Value(url), Engine::Value(static_cast<int>(_pendingTasks.size()))});
-            StartDownload(url, cacheInMemory, fileName);
+            StartDownload(url, cacheInMemory, fileName, true);
         }
         return;
     }
@@ -168,7 +178,7 @@ void ImageDownloader::Request(const std::string& url, bool cacheInMemory, Waitin
     }
     if (isAgainLoad || !CheckInCache(url, fileName) ||
         !LoadTexture2DFromCache(url, cacheInMemory, fileName)) {
-        StartDownload(url, cacheInMemory, fileName);
+        StartDownload(url, cacheInMemory, fileName, false);
     }
 }
 
@@ -189,26 +199,48 @@ bool ImageDownloader::LoadTexture2DFromCache(const std::string& url, bool cacheI
     return true;
 }
 
-void ImageDownloader::StartDownload(const std::string& url, bool cacheInMemory, const std::string& fileName) {
+void ImageDownloader::StartDownload(const std::string& url, bool cacheInMemory, const std::string& fileName,
+                                    bool isRefresh) {
     if (const Engine::Ref<Engine::ScriptBehaviour> host = _behaviour.Lock()) {
-        host->StartRoutine(Download(url, cacheInMemory, fileName));
+        host->StartRoutine(Download(url, cacheInMemory, fileName, isRefresh));
     }
 }
 
-TextureCallback ImageDownloader::Deliver(const std::string& url, bool cacheInMemory) {
+bool ImageDownloader::Wants(const std::string& url, bool isRefresh) const {
+    return isRefresh || _pendingTasks.contains(url);
+}
+
+TextureCallback ImageDownloader::Deliver(const std::string& url, bool cacheInMemory,
+                                         const std::string& fileName, bool isRefresh) {
     const Engine::Weak<ImageDownloader> self(this);
-    return TextureCallback([self, url, cacheInMemory](Engine::Ref<Engine::Texture2D> texture) {
-        const Engine::Ref<ImageDownloader> downloader = self.Lock();
-        if (!downloader || !downloader->_pendingTasks.contains(url)) {
-            return;
-        }
-        // Bytes that are no picture would otherwise leave the URL waiting for good.
-        if (!texture) {
-            downloader->DoCallback(url, nullptr, "The image of " + url + " is neither PNG nor JPEG.");
-            return;
-        }
-        downloader->DoCallback(url, downloader->AddToCache(url, texture, cacheInMemory), std::nullopt);
-    });
+    return TextureCallback(
+        [self, url, cacheInMemory, fileName, isRefresh](Engine::Ref<Engine::Texture2D> texture) {
+            const Engine::Ref<ImageDownloader> downloader = self.Lock();
+            if (!downloader || !downloader->Wants(url, isRefresh)) {
+                return;
+            }
+            const bool isPending = downloader->_pendingTasks.contains(url);
+            // Bytes that are no picture would otherwise leave the URL waiting for good.
+            if (!texture) {
+                // The download's bytes were kept before they were known to be no picture.
+                std::error_code ignored;
+                fs::remove(downloader->GetLocalPath(url, fileName), ignored);
+                if (isPending) {
+                    downloader->DoCallback(url, nullptr, "The image of " + url + " is neither PNG nor JPEG.");
+                }
+                return;
+            }
+            if (isRefresh) {
+                // The fresh picture replaces the old one, whose holders keep it.
+                while (downloader->_memory->Contains(url)) {
+                    downloader->_memory->RemoveLoadedAsset(url);
+                }
+            }
+            const Engine::Ref<LoadedAsset> handle = downloader->AddToCache(url, texture, cacheInMemory);
+            if (isPending) {
+                downloader->DoCallback(url, handle, std::nullopt);
+            }
+        });
 }
 
 Engine::Steps ImageDownloader::LoadFromCache(std::string url, bool cacheInMemory, std::string fileName) {
@@ -218,7 +250,7 @@ Engine::Steps ImageDownloader::LoadFromCache(std::string url, bool cacheInMemory
         DoCallback(url, nullptr, "file name leaves the cache folder: " + fileName);
         return ReadCacheFile({}, std::move(url), path, {});
     }
-    TextureCallback deliver = Deliver(url, cacheInMemory);
+    TextureCallback deliver = Deliver(url, cacheInMemory, fileName, false);
     return ReadCacheFile(Engine::Weak<ImageDownloader>(this), std::move(url), path, std::move(deliver));
 }
 
@@ -242,19 +274,21 @@ Engine::Steps ImageDownloader::ReadCacheFile(Engine::Weak<ImageDownloader> self,
         DownloadTimeOut, {}, 0);
 }
 
-Engine::Steps ImageDownloader::Download(std::string url, bool cacheInMemory, std::string fileName) {
+Engine::Steps ImageDownloader::Download(std::string url, bool cacheInMemory, std::string fileName,
+                                        bool isRefresh) {
     const Engine::Weak<ImageDownloader> self(this);
     co_yield HttpRequestService::GetRequestTexture(
-        url, Deliver(url, cacheInMemory), HTTP_RETRY_CNT, TextCallback([self, url](std::string error) {
+        url, Deliver(url, cacheInMemory, fileName, isRefresh), HTTP_RETRY_CNT,
+        TextCallback([self, url](std::string error) {
             const Engine::Ref<ImageDownloader> downloader = self.Lock();
             if (downloader && downloader->_pendingTasks.contains(url)) {
                 downloader->DoCallback(url, nullptr, error);
             }
         }),
-        DownloadTimeOut, WebRequestCallback([self, url, fileName](Engine::Ref<Engine::WebRequest> request) {
+        DownloadTimeOut,
+        WebRequestCallback([self, url, fileName, isRefresh](Engine::Ref<Engine::WebRequest> request) {
             const Engine::Ref<ImageDownloader> downloader = self.Lock();
-            if (downloader && request && request->Error().empty() &&
-                downloader->_pendingTasks.contains(url)) {
+            if (downloader && request && request->Error().empty() && downloader->Wants(url, isRefresh)) {
                 downloader->SaveImageData(url, request->DownloadedData(), fileName);
             }
         }),
@@ -352,8 +386,9 @@ void ImageDownloader::LoadFromCacheOrDownloadToBehaviour(const std::string& url,
                                                              Engine::Ref<Engine::EngineObject> obj,
                                                              std::optional<std::string> error) {
              const Engine::Ref<ImageDownloader> downloader = self.Lock();
-             if (obj && downloader && downloader->_memory->Contains(answered)) {
-                 const Engine::Ref<LoadedAsset> handle = downloader->_memory->GetLoaedAsset(answered);
+             const Engine::Ref<LoadedAsset> handle =
+                 obj && downloader ? downloader->LiveHandle(answered) : nullptr;
+             if (handle) {
                  Engine::Ref<IReleaseList> holder = owner.Lock();
                  if (!holder) {
                      Log::Info(

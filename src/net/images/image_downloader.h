@@ -83,11 +83,20 @@ public:
     ZQ_PROPERTY int PendingCount() const { return static_cast<int>(_pendingTasks.size()); }
 
 private:
-    bool InMemory(const std::string& url) const;
-    void StartDownload(const std::string& url, bool cacheInMemory, const std::string& fileName);
-    Engine::Steps Download(std::string url, bool cacheInMemory, std::string fileName);
+    /// This memory's handle of the URL with a live picture, or none.
+    Engine::Ref<LoadedAsset> LiveHandle(const std::string& url) const;
+    /// This memory's handle of the URL, made from another downloader's picture when only that one holds it.
+    Engine::Ref<LoadedAsset> MemoryHandle(const std::string& url, bool cacheInMemory);
+    /// A refresh is a download of a picture that was answered from memory: its result replaces the copies in
+    /// the folder and in memory though no request waits for it any more.
+    void StartDownload(const std::string& url, bool cacheInMemory, const std::string& fileName,
+                       bool isRefresh);
+    Engine::Steps Download(std::string url, bool cacheInMemory, std::string fileName, bool isRefresh);
+    /// Whether a download's result is still used.
+    bool Wants(const std::string& url, bool isRefresh) const;
     /// What a texture request of the URL answers: the picture goes into memory and to the waiting requests.
-    TextureCallback Deliver(const std::string& url, bool cacheInMemory);
+    TextureCallback Deliver(const std::string& url, bool cacheInMemory, const std::string& fileName,
+                            bool isRefresh);
     /// Nothing for an empty path.
     static Engine::Steps ReadCacheFile(Engine::Weak<ImageDownloader> self, std::string url, std::string path,
                                        TextureCallback deliver);

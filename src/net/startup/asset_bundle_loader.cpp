@@ -1,7 +1,7 @@
 #include "net/startup/asset_bundle_loader.h"
 
+#include "bundle/zip_archive.h"
 #include "runtime/console.h"
-#include "runtime/errors.h"
 #include "runtime/lifetime.h"
 #include "web/web_request.h"
 
@@ -28,12 +28,9 @@ Engine::Steps AssetBundleLoader::LoadAsync(Engine::Ref<AssetBundleLoadState> sta
         co_return;
     }
     const Engine::Bytes bytes = request->DownloadedData();
-    Engine::Ref<Engine::Bundle> bundle;
-    try {
-        bundle = Engine::Bundle::LoadFromMemory(bytes);
-    } catch (const Engine::Error&) {
-        bundle = nullptr;
-    }
+    // A file that is no bundle at all, such as a code file, gives none without a word.
+    const Engine::Ref<Engine::Bundle> bundle =
+        Engine::ZipArchive::IsZip(bytes) ? Engine::Bundle::LoadFromMemory(bytes) : nullptr;
     state->SetLoadResult(bundle, {});
     if (state->OnLoadedCB) {
         state->OnLoadedCB(bytes, {});

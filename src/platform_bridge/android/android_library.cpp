@@ -54,6 +54,9 @@ int AndroidLibrary::VisibleKeyboardHeight() {
         throw Engine::JavaError("the current activity has no player view");
     }
     const auto frame = Engine::JavaObject::Create("android.graphics.Rect");
+    // The frame starts as the whole window; the view makes it what can be seen of it.
+    frame->Set<std::int32_t>("right", Engine::Screen::Width());
+    frame->Set<std::int32_t>("bottom", Engine::Screen::Height());
     view->Call("getWindowVisibleDisplayFrame", {frame});
     return Engine::Screen::Height() - frame->Call<std::int32_t>("height");
 }

@@ -1,6 +1,7 @@
 #include "script_interop/java/lua_java_invoker.h"
 
 #include "java/java_proxy.h"
+#include "reflect/type_of.h"
 #include "runtime/console.h"
 #include "script_interop/java/typed_number.h"
 
@@ -169,8 +170,22 @@ Ref<LuaJavaInvoker::Invok> LuaJavaInvoker::Invok::getInvok(Kind kind, const Engi
 
 Value LuaJavaInvoker::Invok::invok(const Ref<JavaObject>& obj, const std::string& name,
                                    const JavaArguments& args) const {
+    return Guarded([&] { return doInvok(*obj, name, args); });
+}
+
+Value LuaJavaInvoker::Invok::invok(const Ref<JavaObject>& obj, const std::string& name,
+                                   const Engine::Params<Value>& args) const {
+    for (const Value& value : args) {
+        if (const auto number = value.AsObject<TypedNumber>()) {
+            number->ToArgument();
+        }
+    }
+    return Guarded([&] { return doInvok(*obj, name, filterArgs(args)); });
+}
+
+Value LuaJavaInvoker::Invok::Guarded(const std::function<Value()>& call) {
     try {
-        Value result = doInvok(*obj, name, args);
+        Value result = call();
         lastException = nullptr;
         return result;
     } catch (const std::exception& error) {
@@ -186,6 +201,15 @@ const Engine::Type& LuaJavaInvoker::getType(const std::string& name) {
     for (const auto& [type, invoker] : Invok::getMethodMapping(Kind::MethodCall)) {
         if (type->FullName() == name) {
             return *type;
+        }
+    }
+    // The host's other number types go by name too, so that a script naming one hears that no invoker
+    // answers for it rather than that the name means nothing.
+    for (const Engine::Type* number : {&Engine::TypeOf<double>(), &Engine::TypeOf<std::int16_t>(),
+                                       &Engine::TypeOf<std::uint16_t>(), &Engine::TypeOf<std::uint8_t>(),
+                                       &Engine::TypeOf<std::uint32_t>(), &Engine::TypeOf<std::uint64_t>()}) {
+        if (number->FullName() == name) {
+            return *number;
         }
     }
     if (const auto type = Engine::Type::Find(name)) {
@@ -209,7 +233,7 @@ JavaArguments LuaJavaInvoker::filterArgs(const std::vector<Value>& args) {
 Value LuaJavaInvoker::invokImpl(Kind kind, const Ref<JavaObject>& obj, const std::string& stype,
                                 const std::string& name, const std::vector<Value>& args) {
     const Ref<Invok> invoker = Invok::getInvok(kind, getType(stype));
-    return invoker->invok(obj, name, filterArgs(args));
+    return invoker->invok(obj, name, Engine::Params<Value>(args));
 }
 
 void LuaJavaInvoker::Untyped(bool isStatic, const Ref<JavaObject>& obj, const std::string& name,

@@ -5,6 +5,7 @@
 #include "reflect/type.h"
 #include "runtime/errors.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -34,11 +35,10 @@ public:
         /// Guarded: the result, or nil with the failure recorded and logged.
         ZQ_NATIVE Engine::Value invok(const Engine::Ref<Engine::JavaObject>& obj, const std::string& name,
                                       const Engine::JavaArguments& args) const;
-        /// The same with script values, each `TypedNumber` a number of its own type.
+        /// The same with script values, each `TypedNumber` a number of its own type. A typed number of an
+        /// unknown kind is the caller's error; any other value that cannot go to Java fails as the call does.
         Engine::Value invok(const Engine::Ref<Engine::JavaObject>& _this, const std::string& name,
-                            const Engine::Params<Engine::Value>& args) const {
-            return invok(_this, name, filterArgs(args));
-        }
+                            const Engine::Params<Engine::Value>& args) const;
         ZQ_NATIVE virtual Engine::Value doInvok(const Engine::JavaObject& obj, const std::string& name,
                                                 const Engine::JavaArguments& args) const = 0;
 
@@ -49,6 +49,10 @@ public:
     protected:
         /// Enters the invoker in the table under its kind and result type.
         void Register(Kind kind);
+
+    private:
+        /// The call's result and no recorded failure, or nil with the failure recorded and logged.
+        static Engine::Value Guarded(const std::function<Engine::Value()>& call);
     };
 
     static void LuaCall(const Engine::Ref<Engine::JavaObject>& _this, const std::string& methodName);

@@ -77,8 +77,8 @@ std::unordered_map<const LuaState*, std::unordered_set<const Type*>>& WarnedType
     return warned;
 }
 
-/// Whether a typed call would read these arguments as reflection does: numbers given for integers already
-/// whole and in range, where rounding changes nothing, and no nil, which reflection converts in its own way.
+/// Whether a typed call would read these arguments as reflection does: numbers given for integers already whole
+/// and in range, where rounding changes nothing, and no nil, which reflection converts in its own way.
 bool ReadsAlike(lua_State* lua, std::span<const Parameter> parameters, int first) {
     for (std::size_t i = 0; i < parameters.size(); ++i) {
         const int position = first + static_cast<int>(i);
@@ -97,6 +97,11 @@ bool ReadsAlike(lua_State* lua, std::span<const Parameter> parameters, int first
         }
     }
     return true;
+}
+
+/// The member ran and failed, perhaps halfway: no other form runs, and the script gets its reason.
+[[noreturn]] void ThrowMemberFailure(const std::string& title, const std::exception& exception) {
+    throw InvalidOperationError("dynamicCallMember " + title + ": " + exception.what());
 }
 
 bool IsNumeric(const Type& type) {
@@ -285,7 +290,8 @@ void ReflectionRegister::ReadArgument(lua_State* lua, const Type& type, int posi
     }
 }
 
-int ReflectionRegister::dynamicCallSingle(lua_State* lua, const MethodCache& cache, int basePosition) {
+int ReflectionRegister::dynamicCallSingle(lua_State* lua, const MethodCache& cache, int basePosition,
+                                          const std::string& title) {
     const Method& method = *cache.method;
     if (lua_gettop(lua) - basePosition != CountOf(cache.argTypes)) {
         return NoMatch;
@@ -301,51 +307,63 @@ int ReflectionRegister::dynamicCallSingle(lua_State* lua, const MethodCache& cac
     void* self =
         cache.pBase == 1 ? Lua::ReadObject(lua, basePosition + 1, method.DeclaringType(), true) : nullptr;
 
-    try {
-        if (ReadsAlike(lua, parameters, basePosition + cache.pBase + 1)) {
+    // Where the arguments are plain, the typed call takes the form, and else declines before it runs anything.
+    if (ReadsAlike(lua, parameters, basePosition + cache.pBase + 1)) {
+        try {
             if (const int count = Lua::TryTypedCall(lua, &method, basePosition + 1); count != Lua::Declined) {
                 return count;
             }
+        } catch (const std::exception& exception) {
+            ThrowMemberFailure(title, exception);
         }
-        Slot slots[Method::MaxParameters];
-        void* arguments[Method::MaxParameters];
+    }
+
+    Slot slots[Method::MaxParameters];
+    void* arguments[Method::MaxParameters];
+    try {
         for (std::size_t i = 0; i < parameters.size(); ++i) {
             const int position = basePosition + cache.pBase + static_cast<int>(i) + 1;
             ReadArgument(lua, *parameters[i].type, position, slots[i], arguments[i]);
         }
+    } catch (const std::exception& exception) {
+        // An argument that does not convert means that this form does not fit: the next one is tried.
+        Console::LogError("error call:" + method.ToString());
+        Console::LogException(exception);
+        return NoMatch;
+    }
 
-        const Type& resultType = *method.Result().type;
-        Slot returned;
-        void* result = nullptr;
+    const Type& resultType = *method.Result().type;
+    Slot returned;
+    void* result = nullptr;
+    try {
         if (method.Result().passing == Parameter::ByValue && cache.returnValue) {
             result = returned.Emplace(resultType);
             method.Invoke(self, arguments, result);
         } else {
             method.Invoke(self, arguments, &result);
         }
-        const int top = lua_gettop(lua);
-        if (cache.returnValue) {
-            Lua::Push(lua, resultType, result);
-        }
-        for (const int out : cache.outParams) {
-            Lua::Push(lua, *parameters[out].type, arguments[out]);
-        }
-        return lua_gettop(lua) - top;
     } catch (const std::exception& exception) {
-        Console::LogError("error call:" + method.ToString());
-        Console::LogException(exception);
-        return NoMatch;
+        ThrowMemberFailure(title, exception);
     }
+    const int top = lua_gettop(lua);
+    if (cache.returnValue) {
+        Lua::Push(lua, resultType, result);
+    }
+    for (const int out : cache.outParams) {
+        Lua::Push(lua, *parameters[out].type, arguments[out]);
+    }
+    return lua_gettop(lua) - top;
 }
 
 int ReflectionRegister::dynamicCallMember(lua_State* lua, const OverloadList* list, int basePosition,
-                                          std::string_view title) {
+                                          const std::string& title) {
     if (!list || list->methods.empty()) {
         throw InvalidOperationError("dynamicCallMember:invalid arguments methods is empty!");
     }
     try {
         for (const void* cache : list->caches) {
-            const int count = dynamicCallSingle(lua, *static_cast<const MethodCache*>(cache), basePosition);
+            const int count =
+                dynamicCallSingle(lua, *static_cast<const MethodCache*>(cache), basePosition, title);
             if (count >= 0) {
                 return count;
             }
@@ -354,8 +372,7 @@ int ReflectionRegister::dynamicCallMember(lua_State* lua, const OverloadList* li
         LogChoiceFailure(list->Name(), exception);
         throw;
     }
-    throw InvalidOperationError("dynamicCallMember invalid arguments to method:" +
-                                (title.empty() ? list->Name() : std::string(title)));
+    throw InvalidOperationError("dynamicCallMember invalid arguments to method:" + title);
 }
 
 int ReflectionRegister::zqlua_gettype(lua_State* lua) {
@@ -408,7 +425,7 @@ int ReflectionRegister::zqlua_callmethods(lua_State* lua) {
     const auto* list =
         lua_isnil(lua, 1) ? nullptr
                           : static_cast<const OverloadList*>(Lua::ReadObject(lua, 1, TypeOf<OverloadList>()));
-    return dynamicCallMember(lua, list, 1);
+    return dynamicCallMember(lua, list, 1, list ? list->Name() : "");
 }
 
 int ReflectionRegister::zqlua_call_field_getter(lua_State* lua) {
@@ -430,11 +447,12 @@ int ReflectionRegister::zqlua_call_field_setter(lua_State* lua) {
 }
 
 int ReflectionRegister::CallAccessor(lua_State* lua, const Method* accessor, const Member& property) {
+    const std::string title(property.Name());
     const int count =
-        accessor ? dynamicCallSingle(lua, GetMethodCache(*accessor), property.IsStatic() ? 2 : 1) : NoMatch;
+        accessor ? dynamicCallSingle(lua, GetMethodCache(*accessor), property.IsStatic() ? 2 : 1, title)
+                 : NoMatch;
     if (count < 0) {
-        throw InvalidOperationError("dynamicCallMember invalid arguments to method:" +
-                                    std::string(property.Name()));
+        throw InvalidOperationError("dynamicCallMember invalid arguments to method:" + title);
     }
     return count;
 }

@@ -77,10 +77,12 @@ private:
     static constexpr int NoMatch = -1;
 
     static Engine::Value checkValue(lua_State* lua, const Engine::Type& type, int position);
-    /// Without a title, errors name the list's method.
     static int dynamicCallMember(lua_State* lua, const ZqLua::OverloadList* list, int basePosition,
-                                 std::string_view title = {});
-    static int dynamicCallSingle(lua_State* lua, const MethodCache& cache, int basePosition);
+                                 const std::string& title);
+    /// Calls one form if the arguments fit it, else answers `NoMatch`. A form that fitted and then failed
+    /// raises its own reason, named after `title`.
+    static int dynamicCallSingle(lua_State* lua, const MethodCache& cache, int basePosition,
+                                 const std::string& title);
     static void ReadArgument(lua_State* lua, const Engine::Type& type, int position, Engine::Slot& slot,
                              void*& address);
     static int CallAccessor(lua_State* lua, const Engine::Method* accessor, const Engine::Member& property);

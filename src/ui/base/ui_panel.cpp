@@ -64,7 +64,11 @@ void UIPanel::LoadPanel(const std::string& resPath, const std::string& resName,
     ResourceUtil::LoadAssetToReleaseList(
         resPath, resName, Engine::TypeOf<Engine::SceneObject>(),
         AssetLoadCallback(
-            [self, resName, luaBehaviourName](Engine::Ref<Engine::EngineObject> asset, std::string) {
+            [self, resPath, resName, luaBehaviourName](Engine::Ref<Engine::EngineObject> asset, std::string) {
+                if (!asset.As<Engine::SceneObject>()) {
+                    Engine::Console::LogError("The panel template " + resName +
+                                              " cannot be loaded from the bundle " + resPath + ".");
+                }
                 if (const Engine::Ref<UIPanel> panel = self.Lock()) {
                     panel->OnResLoadEnd(asset.As<Engine::SceneObject>(), resName, luaBehaviourName);
                 }
@@ -97,7 +101,17 @@ void UIPanel::PlaceTemplate(const Engine::Ref<Engine::SceneObject>& prefab, cons
     }
     // The template's own name, not the latest load's: a second load may have begun before this one ended.
     const std::string luaName = luaBehaviourName.empty() ? resName + "Behaviour" : luaBehaviourName;
-    LuaFramework::LuaBehaviourClassTool::AddLuaBehaviourUIPanel(instance, luaName);
+    if (!LuaFramework::LuaBehaviourClassTool::AddLuaBehaviourUIPanel(instance, luaName)) {
+        const std::string text = "The panel " + resName +
+                                 " runs without a script behaviour: the script bundle has no " + luaName +
+                                 ".lua.";
+        // A panel may well have none of its own; one that was given a name has lost it.
+        if (luaBehaviourName.empty()) {
+            Engine::Console::Log(text);
+        } else {
+            Engine::Console::LogWarning(text);
+        }
+    }
     _binderContext = GetComponentInChildren<ZqPlugins::BindingContext>(true);
     InitObjectProperty(Engine::Ref<Engine::Object>(this), instance);
     HidePanelEffect();

@@ -10,6 +10,7 @@
 #include "scene/transform.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ZqFrame::Item {
 
@@ -350,8 +351,25 @@ void TableGroup::UpdateAllPageSiblingIndex(const Engine::Ref<Engine::SceneObject
         }
     }
     std::sort(pages.begin(), pages.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (const auto& entry : pages) {
-        entry.second->transform().SetAsLastSibling();
+    // The pages stand together where the first of them stood, higher indices first; the group's other
+    // children keep their places below and above them.
+    Engine::Transform& group = transform();
+    std::vector<Engine::Ref<Engine::Transform>> order;
+    bool isBlockPlaced = false;
+    for (int child = 0; child < group.ChildCount(); ++child) {
+        Engine::Transform& at = group.GetChild(child);
+        const bool isPage =
+            std::ranges::any_of(pages, [&](const auto& page) { return &page.second->transform() == &at; });
+        if (!isPage) {
+            order.emplace_back(&at);
+        } else if (!std::exchange(isBlockPlaced, true)) {
+            for (const auto& page : pages) {
+                order.emplace_back(&page.second->transform());
+            }
+        }
+    }
+    for (std::size_t place = 0; place < order.size(); ++place) {
+        order[place]->SetSiblingIndex(static_cast<int>(place));
     }
 }
 

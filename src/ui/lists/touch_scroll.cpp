@@ -1,18 +1,14 @@
 #include "ui/lists/touch_scroll.h"
 
 #include "input/event_system.h"
-#include "input/execute_events.h"
-#include "runtime/lifetime.h"
 #include "scene/scene_object.h"
+#include "ui/input/event_relay.h"
 
 template <class Handler>
 void TouchScroll::Relay(const PointerAction& action, Engine::PointerEventData& eventData,
                         void (Handler::*method)(Engine::PointerEventData&), bool firstOnly) {
-    if (_isRelaying) {
-        return;
-    }
     const Engine::Ref<TouchScroll> keepAlive(this);
-    const Engine::ScopedValue<bool> relaying(_isRelaying, true);
+    ZqFrame::EventRelay relay(sceneObject());
     if (action) {
         action(Engine::Ref<Engine::PointerEventData>(&eventData));
     }
@@ -22,12 +18,7 @@ void TouchScroll::Relay(const PointerAction& action, Engine::PointerEventData& e
     }
     const std::vector<Engine::RaycastResult> hits = _hits;
     for (const Engine::RaycastResult& hit : hits) {
-        const Engine::Ref<Engine::SceneObject> object = hit.gameObject.Lock();
-        if (!object || object.Get() == &sceneObject()) {
-            continue;
-        }
-        Engine::ExecuteEvents::Execute(object, eventData, method);
-        if (firstOnly) {
+        if (relay.HandOn(hit.gameObject.Lock(), eventData, method) && firstOnly) {
             break;
         }
     }

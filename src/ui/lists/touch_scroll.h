@@ -35,12 +35,10 @@ public:
 
 private:
     /// Calls the action, then hands the event to every object under the pointer but its own, or to the
-    /// first only.
+    /// first only. Overlapping layers share one hand-on, so each object beneath gets the event once.
     template <class Handler>
     void Relay(const PointerAction& action, Engine::PointerEventData& eventData,
                void (Handler::*method)(Engine::PointerEventData&), bool firstOnly = false);
 
     std::vector<Engine::RaycastResult> _hits;
-    /// Set while it hands an event on: an overlapping relay that hands it back is not heard again.
-    bool _isRelaying = false;
 };

@@ -114,7 +114,9 @@ Engine::Ref<UIPanel> PopLayout::setContent(const Engine::Type& panelType,
                              shown ? (shown->ActiveSelf() ? "active" : "inactive") : "none"));
     Engine::Ref<PopManager> owner = stack;
     if (!owner && StackFor) {
+        // Before the first stage, the content waits under the application's pop-up root.
         owner = StackFor(_isSystemDialog);
+        owner = owner ? owner : StackFor(true);
     }
     const Engine::Ref<Engine::SceneObject> object =
         Engine::SceneObject::MakeDetached("[" + panelType.Name() + "] ");

@@ -4,9 +4,14 @@
 
 namespace ZqFrame {
 
-Engine::Ref<CommonTipsContent> ToolTipsBehaviour::TipsContent() {
+Engine::Ref<Engine::Component> ToolTipsBehaviour::TipsContent() {
     if (!_tipsContent) {
-        _tipsContent = GetComponent<CommonTipsContent>();
+        for (const Engine::Ref<Engine::Component>& component : sceneObject().Components()) {
+            if (dynamic_cast<ITipsContent*>(component.Get())) {
+                _tipsContent = component;
+                break;
+            }
+        }
     }
     return _tipsContent.Lock();
 }
@@ -16,7 +21,8 @@ void ToolTipsBehaviour::SetTipsEnable(bool enable) {
         return;
     }
     _tipsEnable = enable;
-    const Engine::Ref<CommonTipsContent> content = TipsContent();
+    const Engine::Ref<Engine::Component> holder = TipsContent();
+    const auto* content = dynamic_cast<const ITipsContent*>(holder.Get());
     const Engine::Ref<ToolTip> tip = _toolTip.Lock();
     if (!content || !tip) {
         return;

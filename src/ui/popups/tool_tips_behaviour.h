@@ -25,8 +25,8 @@ public:
     ZQ_PROPERTY void SetToolTip(const Engine::Ref<ToolTip>& tip) { _toolTip = tip; }
     ZQ_PROPERTY bool TipsEnable() const { return _tipsEnable; }
     ZQ_PROPERTY void SetTipsEnable(bool enable);
-    /// The tip content on the same object, found at first use.
-    ZQ_PROPERTY Engine::Ref<CommonTipsContent> TipsContent();
+    /// The component on the same object that gives the tip's content, of any kind; found at first use.
+    ZQ_PROPERTY Engine::Ref<Engine::Component> TipsContent();
 
     void OnPointerDown(Engine::PointerEventData& eventData) override;
     void OnPointerUp(Engine::PointerEventData& eventData) override;
@@ -41,7 +41,7 @@ private:
     bool _pointerDown = false;
     bool _tipsEnable = false;
     Engine::Weak<ToolTip> _toolTip;
-    Engine::Weak<CommonTipsContent> _tipsContent;
+    Engine::Weak<Engine::Component> _tipsContent;
 };
 
 } // namespace ZqFrame

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -148,31 +149,49 @@ void HyperText::OnPopulateMesh(Engine::VertexHelper& helper) {
 }
 
 void HyperText::BuildRects(const Engine::VertexHelper& helper) {
+    // A link answers where its letters are drawn: the generator tells which quad each unit of the display
+    // text became. `startIndex` keeps its place in the source, offset by `Off`, for the scripts.
     const std::vector<Engine::UIVertex>& vertices = helper.Vertices();
-    const int count = static_cast<int>(vertices.size());
+    const std::vector<int>& glyphs = CachedTextGenerator().GlyphOfCharacter();
+    std::size_t searched = 0;
     for (const Engine::Ref<HyperTextInfo>& link : _infoList) {
         link->rectList.clear();
-        if (link->startIndex < 0 || link->startIndex >= count) {
+        // Every span has the link colour, so the link's own span is the next one in the display text.
+        const std::string span = "<color=" + GetColorStr(link->color) + ">";
+        const std::size_t at = _originalText.find(span, searched);
+        if (at == std::string::npos) {
             continue;
         }
-        const Engine::Vector3 first = vertices[static_cast<std::size_t>(link->startIndex)].position;
-        Engine::Vector2 low = {first.x, first.y};
-        Engine::Vector2 high = low;
-        const int end = std::min(link->startIndex + std::max(link->length, 0), count);
-        for (int at = link->startIndex; at < end; ++at) {
-            const Engine::Vector3 point = vertices[static_cast<std::size_t>(at)].position;
-            if (point.x < low.x) {
-                // The link went on to a new line.
-                link->rectList.push_back(Engine::Rect::FromMinMax(low, high));
-                low = {point.x, point.y};
-                high = low;
+        searched = at + span.size();
+        const int first = Engine::Utf16::Length(std::string_view(_originalText).substr(0, searched));
+        std::optional<Engine::Rect> box;
+        for (int unit = first; unit < first + link->length && unit < static_cast<int>(glyphs.size());
+             ++unit) {
+            const int glyph = glyphs[static_cast<std::size_t>(unit)];
+            const auto corner = static_cast<std::size_t>(glyph) * 4;
+            if (glyph < 0 || corner + 3 >= vertices.size()) {
                 continue;
             }
-            low = {std::min(low.x, point.x), std::min(low.y, point.y)};
-            high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+            Engine::Vector2 low = {vertices[corner].position.x, vertices[corner].position.y};
+            Engine::Vector2 high = low;
+            for (std::size_t next = corner + 1; next < corner + 4; ++next) {
+                const Engine::Vector3 point = vertices[next].position;
+                low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+                high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+            }
+            if (box && low.x < box->x) {
+                // The link went on to a new line.
+                link->rectList.push_back(*box);
+                box.reset();
+            }
+            box =
+                box ? Engine::Rect::FromMinMax({std::min(box->x, low.x), std::min(box->y, low.y)},
+                                               {std::max(box->XMax(), high.x), std::max(box->YMax(), high.y)})
+                    : Engine::Rect::FromMinMax(low, high);
         }
-        const Engine::Vector2 size = high - low;
-        link->rectList.emplace_back(low.x, low.y, 3 * size.x, 3 * size.y);
+        if (box) {
+            link->rectList.push_back(*box);
+        }
     }
 }
 

@@ -32,7 +32,8 @@ public:
         std::string key;
         std::string value;
         Engine::Color color;
-        /// Its first vertex in the text's mesh: the match's place in the source, in UTF-16 units, plus `Off`.
+        /// The match's place in the source, in UTF-16 units, plus `Off`. Presses are tested where the link is
+        /// drawn.
         int startIndex = 0;
         int index = 0;
         /// Of its display text, in UTF-16 units.

@@ -72,8 +72,21 @@ function cases.ATypeThatIsNoResultTypeIsAnError()
     local ok, message = pcall(Invoker.LuaCallStatic, class("java.lang.Math"), "Engine.JavaProxy", "random")
     assert(not ok and string.find(tostring(message), "invok:StaticMethodCall RetType:Engine.JavaProxy mapping:6", 1,
         true), tostring(message))
+    ok, message = pcall(Invoker.LuaCallStatic, class("java.lang.Math"), "Runtime.Double", "random")
+    assert(not ok and string.find(tostring(message), "invok:StaticMethodCall RetType:Runtime.Double mapping:6", 1,
+        true), tostring(message))
     ok, message = pcall(Invoker.LuaCallStatic, class("java.lang.Math"), "Nothing.Such", "random")
     assert(not ok and string.find(tostring(message), "type not support :Nothing.Such", 1, true), tostring(message))
+end
+
+function cases.AnArgumentThatCannotGoToJavaAnswersNilAndRecordsTheFailure()
+    local integer = class("java.lang.Integer")
+    assert(Invoker.LuaCallStatic(integer, "Runtime.Int32", "parseInt", {"5"}) == 5)
+    assert(Invoker.LuaCallStatic(integer, "Runtime.Int32", "parseInt", {{}}) == nil)
+    assert(string.find(Invoker.getLastExceptionString(), "cannot go to Java", 1, true))
+    -- A typed number of an unknown kind is still the script's error.
+    local ok = pcall(Invoker.LuaCallStatic, integer, "Runtime.Int32", "parseInt", {TypedNumber.New(9, 1)})
+    assert(not ok)
 end
 
 function cases.AVoidMethodTakesATypedInt()

@@ -23,8 +23,8 @@ end
 function cases.ARefusedFaceIsALuaErrorAndTheThrowGoesOn()
     local table = SampleTable
     table:PlayBack(1, 1, 1, 1, nil)
-    local ok = pcall(function() table:PlayBack(0, 7, 1, 1, nil) end)
-    assert(not ok)
+    local ok, message = pcall(function() table:PlayBack(0, 7, 1, 1, nil) end)
+    assert(not ok and string.find(message, "A die has no face 7", 1, true), message)
     assert(table.Curr.Name == "Throw2" and table.IsStartPlayBack)
 end
 

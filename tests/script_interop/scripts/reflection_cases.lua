@@ -49,8 +49,11 @@ function cases.NumbersAreRoundedHalfToEven()
     fails("dynamicCallMember invalid arguments to method:Narrow", function() tool:Narrow(70000) end)
 end
 
-function cases.AnOverloadThatThrowsFallsThroughToTheNext()
-    assert(Testing.Reflected.Tool.New():Fragile(1) == "second")
+function cases.AFormThatFitsAndThenFailsGivesItsReasonAndNoOtherFormRuns()
+    local Tool = Testing.Reflected.Tool
+    local runs = Tool.FragileRuns
+    fails("dynamicCallMember Fragile: fragile", function() Tool.New():Fragile(1) end)
+    assert(Tool.FragileRuns == runs + 1, Tool.FragileRuns)
 end
 
 function cases.FunctionsBecomeCallbacksAndEventsTakeListeners()
