@@ -77,8 +77,8 @@ std::unordered_map<const LuaState*, std::unordered_set<const Type*>>& WarnedType
     return warned;
 }
 
-/// Whether a typed call would read these arguments as reflection does: numbers given for integers already whole
-/// and in range, where rounding changes nothing, and no nil, which reflection converts in its own way.
+/// Whether a typed call would read these arguments as reflection does: numbers given for integers already
+/// whole and in range, where rounding changes nothing, and no nil, which reflection converts in its own way.
 bool ReadsAlike(lua_State* lua, std::span<const Parameter> parameters, int first) {
     for (std::size_t i = 0; i < parameters.size(); ++i) {
         const int position = first + static_cast<int>(i);
@@ -307,7 +307,8 @@ int ReflectionRegister::dynamicCallSingle(lua_State* lua, const MethodCache& cac
     void* self =
         cache.pBase == 1 ? Lua::ReadObject(lua, basePosition + 1, method.DeclaringType(), true) : nullptr;
 
-    // Where the arguments are plain, the typed call takes the form, and else declines before it runs anything.
+    // Where the arguments are plain, the typed call takes the form, and else declines before it runs
+    // anything.
     if (ReadsAlike(lua, parameters, basePosition + cache.pBase + 1)) {
         try {
             if (const int count = Lua::TryTypedCall(lua, &method, basePosition + 1); count != Lua::Declined) {
