@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <iomanip>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -34,6 +35,9 @@ struct Flags {
 struct FlagError {
     std::string message;
 };
+
+/// Asked for with --help: the player explains its flags and plays nothing.
+struct HelpRequest {};
 
 template <class Number>
 Number ParseNumber(std::string_view flag, std::string_view text) {
@@ -66,10 +70,66 @@ std::filesystem::path DefaultData() {
     return std::filesystem::path(home ? home : ".") / ".local/share/pelindra";
 }
 
+/// The package folder beside the folder of the programs, which ./run packs.
+std::filesystem::path DefaultPackage() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "package";
+}
+
+constexpr int FlagColumn = 24;
+constexpr std::size_t HelpWidth = 100;
+
+/// Ends the line at the last space that keeps it within the help's width, and goes on under the flag's
+/// sentence. The cursor stands at the sentence's column.
+void PrintWrapped(std::string_view text) {
+    const std::size_t room = HelpWidth - FlagColumn - 2;
+    while (text.size() > room) {
+        const std::size_t space = text.rfind(' ', room);
+        if (space == std::string_view::npos) {
+            break;
+        }
+        std::cout << text.substr(0, space) << '\n' << std::string(FlagColumn + 2, ' ');
+        text.remove_prefix(space + 1);
+    }
+    std::cout << text << '\n';
+}
+
+void PrintHelp() {
+    struct Line {
+        std::string_view flag;
+        std::string sentence;
+        std::string byDefault;
+    };
+    const Line lines[] = {
+        {"--package DIR", "The package to play.",
+         DefaultPackage().string() + ", the folder that ./run packs"},
+        {"--data DIR", "The persistent data folder: settings, downloads and logs.", DefaultData().string()},
+        {"--size WxH", "The window's size in pixels.",
+         "a 9:16 portrait window of 90% of the desktop's height; 388x691 with --headless"},
+        {"--headless", "Draws off screen, with no window and no display.", {}},
+        {"--step SECONDS",
+         "Makes every frame exactly SECONDS long (above 0, at most 1) on the game's clocks, without "
+         "sleeping, and lets a frame wait for pending local file reads, so that a run repeats exactly.",
+         "frames take the time that they take, paced to the game's frame rate (60 unless it sets one)"},
+        {"--frames N", "Quits with code 0 after N frames.",
+         "plays until the game quits or the window closes"},
+        {"--screenshot FILE.png", "Saves the last frame as a PNG image.", {}},
+        {"--help", "Prints this and quits.", {}},
+    };
+    std::cout << "usage: pelindra [--package DIR] [--data DIR] [--size WxH] [--headless]\n"
+                 "                [--step SECONDS] [--frames N] [--screenshot FILE.png]\n\n"
+                 "Plays a package of the game. The engine console and Lua's print go to the terminal.\n\n";
+    for (const Line& line : lines) {
+        std::cout << "  " << std::left << std::setw(FlagColumn) << line.flag;
+        PrintWrapped(line.sentence);
+        if (!line.byDefault.empty()) {
+            std::cout << std::string(FlagColumn + 2, ' ');
+            PrintWrapped("Default: " + line.byDefault + ".");
+        }
+    }
+}
+
 Flags Parse(int count, char** arguments) {
-    const std::filesystem::path build =
-        std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
-    Flags flags{.package = build / "package", .data = DefaultData()};
+    Flags flags{.package = DefaultPackage(), .data = DefaultData()};
     for (int i = 1; i < count; ++i) {
         const std::string_view flag = arguments[i];
         const auto value = [&]() -> std::string_view {
@@ -78,7 +138,9 @@ Flags Parse(int count, char** arguments) {
             }
             return arguments[++i];
         };
-        if (flag == "--headless") {
+        if (flag == "--help") {
+            throw HelpRequest{};
+        } else if (flag == "--headless") {
             flags.headless = true;
         } else if (flag == "--package") {
             flags.package = value();
@@ -101,7 +163,7 @@ Flags Parse(int count, char** arguments) {
         } else {
             throw FlagError{
                 "Unknown flag " + std::string(flag) +
-                "; the flags are --package --data --size --headless --step --frames --screenshot."};
+                "; the flags are --package --data --size --headless --step --frames --screenshot --help."};
         }
     }
     if (!std::filesystem::is_directory(flags.package)) {
@@ -170,6 +232,9 @@ int Play(const Flags& flags) {
 int main(int count, char** arguments) {
     try {
         return Play(Parse(count, arguments));
+    } catch (const HelpRequest&) {
+        PrintHelp();
+        return 0;
     } catch (const FlagError& error) {
         std::cerr << error.message << '\n';
     } catch (const std::exception& error) {

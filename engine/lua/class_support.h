@@ -70,7 +70,12 @@ local function newMembers(name)
             end
             return nil
         elseif owner[key] ~= nil then
-            return remember(functions, key, owner[key])
+            -- A nested type shares its name with a variable: the class table gives the type, an object the value.
+            if not (owner[".get"][key] or owner[".set"][key]) then
+                return remember(functions, key, owner[key])
+            elseif type(object) ~= "userdata" then
+                return owner[key]
+            end
         end
         local getter = owner[".get"][key] or fail(members, key, " cannot be read")
         return remember(getters, key, getter)(object)
@@ -78,7 +83,7 @@ local function newMembers(name)
 
     local function writeSlowly(object, key, value)
         local owner = find(members, key)
-        if owner and owner[key] == nil then
+        if owner and (owner[key] == nil or (type(object) == "userdata" and owner[".set"][key])) then
             local setter = owner[".set"][key] or fail(members, key, " is read-only")
             return remember(setters, key, setter)(object, value)
         elseif type(object) == "table" then

@@ -236,17 +236,25 @@ bool LuaBinder::TryBind(lua_State* lua, const Type& type, const std::string& nam
         lua_pop(lua, 1);
         PushReference(lua, ClassOf(member->ValueType()).table);
         SetRaw(lua, members, name);
+        // A variable of the same name is what an object answers.
+        if (const Member* variable = FindVariable(type, name)) {
+            BindVariable(lua, members, *variable, access);
+        }
     } else {
-        if (member->CanRead() && access != Access::WriteOnly) {
-            Lua::PushReader(lua, *member);
-            SetAccessor(lua, members, ".get", name);
-        }
-        if (member->CanWrite() && access != Access::ReadOnly) {
-            Lua::PushWriter(lua, *member);
-            SetAccessor(lua, members, ".set", name);
-        }
+        BindVariable(lua, members, *member, access);
     }
     return true;
+}
+
+void LuaBinder::BindVariable(lua_State* lua, int members, const Member& member, Access access) {
+    if (member.CanRead() && access != Access::WriteOnly) {
+        Lua::PushReader(lua, member);
+        SetAccessor(lua, members, ".get", std::string(member.Name()));
+    }
+    if (member.CanWrite() && access != Access::ReadOnly) {
+        Lua::PushWriter(lua, member);
+        SetAccessor(lua, members, ".set", std::string(member.Name()));
+    }
 }
 
 const LuaBinder::Scope& LuaBinder::Innermost() const {

@@ -98,6 +98,7 @@ private:
     void SetResolver(lua_State* lua, const Type& type);
     void PushScopeTable(lua_State* lua, const std::string& name);
     bool TryBind(lua_State* lua, const Type& type, const std::string& name, Access access);
+    void BindVariable(lua_State* lua, int members, const Member& member, Access access);
     const Scope& Innermost() const;
     const Type& OpenType() const;
     void EndScope();

@@ -3,6 +3,7 @@
 #include "lua/lua_stack.h"
 #include "lua/lua_state.h"
 #include "lua/typed_call.h"
+#include "lua/userdata.h"
 #include "runtime/boxes.h"
 
 #include <algorithm>
@@ -111,7 +112,7 @@ void PushOut(lua_State* lua, int position, const Type& type, void* address) {
 
 template <class Invoker>
 int CallWith(lua_State* lua, const Parameter& returned, std::span<const Parameter> parameters, int position,
-             NumberRule rule, Invoker invoke) {
+             NumberRule rule, int owner, Invoker invoke) {
     CallRoom room;
     void* arguments[Method::MaxParameters];
     bool hasOut = false;
@@ -127,7 +128,7 @@ int CallWith(lua_State* lua, const Parameter& returned, std::span<const Paramete
     invoke(arguments, isByValue ? result : &result);
 
     if (count > 0) {
-        Push(lua, resultType, result);
+        PushResult(lua, returned, result, owner);
     }
     for (std::size_t i = 0; hasOut && i < parameters.size(); ++i) {
         if (!IsOut(parameters[i])) {
@@ -139,8 +140,8 @@ int CallWith(lua_State* lua, const Parameter& returned, std::span<const Paramete
     return count;
 }
 
-int CallOn(lua_State* lua, const Method& method, void* self, int position, NumberRule rule) {
-    return CallWith(lua, method.Result(), method.Parameters(), position, rule,
+int CallOn(lua_State* lua, const Method& method, void* self, int position, NumberRule rule, int owner) {
+    return CallWith(lua, method.Result(), method.Parameters(), position, rule, owner,
                     [&](void** arguments, void* result) { method.Invoke(self, arguments, result); });
 }
 
@@ -175,13 +176,18 @@ const T& Upvalue(lua_State* lua) {
     throw ArgumentError("no overload for method takes '" + std::to_string(lua_gettop(lua)) + "' arguments");
 }
 
+/// A write into a record's own member, which may be a temporary copy that a script read from elsewhere.
+bool IsRecordMember(const Member& member) {
+    return !member.IsStatic() && member.DeclaringType().Kind() == TypeKind::Record;
+}
+
 /// The general path, which converts and checks every value: for what a typed call declines, and for methods
 /// that have none.
 int CallGenerally(lua_State* lua, const Method& method, int first, NumberRule rule) {
     if (method.IsStatic()) {
-        return CallOn(lua, method, nullptr, first, rule);
+        return CallOn(lua, method, nullptr, first, rule, 0);
     }
-    return CallOn(lua, method, ReadObject(lua, first, method.DeclaringType(), true), first + 1, rule);
+    return CallOn(lua, method, ReadObject(lua, first, method.DeclaringType(), true), first + 1, rule, first);
 }
 
 int CallSingleGenerally(lua_State* lua) {
@@ -302,12 +308,27 @@ int Call(lua_State* lua, const Method& method, int first, NumberRule rule) {
     return CallGenerally(lua, method, first, rule);
 }
 
+void PushResult(lua_State* lua, const Parameter& result, void* address, int owner) {
+    const Type& type = *result.type;
+    const bool isContainer = type.Kind() == TypeKind::List || type.Kind() == TypeKind::Map;
+    const Userdata* object = owner > 0 ? Userdata::At(lua, owner) : nullptr;
+    // A record's member lives in a userdata that the collector may free, so it goes out as a copy.
+    const bool isLive = isContainer && result.passing == Parameter::ByReference && owner != NoOwner &&
+                        (owner == 0 || (object && object->HoldsObject()));
+    if (!isLive) {
+        return Push(lua, type, address);
+    }
+    const Ref<Object> keeper = owner > 0 ? ToValue(lua, owner).AsObject() : nullptr;
+    PushValue(lua, type.Kind() == TypeKind::List ? Value(New<List>(type, address, keeper))
+                                                 : New<Map>(type, address, keeper));
+}
+
 int CallCallback(lua_State* lua, Callable& callback, int first) {
     const std::span<const Parameter> signature = callback.GetType().Shape().signature;
     if (signature.empty()) {
         throw InvalidOperationError("the callback's signature is not known");
     }
-    return CallWith(lua, signature[0], signature.subspan(1), first, NumberRule::Truncate,
+    return CallWith(lua, signature[0], signature.subspan(1), first, NumberRule::Truncate, NoOwner,
                     [&](void** arguments, void* result) { callback.Invoke(arguments, result); });
 }
 
@@ -317,7 +338,7 @@ void PushMember(lua_State* lua, const Member& member, int self) {
     }
     void* object = SelfOf(lua, member, self);
     if (const Method* getter = member.Getter()) {
-        CallOn(lua, *getter, object, 0, NumberRule::Truncate);
+        CallOn(lua, *getter, object, 0, NumberRule::Truncate, member.IsStatic() ? 0 : self);
         return;
     }
 
@@ -342,7 +363,7 @@ void AssignMember(lua_State* lua, const Member& member, int self, int value, Num
     }
     void* object = SelfOf(lua, member, self);
     if (const Method* setter = member.Setter()) {
-        CallOn(lua, *setter, object, value, rule);
+        CallOn(lua, *setter, object, value, rule, NoOwner);
     } else if (member.Kind() == MemberKind::Event) {
         AssignEvent(lua, member, object, value);
     } else {
@@ -380,6 +401,9 @@ void PushReader(lua_State* lua, const Member& member) {
             if (TryTypedCall(lua, member.Getter(), AccessorArguments(member)) == Declined) {
                 PushMember(lua, member, 1);
             }
+            if (member.ValueType().Kind() == TypeKind::Record) {
+                LuaState::Of(lua).Copies().NoteRead(lua, member, 1);
+            }
             return 1;
         });
     });
@@ -394,6 +418,9 @@ void PushWriter(lua_State* lua, const Member& member) {
             const Member& member = Upvalue<Member>(lua);
             if (TryTypedCall(lua, member.Setter(), AccessorArguments(member)) == Declined) {
                 AssignMember(lua, member, 1, 2, NumberRule::Truncate);
+            }
+            if (IsRecordMember(member)) {
+                LuaState::Of(lua).Copies().AfterWrite(lua, 1);
             }
             return 0;
         });

@@ -42,6 +42,12 @@ bool Matches(lua_State* lua, const Method& method, int first);
 /// Pushes the result and then the values of the `T&` parameters, and answers how many it pushed.
 int Call(lua_State* lua, const Method& method, int first, NumberRule rule);
 
+/// Pushes a result. A list or map that a method of an object hands out by reference is pushed as a view of
+/// the live one, which keeps the object at `owner` in memory. `owner` is 0 for a static method, and
+/// `NoOwner` where the reference may not outlive the call, as a callback's.
+inline constexpr int NoOwner = -1;
+void PushResult(lua_State* lua, const Parameter& result, void* address, int owner);
+
 /// Calls a host callback, and pushes its result if it has one.
 int CallCallback(lua_State* lua, Callable& callback, int first);
 

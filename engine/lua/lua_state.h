@@ -4,6 +4,7 @@
 #include "lua/lua_exception.h"
 #include "lua/lua_handles.h"
 #include "lua/object_translator.h"
+#include "lua/record_copies.h"
 
 #include <optional>
 #include <string>
@@ -37,6 +38,7 @@ public:
     lua_State* Raw() const { return _lua; }
     LuaBinder& Binder() { return _binder; }
     ObjectTranslator& Translator() { return _translator; }
+    RecordCopies& Copies() { return _copies; }
 
     std::vector<Value> DoString(std::string_view source, const std::string& chunkName = "chunk");
     std::vector<Value> DoFile(const std::string& name);
@@ -74,6 +76,7 @@ private:
     lua_State* _lua;
     ObjectTranslator _translator;
     LuaBinder _binder;
+    RecordCopies _copies;
     std::unordered_map<const void*, std::weak_ptr<void>> _anchors;
     int _tracebackHandler = 0;
     int _callDepth = 0;

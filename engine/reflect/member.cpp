@@ -49,6 +49,19 @@ void* SelfAddress(const Type& type, const Value& value) {
     return type.IsObject() ? type.Shape().fromObject(object) : static_cast<Box*>(object)->Address();
 }
 
+const Member* FindVariable(const Type& type, std::string_view name) {
+    for (TypeRef owner = &type; owner; owner = owner->BaseType()) {
+        for (const Ref<Member>& member : owner->Members()) {
+            const bool isVariable =
+                member->Kind() == MemberKind::Field || member->Kind() == MemberKind::Property;
+            if (isVariable && member->IsPublic() && member->Name() == name) {
+                return member.Get();
+            }
+        }
+    }
+    return nullptr;
+}
+
 const Method* FindOverload(const Type& type, std::string_view name, const Value& argument) {
     const Method* withoutParameters = nullptr;
     for (const Method* method : type.FindMethods(name)) {

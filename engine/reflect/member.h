@@ -132,6 +132,10 @@ private:
 /// The address that members of `type` take as their object. Throws unless `value` is of that type.
 void* SelfAddress(const Type& type, const Value& value);
 
+/// The public field or property of this name, here or in a base, even where a nested type of the same name
+/// comes first: the type is the class's, the variable its objects'. Null when there is none.
+const Member* FindVariable(const Type& type, std::string_view name);
+
 /// The overload that a call by name with one argument means: the first that can take the argument, else the
 /// one without parameters. Null when there is none.
 const Method* FindOverload(const Type& type, std::string_view name, const Value& argument);

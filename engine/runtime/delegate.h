@@ -61,6 +61,12 @@ public:
     }
     bool operator==(std::nullptr_t) const { return !*this; }
 
+    /// Whether taking `other` off a list takes this one off: equality, or a twin made anew from the same
+    /// script function (`Callable::Matches`). Host lists remove by this, as events do.
+    bool Matches(const DelegateBase& other) const {
+        return *this == other || (*this && other && _callable->Matches(*other._callable));
+    }
+
 protected:
     Ref<Callable> _callable;
 };

@@ -37,7 +37,7 @@ struct TransferOutcome {
     Kind kind = Kind::Failed;
     /// Of the last response; 0 when none arrived.
     long code = 0;
-    /// "HTTP/1.1 404 Not Found", without the line break.
+    /// The status line as the server sent it ("HTTP/1.1 404 Not Found"), without the line break.
     std::string statusLine;
     Headers headers;
     Bytes body;

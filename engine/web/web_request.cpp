@@ -4,6 +4,7 @@
 #include "runtime/format.h"
 #include "runtime/main_thread.h"
 #include "runtime/text.h"
+#include "web/http_status.h"
 #include "web/transfer_pool.h"
 
 #include <memory>
@@ -16,6 +17,22 @@ constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
 Web::TransferPool& Pool() {
     static Web::TransferPool& pool = *new Web::TransferPool();
     return pool;
+}
+
+/// "HTTP/1.1 404 Not Found": the protocol that answered, the code and the standard words for it, whatever
+/// words the server put on its status line.
+std::string StatusText(const Web::TransferOutcome& outcome) {
+    constexpr std::size_t LongestVersion = 8;
+    std::string_view version = std::string_view(outcome.statusLine).substr(0, outcome.statusLine.find(' '));
+    if (!version.starts_with("HTTP/") || version.size() > LongestVersion) {
+        version = "HTTP/1.1";
+    }
+    std::string text = std::string(version) + " " + std::to_string(outcome.code);
+    const std::string_view phrase = HttpReasonPhrase(static_cast<int>(outcome.code));
+    if (!phrase.empty()) {
+        text += " " + std::string(phrase);
+    }
+    return text;
 }
 
 } // namespace
@@ -112,9 +129,7 @@ void WebRequest::SendOverNetwork() {
         switch (outcome.kind) {
         case Kind::Finished:
             if (outcome.code >= 400) {
-                const std::string status =
-                    outcome.statusLine.empty() ? Format("HTTP/1.1 {0}", outcome.code) : outcome.statusLine;
-                self->Finish(Result::ProtocolError, outcome.code, status);
+                self->Finish(Result::ProtocolError, outcome.code, StatusText(outcome));
             } else {
                 self->Finish(Result::Success, outcome.code, {});
             }

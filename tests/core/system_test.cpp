@@ -199,8 +199,8 @@ TEST_F(SystemTest, ServerTimeRunsOnFromTheLastSynchronisation) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_NEAR(system->GetCurrentServerTime(), 1'000'000.05, 0.04);
     const double local = (DateTime::Now() - DateTime::UnixEpoch()).TotalSeconds();
-    EXPECT_NEAR(SystemManager::GetCurrentClientTime(), local, 1);
-    EXPECT_NEAR(SystemManager::CurrentTimeMillis(), local * 1000, 1000);
+    EXPECT_NEAR(system->GetCurrentClientTime(), local, 1);
+    EXPECT_NEAR(system->CurrentTimeMillis(), local * 1000, 1000);
 }
 
 TEST_F(SystemTest, QuitHandsTheCodeToItsHandler) {

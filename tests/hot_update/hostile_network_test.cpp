@@ -1,4 +1,5 @@
 #include "client/client_application.h"
+#include "core/log/diagnostic.h"
 #include "core/system_package.h"
 #include "hot_update/update_fixtures.h"
 #include "net/download/http_download_service.h"
@@ -27,6 +28,8 @@ namespace {
 using namespace Engine;
 using namespace ZqFrame;
 using Case = HostileServer::Case;
+using testing::ElementsAre;
+using testing::HasSubstr;
 namespace fs = std::filesystem;
 
 constexpr int PackageSize = 300'000;
@@ -271,12 +274,14 @@ TEST_F(HostileNetworkThreads, AFullDiskDuringADownloadIsReportedAndInstallsNothi
     RunFrames(20);
     full.reset();
     std::cout << "full disk: " << download.outcome.Text() << "\n";
-    EXPECT_EQ(download.outcome.answers.size(), 1u) << download.outcome.Text();
-    EXPECT_NE(download.outcome.Text(), "Download Finish");
+    // A fragment that cannot be written fails as any other attempt does; the log keeps the reason.
+    EXPECT_THAT(download.outcome.answers, ElementsAre("Network exception, please try again!"));
     EXPECT_EQ(ReadFile(download.dest), OldPackage);
     download.service->close();
     EXPECT_TRUE(RunUntil([&] { return ThreadCount() <= threadsBefore; }, 10)) << ThreadNames();
     TakeErrors();
+    EXPECT_THAT(ReadFile(Diagnostic::CurrentFilePath()),
+                HasSubstr("Could not write the file (File too large)"));
 }
 
 TEST_F(HostileNetworkThreads, AnUnwritableDataFolderIsReportedAndKeepsTheOldFile) {
@@ -299,11 +304,15 @@ TEST_F(HostileNetworkThreads, AnUnwritableDataFolderIsReportedAndKeepsTheOldFile
     }
     fs::permissions(download.dest.parent_path(), fs::perms::owner_all);
     std::cout << "unwritable data folder: " << download.outcome.Text() << "\n";
-    EXPECT_EQ(download.outcome.answers.size(), 1u) << download.outcome.Text();
+    // No data file means no fragment table, which the user is told as a bad answer of the network.
+    EXPECT_THAT(download.outcome.answers,
+                ElementsAre("The network response is abnormal. Please check the network and try again."));
     EXPECT_EQ(ReadFile(download.dest), OldPackage);
     EXPECT_FALSE(fs::exists(download.dest.string() + ".ctmp"));
     download.service->close();
     TakeErrors();
+    EXPECT_THAT(ReadFile(Diagnostic::CurrentFilePath()),
+                HasSubstr("Could not open the file (Permission denied)"));
 }
 
 } // namespace

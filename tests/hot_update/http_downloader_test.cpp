@@ -188,8 +188,6 @@ TEST_F(RangedDownloads, TheTotalSizeIsReadFromTheContentRange) {
         EXPECT_EQ(HttpDownloader::getTotalSizeInRange(range), size) << range;
     }
     EXPECT_THAT(LogText(), HasSubstr("[ERROR]getTotalSizeInRange:bytes 0-99/* at:"));
-    EXPECT_EQ(HttpDownloader::StatusName(404), "NotFound");
-    EXPECT_EQ(HttpDownloader::StatusName(299), "299");
 }
 
 } // namespace

@@ -121,17 +121,18 @@ TEST_F(ServiceToolsTest, TheDesktopReportsThatLoginsAndAdsAreNotAvailableAndNeve
     const auto bridge = ProxySDK::getInstance();
     bridge->AddEvent("FACEBOOK_LOGIN", {}, "", "");
     bridge->AddEvent("FIREBASE_REGISTER", {}, "", "");
-    // No activity runs on a desktop, so a share does not even start.
+    // The desktop's activity answers a share itself, as one that did not go out.
     bridge->AddEvent("FACEBOOK_SHARE", {}, "", R"({"title":"","desc":"d","link":"l"})");
     ASSERT_TRUE(RunUntil([&] {
         bridge->Update();
-        return heard.events.size() >= 2;
+        return heard.events.size() >= 3;
     }));
     RunFrames(3);
     bridge->Update();
     const std::string notAvailable = R"({"code":-1,"msg":"not available on this desktop"})";
-    EXPECT_THAT(heard.events, testing::UnorderedElementsAre("FACEBOOK_LOGIN:" + notAvailable,
-                                                            "FIREBASE_REGISTER:" + notAvailable));
+    EXPECT_THAT(heard.events,
+                testing::UnorderedElementsAre("FACEBOOK_LOGIN:" + notAvailable,
+                                              "FIREBASE_REGISTER:" + notAvailable, "FACEBOOK_SHARE:failed"));
     EXPECT_FALSE(heard.offMainThread);
     EXPECT_FALSE(bridge->getBool("IS_FACEBOOK_LOGINED", ""));
     EXPECT_FALSE(bridge->getBool("TRADPLUS_IS_READY", ""));

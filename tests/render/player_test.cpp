@@ -1,6 +1,8 @@
 #include "render/texture_2d.h"
 #include "support/engine_test.h"
 
+#include <sstream>
+
 namespace Testing {
 namespace {
 
@@ -44,6 +46,27 @@ TEST_F(PlayerTest, AWrongFlagOrNoDisplayGetsOneLineAndFails) {
         EXPECT_THAT(run.output, HasSubstr(c.says)) << c.flags;
         EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
     }
+}
+
+TEST_F(PlayerTest, HelpExplainsEveryFlagWithItsDefaultsAndExitsZero) {
+    const CommandResult wrong = RunCommand(Player() + " --bogus");
+    const std::string list = "the flags are ";
+    const std::size_t start = wrong.output.find(list);
+    ASSERT_NE(start, std::string::npos) << wrong.output;
+    std::istringstream flags(wrong.output.substr(start + list.size()));
+
+    const CommandResult help = RunCommand(Player() + " --package /nowhere/at/all --help");
+    ASSERT_EQ(help.exitCode, 0) << help.output;
+    int explained = 0;
+    for (std::string flag; flags >> flag; ++explained) {
+        if (flag.ends_with('.')) {
+            flag.pop_back();
+        }
+        EXPECT_THAT(help.output, HasSubstr("\n  " + flag + " ")) << flag;
+    }
+    EXPECT_EQ(explained, 8);
+    EXPECT_THAT(help.output, HasSubstr("Default: " + (BuildFolder() / "package").string() + ", the folder"));
+    EXPECT_THAT(help.output, HasSubstr("repeats exactly"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "cursor.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace Reflect {
 namespace {
@@ -16,6 +17,21 @@ std::vector<std::string> MarkersOf(CXCursor cursor) {
         }
     }
     return markers;
+}
+
+/// libclang also gives an enumeration value the comment of the value before it, which ends in a comma rather
+/// than in a semicolon. A value's own comment ends on the line before it or on its own line.
+bool IsOwnComment(CXCursor cursor) {
+    if (cursor.kind != CXCursor_EnumConstantDecl) {
+        return true;
+    }
+    unsigned commentEnd = 0;
+    unsigned valueStart = 0;
+    clang_getExpansionLocation(clang_getRangeEnd(clang_Cursor_getCommentRange(cursor)), nullptr, &commentEnd,
+                               nullptr, nullptr);
+    clang_getExpansionLocation(clang_getRangeStart(clang_getCursorExtent(cursor)), nullptr, &valueStart,
+                               nullptr, nullptr);
+    return commentEnd + 1 >= valueStart;
 }
 
 } // namespace
@@ -43,6 +59,25 @@ std::vector<CXCursor> ChildrenOf(CXCursor cursor) {
 
 std::string SpellingOf(CXType type) {
     return TakeString(clang_getTypeSpelling(clang_getCanonicalType(type)));
+}
+
+std::string BriefCommentOf(CXCursor cursor) {
+    if (!IsOwnComment(cursor)) {
+        return {};
+    }
+    std::string brief;
+    for (const char c : TakeString(clang_Cursor_getBriefCommentText(cursor))) {
+        const bool isSpace = std::isspace(static_cast<unsigned char>(c)) != 0;
+        if (!isSpace) {
+            brief += c;
+        } else if (!brief.empty() && brief.back() != ' ') {
+            brief += ' ';
+        }
+    }
+    if (!brief.empty() && brief.back() == ' ') {
+        brief.pop_back();
+    }
+    return brief;
 }
 
 std::string PlaceOf(CXCursor cursor) {

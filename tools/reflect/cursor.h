@@ -17,6 +17,9 @@ std::vector<CXCursor> ChildrenOf(CXCursor cursor);
 /// With every alias resolved, so that it means the same in any scope.
 std::string SpellingOf(CXType type);
 
+/// The first paragraph of the documentation comment before it, its lines joined by spaces.
+std::string BriefCommentOf(CXCursor cursor);
+
 /// "file:line".
 std::string PlaceOf(CXCursor cursor);
 

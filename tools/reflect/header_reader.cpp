@@ -1,6 +1,7 @@
 #include "header_reader.h"
 
 #include "cursor.h"
+#include "script_checks.h"
 #include "type_rules.h"
 
 #include <algorithm>
@@ -49,22 +50,27 @@ bool HasDefaultArgument(CXCursor parameter) {
     return hasAssignment;
 }
 
-/// Gives the setter `SetFoo` the name of the getter `foo` when that starts in lower case.
+MemberModel* FindGetter(TypeModel& type, const std::string& name) {
+    const auto found = std::ranges::find_if(type.members, [&](const MemberModel& member) {
+        return member.kind == MemberModel::Accessor && member.parameters.empty() && member.scriptName == name;
+    });
+    return found == type.members.end() ? nullptr : &*found;
+}
+
+/// Gives the setter `SetFoo` the name of the getter `foo` when that starts in lower case, and the getter
+/// `GetFoo` the name `Foo` of its setter: C++ cannot name a getter `Foo` beside a nested type `Foo`.
 void PairAccessors(TypeModel& type) {
     for (MemberModel& setter : type.members) {
-        if (setter.kind != MemberModel::Accessor || setter.parameters.empty()) {
+        if (setter.kind != MemberModel::Accessor || setter.parameters.empty() ||
+            FindGetter(type, setter.scriptName)) {
             continue;
         }
         std::string lowered = setter.scriptName;
         lowered[0] = static_cast<char>(std::tolower(lowered[0]));
-        const auto hasGetter = [&](const std::string& name) {
-            return std::ranges::any_of(type.members, [&](const MemberModel& member) {
-                return member.kind == MemberModel::Accessor && member.parameters.empty() &&
-                       member.scriptName == name;
-            });
-        };
-        if (!hasGetter(setter.scriptName) && hasGetter(lowered)) {
+        if (FindGetter(type, lowered)) {
             setter.scriptName = lowered;
+        } else if (MemberModel* getter = FindGetter(type, "Get" + setter.scriptName)) {
+            getter->scriptName = setter.scriptName;
         }
     }
 }
@@ -107,10 +113,10 @@ private:
             return;
         }
 
-        TypeModel type = {ScriptNameOfType(definition),
-                          SpellingOf(clang_getCursorType(definition)),
-                          HasMarker(definition, "data"),
-                          {}};
+        TypeModel type = {.scriptName = ScriptNameOfType(definition),
+                          .cppName = SpellingOf(clang_getCursorType(definition)),
+                          .isData = HasMarker(definition, "data"),
+                          .comment = BriefCommentOf(definition)};
         const std::vector<CXCursor> children = ChildrenOf(definition);
         if (IsClass(definition) && std::ranges::count(children, CXCursor_Constructor, &CXCursor::kind) == 0) {
             type.members.push_back({.kind = MemberModel::Constructor});
@@ -121,6 +127,7 @@ private:
             }
         }
         PairAccessors(type);
+        CheckScriptNames(type, _header);
         CheckTemplateBases(definition, children);
         _header.types.push_back(std::move(type));
     }
@@ -300,6 +307,8 @@ private:
             return;
         }
         model.type = CheckedSpelling(function, clang_getCursorResultType(function));
+        model.comment = BriefCommentOf(function);
+        model.place = PlaceOf(function);
         const CXType signature = clang_getCanonicalType(clang_getCursorType(function));
         for (int i = 0; i < clang_getNumArgTypes(signature); ++i) {
             model.parameters.push_back(CheckedSpelling(function, clang_getArgType(signature, i)));
@@ -344,7 +353,9 @@ private:
     static MemberModel Named(MemberModel::Kind kind, CXCursor member) {
         return {.kind = kind,
                 .scriptName = GivenName(member).value_or(NameOf(member)),
-                .cppName = NameOf(member)};
+                .cppName = NameOf(member),
+                .comment = BriefCommentOf(member),
+                .place = PlaceOf(member)};
     }
 
     std::string CheckedSpelling(CXCursor member, CXType type) {

@@ -1,8 +1,10 @@
-// zqreflect [--depfile FILE] INCLUDE_ROOT HEADER OUTPUT [COMPILER_FLAG...]
+// zqreflect [--depfile FILE] [--docs FILE] INCLUDE_ROOT HEADER OUTPUT [COMPILER_FLAG...]
 //
 // Writes the type registration of one header. The depfile names every file that the registration was read
-// from, in the form that make and Ninja read, so that editing an included header regenerates it.
+// from, in the form that make and Ninja read, so that editing an included header regenerates it. The docs
+// file is the source of the header's documentation comments for the script API reference.
 
+#include "docs_writer.h"
 #include "header_reader.h"
 #include "registration_writer.h"
 
@@ -15,6 +17,7 @@
 namespace {
 
 constexpr std::string_view DepfileOption = "--depfile";
+constexpr std::string_view DocsOption = "--docs";
 constexpr std::size_t Positionals = 3;
 
 bool MentionsMarker(const std::filesystem::path& header) {
@@ -37,6 +40,13 @@ std::string RulePath(const std::string& path) {
     return escaped;
 }
 
+bool WriteText(const std::filesystem::path& path, const std::string& text) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream file(path);
+    file << text << std::flush;
+    return static_cast<bool>(file);
+}
+
 bool WriteDepfile(const std::filesystem::path& depfile, const std::filesystem::path& output,
                   const std::vector<std::string>& inputs) {
     std::ofstream file(depfile);
@@ -53,12 +63,14 @@ bool WriteDepfile(const std::filesystem::path& depfile, const std::filesystem::p
 int main(int count, char** arguments) {
     std::span<char*> rest(arguments + 1, count - 1);
     std::filesystem::path depfile;
-    if (rest.size() >= 2 && rest[0] == DepfileOption) {
-        depfile = rest[1];
+    std::filesystem::path docs;
+    while (rest.size() >= 2 && (rest[0] == DepfileOption || rest[0] == DocsOption)) {
+        (rest[0] == DepfileOption ? depfile : docs) = rest[1];
         rest = rest.subspan(2);
     }
     if (rest.size() < Positionals) {
-        std::cerr << "usage: zqreflect [--depfile FILE] INCLUDE_ROOT HEADER OUTPUT [COMPILER_FLAG...]\n";
+        std::cerr << "usage: zqreflect [--depfile FILE] [--docs FILE] INCLUDE_ROOT HEADER OUTPUT "
+                     "[COMPILER_FLAG...]\n";
         return 2;
     }
     const std::string includePath = rest[1];
@@ -72,6 +84,9 @@ int main(int count, char** arguments) {
     } else {
         model.inputs.push_back(header.string());
     }
+    for (const std::string& warning : model.warnings) {
+        std::cerr << warning << '\n';
+    }
     for (const std::string& error : model.errors) {
         std::cerr << error << '\n';
     }
@@ -79,10 +94,10 @@ int main(int count, char** arguments) {
         return 1;
     }
 
-    std::filesystem::create_directories(output.parent_path());
-    std::ofstream file(output);
-    file << Reflect::WriteRegistration(includePath, model) << std::flush;
-    if (!file) {
+    if (!WriteText(output, Reflect::WriteRegistration(includePath, model))) {
+        return 1;
+    }
+    if (!docs.empty() && !WriteText(docs, Reflect::WriteDocs(includePath, model))) {
         return 1;
     }
     return depfile.empty() || WriteDepfile(depfile, output, model.inputs) ? 0 : 1;

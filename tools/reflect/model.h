@@ -18,6 +18,10 @@ struct MemberModel {
     std::vector<std::string> parameters;
     /// Names from `TypeBuilder::Flags`.
     std::set<std::string> flags;
+    /// The first paragraph of its documentation comment, on one line.
+    std::string comment;
+    /// "file:line" of the declaration.
+    std::string place;
 };
 
 struct TypeModel {
@@ -25,6 +29,7 @@ struct TypeModel {
     std::string cppName;
     bool isData = false;
     std::vector<MemberModel> members;
+    std::string comment;
 };
 
 struct HeaderModel {
@@ -36,6 +41,8 @@ struct HeaderModel {
     /// build reruns the generator when any of them changes.
     std::vector<std::string> inputs;
     std::vector<std::string> errors;
+    /// Faults that the build reports without failing.
+    std::vector<std::string> warnings;
 };
 
 } // namespace Reflect

@@ -14,6 +14,7 @@ class ZQ_CLASS CCActionIntervalLua : public CCActionInterval {
 public:
     CCActionIntervalLua(const std::string& className, const Engine::Ref<Engine::LuaTable>& args);
 
+    void SetDuration(float duration) { CCFiniteTimeAction::SetDuration(duration); }
     void SetElapsed(float elapsed) { m_elapsed = elapsed; }
 
     void StartWithTarget(const Engine::Ref<CCNode>& target) override;

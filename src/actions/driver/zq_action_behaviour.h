@@ -10,7 +10,7 @@ namespace ZqAction {
 
 /// Drives the action kit once a frame: the shared action manager, then the shared scheduler, then the
 /// queued next calls; late in the frame, the queued late calls. Exactly one is added, to the system object.
-class ZQ_CLASS ZqActionBehaviour : public Engine::Behaviour {
+class ZQ_CLASS ZqActionBehaviour : public Engine::ScriptBehaviour {
 public:
     /// A deferred call. It is skipped when its target has been destroyed by then.
     struct ActionItem {

@@ -329,11 +329,11 @@ Engine::Steps SystemManager::UnloadUnusedAsset(bool clearCache) {
     Diagnostic::Log("SystemManager UnloadUnusedAsset end", true);
 }
 
-double SystemManager::GetCurrentClientTime() {
+double SystemManager::GetCurrentClientTime() const {
     return (Engine::DateTime::Now() - dateTime1970).TotalSeconds();
 }
 
-double SystemManager::CurrentTimeMillis() {
+double SystemManager::CurrentTimeMillis() const {
     return (Engine::DateTime::Now() - dateTime1970).TotalMilliseconds();
 }
 

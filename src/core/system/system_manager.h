@@ -97,8 +97,8 @@ public:
     /// -1 before the first synchronisation.
     double getLastSyncServerTime() const { return _syncServerSeconds; }
     /// The local wall-clock time as seconds since 1970, without a zone conversion.
-    static double GetCurrentClientTime();
-    static double CurrentTimeMillis();
+    double GetCurrentClientTime() const;
+    double CurrentTimeMillis() const;
     /// 0 before the first synchronisation.
     double GetCurrentServerTime() const;
 

@@ -105,7 +105,7 @@ private:
 };
 
 /// Attaches the behaviour named `LuafileName` when it is created.
-class ZQ_CLASS LuaBehaviourAdd final : public Engine::Behaviour {
+class ZQ_CLASS LuaBehaviourAdd final : public Engine::ScriptBehaviour {
 public:
     std::string LuafileName;
     std::vector<Engine::Ref<ZqPlugins::ScriptBinding::ScriptBehaviourBinder>> binderList;

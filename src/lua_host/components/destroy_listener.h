@@ -1,13 +1,13 @@
 #pragma once
 
 #include "core/objects/ref_disposable.h"
-#include "scene/component.h"
+#include "scene/behaviour.h"
 
 namespace ZqPlugins::ScriptBinding {
 
 /// Runs callbacks, in the order they were added, when its scene object is destroyed. An error in one ends
 /// the run.
-class ZQ_CLASS DestroyListener final : public Engine::Component {
+class ZQ_CLASS DestroyListener final : public Engine::ScriptBehaviour {
 public:
     /// One registered callback; disposing it takes the callback off again.
     class ZQ_CLASS ListenerObj final : public Engine::Object {

@@ -7,7 +7,7 @@ namespace ZqLua {
 
 /// Flips the sprite of its object's UI image through a list, one step every `stepInterval` seconds of game
 /// time, at most one step a frame.
-class ZQ_CLASS SequenceFrameAnim final : public Engine::Behaviour {
+class ZQ_CLASS SequenceFrameAnim final : public Engine::ScriptBehaviour {
 public:
     std::vector<Engine::Ref<Engine::Sprite>> spritesList;
     float stepInterval = 0.5f;

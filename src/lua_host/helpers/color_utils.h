@@ -7,7 +7,7 @@
 namespace LuaFramework {
 
 /// Colours from packed numbers and hexadecimal text.
-class ZQ_CLASS ColorUtils {
+class ZQ_CLASS ZQ_NAME("ZqLua.ColorUtils") ColorUtils {
 public:
     /// Red in the top byte, alpha in the lowest.
     static Engine::Color colorFromRGBA(double rgbaVal);

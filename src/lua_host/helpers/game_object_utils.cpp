@@ -86,6 +86,11 @@ Ref<EngineObject> GameObjectUtils::FindChildObject(const Ref<EngineObject>& targ
     return child->GetComponent(*type);
 }
 
+Ref<SceneObject> GameObjectUtils::FindChildByName(const Ref<SceneObject>& obj, const std::string& resName) {
+    const Ref<Transform> found = obj ? FindChildByName(Ref<Transform>(&obj->transform()), resName) : nullptr;
+    return found ? Ref<SceneObject>(&found->sceneObject()) : nullptr;
+}
+
 Ref<Transform> GameObjectUtils::FindChildByName(const Ref<Transform>& transform, const std::string& resName) {
     return FindChildRecu(transform, resName);
 }

@@ -29,6 +29,9 @@ public:
     static Engine::Ref<Engine::EngineObject> FindChildObject(const Engine::Ref<Engine::EngineObject>& target,
                                                              const std::string& name,
                                                              const Engine::TypeRef& type);
+    /// The scene object of the descendant that `FindChildByName` finds below the object's transform.
+    static Engine::Ref<Engine::SceneObject> FindChildByName(const Engine::Ref<Engine::SceneObject>& obj,
+                                                            const std::string& resName);
     static Engine::Ref<Engine::Transform> FindChildByName(const Engine::Ref<Engine::Transform>& transform,
                                                           const std::string& resName);
     static void SetLayerWithChildren(const Engine::Ref<Engine::SceneObject>& go, int layer);

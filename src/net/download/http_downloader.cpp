@@ -6,6 +6,7 @@
 #include "net/http/http_proxy_config.h"
 #include "runtime/console.h"
 #include "runtime/errors.h"
+#include "web/http_status.h"
 
 #include <strings.h>
 
@@ -85,46 +86,6 @@ std::int64_t RangeStartOf(const std::string& range) {
 
 } // namespace
 
-std::string HttpDownloader::StatusName(int status) {
-    // A table without a destructor: workers may still ask while the process ends.
-    static constexpr std::pair<int, std::string_view> names[] = {{200, "OK"},
-                                                                 {201, "Created"},
-                                                                 {202, "Accepted"},
-                                                                 {203, "NonAuthoritativeInformation"},
-                                                                 {204, "NoContent"},
-                                                                 {205, "ResetContent"},
-                                                                 {206, "PartialContent"},
-                                                                 {300, "Ambiguous"},
-                                                                 {301, "Moved"},
-                                                                 {302, "Redirect"},
-                                                                 {303, "RedirectMethod"},
-                                                                 {304, "NotModified"},
-                                                                 {305, "UseProxy"},
-                                                                 {307, "TemporaryRedirect"},
-                                                                 {308, "PermanentRedirect"},
-                                                                 {400, "BadRequest"},
-                                                                 {401, "Unauthorized"},
-                                                                 {403, "Forbidden"},
-                                                                 {404, "NotFound"},
-                                                                 {405, "MethodNotAllowed"},
-                                                                 {408, "RequestTimeout"},
-                                                                 {410, "Gone"},
-                                                                 {416, "RequestedRangeNotSatisfiable"},
-                                                                 {429, "TooManyRequests"},
-                                                                 {500, "InternalServerError"},
-                                                                 {501, "NotImplemented"},
-                                                                 {502, "BadGateway"},
-                                                                 {503, "ServiceUnavailable"},
-                                                                 {504, "GatewayTimeout"},
-                                                                 {505, "HttpVersionNotSupported"}};
-    for (const auto& [code, name] : names) {
-        if (code == status) {
-            return std::string(name);
-        }
-    }
-    return std::to_string(status);
-}
-
 std::unique_ptr<Engine::HttpBodyStream>
 HttpDownloader::Connect(const std::string& url, std::int64_t startRange, std::int64_t endRange) {
     Engine::HttpBodyStream::Options options;
@@ -170,7 +131,8 @@ HttpDownloader::getNetStream(std::string url, std::int64_t startRange, std::int6
     }
     if (status >= 300 && status <= 307) {
         const std::string location = Resolved(response->Header("Location"), url);
-        Info("HttpDownloader url=" + url + " response=" + StatusName(status) + " Redirec_tUrL=" + location);
+        Info("HttpDownloader url=" + url + " response=" + Engine::HttpStatusName(status) +
+             " Redirec_tUrL=" + location);
         response->Close();
         if (redirects < MaxRedirects && IsWebScheme(location)) {
             return getNetStream(location, startRange, endRange, listener, retryTimes, proxyIndex,
@@ -180,7 +142,7 @@ HttpDownloader::getNetStream(std::string url, std::int64_t startRange, std::int6
             "HttpDownloader redirect refused after " + std::to_string(redirects) + " to:" + location, true);
         message = ErrorMessageFor(status);
     } else {
-        Info("HttpDownloader url=" + url + " response=" + StatusName(status));
+        Info("HttpDownloader url=" + url + " response=" + Engine::HttpStatusName(status));
         response->Close();
         if (retryTimes > 0) {
             return getNetStream(url, startRange, endRange, listener, retryTimes - 1, proxyIndex + 1,

@@ -32,8 +32,6 @@ public:
 
     /// The size after the last "/" of a content range, or -1.
     static std::int64_t getTotalSizeInRange(const std::string& rangeStr);
-    /// The symbolic name of a status, or its number.
-    static std::string StatusName(int status);
 
 private:
     static std::unique_ptr<Engine::HttpBodyStream> getNetStream(std::string url, std::int64_t startRange,

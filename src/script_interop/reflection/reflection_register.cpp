@@ -115,6 +115,13 @@ bool IsNumeric(const Type& type) {
     }
 }
 
+/// A record read from a member of the value at position 2 may be written at once, as a temporary copy.
+void NoteRecordRead(lua_State* lua, const Member& member) {
+    if (member.ValueType().Kind() == TypeKind::Record) {
+        LuaState::Of(lua).Copies().NoteRead(lua, member, 2);
+    }
+}
+
 } // namespace
 
 namespace ZqLua {
@@ -178,7 +185,12 @@ Ref<LuaTable> ReflectionRegister::DynamicRegister(LuaState& state, const Type& t
     for (const std::string& module : GetNestedPath(type)) {
         binder.BeginModule(module);
     }
-    binder.BeginClass(type, base ? base.Get() : nullptr);
+    if (type.IsEnum()) {
+        // Its values, `IntToEnum` and `ToInt`, as an exported enumeration has them.
+        binder.BeginEnum(type);
+    } else {
+        binder.BeginClass(type, base ? base.Get() : nullptr);
+    }
     const Ref<LuaTable> table = binder.ClassTable(type);
     const Ref<LuaTable> members = binder.MemberTable(type);
 
@@ -348,7 +360,7 @@ int ReflectionRegister::dynamicCallSingle(lua_State* lua, const MethodCache& cac
     }
     const int top = lua_gettop(lua);
     if (cache.returnValue) {
-        Lua::Push(lua, resultType, result);
+        Lua::PushResult(lua, method.Result(), result, cache.pBase == 1 ? basePosition + 1 : 0);
     }
     for (const int out : cache.outParams) {
         Lua::Push(lua, *parameters[out].type, arguments[out]);
@@ -402,6 +414,12 @@ int ReflectionRegister::zqlua_getmemberInfo(lua_State* lua) {
     switch (member->Kind()) {
     case MemberKind::NestedType:
         DynamicRegister(LuaState::Of(lua), member->ValueType())->Push(lua);
+        // A variable of the same name is what an object answers.
+        if (const Member* variable = FindVariable(type, name)) {
+            lua_pushnumber(lua, MemberKindCode(variable->Kind()));
+            Lua::PushValue(lua, variable);
+            return 4;
+        }
         break;
     case MemberKind::Method:
         Lua::PushValue(lua, New<OverloadList>(type.FindMethods(name)));
@@ -432,6 +450,7 @@ int ReflectionRegister::zqlua_callmethods(lua_State* lua) {
 int ReflectionRegister::zqlua_call_field_getter(lua_State* lua) {
     const Member& field = MemberAt(lua, 1);
     Lua::PushMember(lua, field, 2);
+    NoteRecordRead(lua, field);
     return 1;
 }
 
@@ -442,8 +461,16 @@ int ReflectionRegister::zqlua_call_field_setter(lua_State* lua) {
         return 0;
     }
     const Value value = checkValue(lua, field.ValueType(), 3);
-    const Value target = field.IsStatic() ? Value() : Lua::ToValue(lua, 2);
-    field.SetValue(target, value);
+    if (field.IsStatic() || field.DeclaringType().IsObject()) {
+        field.SetValue(field.IsStatic() ? Value() : Lua::ToValue(lua, 2), value);
+        return 0;
+    }
+    // A record that the script holds takes the write itself, not a copy of it.
+    if (!field.CanWrite()) {
+        throw InvalidOperationError(field.ToString() + " cannot be written.");
+    }
+    value.Store(field.ValueType(), field.AddressIn(Lua::ReadObject(lua, 2, field.DeclaringType(), true)));
+    LuaState::Of(lua).Copies().AfterWrite(lua, 2);
     return 0;
 }
 
@@ -460,12 +487,17 @@ int ReflectionRegister::CallAccessor(lua_State* lua, const Method* accessor, con
 
 int ReflectionRegister::zqlua_call_property_getter(lua_State* lua) {
     const Member& property = MemberAt(lua, 1);
-    return CallAccessor(lua, property.Getter(), property);
+    const int count = CallAccessor(lua, property.Getter(), property);
+    NoteRecordRead(lua, property);
+    return count;
 }
 
 int ReflectionRegister::zqlua_call_property_setter(lua_State* lua) {
     const Member& property = MemberAt(lua, 1);
     CallAccessor(lua, property.Setter(), property);
+    if (!property.IsStatic() && property.DeclaringType().Kind() == TypeKind::Record) {
+        LuaState::Of(lua).Copies().AfterWrite(lua, 2);
+    }
     return 0;
 }
 

@@ -9,7 +9,8 @@ void PointerEventListener::AddEventCBFunc(const EventListenerDeleg& callback) {
 }
 
 void PointerEventListener::RemoveEventCBFunc(const EventListenerDeleg& callback) {
-    const auto found = std::ranges::find(_eventFuncs, callback);
+    const auto found = std::ranges::find_if(
+        _eventFuncs, [&callback](const EventListenerDeleg& listed) { return listed.Matches(callback); });
     if (found != _eventFuncs.end()) {
         _eventFuncs.erase(found);
     }

@@ -22,9 +22,11 @@ namespace {
 
 using ZqPlugins::ScriptBinding::ScriptBehaviourBinder;
 
+/// A script's function is converted anew for each call, so its twin stands for it.
 template <class List, class Entry>
 void EraseFirst(List& list, const Entry& entry) {
-    const auto found = std::ranges::find(list, entry);
+    const auto found =
+        std::ranges::find_if(list, [&entry](const Entry& listed) { return listed.Matches(entry); });
     if (found != list.end()) {
         list.erase(found);
     }

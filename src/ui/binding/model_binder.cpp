@@ -22,7 +22,10 @@ ModelBinder::ModelBinder(const Engine::Ref<Engine::Object>& instance)
 }
 
 void ModelBinder::RemoveObserver(const ObservableMessageHandler& observer) {
-    const auto found = std::ranges::find(_onBindingEvent, observer);
+    const auto found =
+        std::ranges::find_if(_onBindingEvent, [&observer](const ObservableMessageHandler& listed) {
+            return listed.Matches(observer);
+        });
     if (found != _onBindingEvent.end()) {
         _onBindingEvent.erase(found);
     }

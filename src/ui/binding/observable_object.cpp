@@ -23,7 +23,10 @@ void ObservableObject::RegisterModel() {
 }
 
 void ObservableObject::RemoveObserver(const ObservableMessageHandler& observer) {
-    const auto found = std::ranges::find(_onBindingEvent, observer);
+    const auto found =
+        std::ranges::find_if(_onBindingEvent, [&observer](const ObservableMessageHandler& listed) {
+            return listed.Matches(observer);
+        });
     if (found != _onBindingEvent.end()) {
         _onBindingEvent.erase(found);
     }

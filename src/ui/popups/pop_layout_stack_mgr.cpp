@@ -21,6 +21,18 @@ void PopLayoutStackMgr::PushPopLayout(const PopLayoutFactory& factory, const Eng
     ReqOpen();
 }
 
+void PopLayoutStackMgr::PushPopLayout(const Engine::Type& layoutType, const Engine::Action& callBack) {
+    if (!layoutType.IsA(Engine::TypeOf<PopLayout>())) {
+        throw Engine::ArgumentError(layoutType.FullName() + " is not a PopLayout");
+    }
+    const PopLayoutFactory factory([type = Engine::TypeRef(&layoutType)] {
+        const Engine::Ref<PopLayout> layout = type->CreateInstance().As<PopLayout>();
+        layout->show();
+        return layout;
+    });
+    PushPopLayout(factory, callBack);
+}
+
 void PopLayoutStackMgr::SetDelayShow(bool delay) {
     _delayShow = delay;
     if (delay) {

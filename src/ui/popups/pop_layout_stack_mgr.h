@@ -17,6 +17,8 @@ public:
     ZQ_TRANSIENT std::vector<Engine::Action> _delayedCallBack;
 
     void PushPopLayout(const PopLayoutFactory& factory, const Engine::Action& callBack = {});
+    /// Pushes a layout of the `PopLayout` class `layoutType`, made without arguments and shown as it is.
+    void PushPopLayout(const Engine::Type& layoutType, const Engine::Action& callBack = {});
     /// While set, pushes wait; clearing it queues them after what is queued already.
     ZQ_PROPERTY bool DelayShow() const { return _delayShow; }
     ZQ_PROPERTY void SetDelayShow(bool delay);

@@ -26,15 +26,17 @@ void Transition::AddEventRaise(const TransitionHandler& handler) {
 }
 
 void Transition::RemoveEventRaise(const TransitionHandler& handler) {
-    const auto found = std::ranges::find(_transitionHandler, handler);
+    const auto found = std::ranges::find_if(
+        _transitionHandler, [&handler](const TransitionHandler& listed) { return listed.Matches(handler); });
     if (found != _transitionHandler.end()) {
         _transitionHandler.erase(found);
     }
 }
 
 Engine::Value Transition::AddEventRaise(const Engine::Value& handler) {
-    AddEventRaise(handler.As<TransitionHandler>());
-    return handler;
+    const auto added = handler.As<TransitionHandler>();
+    AddEventRaise(added);
+    return Engine::Value(added.GetCallable());
 }
 
 void Transition::RemoveEventRaise(const Engine::Value& key) {

@@ -31,10 +31,12 @@ public:
     ZQ_PROPERTY void SetOnlyNeedRealyTime(bool only) override { _onlyNeedRealyTime = only; }
     ZQ_PROPERTY float ShowAnimTime() const override { return 0; }
 
-    void AddEventRaise(const TransitionHandler& handler) override;
-    void RemoveEventRaise(const TransitionHandler& handler) override;
-    /// Subscribes the handler and gives it back as the key for `RemoveEventRaise`.
+    /// Subscribes the handler and gives back the callback it keeps, the key for `RemoveEventRaise`. It comes
+    /// first, so that a script's function gets here and its key back.
     Engine::Value AddEventRaise(const Engine::Value& handler);
+    void AddEventRaise(const TransitionHandler& handler) override;
+    /// Takes off the first handler that the key or a script's function stands for.
+    void RemoveEventRaise(const TransitionHandler& handler) override;
     void RemoveEventRaise(const Engine::Value& key);
 
     /// Asks for the three templates and ends in its first step.

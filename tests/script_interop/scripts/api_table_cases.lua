@@ -249,6 +249,34 @@ local api = {
     { "kp.AppleTool", "N", "appleLogin", "getInstance:r" },
 }
 
+-- The registered base of each of the framework's class tables; the rest have the root object type.
+local root = "Runtime.Object"
+local bases = {
+    ["ZqFrame.LoadedAsset"] = "ZqFrame.ZqObject",
+    ["ZqFrame.AssetService"] = "ZqFrame.BaseLoader",
+    ["ZqFrame.ClientGameSystem"] = "ZqLua.LuaGameSystem",
+    ["ZqFrame.BaseLoader"] = "ZqFrame.ServiceBehaviour",
+    ["ZqFrame.ServiceBehaviour"] = "ZqFrame.ZqBehaviour",
+    ["ZqFrame.ZqBehaviour"] = "Engine.ScriptBehaviour",
+    ["ZqFrame.SystemManager"] = "ZqFrame.ZqBehaviour",
+    ["ZqAction.ZqActionBehaviour"] = "Engine.ScriptBehaviour",
+    ["ZqAction.CCNode"] = "ZqAction.TargetObject",
+    ["ZqAction.CCNodeRGBA"] = "ZqAction.CCNode",
+    ["ZqAction.CCSequence"] = "ZqAction.CCActionInterval",
+    ["ZqAction.CCSpawn"] = "ZqAction.CCActionInterval",
+    ["ZqAction.TargetObject"] = "ZqFrame.ZqObject",
+    ["ZqAction.CCActionInterval"] = "ZqAction.CCFiniteTimeAction",
+    ["ZqAction.CCFiniteTimeAction"] = "ZqAction.CCAction",
+    ["ZqPlugins.ScriptBinding.ScriptBehaviourBinder"] = "ZqFrame.ZqBehaviour",
+    ["ZqPlugins.ScriptBinding.DestroyListener"] = "Engine.ScriptBehaviour",
+    ["LuaFramework.LuaBehaviourAdd"] = "Engine.ScriptBehaviour",
+    ["ZqLua.AssetsLoader"] = "ZqFrame.ZqBehaviour",
+    ["ZqLua.LuaJavaProxy"] = "Engine.JavaProxy",
+    ["ZqLua.PBCHolder"] = "Engine.ScriptBehaviour",
+    ["ZqLua.LuaGameSystem"] = "ZqFrame.SystemManager",
+    ["ZqLua.SequenceFrameAnim"] = "Engine.ScriptBehaviour",
+}
+
 -- Callback constructors that class tables register beside their members.
 local nested = {
     ["ZqFrame.ZqCallback.FunVoid"] = true,
@@ -356,6 +384,23 @@ function cases.EachEntryIsOfItsKind()
             end
             if kind == "E" and not rawget(members, "IntToEnum") then
                 faults[#faults + 1] = path .. " has no IntToEnum"
+            end
+        end
+    end
+    noFaults(faults)
+end
+
+function cases.EachFrameworkClassHasItsBase()
+    local faults = {}
+    for _, entry in ipairs(api) do
+        local path, kind = entry[1], entry[2]
+        local framework = not (path:find("^Runtime%.") or path:find("^Engine%.") or path:find("^Skeletal%."))
+        if framework and (kind == "C" or kind == "N") then
+            local base = rawget(getmetatable(at(path)), ".base")
+            local got = base and base[".name"] or "none"
+            local wanted = bases[path] or root
+            if got ~= wanted then
+                faults[#faults + 1] = path .. " has the base " .. got .. ", not " .. wanted
             end
         end
     end

@@ -60,21 +60,8 @@ local function coverPath(fullName)
     end
 end
 
-local function bindMember(members, hostType, name)
-    if name == "New" then
-        members.New = function(...)
-            return callctor(hostType, ...)
-        end
-        return
-    end
-    local kind, member = getmemberInfo(hostType, name)
-    if kind == METHOD then
-        members[name] = function(...)
-            return callmethods(member, ...)
-        end
-    elseif kind == NESTED then
-        members[name] = member
-    elseif kind == FIELD or kind == EVENT then
+local function bindVariable(members, name, kind, member)
+    if kind == FIELD or kind == EVENT then
         members[".get"][name] = function(object)
             return fieldget(member, object)
         end
@@ -94,6 +81,29 @@ local function bindMember(members, hostType, name)
                 propset(member, object, value)
             end
         end
+    end
+end
+
+local function bindMember(members, hostType, name)
+    if name == "New" then
+        members.New = function(...)
+            return callctor(hostType, ...)
+        end
+        return
+    end
+    local kind, member, variableKind, variable = getmemberInfo(hostType, name)
+    if kind == METHOD then
+        members[name] = function(...)
+            return callmethods(member, ...)
+        end
+    elseif kind == NESTED then
+        -- The class table gives the nested type; an object gives the variable of the same name, if any.
+        members[name] = member
+        if variable then
+            bindVariable(members, name, variableKind, variable)
+        end
+    else
+        bindVariable(members, name, kind, member)
     end
 end
 

@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
+#include <system_error>
 
 namespace ZqFrame {
 namespace {
@@ -15,6 +17,13 @@ constexpr std::size_t ReadChunk = 65'536;
 
 [[noreturn]] void Fail(const std::string& what, const std::string& path) {
     throw Engine::IoError(what + ": " + path);
+}
+
+/// For a call of the system that failed: its reason comes before the path, so that a log that cuts the text
+/// keeps it.
+[[noreturn]] void FailWithReason(const std::string& what, const std::string& path) {
+    const std::string reason = std::generic_category().message(errno);
+    throw Engine::IoError(what + " (" + reason + "): " + path);
 }
 
 /// The fopen mode for a combination, after the checks that fopen does not make itself.
@@ -46,7 +55,7 @@ FileStream::FileStream(const std::string& path, FileMode mode, FileAccess access
     : _path(path), _access(access) {
     _file = std::fopen(path.c_str(), ModeText(path, mode, access));
     if (!_file) {
-        Fail("Could not open the file", path);
+        FailWithReason("Could not open the file", path);
     }
 }
 
@@ -74,8 +83,11 @@ std::int64_t FileStream::Position() const {
 }
 
 void FileStream::SetPosition(std::int64_t position) {
-    if (position < 0 || fseeko(Open(), position, SEEK_SET) != 0) {
-        Fail("Could not seek in the file", _path);
+    if (position < 0) {
+        Fail("Could not seek in the file before its start", _path);
+    }
+    if (fseeko(Open(), position, SEEK_SET) != 0) {
+        FailWithReason("Could not seek in the file", _path);
     }
 }
 
@@ -85,14 +97,17 @@ void FileStream::Write(const Engine::Bytes& bytes) {
 
 void FileStream::SetLength(std::int64_t length) {
     std::FILE* file = Open();
-    if (length < 0 || std::fflush(file) != 0 || ftruncate(fileno(file), length) != 0) {
-        Fail("Could not set the length of the file", _path);
+    if (length < 0) {
+        Fail("Could not set a negative length of the file", _path);
+    }
+    if (std::fflush(file) != 0 || ftruncate(fileno(file), length) != 0) {
+        FailWithReason("Could not set the length of the file", _path);
     }
 }
 
 void FileStream::Write(Engine::ByteView bytes) {
     if (std::fwrite(bytes.data(), 1, bytes.size(), Open()) != bytes.size()) {
-        Fail("Could not write the file", _path);
+        FailWithReason("Could not write the file", _path);
     }
 }
 
@@ -100,7 +115,7 @@ int FileStream::Read(std::uint8_t* buffer, int offset, int count) {
     const std::size_t read =
         std::fread(buffer + offset, 1, static_cast<std::size_t>(std::max(count, 0)), Open());
     if (read < static_cast<std::size_t>(std::max(count, 0)) && std::ferror(_file)) {
-        Fail("Could not read the file", _path);
+        FailWithReason("Could not read the file", _path);
     }
     return static_cast<int>(read);
 }
@@ -118,7 +133,7 @@ Engine::Bytes FileStream::Read(int count) {
         bytes.resize(start + read);
         if (read < step) {
             if (std::ferror(file)) {
-                Fail("Could not read the file", _path);
+                FailWithReason("Could not read the file", _path);
             }
             break;
         }
@@ -128,7 +143,7 @@ Engine::Bytes FileStream::Read(int count) {
 
 void FileStream::Flush() {
     if (std::fflush(Open()) != 0) {
-        Fail("Could not write the file", _path);
+        FailWithReason("Could not write the file", _path);
     }
 }
 
@@ -139,7 +154,7 @@ void FileStream::Close() {
     const int outcome = std::fclose(_file);
     _file = nullptr;
     if (outcome != 0) {
-        Fail("Could not write the file", _path);
+        FailWithReason("Could not write the file", _path);
     }
 }
 

@@ -34,7 +34,7 @@ public:
     /// Log files beyond this total size are left out of an archive.
     static constexpr std::int64_t logFilesSizeLimit = 20'971'520;
 
-    static const Engine::Ref<LogReportMgr>& instance();
+    ZQ_PROPERTY static const Engine::Ref<LogReportMgr>& instance();
 
     /// The version of the last report that gave one.
     int iLogReportVersion = 0;
