@@ -392,7 +392,9 @@ void PushCaller(lua_State* lua, std::span<const Method* const> overloads, const 
 }
 
 void PushReader(lua_State* lua, const Member& member) {
-    if (PushTyped(lua, member.Getter(), &member, ReadGenerally, true)) {
+    // A record that is read is noted, so that a write into it can reach the object; the typed function does not.
+    if (member.ValueType().Kind() != TypeKind::Record &&
+        PushTyped(lua, member.Getter(), &member, ReadGenerally, true)) {
         return;
     }
     PushBound(lua, &member, [](lua_State* lua) {
@@ -410,7 +412,7 @@ void PushReader(lua_State* lua, const Member& member) {
 }
 
 void PushWriter(lua_State* lua, const Member& member) {
-    if (PushTyped(lua, member.Setter(), &member, WriteGenerally, true)) {
+    if (!IsRecordMember(member) && PushTyped(lua, member.Setter(), &member, WriteGenerally, true)) {
         return;
     }
     PushBound(lua, &member, [](lua_State* lua) {
