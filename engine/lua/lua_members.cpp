@@ -392,8 +392,7 @@ void PushCaller(lua_State* lua, std::span<const Method* const> overloads, const 
 }
 
 void PushReader(lua_State* lua, const Member& member) {
-    // A record that is read is noted, so that a write into it reaches the object: the typed function does
-    // not.
+    // A record that is read is noted for the writes into it, which the typed function would skip.
     if (member.ValueType().Kind() != TypeKind::Record &&
         PushTyped(lua, member.Getter(), &member, ReadGenerally, true)) {
         return;
