@@ -1,6 +1,7 @@
 #include "animation/animation_clip.h"
 
 #include "animation/clip_binding.h"
+#include "animation/cycles.h"
 #include "bundle/asset_format.h"
 
 #include <cmath>
@@ -97,7 +98,9 @@ void AnimationClip::FireEvents(SceneObject& target, float from, float to, WrapMo
         return;
     }
     const float cycle = mode == WrapMode::Loop ? length : 2 * length;
-    for (float start = std::floor(from / cycle) * cycle; start <= to; start += cycle) {
+    const CycleSpan span = CyclesBetween(from, to, cycle);
+    for (int index = 0; index < span.count; ++index) {
+        const float start = span.Start(index, cycle);
         for (const Ref<AnimationEvent>& event : std::vector(_events)) {
             const bool once = mode == WrapMode::Loop || event->time == length;
             if (passes(start + event->time)) {

@@ -3,6 +3,7 @@
 #include "canvas/canvas.h"
 #include "canvas/rect_transform.h"
 #include "render/texture_2d.h"
+#include "runtime/numbers.h"
 
 #include <cmath>
 
@@ -196,16 +197,35 @@ void Image::GenerateTiled(VertexHelper& helper, Rect rect) const {
     if (tileWidth <= 0 || tileHeight <= 0) {
         return;
     }
-    const float columns = std::ceil(rect.width / tileWidth);
-    const float rows = std::ceil(rect.height / tileHeight);
+    if (!std::isfinite(rect.width) || !std::isfinite(rect.height)) {
+        return;
+    }
+    double columns = std::ceil(rect.width / tileWidth);
+    double rows = std::ceil(rect.height / tileHeight);
     if (columns * rows > MaximumTiles) {
-        const float grow = std::sqrt(columns * rows / MaximumTiles);
+        const float grow = static_cast<float>(std::sqrt(columns * rows / MaximumTiles));
         tileWidth *= grow;
         tileHeight *= grow;
+        columns = std::ceil(rect.width / tileWidth);
+        rows = std::ceil(rect.height / tileHeight);
     }
-    for (float y = rect.y; y < rect.YMax(); y += tileHeight) {
+    // A thin strip keeps its one row or column, which growing the tiles cannot go below: its length takes
+    // the whole count.
+    if (columns * rows > MaximumTiles && columns >= rows) {
+        columns = std::max(1.0, std::floor(MaximumTiles / rows));
+        tileWidth = static_cast<float>(rect.width / columns);
+    } else if (columns * rows > MaximumTiles) {
+        rows = std::max(1.0, std::floor(MaximumTiles / columns));
+        tileHeight = static_cast<float>(rect.height / rows);
+    }
+    // Counted in whole tiles: far from the origin, adding a tile's width to a float may not move it.
+    const auto rowCount = TruncateTo(rows);
+    const auto columnCount = TruncateTo(columns);
+    for (int row = 0; row < rowCount; ++row) {
+        const float y = rect.y + static_cast<float>(row) * tileHeight;
         const float top = std::min(y + tileHeight, rect.YMax());
-        for (float x = rect.x; x < rect.XMax(); x += tileWidth) {
+        for (int column = 0; column < columnCount; ++column) {
+            const float x = rect.x + static_cast<float>(column) * tileWidth;
             const float right = std::min(x + tileWidth, rect.XMax());
             const Vector2 uvHigh = {uv.x + (uv.z - uv.x) * (right - x) / tileWidth,
                                     uv.y + (uv.w - uv.y) * (top - y) / tileHeight};

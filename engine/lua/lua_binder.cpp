@@ -197,8 +197,9 @@ void LuaBinder::SetBase(const Type& type, const Type* base) {
     if (!base) {
         return;
     }
-    PushReference(_state.Raw(), ClassOf(*base).members);
-    SetRaw(_state.Raw(), ClassOf(type).members, ".base");
+    lua_State* const lua = _state.CallThread();
+    PushReference(lua, ClassOf(*base).members);
+    SetRaw(lua, ClassOf(type).members, ".base");
 }
 
 void LuaBinder::SetResolver(lua_State* lua, const Type& type) {
@@ -358,7 +359,7 @@ void LuaBinder::EndScope() {
     if (ended.type) {
         _forgetLookups->Call();
     } else {
-        luaL_unref(_state.Raw(), LUA_REGISTRYINDEX, ended.table);
+        luaL_unref(_state.CallThread(), LUA_REGISTRYINDEX, ended.table);
     }
 }
 
@@ -393,7 +394,7 @@ void LuaBinder::RegMember(const std::string& name, Access access) {
 }
 
 void LuaBinder::RegAllMembers() {
-    SetResolver(_state.Raw(), OpenType());
+    SetResolver(_state.CallThread(), OpenType());
 }
 
 void LuaBinder::RegCallbackConstructor(const std::string& name, const Type& delegateType) {

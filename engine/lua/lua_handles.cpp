@@ -20,7 +20,7 @@ struct LuaRef::Anchor {
             if (!owner || !owner->IsOpen()) {
                 return;
             }
-            luaL_unref(owner->Raw(), LUA_REGISTRYINDEX, reference);
+            luaL_unref(owner->CallThread(), LUA_REGISTRYINDEX, reference);
             const auto entry = owner->_anchors.find(identity);
             if (entry != owner->_anchors.end() && entry->second.expired()) {
                 owner->_anchors.erase(entry);

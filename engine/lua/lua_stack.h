@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/lifetime.h"
 #include "runtime/value.h"
 
 #include <lua.hpp>
@@ -12,13 +13,20 @@ namespace Engine::Lua {
 
 void PushCause(lua_State* lua, const std::exception& cause);
 
+/// The thread whose call into the host runs now, or null outside one. The host's calls back into Lua go on
+/// it: Lua run on another thread while a coroutine waits on the host would leave that coroutine broken.
+inline lua_State* enteredThread = nullptr;
+
 /// Runs the body of a function that Lua calls.
 template <class Body>
 int Protect(lua_State* lua, Body body) {
-    try {
-        return body();
-    } catch (const std::exception& cause) {
-        PushCause(lua, cause);
+    {
+        const ScopedValue entered(enteredThread, lua);
+        try {
+            return body();
+        } catch (const std::exception& cause) {
+            PushCause(lua, cause);
+        }
     }
     return lua_error(lua);
 }

@@ -55,7 +55,11 @@ int Print(lua_State* lua) {
 
 } // namespace
 
-LuaState::LuaState() : _lua(NewVm(this)), _translator(*this), _binder(*this) {
+LuaState::LuaState()
+    : _lua(NewVm(this)),
+      _registry(lua_topointer(_lua, LUA_REGISTRYINDEX)),
+      _translator(*this),
+      _binder(*this) {
     lua_pushcfunction(_lua, AddTraceback);
     _tracebackHandler = luaL_ref(_lua, LUA_REGISTRYINDEX);
     InstallHostFunctions();
@@ -76,9 +80,10 @@ LuaState& LuaState::Of(lua_State* lua) {
 
 void LuaState::InstallHostFunctions() {
     LuaCall call(*this);
-    PushChunk(_lua, "local search; search, print = ...; table.insert(package.loaders, 2, search)", "host");
-    Lua::PushGuarded(_lua, SearchLoader);
-    Lua::PushGuarded(_lua, Print);
+    PushChunk(call.lua, "local search; search, print = ...; table.insert(package.loaders, 2, search)",
+              "host");
+    Lua::PushGuarded(call.lua, SearchLoader);
+    Lua::PushGuarded(call.lua, Print);
     call.Run(0);
 }
 
@@ -125,13 +130,13 @@ int LuaState::SearchLoader(lua_State* lua) {
 
 std::vector<Value> LuaState::DoString(std::string_view source, const std::string& chunkName) {
     LuaCall call(*this);
-    PushChunk(_lua, source, chunkName);
+    PushChunk(call.lua, source, chunkName);
     return call.RunForValues();
 }
 
 std::vector<Value> LuaState::DoFile(const std::string& name) {
     LuaCall call(*this);
-    if (!PushScript(_lua, name)) {
+    if (!PushScript(call.lua, name)) {
         throw LuaException("cannot open script '" + name + "'");
     }
     return call.RunForValues();
@@ -152,25 +157,25 @@ Value LuaState::GetGlobal(std::string_view path) {
 
 Ref<LuaTable> LuaState::Globals() {
     const LuaCall scope(*this);
-    lua_pushvalue(_lua, LUA_GLOBALSINDEX);
-    return New<LuaTable>(_lua, -1);
+    lua_pushvalue(scope.lua, LUA_GLOBALSINDEX);
+    return New<LuaTable>(scope.lua, -1);
 }
 
 Ref<LuaTable> LuaState::NewTable() {
     const LuaCall scope(*this);
-    lua_newtable(_lua);
-    return New<LuaTable>(_lua, -1);
+    lua_newtable(scope.lua);
+    return New<LuaTable>(scope.lua, -1);
 }
 
 void LuaState::Preload(const char* module, int (*open)(lua_State*)) {
     const LuaCall scope(*this);
-    lua_pushcfunction(_lua, open);
-    GetGlobal("package.preload").AsObject<LuaTable>()->Set(module, Lua::ToValue(_lua, -1));
+    lua_pushcfunction(scope.lua, open);
+    GetGlobal("package.preload").AsObject<LuaTable>()->Set(module, Lua::ToValue(scope.lua, -1));
 }
 
 void LuaState::CollectGarbage() {
     LuaCall call(*this);
-    lua_pushcfunction(_lua, [](lua_State* lua) { return lua_gc(lua, LUA_GCCOLLECT, 0); });
+    lua_pushcfunction(call.lua, [](lua_State* lua) { return lua_gc(lua, LUA_GCCOLLECT, 0); });
     call.Run(0);
 }
 
@@ -182,9 +187,10 @@ std::string LuaState::Traceback() {
     if (!_isOpen || _callDepth == 0) {
         return {};
     }
-    luaL_traceback(_lua, _lua, nullptr, 0);
-    const std::string traceback = ErrorText(_lua, -1);
-    lua_pop(_lua, 1);
+    lua_State* const thread = CallThread();
+    luaL_traceback(thread, thread, nullptr, 0);
+    const std::string traceback = ErrorText(thread, -1);
+    lua_pop(thread, 1);
     return traceback;
 }
 
@@ -209,7 +215,15 @@ int LuaState::AddTraceback(lua_State* lua) {
     return 1;
 }
 
-LuaCall::LuaCall(LuaState& state, int argumentCount) : lua(state._lua), _state(state) {
+lua_State* LuaState::CallThread() const {
+    lua_State* const entered = Lua::enteredThread;
+    if (!entered || entered == _lua || !_lua) {
+        return _lua;
+    }
+    return lua_topointer(entered, LUA_REGISTRYINDEX) == _registry ? entered : _lua;
+}
+
+LuaCall::LuaCall(LuaState& state, int argumentCount) : lua(state.CallThread()), _state(state) {
     if (!lua) {
         throw InvalidOperationError("The Lua VM has been closed.");
     }

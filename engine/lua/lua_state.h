@@ -36,6 +36,9 @@ public:
     bool IsOpen() const { return _isOpen; }
 
     lua_State* Raw() const { return _lua; }
+    /// The thread that the host's calls into Lua use: the one of this VM whose call into the host runs now,
+    /// else the main one.
+    lua_State* CallThread() const;
     LuaBinder& Binder() { return _binder; }
     ObjectTranslator& Translator() { return _translator; }
     RecordCopies& Copies() { return _copies; }
@@ -74,6 +77,8 @@ private:
     void FreeVm();
 
     lua_State* _lua;
+    /// What tells this VM's threads from another VM's.
+    const void* _registry = nullptr;
     ObjectTranslator _translator;
     LuaBinder _binder;
     RecordCopies _copies;

@@ -7,8 +7,6 @@
 namespace Engine {
 namespace {
 
-constexpr std::size_t MaxNesting = 1000;
-
 /// Lets a wait of 0.1 s end on the third frame of 1/30 s, whichever way the floats were rounded.
 constexpr double TimeTolerance = 1e-6;
 
@@ -59,8 +57,8 @@ void RunningRoutine::RunUntilItWaits() {
 
 bool RunningRoutine::BeginWait(const Value& yielded) {
     if (Ref<Enumerator> nested = yielded.AsObject<Enumerator>()) {
-        if (_stack.size() >= MaxNesting) {
-            throw InvalidOperationError("Routines are nested too deeply.");
+        if (_stack.size() >= MaxRoutineNesting) {
+            throw InvalidOperationError(RoutinesTooDeep);
         }
         _stack.emplace_back(std::move(nested));
         return false;

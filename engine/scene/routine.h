@@ -10,6 +10,10 @@ namespace Engine {
 
 class ScriptBehaviour;
 
+/// Routines that wait on routines nest this deep at most, wherever they are run.
+inline constexpr std::size_t MaxRoutineNesting = 1000;
+inline constexpr const char* RoutinesTooDeep = "Routines are nested too deeply.";
+
 /// The base of what a routine can wait for. Yielding anything else waits for the next frame.
 class ZQ_CLASS YieldInstruction : public Object {};
 

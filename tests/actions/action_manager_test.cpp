@@ -37,6 +37,21 @@ private:
     bool _inStart;
 };
 
+/// Done in its first step; its stop runs what it is given, as a script's "Stop" may.
+class StopHook : public CCActionInstant {
+public:
+    explicit StopHook(std::function<void(const Ref<CCNode>&)> onStop) : _onStop(std::move(onStop)) {}
+
+    void Stop() override {
+        const Ref<CCNode> target = Target();
+        CCActionInstant::Stop();
+        _onStop(target);
+    }
+
+private:
+    std::function<void(const Ref<CCNode>&)> _onStop;
+};
+
 /// The frame in which time, stepped by frames of `FrameLength` after the first dropped one, reaches
 /// `seconds`.
 int FrameReaching(float seconds) {
@@ -121,6 +136,45 @@ TEST_F(ActionManagerTest, RemovalNeverStopsAndAnActionMayRemoveItsWholeNode) {
     node->StopAction(node->GetActionByTag(4));
     EXPECT_EQ(node->GetActionByTag(4), nullptr);
     EXPECT_THAT(Recorder::calls, ElementsAre("t start", "u start"));
+}
+
+TEST_F(ActionManagerTest, AStopThatRemovesItsActionOrItsWholeNodeLeavesTheRestRunning) {
+    struct Case {
+        const char* name;
+        std::function<void(const Ref<CCNode>&, const Ref<CCAction>&)> stop;
+        int left;
+    };
+    const Case cases[] = {
+        {"itself", [](const Ref<CCNode>& target, const Ref<CCAction>& self) { target->StopAction(self); }, 2},
+        {"its node", [](const Ref<CCNode>& target, const Ref<CCAction>&) { target->StopAllActions(); }, 0},
+        {"every node", [](const Ref<CCNode>&, const Ref<CCAction>&) { ZqActionBehaviour::Clear(); }, 0},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Recorder::calls.clear();
+        node->RunAction(New<Recorder>(1, "a"));
+        Weak<CCAction> self;
+        const Ref<CCAction> hook =
+            New<StopHook>([&](const Ref<CCNode>& target) { test.stop(target, self.Lock()); });
+        self = hook;
+        node->RunAction(hook);
+        node->RunAction(New<Recorder>(1, "b"));
+        RunFrames(2);
+        EXPECT_EQ(node->NumberOfRunningActions(), test.left);
+        EXPECT_THAT(Recorder::calls, testing::Not(testing::Contains(testing::HasSubstr("stop"))));
+        node->StopAllActions();
+    }
+}
+
+TEST_F(ActionManagerTest, ATargetEmptiedAndGivenANewActionEarlierInThePassIsSteppedInIt) {
+    const Ref<CCNode> later = New<CCNode>();
+    node->RunAction(New<CCCallFunc>([&] {
+        later->StopAllActions();
+        later->RunAction(New<Recorder>(1, "new"));
+    }));
+    later->RunAction(New<Recorder>(1, "old"));
+    RunFrames();
+    EXPECT_THAT(Recorder::calls, ElementsAre("old start", "new start", "new 0"));
 }
 
 TEST_F(ActionManagerTest, APausedNewTargetStartsItsActionsButDoesNotStepThem) {

@@ -56,6 +56,31 @@ TEST_F(CompositeActionsTest, ASequenceSplitsItsTimeBetweenItsChildren) {
     EXPECT_THROW(CCSequence(std::vector<Ref<CCFiniteTimeAction>>{}), RangeError);
 }
 
+TEST_F(CompositeActionsTest, ATreeOfActionsTooDeepToStepIsRefusedWhenItIsBuilt) {
+    int calls = 0;
+    const auto callsOf = [&](std::size_t count) {
+        std::vector<Ref<CCFiniteTimeAction>> actions;
+        for (std::size_t i = 0; i < count; ++i) {
+            actions.push_back(New<CCCallFunc>([&] { ++calls; }));
+        }
+        return actions;
+    };
+    node->RunAction(New<CCSequence>(callsOf(900)));
+    RunFrames(3);
+    EXPECT_EQ(calls, 900);
+    node->RunAction(New<CCSpawn>(callsOf(900)));
+    RunFrames(3);
+    EXPECT_GE(calls, 1800);
+    EXPECT_THROW(New<CCSequence>(callsOf(200'000)), RangeError);
+    EXPECT_THROW(New<CCSpawn>(callsOf(200'000)), RangeError);
+
+    Ref<CCActionInterval> wrapped = New<CCDelayTime>(1);
+    for (int level = 0; level < 1000; ++level) {
+        wrapped = New<CCRepeatForever>(wrapped);
+    }
+    EXPECT_THROW(New<CCRepeatForever>(wrapped), RangeError);
+}
+
 TEST_F(CompositeActionsTest, CallbacksInSequencesRunOnceAtTheirTime) {
     int first = 0;
     int last = 0;

@@ -146,6 +146,38 @@ TEST_F(SchedulerTest, ThrowingSelectorsAreLoggedAndEndTheirTimer) {
                 testing::HasSubstr(": ExecuteSelector error:Engine.InvalidOperationError: no dice stack:"));
 }
 
+/// Fails with a stack trace whose 200th character is two bytes long.
+class TracedError : public Error {
+public:
+    TracedError() : Error("traced") {}
+
+    std::string StackTrace() const override { return std::string(199, 'x') + "\u00e9\u00e9\u00e9"; }
+};
+
+TEST_F(SchedulerTest, AFailingSelectorsLineCutsItsStackTraceAtACharacter) {
+    node->Schedule([](float) { throw TracedError(); });
+    RunFrames(2);
+    const std::string log = ReadFile(ZqFrame::Diagnostic::CurrentFilePath());
+    const std::size_t stack = log.find(" stack:x");
+    ASSERT_NE(stack, std::string::npos);
+    const std::size_t start = stack + std::string_view(" stack:").size();
+    EXPECT_EQ(log.substr(start, log.find('\n', start) - start), std::string(199, 'x') + "\u00e9");
+}
+
+TEST_F(SchedulerTest, ATargetWhoseTimersWentAndCameBackEarlierInThePassRunsInIt) {
+    const Ref<CCNode> later = New<CCNode>();
+    std::vector<std::string> order;
+    const auto once = [&](float) {
+        order.push_back("first");
+        later->UnscheduleAllSelectors();
+        later->Schedule([&](float) { order.push_back("new"); });
+    };
+    node->Schedule(once, 0, 0, 0);
+    later->Schedule([&](float) { order.push_back("old"); });
+    RunFrames(3);
+    EXPECT_THAT(order, ElementsAre("first", "new"));
+}
+
 TEST_F(SchedulerTest, UpdateExceptionsGoToTheHookWhenItHasListeners) {
     const auto thrower = New<Updated>(notes, "t");
     thrower->then = [] { throw InvalidOperationError("bad update"); };

@@ -1,6 +1,7 @@
 #include "animation/animation.h"
 #include "animation/cue.h"
 #include "bundle/bundle.h"
+#include "runtime/format.h"
 #include "support/engine_test.h"
 
 namespace Testing {
@@ -87,6 +88,24 @@ TEST_F(ClipTest, AWrapModeDecidesWhatHappensAtTheEnd) {
         EXPECT_EQ(panel->IsPlaying(), playsOn) << static_cast<int>(mode);
         EXPECT_EQ(std::ranges::count(Heard(), "clap"), claps) << static_cast<int>(mode);
         EXPECT_NEAR(panel->transform().LocalScale().x, scale, 1e-3f) << static_cast<int>(mode);
+    }
+}
+
+TEST_F(ClipTest, AHugeTimeOrSpeedOfARepeatingClipRaisesABoundedNumberOfEvents) {
+    for (const WrapMode mode : {WrapMode::Loop, WrapMode::PingPong}) {
+        for (const auto& [time, speed] :
+             {std::pair(1e9f, 1.0f), std::pair(0.0f, 1e30f), std::pair(0.0f, 1e5f)}) {
+            SCOPED_TRACE(Format("{0} {1} {2}", static_cast<int>(mode), time, speed));
+            const Ref<AnimationState> pop = panel->GetState("Pop");
+            pop->SetWrap(mode);
+            panel->Play("Pop");
+            pop->SetTime(time);
+            pop->SetSpeed(speed);
+            Heard().clear();
+            RunFrames(3);
+            // Three frames of 64 cycles each, with three events that a ping-pong passes twice.
+            EXPECT_LE(Heard().size(), 3u * 64 * 3 * 2);
+        }
     }
 }
 

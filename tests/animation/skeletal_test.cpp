@@ -22,7 +22,8 @@ const Files Figure = {
             {"name": "wave", "tracks": [{"bone": "arm", "kind": "Rotate", "keys": [{"time": 0}, {"time": 1, "x": 90}]}],
              "events": [{"time": 0.5, "name": "hi", "intValue": 3}]},
             {"name": "grow", "duration": 0.5,
-             "tracks": [{"bone": "root", "kind": "Scale", "keys": [{"x": 2, "y": 2}]}]}
+             "tracks": [{"bone": "root", "kind": "Scale", "keys": [{"x": 2, "y": 2}]}]},
+            {"name": "blink"}
         ]
     })"},
     {"bundles/figures/Waver.template",
@@ -115,6 +116,46 @@ TEST_F(SkeletalTest, ATrackLoopsQueuesAndBlendsIntoTheNextAnimation) {
                                    "complete grow"));
     EXPECT_EQ(graphic->Skeleton()->RootBone()->ScaleX, 2);
     EXPECT_THROW(state->SetAnimation(0, "jump", false), ArgumentError);
+}
+
+TEST_F(SkeletalTest, AListenerThatQueuesAnEmptyAnimationAtEachCompletionLetsTheFrameEnd) {
+    int completions = 0;
+    state->Complete += TrackEntryDelegate([&](const Ref<TrackEntry>&) {
+        ++completions;
+        state->AddAnimation(0, "blink", false, 0);
+    });
+    state->SetAnimation(0, "blink", false);
+    RunFrames(3);
+    EXPECT_GT(completions, 3);
+    EXPECT_LT(completions, 3 * 20);
+}
+
+TEST_F(SkeletalTest, ChangingTheAnimationDuringEveryBlendKeepsOneEntryBlendingOut) {
+    state->Data()->SetMix("wave", "grow", 1);
+    state->Data()->SetMix("grow", "wave", 1);
+    state->SetAnimation(0, "wave", true);
+    for (int frame = 0; frame < 50; ++frame) {
+        RunFrames();
+        state->SetAnimation(0, frame % 2 == 0 ? "grow" : "wave", true);
+    }
+    RunFrames();
+    const Ref<TrackEntry> current = state->GetCurrent(0);
+    ASSERT_TRUE(current->MixingFrom());
+    EXPECT_FALSE(current->MixingFrom()->MixingFrom());
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "end wave") +
+                  std::count(heard.begin(), heard.end(), "end grow"),
+              49);
+}
+
+TEST_F(SkeletalTest, AHugeTimeOrSpeedRaisesABoundedNumberOfEventsAndCompletions) {
+    for (const auto& [time, speed] : {std::pair(1e9f, 1.0f), std::pair(0.0f, 1e30f), std::pair(0.0f, 1e6f)}) {
+        SCOPED_TRACE(Format("{0} {1}", time, speed));
+        heard.clear();
+        state->SetAnimation(0, "wave", true)->SetTrackTime(time);
+        state->SetTimeScale(speed);
+        RunFrames(3);
+        EXPECT_LE(heard.size(), 3u * 3 * 64 + 3);
+    }
 }
 
 TEST_F(SkeletalTest, AScriptPlaysAnAnimationAndHearsItComplete) {

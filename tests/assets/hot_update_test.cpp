@@ -72,7 +72,10 @@ TEST_F(HotUpdateTest, OneFlippedByteFailsTheLoad) {
 TEST_F(HotUpdateTest, AMissingDownloadedFileIsReportedAndThePackagedCopyServes) {
     InstallDownload(PackDownload(Updated, 300011), {});
     std::vector<std::string> missing;
+    // A listener that fails holds up neither the others nor the load.
+    const Delegate<void(std::string)> failing = [](std::string) { throw InvalidOperationError("listener"); };
     const Delegate<void(std::string)> listener = [&](std::string name) { missing.push_back(name); };
+    AssetBundleManager::NotifyMissingBundle += failing;
     AssetBundleManager::NotifyMissingBundle += listener;
     StartService();
 
@@ -81,10 +84,14 @@ TEST_F(HotUpdateTest, AMissingDownloadedFileIsReportedAndThePackagedCopyServes) 
     EXPECT_EQ(TextOf(Load("ui", "Title")), "Welcome");
     EXPECT_THAT(missing, ElementsAre("ui", "ui", "ui")) << "each time its location is asked";
     EXPECT_EQ(AssetBundleManager::BundleMissingTimes() - timesBefore, 3);
-    EXPECT_THAT(ReadFile(Diagnostic::CurrentFilePath()),
-                HasSubstr("AssetBundleManager missing: ui NotifyMissingBundle:" +
-                          listener.GetCallable()->ToString() + "\n"));
+    EXPECT_FALSE(AssetBundleManager::IsLoading("ui"));
+    EXPECT_THAT(
+        ReadFile(Diagnostic::CurrentFilePath()),
+        HasSubstr("AssetBundleManager missing: ui NotifyMissingBundle:" + failing.GetCallable()->ToString() +
+                  ", " + listener.GetCallable()->ToString() + "\n"));
     AssetBundleManager::NotifyMissingBundle -= listener;
+    AssetBundleManager::NotifyMissingBundle -= failing;
+    EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("listener")));
 }
 
 TEST_F(HotUpdateTest, ACloudCopyThatArrivesWhileAReadFailsServesTheNextRead) {

@@ -74,6 +74,21 @@ TEST_F(RoutinesTest, AYieldedRoutineRunsOnItsOwnStack) {
     suspended.SetIsSuspended(true);
     suspended.Run();
     EXPECT_TRUE(trace.size() == 4);
+    EXPECT_THROW(suspended.RunUntilIsFinished(), InvalidOperationError);
+}
+
+Steps NestedDeep(int levels) {
+    if (levels > 0) {
+        co_yield NestedDeep(levels - 1);
+    }
+}
+
+TEST_F(RoutinesTest, RoutinesNestedTooDeeplyAreRefused) {
+    Routine shallow(NestedDeep(900));
+    shallow.RunUntilIsFinished();
+    EXPECT_TRUE(shallow.IsFinished());
+    Routine deep(NestedDeep(200'000));
+    EXPECT_THROW(deep.RunUntilIsFinished(), InvalidOperationError);
 }
 
 Steps WaitsASecond() {

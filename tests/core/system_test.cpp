@@ -96,6 +96,23 @@ TEST_F(SystemTest, TheStartUpChainStartsEveryServiceInOrder) {
     EXPECT_THAT(LogLines(), Contains(HasSubstr("Raw Resolution: ")));
 }
 
+TEST_F(SystemTest, ASecondApplicationOrSystemManagerOnTheSystemObjectIsRefusedAndHarmless) {
+    system->EnterGame();
+    ASSERT_TRUE(RunUntil([&] { return system->initialized(); }));
+    application->sceneObject().AddComponent<ClientApplication>();
+    system->sceneObject().AddComponent(system->GetType());
+    RunFrames(3);
+    // The second application brings a system manager of its own, which is refused as well.
+    const std::vector<std::string> errors = TakeErrors();
+    EXPECT_THAT(errors, testing::Each(HasSubstr(" is refused; System has one.")));
+    EXPECT_THAT(errors, Contains(HasSubstr("A second ZqApplication")));
+    EXPECT_THAT(errors, Contains(HasSubstr("A second SystemManager")));
+    EXPECT_EQ(SystemManager::getInstance(), system);
+    EXPECT_EQ(application->sceneObject().GetComponents<ZqApplication>().size(), 1u);
+    Diagnostic::Log("still logging", true);
+    EXPECT_THAT(LogLines(), Contains(HasSubstr("still logging")));
+}
+
 using SystemThreads = SystemTest;
 
 TEST_F(SystemThreads, TasksFromWorkersRunOnceInOrderOnTheMainThread) {

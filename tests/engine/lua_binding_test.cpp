@@ -152,6 +152,35 @@ TEST_F(LuaBindingTest, ALuaErrorKeepsItsPlaceOnTheWayThroughTheHost) {
     }
 }
 
+TEST_F(LuaBindingTest, ACoroutineThatCatchesAFailingCallbackOfTheHostYieldsOnSoundly) {
+    const std::vector<Value> results = lua->DoString(R"(
+        local co = coroutine.create(function()
+            local errors, inside = {}, {}
+            for round = 1, 300 do
+                local ok, message = pcall(function()
+                    gadget:Run(function() error("handler " .. round) end)
+                end)
+                errors[#errors + 1] = not ok and message or "no error"
+                gadget:Run(function() inside[#inside + 1] = coroutine.running() end)
+                coroutine.yield(round)
+            end
+            return errors[1], errors[300], inside[300]
+        end)
+        local rounds = 0
+        while true do
+            local ok, first, last, inside = coroutine.resume(co)
+            if not ok then return "failed: " .. tostring(first) end
+            if coroutine.status(co) == "dead" then return first, last, inside == co, rounds end
+            rounds = rounds + 1
+        end
+    )");
+    ASSERT_EQ(results.size(), 4u) << results.at(0).ToString();
+    EXPECT_THAT(results[0].ToString(), HasSubstr("handler 1"));
+    EXPECT_THAT(results[1].ToString(), HasSubstr("handler 300"));
+    EXPECT_TRUE(results[2].AsBool());
+    EXPECT_EQ(results[3].AsNumber(), 300);
+}
+
 TEST_F(LuaBindingTest, ADestroyedObjectPushesAsNilAndLuaLetsGoOfWhatItDrops) {
     const Weak<Gadget> watched = gadget;
     lua->DoString("owner = gadget.sceneObject; place = owner.transform; gadget.Partner = gadget; "

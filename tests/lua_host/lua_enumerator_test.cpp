@@ -63,6 +63,17 @@ TEST_F(LuaEnumeratorTest, ARoutineWhoseVmClosedEndsAtItsNextStep) {
     EXPECT_FALSE(routine->MoveNext());
 }
 
+Steps NestedDeep(int levels) {
+    if (levels > 0) {
+        co_yield NestedDeep(levels - 1);
+    }
+}
+
+TEST_F(LuaEnumeratorTest, ExecuteRefusesRoutinesNestedDeeperThanTheEnginesRunnerTakes) {
+    LuaEnumerator::Execute(NestedDeep(900));
+    EXPECT_THROW(LuaEnumerator::Execute(NestedDeep(200'000)), InvalidOperationError);
+}
+
 TEST_F(LuaEnumeratorTest, ExecuteRunsNestedRoutinesFirstAndAppendCallbackCallsLast) {
     std::vector<std::string> order;
     const auto inner = [](std::vector<std::string>* trace) -> Steps {

@@ -9,6 +9,7 @@
 #include "input/event_system.h"
 #include "input/input.h"
 #include "lua_host/behaviour/lua_behaviour_class_tool.h"
+#include "lua_host/behaviour/script_behaviour_binder.h"
 #include "lua_host/lua_host_test.h"
 #include "lua_host/notifiers/animator_event_dispatcher.h"
 #include "lua_host/notifiers/notifiers.h"
@@ -48,6 +49,20 @@ TEST_F(ScriptBehaviourTest, ATemplatesBehaviourGetsItsBindingsAndItsEventsInOrde
     gate->SetActive(false);
     EngineObject::DestroyImmediate(gate);
     EXPECT_THAT(TakeEvents(), ElementsAre("OnDeactivate", "OnTeardown", "OnDestroyed"));
+}
+
+TEST_F(ScriptBehaviourTest, AListBindingThatHoldsItselfIsRefusedWithAnError) {
+    ASSERT_TRUE(Boot());
+    const Ref<SceneObject> object = New<SceneObject>("Loop");
+    object->SetActive(false);
+    const Ref<ScriptBehaviourBinder> binder = object->AddComponent<ScriptBehaviourBinder>();
+    binder->scriptName = "Token";
+    const Ref<ObjectArray> list = object->AddComponent<ObjectArray>();
+    list->array = {list};
+    binder->bindItems = {{"loop", list}};
+    object->SetActive(true);
+    RunFrames(1);
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("nest deeper than 32")));
 }
 
 TEST_F(ScriptBehaviourTest, AttachingAddsTheNotifiersOfTheDeclaredEvents) {

@@ -86,6 +86,29 @@ TEST_F(TemplatePoolTest, ASecondReturnIsIgnoredAndADestroyedFreeObjectIsNotHande
     EXPECT_EQ(Warnings(), std::vector<std::string>{name});
 }
 
+TEST_F(TemplatePoolTest, AnInstanceMayClearItsPoolFromItsOwnPoolEvents) {
+    const Ref<LuaTable> globals = host->GetState().Globals();
+    globals->Set(Value("Pool"), Value(pool));
+    globals->Set(Value("Spawner"), Value(spawner));
+    for (const char* event : {"OnPooledAlloc Token", "OnPooledGet", "OnPooledRelease"}) {
+        for (const char* clear : {"Pool:ClearAll()", "Pool:ClearPool(Spawner)"}) {
+            SCOPED_TRACE(std::string(event) + " " + clear);
+            host->GetState().DoString("Hook = function(event) if event == '" + std::string(event) +
+                                      "' then " + clear + " end end");
+            const Ref<Component> token = pool->GetObject(spawner);
+            pool->ReleaseObject(Ref<SceneObject>(&token->sceneObject()));
+            host->GetState().DoString("Hook = nil");
+            RunFrames(1);
+            const Ref<Component> again = pool->GetObject(spawner);
+            EXPECT_TRUE(again);
+            pool->ReleaseObject(Ref<SceneObject>(&again->sceneObject()));
+            pool->ClearAll();
+            RunFrames(1);
+            TakeEvents();
+        }
+    }
+}
+
 TEST_F(TemplatePoolTest, AnObjectFromElsewhereIsRefused) {
     EXPECT_THROW(pool->ReleaseObject(New<SceneObject>("Stray")), InvalidOperationError);
 }

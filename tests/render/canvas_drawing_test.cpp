@@ -144,6 +144,20 @@ TEST_F(CanvasDrawingTest, AnUnchangedCanvasRebuildsNothingAndAllocatesNothing) {
     EXPECT_EQ(images[8]->RebuildCount(), 1);
 }
 
+TEST_F(CanvasDrawingTest, AHugeTiledImageDrawsNoMoreThanItsTileCap) {
+    const Ref<Canvas> canvas = MakeOverlay();
+    for (const Vector2 size : {Vector2(1e15f, 0.01f), Vector2(0.01f, 1e15f), Vector2(1e7f, 1e7f)}) {
+        SCOPED_TRACE(size.ToString());
+        const Ref<Image> tiled = MakeImage(canvas->transform(), {0, 0}, size, Color::White());
+        tiled->SetSprite(MakeFramedSprite(16, 4, Red, Blue));
+        tiled->SetImageType(Image::Type::Tiled);
+        DrawFrame();
+        EXPECT_GT(tiled->MeshVertices().size(), 0u);
+        EXPECT_LE(tiled->MeshVertices().size(), 4096u * 4);
+        EngineObject::DestroyImmediate(Ref<EngineObject>(&tiled->sceneObject()));
+    }
+}
+
 TEST_F(CanvasDrawingTest, TiledFilledAndRawImagesShowTheirParts) {
     const Ref<Canvas> canvas = MakeOverlay();
     const Ref<Image> tiled = MakeImage(canvas->transform(), {0, 0}, {100, 40}, Color::White());

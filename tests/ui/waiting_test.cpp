@@ -59,7 +59,7 @@ TEST_F(WaitingTest, ATimeOutThatThrowsStillReleasesTheIndicator) {
     int overtime = 0;
     Waiting::overtimeCallback = [&] {
         ++overtime;
-        throw InvalidOperationError("no network");
+        throw std::out_of_range("no network");
     };
     Waiting::NotifyShow(0.5f, 1);
     ASSERT_TRUE(Waiting::Current());

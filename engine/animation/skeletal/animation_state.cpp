@@ -1,6 +1,8 @@
 #include "animation/skeletal/animation_state.h"
 
+#include "animation/cycles.h"
 #include "runtime/console.h"
+#include "runtime/numbers.h"
 
 #include <cmath>
 
@@ -9,6 +11,9 @@ namespace {
 
 /// Tracks beyond this are a mistake, not a figure.
 constexpr int MaxTracks = 64;
+/// Queued entries that one update of a track begins; the rest begin in the updates that follow, so a listener
+/// that queues an empty animation whenever one completes cannot hold up the frame.
+constexpr int MaxBegunAnUpdate = 16;
 
 template <class Handlers, class... Arguments>
 void Raise(const Handlers& handlers, const Arguments&... arguments) {
@@ -117,6 +122,11 @@ void AnimationState::Begin(int trackIndex, const Ref<TrackEntry>& entry) {
     current->_next = nullptr;
     entry->_mixDuration = _data->GetMix(current->_animation, entry->_animation);
     if (entry->_mixDuration > 0 && current->_hasStarted) {
+        // Only the entry that is left blends out; one that it was still blending out of ends now, or every
+        // change during a mix would add a link to the chain.
+        if (const Ref<TrackEntry> older = std::exchange(current->_mixingFrom, nullptr)) {
+            Finish(older);
+        }
         entry->_mixingFrom = current;
         return;
     }
@@ -142,7 +152,13 @@ void AnimationState::Update(float deltaTime) {
     }
 }
 
-void AnimationState::UpdateEntry(const Ref<TrackEntry>& entry, float deltaTime) {
+void AnimationState::UpdateEntry(Ref<TrackEntry> entry, float deltaTime) {
+    for (int begun = 0; entry && begun <= MaxBegunAnUpdate; ++begun) {
+        entry = StepEntry(entry, begun == 0 ? deltaTime : 0);
+    }
+}
+
+Ref<TrackEntry> AnimationState::StepEntry(const Ref<TrackEntry>& entry, float deltaTime) {
     const bool isFirst = !std::exchange(entry->_hasStarted, true);
     if (isFirst) {
         RaiseStart(entry);
@@ -157,8 +173,10 @@ void AnimationState::UpdateEntry(const Ref<TrackEntry>& entry, float deltaTime) 
     }
     const float duration = animation.Duration();
     const int completions = duration <= 0  ? 1
-                            : entry->_loop ? static_cast<int>(std::floor(to / duration))
+                            : entry->_loop ? FloorToInt(static_cast<double>(to) / duration)
                                            : (to >= duration ? 1 : 0);
+    entry->_completions = static_cast<int>(
+        std::max<std::int64_t>(entry->_completions, std::int64_t{completions} - MaxCyclesAStep));
     while (entry->_completions < completions) {
         ++entry->_completions;
         RaiseComplete(entry);
@@ -174,11 +192,12 @@ void AnimationState::UpdateEntry(const Ref<TrackEntry>& entry, float deltaTime) 
         }
     }
     const Ref<TrackEntry> next = entry->_next;
-    if (next && entry->_trackTime >= next->_delay && GetCurrent(entry->_trackIndex) == entry) {
-        Begin(entry->_trackIndex, next);
-        next->_next = nullptr;
-        UpdateEntry(next, 0);
+    if (!next || entry->_trackTime < next->_delay || GetCurrent(entry->_trackIndex) != entry) {
+        return nullptr;
     }
+    Begin(entry->_trackIndex, next);
+    next->_next = nullptr;
+    return next;
 }
 
 void AnimationState::Apply(Skeleton& skeleton) const {

@@ -130,7 +130,9 @@ public:
 private:
     Ref<Skeletal::Animation> Find(std::string_view name) const;
     Ref<TrackEntry>& Slot(int trackIndex);
-    void UpdateEntry(const Ref<TrackEntry>& entry, float deltaTime);
+    void UpdateEntry(Ref<TrackEntry> entry, float deltaTime);
+    /// Steps one entry and begins its queued one when that is due, which it answers.
+    Ref<TrackEntry> StepEntry(const Ref<TrackEntry>& entry, float deltaTime);
     void Begin(int trackIndex, const Ref<TrackEntry>& entry);
     void Finish(const Ref<TrackEntry>& entry);
 

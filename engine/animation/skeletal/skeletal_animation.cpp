@@ -1,5 +1,6 @@
 #include "animation/skeletal/skeletal_animation.h"
 
+#include "animation/cycles.h"
 #include "animation/skeletal/bone.h"
 #include "math/mathf.h"
 
@@ -66,18 +67,16 @@ std::vector<Ref<EventKey>> Animation::EventsBetween(float from, float to, bool l
     std::vector<Ref<EventKey>> passed;
     const float length = Duration();
     const auto passes = [&](float at) { return (at > from || (fromIncluded && at == from)) && at <= to; };
-    const float cycle = loop && length > 0 ? length : std::numeric_limits<float>::infinity();
-    const float first = loop && length > 0 ? std::floor(from / cycle) * cycle : 0;
-    for (float start = first; start <= to; start += cycle) {
+    const bool repeats = loop && length > 0;
+    const CycleSpan span = repeats ? CyclesBetween(from, to, length) : CycleSpan{0, 1};
+    for (int index = 0; index < span.count; ++index) {
+        const float start = repeats ? span.Start(index, length) : 0;
         for (const Ref<EventKey>& event : events) {
             // In a loop, an event at the very end is the one at the start of the next cycle.
-            const bool isEnd = loop && event->time >= length && length > 0;
+            const bool isEnd = repeats && event->time >= length;
             if (event && !isEnd && passes(start + event->time)) {
                 passed.push_back(event);
             }
-        }
-        if (!std::isfinite(cycle)) {
-            break;
         }
     }
     return passed;

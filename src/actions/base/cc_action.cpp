@@ -8,6 +8,13 @@ namespace ZqAction {
 
 using Engine::Ref;
 
+namespace {
+
+/// Levels of actions that an action may hold below it: a sequence of a thousand actions, or as many wrappers.
+constexpr int MaxNesting = 1000;
+
+} // namespace
+
 Ref<CCAction> CCAction::Copy() {
     return CopyInto(nullptr);
 }
@@ -27,10 +34,21 @@ Ref<Engine::Object> CCAction::Copy(const Ref<ICCCopyable>& zone) {
     return CopyInto(action);
 }
 
-void CCAction::CheckInner(const CCAction* inner) const {
+void CCAction::CheckInner(const CCAction* inner) {
+    NestAbove(inner);
     if (Reaches(inner, *this)) {
         throw Engine::ArgumentError("An action cannot run itself.");
     }
+}
+
+void CCAction::NestAbove(const CCAction* inner) {
+    if (!inner) {
+        return;
+    }
+    if (inner->_nesting >= MaxNesting) {
+        throw Engine::RangeError("Actions are nested deeper than " + std::to_string(MaxNesting) + ".");
+    }
+    _nesting = std::max(_nesting, inner->_nesting + 1);
 }
 
 Ref<CCAction> CCAction::CopyInto(const Ref<CCAction>& zone) const {

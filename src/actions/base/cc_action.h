@@ -86,12 +86,17 @@ protected:
         return held && (held == &action || held->Holds(action));
     }
     /// Refuses an inner action that is this one or runs it, since this action would then run itself without
-    /// end.
-    void CheckInner(const CCAction* inner) const;
+    /// end, and one that would nest the tree too deep (below).
+    void CheckInner(const CCAction* inner);
+    /// Puts this action a level above `inner`, which it runs. A tree deeper than the kit allows is refused
+    /// with `RangeError`, since every step goes down the whole tree on the stack.
+    void NestAbove(const CCAction* inner);
 
     int m_nTag = kInvalidTag;
 
 private:
+    /// Levels of actions below this one.
+    int _nesting = 0;
     Engine::Weak<CCNode> _originalTarget;
     Engine::Ref<CCNode> _target;
 };

@@ -12,26 +12,17 @@ CCActionManager::~CCActionManager() {
     RemoveAllActions();
 }
 
-CCActionManager::HashElement* CCActionManager::Find(const Engine::Object* target) const {
-    const auto found = _targets.find(target);
-    return found == _targets.end() ? nullptr : found->second;
-}
-
 void CCActionManager::AddAction(const Ref<CCAction>& action, const Ref<CCNode>& target, bool paused) {
     if (!action || !target) {
         throw Engine::ArgumentError("An action and its target must not be null.");
     }
     HashElement* element = Find(target.Stored());
     if (!element) {
-        auto created = std::make_unique<HashElement>();
-        element = created.get();
+        element = &_targets.Add(target.Stored());
         // Made now, so that the list lands beside its element in memory and one fetch brings both.
         element->Actions.reserve(2);
         element->Paused = paused;
         element->Target = target;
-        element->Slot = _elements.size();
-        _elements.push_back(std::move(created));
-        _targets.emplace(target.Stored(), element);
     }
     element->Actions.push_back(action);
     try {
@@ -114,12 +105,8 @@ void CCActionManager::RemoveAllActionsFromTarget(const Ref<CCNode>& target) {
 
 void CCActionManager::RemoveAllActions() {
     std::vector<Ref<CCNode>> targets;
-    targets.reserve(_targets.size());
-    for (const auto& element : _elements) {
-        if (element) {
-            targets.push_back(element->Target);
-        }
-    }
+    targets.reserve(_targets.LiveCount());
+    _targets.ForEach([&](const HashElement& element) { targets.push_back(element.Target); });
     for (const Ref<CCNode>& target : targets) {
         RemoveAllActionsFromTarget(target);
     }
@@ -144,12 +131,12 @@ void CCActionManager::ResumeTarget(const Ref<CCNode>& target) {
 
 std::vector<Ref<CCNode>> CCActionManager::PauseAllRunningActions() {
     std::vector<Ref<CCNode>> paused;
-    for (const auto& element : _elements) {
-        if (element && !element->Paused) {
-            element->Paused = true;
-            paused.push_back(element->Target);
+    _targets.ForEach([&](HashElement& element) {
+        if (!element.Paused) {
+            element.Paused = true;
+            paused.push_back(element.Target);
         }
-    }
+    });
     return paused;
 }
 
@@ -160,43 +147,33 @@ void CCActionManager::ResumeTargets(const std::vector<Ref<CCNode>>& targets) {
 }
 
 void CCActionManager::Update(float dt) {
-    if (_targets.empty() || _isUpdating) {
+    if (_targets.Empty() || _targets.Walking()) {
         return;
     }
-    Compact();
-    const Engine::ScopedValue updating(_isUpdating, true);
     const Engine::ScopeExit cleanUp([this] {
         _currentTarget = nullptr;
-        _isUpdating = false;
-        for (const Ref<CCAction>& action : _dropped) {
+        for (const Ref<CCAction>& action : std::exchange(_dropped, {})) {
             ReleaseIfUnlisted(*action);
         }
-        _deleted.clear();
-        _dropped.clear();
     });
-    const std::size_t count = _elements.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Prefetch(i, count);
-        HashElement* element = _elements[i].get();
-        if (!element) {
-            continue;
-        }
-        _currentTarget = element;
+    _targets.Walk([&](HashElement& element, std::size_t slot, std::size_t count) {
+        Prefetch(slot, count);
+        _currentTarget = &element;
         _currentTargetSalvaged = false;
         try {
-            if (!element->Paused) {
-                StepElement(*element, dt);
+            if (!element.Paused) {
+                StepElement(element, dt);
             }
         } catch (...) {
-            if (element->Actions.empty()) {
-                DeleteElement(*element);
+            if (element.Actions.empty()) {
+                DeleteElement(element);
             }
             throw;
         }
-        if (_currentTargetSalvaged && element->Actions.empty()) {
-            DeleteElement(*element);
+        if (_currentTargetSalvaged && element.Actions.empty()) {
+            DeleteElement(element);
         }
-    }
+    });
 }
 
 void CCActionManager::Prefetch(std::size_t index, std::size_t count) const {
@@ -206,23 +183,23 @@ void CCActionManager::Prefetch(std::size_t index, std::size_t count) const {
     constexpr std::size_t ListAhead = 16;
     constexpr std::size_t PartsAhead = 10;
     if (index + ElementAhead < count) {
-        Detail::PrefetchLines<sizeof(HashElement)>(_elements[index + ElementAhead].get());
+        Detail::PrefetchLines<sizeof(HashElement)>(_targets.At(index + ElementAhead));
     }
     if (index + ListAhead < count) {
-        if (const HashElement* element = _elements[index + ListAhead].get()) {
+        if (const HashElement* element = _targets.At(index + ListAhead)) {
             __builtin_prefetch(element->Actions.data());
             element->Target.Stored()->PrefetchSelf();
         }
     }
     if (index + PartsAhead < count) {
-        if (const HashElement* element = _elements[index + PartsAhead].get();
+        if (const HashElement* element = _targets.At(index + PartsAhead);
             element && !element->Actions.empty()) {
             Detail::PrefetchLines<128>(element->Actions.front().Stored());
             element->Target->Prefetch();
         }
     }
     if (index + 5 < count) {
-        if (const HashElement* element = _elements[index + 5].get(); element && !element->Actions.empty()) {
+        if (const HashElement* element = _targets.At(index + 5); element && !element->Actions.empty()) {
             element->Actions.front()->Prefetch();
         }
     }
@@ -242,17 +219,13 @@ void CCActionManager::StepElement(HashElement& element, float dt) {
             if (!element.CurrentActionSalvaged && action->IsDone()) {
                 action->Stop();
                 element.CurrentAction = nullptr;
-                RemoveAt(element, static_cast<std::size_t>(element.ActionIndex));
+                // The stop may have taken the action off itself, or everything of its node.
+                RemoveListed(element, *action);
             }
         } catch (...) {
             // A broken action would throw again every frame and hold up every node after it.
             element.CurrentAction = nullptr;
-            const auto found =
-                std::find_if(element.Actions.begin(), element.Actions.end(),
-                             [&](const Ref<CCAction>& entry) { return entry.Stored() == action; });
-            if (found != element.Actions.end()) {
-                RemoveAt(element, static_cast<std::size_t>(found - element.Actions.begin()));
-            }
+            RemoveListed(element, *action);
             throw;
         }
         element.CurrentAction = nullptr;
@@ -278,11 +251,23 @@ void CCActionManager::RemoveAt(HashElement& element, std::size_t index) {
     }
 }
 
+void CCActionManager::RemoveListed(HashElement& element, const CCAction& action) {
+    const auto index = static_cast<std::size_t>(element.ActionIndex);
+    if (index < element.Actions.size() && element.Actions[index].Stored() == &action) {
+        return RemoveAt(element, index);
+    }
+    const auto found = std::find_if(element.Actions.begin(), element.Actions.end(),
+                                    [&](const Ref<CCAction>& entry) { return entry.Stored() == &action; });
+    if (found != element.Actions.end()) {
+        RemoveAt(element, static_cast<std::size_t>(found - element.Actions.begin()));
+    }
+}
+
 void CCActionManager::Drop(Ref<CCAction> action) {
     if (!action) {
         return;
     }
-    if (_isUpdating) {
+    if (_targets.Walking()) {
         _dropped.push_back(std::move(action));
     } else {
         ReleaseIfUnlisted(*action);
@@ -304,23 +289,7 @@ void CCActionManager::DeleteElement(HashElement& element) {
         Drop(std::move(action));
     }
     element.Actions.clear();
-    _targets.erase(element.Target.Stored());
-    std::unique_ptr<HashElement> owned = std::move(_elements[element.Slot]);
-    ++_holes;
-    if (_isUpdating) {
-        _deleted.push_back(std::move(owned));
-    }
-}
-
-void CCActionManager::Compact() {
-    if (_holes == 0) {
-        return;
-    }
-    std::erase(_elements, nullptr);
-    for (std::size_t i = 0; i < _elements.size(); ++i) {
-        _elements[i]->Slot = i;
-    }
-    _holes = 0;
+    _targets.Remove(element.Target.Stored());
 }
 
 } // namespace ZqAction

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "actions/base/cc_action.h"
+#include "actions/base/slot_table.h"
 
-#include <memory>
-#include <unordered_map>
 #include <vector>
 
 namespace ZqAction {
@@ -43,33 +42,27 @@ private:
         std::vector<Engine::Ref<CCAction>> Actions;
         CCAction* CurrentAction = nullptr;
         Engine::Ref<CCNode> Target;
-        std::size_t Slot = 0;
         int ActionIndex = 0;
         bool CurrentActionSalvaged = false;
         bool Paused = false;
     };
 
-    HashElement* Find(const Engine::Object* target) const;
+    HashElement* Find(const Engine::Object* target) const { return _targets.Find(target); }
     void StepElement(HashElement& element, float dt);
     void Prefetch(std::size_t index, std::size_t count) const;
     void RemoveAt(HashElement& element, std::size_t index);
+    /// Takes the action off the element, wherever the step that just ran has moved it.
+    void RemoveListed(HashElement& element, const CCAction& action);
     /// Lets go of a removed action, after the pass when one is running.
     void Drop(Engine::Ref<CCAction> action);
     /// A removed action that is not listed again lets go of its node.
     void ReleaseIfUnlisted(CCAction& action) const;
     void DeleteElement(HashElement& element);
-    void Compact();
 
-    std::unordered_map<const Engine::Object*, HashElement*> _targets;
-    /// The elements in the order they came, with holes where some were deleted.
-    std::vector<std::unique_ptr<HashElement>> _elements;
-    /// Deleted during a pass and freed after it, since what they hold may still be running.
-    std::vector<std::unique_ptr<HashElement>> _deleted;
+    Detail::SlotTable<const Engine::Object*, HashElement> _targets;
     std::vector<Engine::Ref<CCAction>> _dropped;
-    std::size_t _holes = 0;
     HashElement* _currentTarget = nullptr;
     bool _currentTargetSalvaged = false;
-    bool _isUpdating = false;
 };
 
 } // namespace ZqAction

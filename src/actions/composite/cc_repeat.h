@@ -59,7 +59,9 @@ private:
 /// Repeats an interval action without end, carrying the time past each pass into the next.
 class ZQ_CLASS CCRepeatForever : public CCActionInterval {
 public:
-    explicit CCRepeatForever(const Engine::Ref<CCActionInterval>& action) : m_pInnerAction(action) {}
+    explicit CCRepeatForever(const Engine::Ref<CCActionInterval>& action) : m_pInnerAction(action) {
+        NestAbove(action.Stored());
+    }
 
     ZQ_PROPERTY const Engine::Ref<CCActionInterval>& InnerAction() const { return m_pInnerAction; }
     /// Refuses an action that runs this one.

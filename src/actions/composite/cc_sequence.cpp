@@ -56,6 +56,8 @@ bool CCSequence::InitOneTwo(const Action& one, const Action& two) {
 }
 
 void CCSequence::Assign(const Action& one, const Action& two) {
+    NestAbove(one.Stored());
+    NestAbove(two.Stored());
     InitWithDuration(one->Duration() + two->Duration());
     m_pActions = {one, two};
     _HasInfiniteAction = IsForever(one) || IsForever(two);
@@ -161,6 +163,8 @@ void CCSpawn::Assign(const Action& one, const Action& two) {
     } else if (d1 < d2) {
         m_pOne = Engine::New<CCSequence>(one, Engine::New<CCDelayTime>(d2 - d1));
     }
+    NestAbove(m_pOne.Stored());
+    NestAbove(m_pTwo.Stored());
 }
 
 bool CCSpawn::Holds(const CCAction& action) const {
@@ -209,6 +213,7 @@ CCParallel::CCParallel(std::vector<Action> actions) : m_pActions(std::move(actio
         if (action->Duration() < longest) {
             action = Engine::New<CCSequence>(action, Engine::New<CCDelayTime>(longest - action->Duration()));
         }
+        NestAbove(action.Stored());
     }
     InitWithDuration(longest);
 }

@@ -27,7 +27,9 @@ Ref<CCAction> CCSpeed::CopyInto(const Ref<CCAction>& zone) const {
 }
 
 CCReverseTime::CCReverseTime(const Ref<CCFiniteTimeAction>& action)
-    : CCActionInterval(action->Duration()), m_pOther(action) {}
+    : CCActionInterval(action->Duration()), m_pOther(action) {
+    NestAbove(action.Stored());
+}
 
 void CCReverseTime::StartWithTarget(const Ref<CCNode>& target) {
     CCActionInterval::StartWithTarget(target);

@@ -14,11 +14,6 @@ CCScheduler::~CCScheduler() {
     UnscheduleAll();
 }
 
-CCScheduler::HashTimeEntry* CCScheduler::FindTimers(const Object* target) const {
-    const auto found = m_pHashForTimers.find(target);
-    return found == m_pHashForTimers.end() ? nullptr : found->second;
-}
-
 CCTimer::Selector CCScheduler::ScheduleSelector(const CCTimer::Selector& selector, const Ref<Object>& target,
                                                 float interval, std::uint32_t repeat, float delay,
                                                 bool paused) {
@@ -28,13 +23,9 @@ CCTimer::Selector CCScheduler::ScheduleSelector(const CCTimer::Selector& selecto
     }
     HashTimeEntry* entry = FindTimers(target.Stored());
     if (!entry) {
-        auto created = std::make_unique<HashTimeEntry>();
-        entry = created.get();
+        entry = &m_pHashForTimers.Add(target.Stored());
         entry->Target = target;
         entry->Paused = paused;
-        entry->Slot = _timerEntries.size();
-        _timerEntries.push_back(std::move(created));
-        m_pHashForTimers.emplace(target.Stored(), entry);
     }
     for (const Ref<CCTimer>& timer : entry->Timers) {
         if (timer->GetSelector() == selector) {
@@ -161,13 +152,11 @@ void CCScheduler::RemoveUpdateFromHash(const Object* target) {
 }
 
 void CCScheduler::RemoveHashElement(HashTimeEntry& entry) {
-    m_pHashForTimers.erase(entry.Target.Stored());
-    entry.Timers.clear();
-    std::unique_ptr<HashTimeEntry> owned = std::move(_timerEntries[entry.Slot]);
-    ++_holes;
     if (m_bUpdateHashLocked) {
-        _deletedEntries.push_back(std::move(owned));
+        _droppedTimers.insert(_droppedTimers.end(), entry.Timers.begin(), entry.Timers.end());
     }
+    entry.Timers.clear();
+    m_pHashForTimers.Remove(entry.Target.Stored());
 }
 
 template <class Visit>
@@ -192,11 +181,7 @@ void CCScheduler::ForEachListFrom(int minPriority, Visit visit) {
 
 void CCScheduler::UnscheduleAllWithMinPriority(int minPriority) {
     std::vector<Ref<Object>> targets;
-    for (const auto& entry : _timerEntries) {
-        if (entry) {
-            targets.push_back(entry->Target);
-        }
-    }
+    m_pHashForTimers.ForEach([&](const HashTimeEntry& entry) { targets.push_back(entry.Target); });
     for (const Ref<Object>& target : targets) {
         UnscheduleAllForTarget(target);
     }
@@ -210,12 +195,10 @@ void CCScheduler::UnscheduleAllWithMinPriority(int minPriority) {
 
 std::vector<Ref<Object>> CCScheduler::PauseAllTargetsWithMinPriority(int minPriority) {
     std::vector<Ref<Object>> paused;
-    for (const auto& entry : _timerEntries) {
-        if (entry) {
-            entry->Paused = true;
-            paused.push_back(entry->Target);
-        }
-    }
+    m_pHashForTimers.ForEach([&](HashTimeEntry& entry) {
+        entry.Paused = true;
+        paused.push_back(entry.Target);
+    });
     ForEachListFrom(minPriority, [&](ListEntry& entry) {
         entry.Paused = true;
         paused.emplace_back(entry.Target.StoredObject());
@@ -256,12 +239,10 @@ void CCScheduler::Update(float dt) {
     if (m_bUpdateHashLocked) {
         return;
     }
-    Compact();
     m_bUpdateHashLocked = true;
     const Engine::ScopeExit cleanUp([this] {
         m_pCurrentTarget = nullptr;
         m_bUpdateHashLocked = false;
-        _deletedEntries.clear();
         _droppedTimers.clear();
     });
 
@@ -269,25 +250,20 @@ void CCScheduler::Update(float dt) {
     RunUpdates(m_pUpdates0List, dt);
     RunUpdates(m_pUpdatesPosList, dt);
 
-    const std::size_t count = _timerEntries.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        HashTimeEntry* entry = _timerEntries[i].get();
-        if (!entry) {
-            continue;
-        }
-        m_pCurrentTarget = entry;
+    m_pHashForTimers.Walk([&](HashTimeEntry& entry, std::size_t, std::size_t) {
+        m_pCurrentTarget = &entry;
         m_bCurrentTargetSalvaged = false;
         const Engine::ScopeExit afterTarget([&] {
             m_pCurrentTarget = nullptr;
-            if (m_bCurrentTargetSalvaged && entry->Timers.empty()) {
-                RemoveHashElement(*entry);
+            if (m_bCurrentTargetSalvaged && entry.Timers.empty()) {
+                RemoveHashElement(entry);
             }
             m_bCurrentTargetSalvaged = false;
         });
-        if (!entry->Paused) {
-            RunTimers(*entry, dt);
+        if (!entry.Paused) {
+            RunTimers(entry, dt);
         }
-    }
+    });
     Purge();
 }
 
@@ -333,17 +309,6 @@ void CCScheduler::Purge() {
             entry = next;
         }
     }
-}
-
-void CCScheduler::Compact() {
-    if (_holes == 0) {
-        return;
-    }
-    std::erase(_timerEntries, nullptr);
-    for (std::size_t i = 0; i < _timerEntries.size(); ++i) {
-        _timerEntries[i]->Slot = i;
-    }
-    _holes = 0;
 }
 
 Ref<Engine::SceneObject> CCScheduler::GetTargetProfilerGameobject(const Ref<Object>& target) const {

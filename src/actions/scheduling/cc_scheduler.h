@@ -1,5 +1,6 @@
 #pragma once
 
+#include "actions/base/slot_table.h"
 #include "actions/scheduling/cc_timer.h"
 #include "runtime/errors.h"
 #include "runtime/event.h"
@@ -85,10 +86,9 @@ private:
         Engine::Ref<Engine::Object> Target;
         int TimerIndex = 0;
         std::vector<Engine::Ref<CCTimer>> Timers;
-        std::size_t Slot = 0;
     };
 
-    HashTimeEntry* FindTimers(const Engine::Object* target) const;
+    HashTimeEntry* FindTimers(const Engine::Object* target) const { return m_pHashForTimers.Find(target); }
     void SetPaused(const Engine::Ref<Engine::Object>& target, bool paused);
     void RunUpdates(UpdateList& list, float dt);
     void RunTimers(HashTimeEntry& entry, float dt);
@@ -96,15 +96,11 @@ private:
     void RemoveHashElement(HashTimeEntry& entry);
     void RemoveUpdateFromHash(const Engine::Object* target);
     void Purge();
-    void Compact();
     template <class Visit>
     void ForEachListFrom(int minPriority, Visit visit);
 
-    std::unordered_map<const Engine::Object*, HashTimeEntry*> m_pHashForTimers;
-    std::vector<std::unique_ptr<HashTimeEntry>> _timerEntries;
-    std::vector<std::unique_ptr<HashTimeEntry>> _deletedEntries;
+    Detail::SlotTable<const Engine::Object*, HashTimeEntry> m_pHashForTimers;
     std::vector<Engine::Ref<CCTimer>> _droppedTimers;
-    std::size_t _holes = 0;
     std::unordered_map<const Engine::Object*, HashUpdateEntry> m_pHashForUpdates;
     UpdateList m_pUpdates0List;
     UpdateList m_pUpdatesNegList;

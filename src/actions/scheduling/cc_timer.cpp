@@ -9,6 +9,13 @@ namespace ZqAction {
 
 using Engine::Ref;
 
+namespace {
+
+/// Characters of a failing selector's stack trace that its error line keeps.
+constexpr int StackTraceLength = 200;
+
+} // namespace
+
 CCTimer::CCTimer(const Ref<CCScheduler>& scheduler, const Ref<Engine::Object>& target, Selector selector)
     : CCTimer(scheduler, target, std::move(selector), 0, 0, 0) {}
 
@@ -73,8 +80,8 @@ void CCTimer::ExecuteSelector() {
         _selector(m_fElapsed);
     } catch (const std::exception& exception) {
         const Engine::ExceptionInfo info(exception);
-        Detail::LogKitError("ExecuteSelector error:" + info.ToString() +
-                            " stack:" + info.StackTrace().substr(0, 200));
+        Detail::LogKitError("ExecuteSelector error:" + info.ToString() + " stack:" +
+                            ZqFrame::Diagnostic::TruncateString(info.StackTrace(), StackTraceLength));
         UnscheduleSelf();
     }
 }

@@ -523,7 +523,9 @@ void AssetBundleManager::HandleBundleMissLogic(const std::string& assetBundleNam
     Diagnostic::Error(Engine::Format("AssetBundleManager: bundle {0} is missing", assetBundleName), true);
     ++_bundleMissingTimes;
     if (NotifyMissingBundle) {
-        NotifyMissingBundle(assetBundleName);
+        // A listener that fails must not hold up the bundle's load, which would then be retried every frame.
+        NotifyMissingBundle.ForEach(
+            [&](const auto& listener) { Engine::Guarded([&] { listener(assetBundleName); }); });
         std::string subscribers;
         for (const Engine::Ref<Engine::Callable>& callable : NotifyMissingBundle.Callables()) {
             subscribers += (subscribers.empty() ? "" : ", ") + callable->ToString();

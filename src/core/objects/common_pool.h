@@ -41,13 +41,22 @@ public:
         if (m_ActionOnRelease) {
             m_ActionOnRelease(element);
         }
-        m_Stack->push_back(std::move(element));
+        // The action may have cleared or disposed of the pool.
+        if (m_Stack) {
+            m_Stack->push_back(std::move(element));
+        }
     }
 
     /// Makes spare objects ahead of need; they count as made.
     void Alloc(int count) {
         for (int i = 0; i < count && m_Stack; ++i) {
-            m_Stack->push_back(MakeCounted());
+            T made = MakeCounted();
+            // Making it may have disposed of the pool.
+            if (m_Stack) {
+                m_Stack->push_back(std::move(made));
+            } else {
+                Discard(made);
+            }
         }
     }
 
@@ -72,6 +81,8 @@ public:
 
 protected:
     virtual T AllocObject() = 0;
+    /// Ends an object made for a pool that was disposed of while it was made.
+    virtual void Discard(T& /*element*/) {}
 
 private:
     bool HasSpare() const { return m_Stack && !m_Stack->empty(); }

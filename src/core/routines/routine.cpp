@@ -1,5 +1,6 @@
 #include "core/routines/routine.h"
 
+#include "scene/routine.h"
 #include "scene/time.h"
 
 namespace ZqFrame {
@@ -69,15 +70,18 @@ Routine::Advance Routine::AdvanceTop(Engine::Value& yielded) {
         return Advance::Ended;
     }
     yielded = top->Current();
-    if (Ref<Engine::Enumerator> nested = yielded.AsObject<Engine::Enumerator>()) {
-        _enumerators.push_back(std::move(nested));
-        return Advance::Nested;
-    }
+    Ref<Engine::Enumerator> nested = yielded.AsObject<Engine::Enumerator>();
     if (const Ref<Routine> routine = yielded.AsObject<Routine>()) {
-        _enumerators.push_back(routine->EnumerableRun());
-        return Advance::Nested;
+        nested = routine->EnumerableRun();
     }
-    return Advance::Yielded;
+    if (!nested) {
+        return Advance::Yielded;
+    }
+    if (_enumerators.size() >= Engine::MaxRoutineNesting) {
+        throw Engine::InvalidOperationError(Engine::RoutinesTooDeep);
+    }
+    _enumerators.push_back(std::move(nested));
+    return Advance::Nested;
 }
 
 void Routine::Run() {
@@ -97,6 +101,10 @@ void Routine::Run() {
 
 void Routine::RunUntilIsFinished() {
     while (!_isFinished) {
+        // Nothing resumes a suspended routine while this runs, so it would never finish.
+        if (_isSuspended) {
+            throw Engine::InvalidOperationError("A suspended routine cannot run to its end.");
+        }
         Run();
     }
 }

@@ -22,6 +22,7 @@
 #include "net/version/version_info.h"
 #include "platform_bridge/core/proxy_sdk.h"
 #include "render/camera.h"
+#include "runtime/console.h"
 #include "runtime/date_time.h"
 #include "runtime/format.h"
 #include "scene/scene_object.h"
@@ -66,6 +67,14 @@ Ref<SystemManager> SystemManager::getInstance() {
 
 void SystemManager::OnCreate() {
     ZqBehaviour::OnCreate();
+    if (const Ref<SystemManager> running = Instance().Lock(); running && running.Stored() != this) {
+        // A second one would start every service again and take the first one's place.
+        _isSecond = true;
+        Engine::Console::LogError("A second SystemManager is refused; " + running->sceneObject().Name() +
+                                  " has one.");
+        Engine::EngineObject::Destroy(Ref<Engine::EngineObject>(this));
+        return;
+    }
     Instance() = this;
     _popManager = Engine::New<ZqFrame::PopManager>();
     PopLayout::StackFor = &StackForDialog;
@@ -74,6 +83,9 @@ void SystemManager::OnCreate() {
 }
 
 void SystemManager::OnTeardown() {
+    if (_isSecond) {
+        return ZqBehaviour::OnTeardown();
+    }
     Engine::Application::LowMemory -= _lowMemory;
     _lowMemory = nullptr;
     ZqBehaviour::OnTeardown();
@@ -81,6 +93,9 @@ void SystemManager::OnTeardown() {
 
 void SystemManager::OnFirstFrame() {
     ZqBehaviour::OnFirstFrame();
+    if (_isSecond) {
+        return;
+    }
     _initialized = false;
     OvaneRoutine::StartRoutine(*this, InitSystem());
 }
@@ -188,6 +203,9 @@ void SystemManager::RunMainThreadBatch() {
 }
 
 void SystemManager::Tick() {
+    if (_isSecond) {
+        return;
+    }
     RunMainThreadBatch();
     kp::ProxySDK::getInstance()->Update();
     RunKeyActions();

@@ -138,6 +138,8 @@ private:
     void RunKeyActions();
 
     bool _initialized = false;
+    /// Refused: another system manager runs.
+    bool _isSecond = false;
     Engine::Ref<ZqFrame::PopManager> _popManager;
     TaskQueue _taskQueue;
     decltype(Engine::Application::LowMemory)::Listener _lowMemory;

@@ -3,6 +3,7 @@
 #include "core/log/diagnostic.h"
 #include "host/application.h"
 #include "reflect/type.h"
+#include "runtime/console.h"
 #include "runtime/date_time.h"
 #include "scene/time.h"
 #include "web/http_client.h"
@@ -68,6 +69,16 @@ Engine::Ref<SystemManager> ZqApplication::CreateSystemManager(const Engine::Type
 
 void ZqApplication::OnCreate() {
     ZqBehaviour::OnCreate();
+    static Engine::Weak<ZqApplication> first;
+    if (const Engine::Ref<ZqApplication> running = first.Lock(); running && running.Stored() != this) {
+        // A second application would close the log of the first when it goes.
+        _isSecond = true;
+        Engine::Console::LogError("A second ZqApplication is refused; " + running->sceneObject().Name() +
+                                  " has one.");
+        Engine::EngineObject::Destroy(Engine::Ref<Engine::EngineObject>(this));
+        return;
+    }
+    first = this;
     const float engineSeconds = Engine::Time::RealtimeSinceStartup();
     startupTime = UtcMilliseconds() - static_cast<std::int64_t>(engineSeconds * 1000.0f);
     mainThreadId = CurrentThreadId();
@@ -77,7 +88,9 @@ void ZqApplication::OnCreate() {
 }
 
 void ZqApplication::OnTeardown() {
-    Diagnostic::Shutdown();
+    if (!_isSecond) {
+        Diagnostic::Shutdown();
+    }
     ZqBehaviour::OnTeardown();
 }
 

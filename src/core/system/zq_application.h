@@ -51,6 +51,9 @@ protected:
     void OnTeardown() override;
 
     Engine::Weak<SystemManager> gameSystem;
+
+private:
+    bool _isSecond = false;
 };
 
 } // namespace ZqFrame

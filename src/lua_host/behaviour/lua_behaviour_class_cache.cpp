@@ -2,6 +2,7 @@
 
 #include "core/log/diagnostic.h"
 #include "runtime/console.h"
+#include "runtime/numbers.h"
 
 namespace LuaFramework {
 
@@ -58,7 +59,7 @@ void LuaBehaviourClassCache::initObjectEvents() {
             if (!name.IsString() || (!handler && !function.IsNil())) {
                 throw InvalidCastError("An object event of " + _className + " is not a name and a function.");
             }
-            _objectEvents.push_back({static_cast<int>(key.AsNumber()), name.AsString(), handler});
+            _objectEvents.push_back({TruncateTo<int>(key.AsNumber()), name.AsString(), handler});
         }
         members->Dispose();
     }

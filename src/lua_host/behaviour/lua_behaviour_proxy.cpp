@@ -19,6 +19,9 @@ using ZqPlugins::ScriptBinding::ObjectArray;
 
 namespace {
 
+/// Lists of a binding's objects that hold lists, this deep at most.
+constexpr int MaxListNesting = 32;
+
 /// The kinds that reach the script whatever the binder's enabled flag says.
 bool IsAlwaysDelivered(LuaClassFunc kind) {
     using enum LuaClassFunc;
@@ -89,9 +92,13 @@ bool LuaBehaviourProxy::IsBinderEnabled() const {
     return owner && owner->Enabled();
 }
 
-Value LuaBehaviourProxy::ConvertBindObject(const Ref<EngineObject>& object) const {
+Value LuaBehaviourProxy::ConvertBindObject(const Ref<EngineObject>& object, int depth) const {
     if (!object) {
         return {};
+    }
+    if (depth > MaxListNesting) {
+        throw RangeError("The bound lists of " + luaName() + " nest deeper than " +
+                         std::to_string(MaxListNesting) + ".");
     }
     if (const Ref<Binder> other = object.As<Binder>()) {
         const Ref<LuaBehaviourProxy> proxy = other->proxy().As<LuaBehaviourProxy>();
@@ -100,7 +107,7 @@ Value LuaBehaviourProxy::ConvertBindObject(const Ref<EngineObject>& object) cons
     if (const Ref<ObjectArray> holder = object.As<ObjectArray>()) {
         Params<Value> entries;
         for (const Ref<EngineObject>& entry : holder->array) {
-            entries.push_back(ConvertBindObject(entry));
+            entries.push_back(ConvertBindObject(entry, depth + 1));
         }
         return Value::From(entries);
     }

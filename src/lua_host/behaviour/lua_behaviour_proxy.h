@@ -75,7 +75,8 @@ public:
 private:
     bool HasInstance() const { return _luaInstance && _luaInstance->Reference() > 0; }
     bool IsBinderEnabled() const;
-    Engine::Value ConvertBindObject(const Engine::Ref<Engine::EngineObject>& object) const;
+    /// Lists of a binding become tables; one that holds itself is refused.
+    Engine::Value ConvertBindObject(const Engine::Ref<Engine::EngineObject>& object, int depth = 0) const;
     void registObjectEvent();
 
     Engine::Weak<Binder> _binder;

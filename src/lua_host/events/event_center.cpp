@@ -208,11 +208,7 @@ void EventCenter::RemoveObserver(const Value& obj) {
 }
 
 void EventCenter::ClearAllObserver() {
-    for (const std::optional<Entry>& entry : _DicEventObserver) {
-        if (entry) {
-            entry->observer->Active = false;
-        }
-    }
+    // The observers stay active: a trigger that is running delivers to the rest of its snapshot.
     _DicEventObserver.clear();
     _freed.clear();
 }

@@ -3,6 +3,7 @@
 #include "core/log/log.h"
 #include "lua/lua_exception.h"
 #include "lua_host/vm/u_lua_manager.h"
+#include "scene/routine.h"
 
 namespace ZqLua {
 namespace {
@@ -114,9 +115,18 @@ void LuaEnumerator::Execute(const Ref<Engine::Enumerator>& routine) {
     if (!routine) {
         return;
     }
-    while (routine->MoveNext()) {
-        if (const Ref<Engine::Enumerator> nested = routine->Current().AsObject<Engine::Enumerator>()) {
-            Execute(nested);
+    std::vector<Ref<Engine::Enumerator>> running{routine};
+    while (!running.empty()) {
+        const Ref<Engine::Enumerator> top = running.back();
+        if (!top->MoveNext()) {
+            running.pop_back();
+            continue;
+        }
+        if (Ref<Engine::Enumerator> nested = top->Current().AsObject<Engine::Enumerator>()) {
+            if (running.size() >= Engine::MaxRoutineNesting) {
+                throw Engine::InvalidOperationError(Engine::RoutinesTooDeep);
+            }
+            running.push_back(std::move(nested));
         }
     }
 }

@@ -41,9 +41,8 @@ GameObjectPoolManager::Pool& GameObjectPoolManager::CheckPool(const Ref<Componen
         DebugInfo("Create Pool " + Describe(*spawner));
         Pool& made = pools[spawner.Stored()];
         made.spawner = spawner;
-        Pool* place = &made;
-        made.pool = std::make_unique<OvaneObjectPool<PooledObject>>(
-            [this, place](OvaneObjectPool<PooledObject>&) { return DoAlloc(*place, place->spawner); },
+        made.pool = std::make_shared<OvaneObjectPool<PooledObject>>(
+            [this, spawner](OvaneObjectPool<PooledObject>& pool) { return DoAlloc(pool, spawner); },
             [this](Ref<PooledObject>& pooled) { OnObjectGet(pooled); },
             [this](Ref<PooledObject>& pooled) { OnObjectRelease(pooled); },
             [this](Ref<PooledObject>& pooled) { OnObjectDestroy(pooled); }, res);
@@ -56,7 +55,7 @@ GameObjectPoolManager::Pool& GameObjectPoolManager::CheckPool(const Ref<Componen
     return pools.at(spawner.Stored());
 }
 
-Ref<GameObjectPoolManager::PooledObject> GameObjectPoolManager::DoAlloc(Pool& pool,
+Ref<GameObjectPoolManager::PooledObject> GameObjectPoolManager::DoAlloc(OvaneObjectPool<PooledObject>& pool,
                                                                         const Ref<Component>& spawner) {
     const Ref<Component> clone = EngineObject::Instantiate(*spawner).As<Component>();
     SceneObject& object = clone->sceneObject();
@@ -64,15 +63,17 @@ Ref<GameObjectPoolManager::PooledObject> GameObjectPoolManager::DoAlloc(Pool& po
     object.transform().SetParent(Ref<Transform>(&transform()), false);
     const Ref<PooledObject> pooled = object.AddComponent<PooledObject>();
     pooled->manager = this;
-    pooled->pool = pool.pool.get();
-    pooled->poolAlive = pool.alive;
+    pooled->pool = pool.weak_from_this();
     pooled->instance = clone;
-    pooled->inPool = true;
-    pool.pool->Track(pooled, true);
     if (auto* poolable = dynamic_cast<ZqFrame::IPoolable*>(clone.Stored())) {
         poolable->OnPooledAlloc(spawner);
     }
     Tell(*pooled, "OnPooledAlloc", Value(spawner));
+    // Tracked only now: an object whose own event cleared the pool is not the pool's to destroy.
+    if (!pool.IsDisposed()) {
+        pooled->inPool = true;
+        pool.Track(pooled, true);
+    }
     return pooled;
 }
 
@@ -86,7 +87,9 @@ void GameObjectPoolManager::OnObjectGet(Ref<PooledObject>& pooled) {
     if (!pooled) {
         return;
     }
-    pooled->pool->Track(pooled, false);
+    if (const auto pool = pooled->pool.lock()) {
+        pool->Track(pooled, false);
+    }
     pooled->inPool = false;
     pooled->sceneObject().SetActive(true);
     if (auto* poolable = dynamic_cast<ZqFrame::IPoolable*>(pooled->instance.Stored())) {
@@ -101,10 +104,16 @@ void GameObjectPoolManager::OnObjectRelease(Ref<PooledObject>& pooled) {
     }
     Tell(*pooled, "OnPooledRelease");
     SceneObject& object = pooled->sceneObject();
+    const auto pool = pooled->pool.lock();
+    if (!pool || pool->IsDisposed()) {
+        // The pool was cleared by the object's own release; it has nowhere to go back to.
+        EngineObject::Destroy(Ref<EngineObject>(&object));
+        return;
+    }
     object.SetActive(false);
     object.transform().SetParent(Ref<Transform>(&transform()), false);
     pooled->inPool = true;
-    pooled->pool->Track(pooled, true);
+    pool->Track(pooled, true);
 }
 
 void GameObjectPoolManager::OnObjectDestroy(Ref<PooledObject>& pooled) {
@@ -119,12 +128,15 @@ void GameObjectPoolManager::OnObjectDestroy(Ref<PooledObject>& pooled) {
 
 Ref<Component> GameObjectPoolManager::GetObject(const Ref<Component>& spawner,
                                                 const Ref<ZqFrame::IRefDisposable>& res) {
-    return CheckPool(spawner, res).pool->Take()->instance;
+    // Held, since the instance's own events may clear the pool.
+    const auto pool = CheckPool(spawner, res).pool;
+    return pool->Take()->instance;
 }
 
 void GameObjectPoolManager::AllocPool(const Ref<Component>& spawner, const Ref<ZqFrame::IRefDisposable>& res,
                                       int count) {
-    CheckPool(spawner, res).pool->Alloc(count);
+    const auto pool = CheckPool(spawner, res).pool;
+    pool->Alloc(count);
 }
 
 void GameObjectPoolManager::ReleaseObject(const Ref<SceneObject>& go) {
@@ -135,7 +147,8 @@ void GameObjectPoolManager::ReleaseObjectInternal(const Ref<PooledObject>& poole
     if (!pooled || pooled->manager.Get() != this) {
         throw InvalidOperationError("game object is not a PooledObject");
     }
-    if (!*pooled->poolAlive || pooled->pool->IsDisposed()) {
+    const auto pool = pooled->pool.lock();
+    if (!pool || pool->IsDisposed()) {
         EngineObject::Destroy(Ref<EngineObject>(&pooled->sceneObject()));
         return;
     }
@@ -143,12 +156,12 @@ void GameObjectPoolManager::ReleaseObjectInternal(const Ref<PooledObject>& poole
     if (pooled->inPool) {
         return;
     }
-    pooled->pool->Release(pooled);
+    pool->Release(pooled);
 }
 
 void GameObjectPoolManager::DisposePool(Pool& pool) {
-    *pool.alive = false;
-    pool.pool->Dispose();
+    const auto held = pool.pool;
+    held->Dispose();
 }
 
 void GameObjectPoolManager::ClearPool(const Ref<Component>& spawner) {
@@ -161,15 +174,15 @@ void GameObjectPoolManager::ClearPool(const Ref<Component>& spawner) {
         return;
     }
     DebugInfo("ClearPool.Dispose " + Describe(*spawner));
-    DisposePool(found->second);
-    pools.erase(found);
+    // Taken out first: what disposing sets off may reach the pools again.
+    auto taken = pools.extract(found);
+    DisposePool(taken.mapped());
 }
 
 void GameObjectPoolManager::ClearAll() {
-    for (auto& [spawner, pool] : pools) {
+    for (auto& [spawner, pool] : std::exchange(pools, {})) {
         DisposePool(pool);
     }
-    pools.clear();
     if (_cache) {
         _cache->Clear();
     }

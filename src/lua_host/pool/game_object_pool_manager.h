@@ -4,6 +4,7 @@
 #include "core/objects/ref_disposable.h"
 #include "lua_host/pool/i_poolable.h"
 #include "lua_host/pool/lru_cache.h"
+#include "runtime/errors.h"
 #include "scene/behaviour.h"
 
 #include <memory>
@@ -16,7 +17,8 @@ class GameObjectPoolManager;
 /// A pool whose items are made and destroyed by steps it is given, and that holds a counted resource while it
 /// lives.
 template <class T>
-class OvaneObjectPool final : public ZqFrame::CommonPool<Engine::Ref<T>> {
+class OvaneObjectPool final : public ZqFrame::CommonPool<Engine::Ref<T>>,
+                              public std::enable_shared_from_this<OvaneObjectPool<T>> {
 public:
     using Base = ZqFrame::CommonPool<Engine::Ref<T>>;
     using Step = std::function<Engine::Ref<T>(OvaneObjectPool&)>;
@@ -32,13 +34,17 @@ public:
         }
     }
 
-    /// A living item: one that was destroyed while it was free is dropped and not handed out.
+    /// A living item: one that was destroyed while it was free is dropped and not handed out. Throws when a
+    /// new one is destroyed as it is made.
     Engine::Ref<T> Take() {
-        for (;;) {
+        for (int spares = this->countInactive();; --spares) {
             if (Engine::Ref<T> item = Base::Get()) {
                 return item;
             }
             --this->countAll;
+            if (spares <= 0) {
+                throw Engine::InvalidOperationError("A pooled object was destroyed as it was made.");
+            }
         }
     }
 
@@ -68,6 +74,7 @@ public:
 
 protected:
     Engine::Ref<T> AllocObject() override { return m_Alloc(*this); }
+    void Discard(Engine::Ref<T>& item) override { m_Destroy(item); }
 
 private:
     Step m_Alloc;
@@ -89,8 +96,8 @@ public:
         bool inPool = false;
         Engine::Ref<Engine::Component> instance;
 
-        ZQ_NATIVE OvaneObjectPool<PooledObject>* pool = nullptr;
-        ZQ_NATIVE std::shared_ptr<bool> poolAlive;
+        /// The pool lives on while one of its own steps runs, though a script in the step clears it.
+        ZQ_NATIVE std::weak_ptr<OvaneObjectPool<PooledObject>> pool;
 
     protected:
         /// An object destroyed from outside while it sits free in its pool is logged.
@@ -123,18 +130,18 @@ protected:
 private:
     struct Pool {
         Engine::Ref<Engine::Component> spawner;
-        std::unique_ptr<OvaneObjectPool<PooledObject>> pool;
-        std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+        std::shared_ptr<OvaneObjectPool<PooledObject>> pool;
     };
 
     Pool& CheckPool(const Engine::Ref<Engine::Component>& spawner,
                     const Engine::Ref<ZqFrame::IRefDisposable>& res);
-    Engine::Ref<PooledObject> DoAlloc(Pool& pool, const Engine::Ref<Engine::Component>& spawner);
+    Engine::Ref<PooledObject> DoAlloc(OvaneObjectPool<PooledObject>& pool,
+                                      const Engine::Ref<Engine::Component>& spawner);
     void OnObjectGet(Engine::Ref<PooledObject>& pooled);
     void OnObjectRelease(Engine::Ref<PooledObject>& pooled);
     void OnObjectDestroy(Engine::Ref<PooledObject>& pooled);
     void ReleaseObjectInternal(const Engine::Ref<PooledObject>& pooled);
-    void DisposePool(Pool& pool);
+    static void DisposePool(Pool& pool);
     void Tell(const PooledObject& pooled, const char* message, const Engine::Value& argument = {});
 
     std::unordered_map<const Engine::Component*, Pool> pools;

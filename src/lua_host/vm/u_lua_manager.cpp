@@ -13,6 +13,7 @@
 #include "lua_host/loaders/lua_file_utils.h"
 #include "lua_host/vm/object_sweep.h"
 #include "runtime/console.h"
+#include "runtime/numbers.h"
 #include "script_interop/delegates/delegate_factory.h"
 #include "script_interop/reflection/reflection_register.h"
 
@@ -44,7 +45,7 @@ void Written(const std::string& message) {
 
 /// A 32-bit error code from a script's reply: numbers are truncated, anything else is -1.
 int ErrorCodeOf(const Value& value) {
-    return value.IsNumber() ? static_cast<int>(value.AsNumber()) : -1;
+    return value.IsNumber() ? TruncateTo<int>(value.AsNumber()) : -1;
 }
 
 } // namespace

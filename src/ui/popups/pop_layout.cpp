@@ -192,7 +192,7 @@ bool PopLayout::Guarded(const Engine::Action& callback, const std::string& opera
     try {
         callback();
         return true;
-    } catch (const Engine::Error& error) {
+    } catch (const std::exception& error) {
         const std::string report = "PopLayout " + _name + operation + error.what();
         Log::Error(report);
         if (DisposeWhenLoadedError) {

@@ -286,7 +286,7 @@ void PopManager::RemoveAllDialog() {
         }
         try {
             layout->Dispose();
-        } catch (const Engine::Error&) {
+        } catch (const std::exception&) {
         }
     }
 }

@@ -53,7 +53,7 @@ void Waiting::TimeOut() {
         // What the action throws must not leave the modal indicator up.
         try {
             overtimeCallback();
-        } catch (const Engine::Error& error) {
+        } catch (const std::exception& error) {
             Log::Error(std::string("Waiting :: overtimeCallback failed: ") + error.what());
         }
     }

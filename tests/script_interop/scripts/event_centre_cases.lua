@@ -22,6 +22,20 @@ function cases.ATriggerReachesEveryOwnerWithArgumentsThatCloseUp()
     assert(not centre:ExistObserver(second))
 end
 
+function cases.ClearingEveryOwnerInsideACallbackLetsTheRunningTriggerFinish()
+    local centre = EventCenter.instance
+    centre:ClearAllObserver()
+    local heard = {}
+    centre:listen("cleared", Runtime.Action(function()
+        heard[#heard + 1] = "first"
+        centre:ClearAllObserver()
+    end), {})
+    centre:listen("cleared", Runtime.Action(function() heard[#heard + 1] = "second" end), {})
+    centre:trigger("cleared", {})
+    centre:trigger("cleared", {})
+    assert(table.concat(heard, " ") == "first second", table.concat(heard, " "))
+end
+
 function cases.ATableAndLooseValuesEachTakeTheirOwnForm()
     local Args = ZqLua.EventListArgs
     local fromTable, fromValues = Args.NewInstance({ "a", "b" }), Args.NewInstance("c", 4)
