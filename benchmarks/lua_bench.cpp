@@ -6,13 +6,29 @@ namespace {
 
 using namespace Engine;
 
+int SetSiblingIndex(lua_State* lua, Transform& transform) {
+    transform.SetSiblingIndex(static_cast<int>(luaL_checknumber(lua, 2)));
+    return 0;
+}
+
+int Layer(lua_State* lua, SceneObject& object) {
+    lua_pushnumber(lua, object.Layer());
+    return 1;
+}
+
 Comparison MeasureCall() {
     const Ref<SceneObject> object = SceneObject::MakeDetached("Object");
-    return CompareWithHandWrittenCall(*New<LuaState>(), object->transform(), "object:SetSiblingIndex(1)");
+    Transform& transform = object->transform();
+    return CompareWithHandWrittenCall(
+        *New<LuaState>(), object->transform(), "object:SetSiblingIndex(1)",
+        HandWritten::Of<Transform, SetSiblingIndex>(transform, "object:Member(1)"));
 }
 
 Comparison MeasureField() {
-    return CompareWithHandWrittenCall(*New<LuaState>(), New<SceneObject>(), "local layer = object.Layer");
+    const Ref<SceneObject> object = New<SceneObject>();
+    return CompareWithHandWrittenCall(
+        *New<LuaState>(), object, "local layer = object.Layer",
+        HandWritten::Of<SceneObject, Layer>(*object, "local layer = object:Member()"));
 }
 
 const bool registered = Register("lua-call", MeasureCall) && Register("lua-field", MeasureField);

@@ -3,11 +3,51 @@
 #include "lua/lua_state.h"
 #include "measure.h"
 
+#include <lua.hpp>
+
 namespace Bench {
 
-/// Times a Lua statement about `object`, such as "object:Add(1)", against a call of a hand-written C function
-/// that checks its object with `luaL_checkudata` and takes one number.
+/// What the leanest common hand-written binding gives a script: a userdata that carries its class and
+/// points at the object, and a metatable whose `__index` is a plain table of C functions.
+struct LeanUserdata {
+    const void* type;
+    void* object;
+};
+
+/// The one value whose address marks a lean userdata as holding a T.
+template <class T>
+inline constexpr char LeanClass = 0;
+
+/// A hand-written C function for one member of T: one pointer comparison checks the object, and `Body` reads
+/// the arguments, calls the member directly and pushes its result.
+template <class T, int (*Body)(lua_State*, T&)>
+int LeanFunction(lua_State* lua) {
+    auto* userdata = static_cast<LeanUserdata*>(lua_touserdata(lua, 1));
+    if (!userdata || userdata->type != &LeanClass<T>) {
+        return luaL_typerror(lua, 1, "object");
+    }
+    return Body(lua, *static_cast<T*>(userdata->object));
+}
+
+/// The same member as a script reaches it through a lean hand-written binding.
+struct HandWritten {
+    /// Found under "Member": `LeanFunction<T, Body>`, whose object is `object`.
+    lua_CFunction function;
+    const void* type;
+    void* object;
+    /// What the script runs, such as "object:Member(1)".
+    std::string statement;
+
+    template <class T, int (*Body)(lua_State*, T&)>
+    static HandWritten Of(T& object, std::string statement) {
+        return {LeanFunction<T, Body>, &LeanClass<T>, &object, std::move(statement)};
+    }
+};
+
+/// Times a Lua statement about `object`, such as "object:Add(1)", against the same member through the lean
+/// hand-written binding. The former baseline, a C function that checks a counter with `luaL_checkudata` and
+/// adds a number to it, is timed beside them.
 Comparison CompareWithHandWrittenCall(Engine::LuaState& state, const Engine::Value& object,
-                                      const std::string& statement);
+                                      const std::string& statement, const HandWritten& floor);
 
 } // namespace Bench

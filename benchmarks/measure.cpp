@@ -34,8 +34,12 @@ void Report(const std::string& name, const std::function<Comparison()>& measure)
     const Testing::ScratchFolder data;
     Engine::Application::SetFolders(Testing::BuildFolder() / "package", data.Path());
     Engine::Time::SetFrameStep(1.0f / 30);
-    const auto [ours, baseline, unit] = measure();
-    fmt::print(results, "{} {:.1f}{} {:.1f}{} {:.2f}\n", name, ours, unit, baseline, unit, ours / baseline);
+    const auto [ours, baseline, unit, former] = measure();
+    fmt::print(results, "{} {:.1f}{} {:.1f}{} {:.2f}", name, ours, unit, baseline, unit, ours / baseline);
+    if (former) {
+        fmt::print(results, " former {:.1f}{} {:.2f}", *former, unit, ours / *former);
+    }
+    fmt::print(results, "\n");
     std::fclose(results);
     Engine::FrameLoop::Shutdown();
 }
@@ -56,14 +60,20 @@ bool Register(std::string name, std::function<Comparison()> measure) {
     return Engine::Immortal<Measures>().emplace(std::move(name), std::move(measure)).second;
 }
 
-Comparison Compare(int itemsPerRun, const std::function<void()>& ours,
-                   const std::function<void()>& baseline) {
+Comparison Compare(int itemsPerRun, const std::function<void()>& ours, const std::function<void()>& baseline,
+                   const std::function<void()>& formerBaseline) {
     constexpr int LeastRounds = 5;
     const auto deadline = Clock::now() + std::chrono::seconds(1);
     Comparison best = {INFINITY, INFINITY};
+    if (formerBaseline) {
+        best.formerBaseline = INFINITY;
+    }
     for (int round = 0; round < LeastRounds || Clock::now() < deadline; ++round) {
         best.ours = std::min(best.ours, NanosecondsOf(ours) / itemsPerRun);
         best.baseline = std::min(best.baseline, NanosecondsOf(baseline) / itemsPerRun);
+        if (formerBaseline) {
+            best.formerBaseline = std::min(*best.formerBaseline, NanosecondsOf(formerBaseline) / itemsPerRun);
+        }
     }
     return best;
 }

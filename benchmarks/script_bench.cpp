@@ -1,3 +1,4 @@
+#include "actions/math/cc_fast_random.h"
 #include "assets/service/asset_service.h"
 #include "host/application.h"
 #include "lua/lua_stack.h"
@@ -44,13 +45,21 @@ Ref<LuaFramework::ULuaManager> BootHost(const Testing::ScratchFolder& content,
     return host;
 }
 
+int NextBelow(lua_State* lua, ZqAction::CCFastRandom& random) {
+    lua_pushnumber(lua, random.Next(static_cast<int>(luaL_checknumber(lua, 2))));
+    return 1;
+}
+
 /// A method of a class that only reflection binds, against the hand-written function.
 Comparison MeasureReflect() {
     const Testing::ScratchFolder content;
     const Testing::ScratchFolder package;
     LuaState& state = BootHost(content, package)->GetState();
     const Value random = state.DoString("return ZqAction.CCFastRandom.New()")[0];
-    return CompareWithHandWrittenCall(state, random, "object:Next(6)");
+    ZqAction::CCFastRandom& target = *random.AsObject<ZqAction::CCFastRandom>();
+    return CompareWithHandWrittenCall(
+        state, random, "object:Next(6)",
+        HandWritten::Of<ZqAction::CCFastRandom, NextBelow>(target, "object:Member(6)"));
 }
 
 /// A frame of behaviours that declare a per-frame function, against calling that function with `lua_pcall`.

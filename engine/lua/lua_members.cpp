@@ -190,16 +190,20 @@ int CallGenerally(lua_State* lua, const Method& method, int first, NumberRule ru
     return CallOn(lua, method, ReadObject(lua, first, method.DeclaringType(), true), first + 1, rule, first);
 }
 
-int CallSingle(lua_State* lua) {
+int CallSingleGenerally(lua_State* lua) {
     return Protect(lua, [lua] {
         const Method& method = Upvalue<Method>(lua);
-        if (const int count = TryTypedCall(lua, &method, 1); count != Declined) {
-            return count;
-        }
         if (lua_gettop(lua) != ArgumentCount(method) && !method.IsVariadic()) {
             ThrowCountError(lua);
         }
         return CallGenerally(lua, method, 1, NumberRule::Truncate);
+    });
+}
+
+int CallSingle(lua_State* lua) {
+    return Protect(lua, [lua] {
+        const int count = TryTypedCall(lua, &Upvalue<Method>(lua), 1);
+        return count != Declined ? count : CallSingleGenerally(lua);
     });
 }
 
@@ -232,6 +236,34 @@ int AccessorArguments(const Member& member) {
 void PushBound(lua_State* lua, const void* subject, lua_CFunction function) {
     lua_pushlightuserdata(lua, const_cast<void*>(subject));
     lua_pushcclosure(lua, function, 1);
+}
+
+/// Pushes a method's own typed function, as `Method::LuaFunction` describes, if it has one and can serve: for
+/// a variable's side, only an instance property's accessor gets the object at position 1.
+bool PushTyped(lua_State* lua, const Method* method, const void* subject, lua_CFunction general,
+               bool isAccessor) {
+    const Method::LuaFunction typed = method ? method->TypedLuaFunction() : nullptr;
+    if (!typed || (isAccessor && method->IsStatic())) {
+        return false;
+    }
+    lua_pushlightuserdata(lua, const_cast<void*>(subject));
+    lua_pushcfunction(lua, general);
+    lua_pushcclosure(lua, typed, 2);
+    return true;
+}
+
+int ReadGenerally(lua_State* lua) {
+    return Protect(lua, [lua] {
+        PushMember(lua, Upvalue<Member>(lua), 1);
+        return 1;
+    });
+}
+
+int WriteGenerally(lua_State* lua) {
+    return Protect(lua, [lua] {
+        AssignMember(lua, Upvalue<Member>(lua), 1, 2, NumberRule::Truncate);
+        return 0;
+    });
 }
 
 } // namespace
@@ -342,7 +374,10 @@ void AssignMember(lua_State* lua, const Member& member, int self, int value, Num
 void PushCaller(lua_State* lua, std::span<const Method* const> overloads, const std::string& title) {
     const bool isConstructor = title.ends_with(".New");
     if (overloads.size() == 1 && !isConstructor) {
-        return PushBound(lua, overloads[0], CallSingle);
+        if (!PushTyped(lua, overloads[0], overloads[0], CallSingleGenerally, false)) {
+            PushBound(lua, overloads[0], CallSingle);
+        }
+        return;
     }
 
     std::ranges::copy(overloads, static_cast<const Method**>(lua_newuserdata(lua, overloads.size_bytes())));
@@ -357,6 +392,11 @@ void PushCaller(lua_State* lua, std::span<const Method* const> overloads, const 
 }
 
 void PushReader(lua_State* lua, const Member& member) {
+    // A record that is read is noted for the writes into it, which the typed function would skip.
+    if (member.ValueType().Kind() != TypeKind::Record &&
+        PushTyped(lua, member.Getter(), &member, ReadGenerally, true)) {
+        return;
+    }
     PushBound(lua, &member, [](lua_State* lua) {
         return Protect(lua, [lua] {
             const Member& member = Upvalue<Member>(lua);
@@ -372,6 +412,9 @@ void PushReader(lua_State* lua, const Member& member) {
 }
 
 void PushWriter(lua_State* lua, const Member& member) {
+    if (!IsRecordMember(member) && PushTyped(lua, member.Setter(), &member, WriteGenerally, true)) {
+        return;
+    }
     PushBound(lua, &member, [](lua_State* lua) {
         return Protect(lua, [lua] {
             const Member& member = Upvalue<Member>(lua);

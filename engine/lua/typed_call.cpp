@@ -1,7 +1,5 @@
 #include "lua/typed_call.h"
 
-#include "lua/userdata.h"
-
 namespace Engine::Lua {
 namespace {
 
@@ -16,7 +14,8 @@ Object* LivingObject(lua_State* lua, int position, const Type& type) {
     return object && !object->HasBeenDestroyed() ? object : nullptr;
 }
 
-/// A living object's typed address, or a record's own.
+} // namespace
+
 void* AddressOf(lua_State* lua, int position, const Type& type) {
     if (!type.IsObject()) {
         return DataOf(lua, position, type);
@@ -24,8 +23,6 @@ void* AddressOf(lua_State* lua, int position, const Type& type) {
     Object* object = LivingObject(lua, position, type);
     return object ? type.Shape().fromObject(object) : nullptr;
 }
-
-} // namespace
 
 int TakeCallee(lua_State* lua, const Method& method, int first, int parameterCount, void*& self) {
     const bool takesSelf = !method.IsStatic();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lua/lua_stack.h"
+#include "lua/userdata.h"
 #include "reflect/member.h"
 #include "reflect/storage.h"
 
@@ -26,6 +27,26 @@ inline int TryTypedCall(lua_State* lua, const Method* method, int first) {
 /// Checks the number of values and takes the object, for a method that has one. Answers where the arguments
 /// start, or 0 to decline.
 int TakeCallee(lua_State* lua, const Method& method, int first, int parameterCount, void*& self);
+
+/// A living object's typed address, or a record's own. Null when it is no `type`.
+void* AddressOf(lua_State* lua, int position, const Type& type);
+
+/// The object of a method of `Class` at `position`, as `AddressOf` takes it: inline, and with the class's
+/// own cast where it is one of the engine's objects.
+template <class Class>
+void* TakeSelf(lua_State* lua, int position) {
+    if constexpr (std::is_base_of_v<Object, Class>) {
+        const Userdata* userdata = Userdata::At(lua, position);
+        const Type& type = TypeOf<Class>();
+        if (!userdata || !userdata->data || (userdata->type != &type && !userdata->type->IsA(type))) {
+            return nullptr;
+        }
+        auto* object = static_cast<Object*>(userdata->data);
+        return object->HasBeenDestroyed() ? nullptr : static_cast<Class*>(object);
+    } else {
+        return AddressOf(lua, position, TypeOf<Class>());
+    }
+}
 
 /// The typed address of a living object that is a `type` or, given room, a copy made there of a record or
 /// enumeration value of `type`. Null when it is something else.
@@ -181,36 +202,48 @@ struct Arguments;
 /// What a typed call holds of its arguments, one value for each parameter.
 template <std::size_t... Index, class... Forms>
 struct Arguments<std::index_sequence<Index...>, Forms...> : Argument<Index, Forms>... {
-    /// Fills in the addresses for the stub, or answers false to decline.
-    bool Take([[maybe_unused]] lua_State* lua, [[maybe_unused]] int position,
-              [[maybe_unused]] std::span<const Parameter> parameters, [[maybe_unused]] void** addresses) {
-        return (
-            (addresses[Index] = Taker<Forms>::Take(lua, position + static_cast<int>(Index),
-                                                   *parameters[Index].type, Argument<Index, Forms>::held)) &&
-            ...);
+    /// Fills in the addresses for the stub, or answers false to decline. `TypeAt(index)` gives a parameter's
+    /// type.
+    template <class TypeAt>
+    bool Take([[maybe_unused]] lua_State* lua, [[maybe_unused]] int position, [[maybe_unused]] TypeAt typeAt,
+              [[maybe_unused]] void** addresses) {
+        return ((addresses[Index] = Taker<Forms>::Take(lua, position + static_cast<int>(Index), typeAt(Index),
+                                                       Argument<Index, Forms>::held)) &&
+                ...);
     }
 };
 
-/// Calls the stub in the way that `Method::Stub` describes, and pushes the result.
-template <class Result>
-int CallAndPush(lua_State* lua, const Method& method, void* self, void** arguments) {
-    const Type& type = *method.Result().type;
+/// Calls a method in the way that `Method::Stub` describes: through `Stub`, the generated stub's own type,
+/// which the compiler then sees through, or through the method's stub pointer where `Stub` is void.
+template <class Stub>
+void Invoke(const Method* method, void* self, void** arguments, void* result) {
+    if constexpr (std::is_void_v<Stub>) {
+        method->Invoke(self, arguments, result);
+    } else {
+        Stub()(self, arguments, result);
+    }
+}
+
+/// Calls the method and pushes the result, whose type `resultType()` gives.
+template <class Stub, class Result, class ResultType>
+int CallAndPush(lua_State* lua, const Method* method, void* self, void** arguments, ResultType resultType) {
     if constexpr (std::is_void_v<Result>) {
-        method.Invoke(self, arguments, nullptr);
+        Invoke<Stub>(method, self, arguments, nullptr);
         return 0;
     } else if constexpr (std::is_same_v<Result, AnAddress>) {
         void* address = nullptr;
-        method.Invoke(self, arguments, &address);
-        Push(lua, type, address);
+        Invoke<Stub>(method, self, arguments, &address);
+        Push(lua, resultType(), address);
         return 1;
     } else if constexpr (std::is_same_v<Result, AValue>) {
+        const Type& type = resultType();
         Slot value;
-        method.Invoke(self, arguments, value.Emplace(type));
+        Invoke<Stub>(method, self, arguments, value.Emplace(type));
         Push(lua, type, value.Address());
         return 1;
     } else {
         Result value{};
-        method.Invoke(self, arguments, &value);
+        Invoke<Stub>(method, self, arguments, &value);
         if constexpr (std::is_same_v<Result, bool>) {
             lua_pushboolean(lua, value);
         } else {
@@ -220,30 +253,77 @@ int CallAndPush(lua_State* lua, const Method& method, void* self, void** argumen
     }
 }
 
+/// The typed call that a method's `LuaEntry` makes, shared by the methods of one signature.
 template <class Result, class... Forms>
 int Call(lua_State* lua, const Method& method, int first) {
     void* self = nullptr;
     const int position = TakeCallee(lua, method, first, sizeof...(Forms), self);
     Arguments<std::index_sequence_for<Forms...>, Forms...> arguments;
     void* addresses[sizeof...(Forms) + 1];
-    if (position == 0 || !arguments.Take(lua, position, method.Parameters(), addresses)) {
+    const auto parameters = method.Parameters();
+    const auto typeAt = [parameters](std::size_t index) -> const Type& { return *parameters[index].type; };
+    if (position == 0 || !arguments.Take(lua, position, typeAt, addresses)) {
         return Declined;
     }
-    return CallAndPush<Result>(lua, method, self, addresses);
+    return CallAndPush<void, Result>(lua, &method, self, addresses,
+                                     [&method]() -> const Type& { return *method.Result().type; });
+}
+
+/// The whole C function of one method of `Class`, whose stub has the type `Stub`: it knows its types, takes
+/// its object and calls the stub directly, and reads its upvalues only to hand a call that it declines on.
+template <class Stub, class Class, bool IsStatic, class Result, class... Parameters>
+int Function(lua_State* lua) {
+    return Protect(lua, [lua] {
+        constexpr int self = IsStatic ? 0 : 1;
+        void* object = nullptr;
+        Arguments<std::index_sequence_for<Parameters...>, ParameterForm<Parameters>...> arguments;
+        void* addresses[sizeof...(Parameters) + 1];
+        const auto typeAt = [](std::size_t index) -> const Type& {
+            const Type* const types[] = {&TypeOf<std::remove_cvref_t<Parameters>>()..., nullptr};
+            return *types[index];
+        };
+        const bool isPlain = lua_gettop(lua) == self + static_cast<int>(sizeof...(Parameters)) &&
+                             (IsStatic || (object = TakeSelf<Class>(lua, 1))) &&
+                             arguments.Take(lua, 1 + self, typeAt, addresses);
+        if (!isPlain) {
+            return lua_tocfunction(lua, lua_upvalueindex(2))(lua);
+        }
+        return CallAndPush<Stub, ResultForm<Result>>(lua, nullptr, object, addresses, []() -> const Type& {
+            return TypeOf<std::remove_cvref_t<Result>>();
+        });
+    });
 }
 
 } // namespace Typed
 
-/// The typed call for a signature, the result first, or null where the general path is needed.
+/// Whether a typed call can take a method of this signature, the result first.
+template <class Result, class... Parameters>
+constexpr bool IsTyped() {
+    using namespace Typed;
+    return !(std::is_void_v<ResultForm<Result>> && !std::is_void_v<Result>) &&
+           !(std::is_void_v<ParameterForm<Parameters>> || ...);
+}
+
+/// The typed call for a signature, the result first, or null where the general path is needed. The methods of
+/// one signature share it.
 template <class Result, class... Parameters>
 constexpr Method::LuaEntry TypedEntry() {
-    using namespace Typed;
-    if constexpr (std::is_void_v<ResultForm<Result>> && !std::is_void_v<Result>) {
-        return nullptr;
-    } else if constexpr ((std::is_void_v<ParameterForm<Parameters>> || ...)) {
-        return nullptr;
+    if constexpr (IsTyped<Result, Parameters...>()) {
+        return &Typed::Call<Typed::ResultForm<Result>, Typed::ParameterForm<Parameters>...>;
     } else {
-        return &Call<ResultForm<Result>, ParameterForm<Parameters>...>;
+        return nullptr;
+    }
+}
+
+/// Both typed calls of a method of `Class` whose stub has the type `Stub`: the shared entry, and a C function
+/// of its own that calls the stub directly.
+template <class Stub, class Class, bool IsStatic, class Result, class... Parameters>
+constexpr Method::LuaCalls TypedCalls() {
+    if constexpr (IsTyped<Result, Parameters...>()) {
+        return {TypedEntry<Result, Parameters...>(),
+                &Typed::Function<Stub, Class, IsStatic, Result, Parameters...>};
+    } else {
+        return {};
     }
 }
 

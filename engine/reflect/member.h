@@ -21,6 +21,14 @@ public:
     /// its general path. The object, for a method that takes one, is at `first`, and the arguments follow it.
     /// Answers how many values it pushed, or a negative number to leave the call to the general path.
     using LuaEntry = int (*)(lua_State* lua, const Method& method, int first);
+    /// A whole C function for calls of this method alone, with the object, if any, at position 1. It is
+    /// pushed with two upvalues, which it reads only when it declines: the method or the property that it
+    /// serves, and the C function of the general path, which then takes the call.
+    using LuaFunction = int (*)(lua_State* lua);
+    struct ZQ_NATIVE LuaCalls {
+        LuaEntry entry = nullptr;
+        LuaFunction function = nullptr;
+    };
 
     static constexpr int MaxParameters = 16;
 
@@ -48,7 +56,8 @@ public:
     }
 
     /// Null when no typed call was generated for it.
-    ZQ_NATIVE LuaEntry TypedLuaEntry() const { return _luaEntry; }
+    ZQ_NATIVE LuaEntry TypedLuaEntry() const { return _lua.entry; }
+    ZQ_NATIVE LuaFunction TypedLuaFunction() const { return _lua.function; }
 
 private:
     friend class TypeBuilder;
@@ -59,7 +68,7 @@ private:
     const Type* _declaringType = nullptr;
     std::span<const Parameter> _signature;
     Stub _stub = nullptr;
-    LuaEntry _luaEntry = nullptr;
+    LuaCalls _lua;
     bool _isStatic = false;
     bool _isVariadic = false;
     bool _usesDefaults = false;

@@ -65,7 +65,7 @@ void StoreInteger(const Type& type, void* address, double number, NumberRule rul
     const TypeShape& shape = type.Shape();
     if (rule == NumberRule::Round) {
         number = std::nearbyint(number);
-        const double limit = std::ldexp(1.0, static_cast<int>(shape.size) * 8 - (shape.isSigned ? 1 : 0));
+        const double limit = IntegerLimit(shape.size, shape.isSigned);
         if (!(number >= (shape.isSigned ? -limit : 0.0) && number < limit)) {
             throw RangeError("The value is too large or too small for " + type.FullName() + ".");
         }

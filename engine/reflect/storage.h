@@ -41,6 +41,12 @@ inline std::int64_t TruncateForWidth(double number, bool isSigned) {
                                    : TruncateTo<std::int64_t>(number);
 }
 
+/// The magnitude that an integer of this many bytes stays below: 2 to the power of its value bits.
+constexpr double IntegerLimit(std::size_t size, bool isSigned) {
+    const int bits = static_cast<int>(size) * 8 - (isSigned ? 1 : 0);
+    return bits < 64 ? static_cast<double>(std::uint64_t{1} << bits) : 18446744073709551616.0;
+}
+
 /// For integer and enumeration types of any width.
 std::int64_t LoadInteger(const Type& type, const void* address);
 void StoreInteger(const Type& type, void* address, std::int64_t number);

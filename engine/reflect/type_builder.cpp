@@ -18,13 +18,13 @@ Member& TypeBuilder::FindOrAdd(MemberKind kind, std::string_view name, unsigned 
 }
 
 Ref<Method> TypeBuilder::MakeMethod(std::string_view name, unsigned flags, Signature signature,
-                                    Method::Stub stub, Method::LuaEntry luaEntry) const {
+                                    Method::Stub stub, Method::LuaCalls lua) const {
     Ref<Method> method = Own(new Method);
     method->_name = name;
     method->_declaringType = &_type;
     method->_signature = signature;
     method->_stub = stub;
-    method->_luaEntry = luaEntry;
+    method->_lua = lua;
     method->_isStatic = flags & Static;
     method->_usesDefaults = flags & UsesDefaults;
     method->_isVariadic = signature.size() > 1 && signature.back().type->Shape().isVariadic;
@@ -32,15 +32,15 @@ Ref<Method> TypeBuilder::MakeMethod(std::string_view name, unsigned flags, Signa
 }
 
 void TypeBuilder::AddOverload(MemberKind kind, std::string_view name, unsigned flags, Signature signature,
-                              Method::Stub stub, Method::LuaEntry luaEntry) {
-    FindOrAdd(kind, name, flags)._overloads.push_back(MakeMethod(name, flags, signature, stub, luaEntry));
+                              Method::Stub stub, Method::LuaCalls lua) {
+    FindOrAdd(kind, name, flags)._overloads.push_back(MakeMethod(name, flags, signature, stub, lua));
 }
 
 void TypeBuilder::AddAccessor(std::string_view name, unsigned flags, Signature signature, Method::Stub stub,
-                              Method::LuaEntry luaEntry) {
+                              Method::LuaCalls lua) {
     Member& property = FindOrAdd(MemberKind::Property, name, flags);
     const bool isGetter = signature.size() == 1;
-    (isGetter ? property._getter : property._setter) = MakeMethod(name, flags, signature, stub, luaEntry);
+    (isGetter ? property._getter : property._setter) = MakeMethod(name, flags, signature, stub, lua);
     if (isGetter || !property._getter) {
         property._valueType = signature.back().type;
     }

@@ -38,18 +38,18 @@ public:
                 [](void*, void** arguments, void* result) {
                     Construct<T, Parameters...>(arguments, result, std::index_sequence_for<Parameters...>());
                 },
-                luaEntry);
+                {luaEntry});
         }
     }
 
     void AddMethod(std::string_view name, unsigned flags, Signature signature, Method::Stub stub,
-                   Method::LuaEntry luaEntry = nullptr) {
-        AddOverload(MemberKind::Method, name, flags, signature, stub, luaEntry);
+                   Method::LuaCalls lua = {}) {
+        AddOverload(MemberKind::Method, name, flags, signature, stub, lua);
     }
 
     /// A getter when the signature has no parameter, else a setter.
     void AddAccessor(std::string_view name, unsigned flags, Signature signature, Method::Stub stub,
-                     Method::LuaEntry luaEntry = nullptr);
+                     Method::LuaCalls lua = {});
     void AddField(std::string_view name, unsigned flags, const Type& type, Member::Locator locate);
     void AddNestedType(std::string_view name, const Type& type);
     void SetEnumEntries(std::initializer_list<EnumEntry> entries);
@@ -97,9 +97,9 @@ private:
 
     Member& FindOrAdd(MemberKind kind, std::string_view name, unsigned flags);
     Ref<Method> MakeMethod(std::string_view name, unsigned flags, Signature signature, Method::Stub stub,
-                           Method::LuaEntry luaEntry) const;
+                           Method::LuaCalls lua) const;
     void AddOverload(MemberKind kind, std::string_view name, unsigned flags, Signature signature,
-                     Method::Stub stub, Method::LuaEntry luaEntry);
+                     Method::Stub stub, Method::LuaCalls lua);
 
     const Type& _type;
 };

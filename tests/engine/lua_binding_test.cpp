@@ -118,6 +118,8 @@ TEST_F(LuaBindingTest, MisuseIsALuaErrorThatSaysWhatIsWrong) {
         {"gadget:Describe(true)", "invalid arguments to method: Testing.Gadget.Describe"},
         {"Engine.Vector3.New(1)", "invalid arguments to ctor method: Engine.Vector3.New"},
         {"return Testing.Gadget.Speed", "attempt to index Speed on a nil value"},
+        {"gadget.Speed = {}", "bad argument #2 (number expected, got table)"},
+        {"gadget:Add(1, 2)", "no overload for method takes '3' arguments"},
         {"gadget.Rang = print", "The event 'Testing.Gadget.Rang' can only appear on the left hand side"},
         {"gadget.InstanceId = 1", "InstanceId is read-only"},
         {"gadget.Sped = 1", "Testing.Gadget.Sped is not a variable"},

@@ -57,10 +57,16 @@ std::string WriteMember(const MemberModel& member) {
         return fmt::format("{{\"{}\", static_cast<std::int64_t>(T::{})}},", member.scriptName,
                            member.cppName);
     default:
+        // The typed calls take the stub's type, so that they call the member directly.
         const std::string signature = TypeList(member.type, member.parameters);
-        return fmt::format("type.{}(\"{}\", {}, D::SignatureOf<{}>(), {}, L::TypedEntry<{}>());",
-                           member.kind == MemberModel::Accessor ? "AddAccessor" : "AddMethod",
-                           member.scriptName, FlagsOf(member), signature, Stub(member), signature);
+        return fmt::format("{{\n"
+                           "        const auto stub = {};\n"
+                           "        type.{}(\"{}\", {}, D::SignatureOf<{}>(), stub,\n"
+                           "            L::TypedCalls<decltype(stub), T, {}, {}>());\n"
+                           "    }}",
+                           Stub(member), member.kind == MemberModel::Accessor ? "AddAccessor" : "AddMethod",
+                           member.scriptName, FlagsOf(member), signature, member.flags.contains("Static"),
+                           signature);
     }
 }
 

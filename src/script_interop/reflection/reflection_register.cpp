@@ -3,6 +3,7 @@
 #include "core/log/diagnostic.h"
 #include "lua/lua_members.h"
 #include "lua/lua_stack.h"
+#include "lua/typed_call.h"
 #include "reflect/storage.h"
 #include "runtime/console.h"
 #include "runtime/format.h"
@@ -74,6 +75,33 @@ bool HasKindOf(const Value& value, const Type& type) {
 std::unordered_map<const LuaState*, std::unordered_set<const Type*>>& WarnedTypes() {
     static std::unordered_map<const LuaState*, std::unordered_set<const Type*>> warned;
     return warned;
+}
+
+/// Whether a typed call would read these arguments as reflection does: numbers given for integers already
+/// whole and in range, where rounding changes nothing, and no nil, which reflection converts in its own way.
+bool ReadsAlike(lua_State* lua, std::span<const Parameter> parameters, int first) {
+    for (std::size_t i = 0; i < parameters.size(); ++i) {
+        const int position = first + static_cast<int>(i);
+        const Type& type = *parameters[i].type;
+        if (lua_isnil(lua, position)) {
+            return false;
+        }
+        if (type.Kind() != TypeKind::Integer) {
+            continue;
+        }
+        const double number = lua_tonumber(lua, position);
+        const TypeShape& shape = type.Shape();
+        const double limit = IntegerLimit(shape.size, shape.isSigned);
+        if (number != std::trunc(number) || !(number >= (shape.isSigned ? -limit : 0.0) && number < limit)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// The member ran and failed, perhaps halfway: no other form runs, and the script gets its reason.
+[[noreturn]] void ThrowMemberFailure(const std::string& title, const std::exception& exception) {
+    throw InvalidOperationError("dynamicCallMember " + title + ": " + exception.what());
 }
 
 bool IsNumeric(const Type& type) {
@@ -291,6 +319,18 @@ int ReflectionRegister::dynamicCallSingle(lua_State* lua, const MethodCache& cac
     void* self =
         cache.pBase == 1 ? Lua::ReadObject(lua, basePosition + 1, method.DeclaringType(), true) : nullptr;
 
+    // Where the arguments are plain, the typed call takes the form, and else declines before it runs
+    // anything.
+    if (ReadsAlike(lua, parameters, basePosition + cache.pBase + 1)) {
+        try {
+            if (const int count = Lua::TryTypedCall(lua, &method, basePosition + 1); count != Lua::Declined) {
+                return count;
+            }
+        } catch (const std::exception& exception) {
+            ThrowMemberFailure(title, exception);
+        }
+    }
+
     Slot slots[Method::MaxParameters];
     void* arguments[Method::MaxParameters];
     try {
@@ -316,8 +356,7 @@ int ReflectionRegister::dynamicCallSingle(lua_State* lua, const MethodCache& cac
             method.Invoke(self, arguments, &result);
         }
     } catch (const std::exception& exception) {
-        // The member ran and failed, perhaps halfway: no other form runs, and the script gets its reason.
-        throw InvalidOperationError("dynamicCallMember " + title + ": " + exception.what());
+        ThrowMemberFailure(title, exception);
     }
     const int top = lua_gettop(lua);
     if (cache.returnValue) {

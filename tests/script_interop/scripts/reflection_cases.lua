@@ -47,6 +47,8 @@ function cases.NumbersAreRoundedHalfToEven()
     local tool = Testing.Reflected.Tool.New()
     assert(tool:Identity(2.5) == 2 and tool:Identity(3.5) == 4 and tool:Identity(-0.5) == 0)
     fails("dynamicCallMember invalid arguments to method:Narrow", function() tool:Narrow(70000) end)
+    fails("dynamicCallMember invalid arguments to method:Narrow", function() tool:Narrow(32768) end)
+    assert(tool:Narrow(-32768) == -32768 and tool:Narrow(32766.5) == 32766 and tool:Identity(7) == 7)
 end
 
 function cases.AFormThatFitsAndThenFailsGivesItsReasonAndNoOtherFormRuns()
