@@ -25,6 +25,7 @@ using LuaFramework::LuaBehaviourClassTool;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 class ScriptBehaviourTest : public LuaHostTest {
 protected:
@@ -195,6 +196,31 @@ TEST_F(ScriptBehaviourTest, AScriptErrorNamesItsFileAndLineAndTheFrameGoesOn) {
     RunFrames(2);
     EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Faulty.lua:7: first frame fails")));
     EXPECT_THAT(TakeEvents(), ElementsAre("Faulty tick 1", "Faulty tick 2"));
+}
+
+TEST_F(ScriptBehaviourTest, APerFrameCallFollowsItsBinderThroughDisablingDestroyingAndARestart) {
+    ASSERT_TRUE(Boot());
+    const Ref<SceneObject> first = New<SceneObject>("First");
+    const Ref<SceneObject> second = New<SceneObject>("Second");
+    const Ref<ScriptBehaviourBinder> binder = LuaBehaviourClassTool::SuperLuaBehaviour(first, "Relay");
+    LuaBehaviourClassTool::SuperLuaBehaviour(second, "Relay");
+    RunFrames(1);
+    EXPECT_THAT(TakeEvents(), ElementsAre("tick First", "tick Second"));
+    binder->SetEnabled(false);
+    RunFrames(1);
+    EXPECT_THAT(TakeEvents(), ElementsAre("tick Second"));
+    binder->SetEnabled(true);
+    RunFrames(1);
+    EXPECT_THAT(TakeEvents(), ElementsAre("tick First", "tick Second"));
+    EngineObject::DestroyImmediate(second);
+    RunFrames(1);
+    EXPECT_THAT(TakeEvents(), ElementsAre("tick First"));
+    // The old VM's instance is stale in the new one: it is not called, and nothing fails.
+    LuaFramework::ULuaManager::Clear();
+    ASSERT_TRUE(Boot());
+    RunFrames(2);
+    EXPECT_THAT(TakeEvents(), IsEmpty());
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 } // namespace

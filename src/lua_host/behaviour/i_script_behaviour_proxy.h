@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lua_host/behaviour/lua_class_func.h"
+#include "lua_host/behaviour/resolved_call.h"
 #include "runtime/value.h"
 
 namespace ZqPlugins::ScriptBinding {
@@ -26,6 +27,10 @@ public:
     /// An event that a notifier forwards, with its values; it reaches the script only while the binder is
     /// enabled.
     virtual void Raise(LuaFramework::LuaClassFunc kind, const Engine::Params<Engine::Value>& arguments) = 0;
+
+    /// What `Raise` of the kind without values calls, for the binder's current script version; version 0
+    /// when there is nothing to call, or when the kind reaches the script some other way.
+    ZQ_NATIVE virtual LuaFramework::ResolvedCall Resolve(LuaFramework::LuaClassFunc kind) = 0;
 };
 
 } // namespace ZqPlugins::ScriptBinding

@@ -80,6 +80,7 @@ void LuaBehaviourProxy::checkLuaClass() {
 void LuaBehaviourProxy::loadClass() {
     const std::string name = luaName();
     _luaClass = name.empty() ? nullptr : ULuaManager::instance()->LoadLuaBehaviourClass(name);
+    ScriptChanged();
 }
 
 bool LuaBehaviourProxy::IsAssetObject() const {
@@ -120,7 +121,7 @@ void LuaBehaviourProxy::checkLuaInstance() {
     if (HasInstance() || !_luaClass || !mayMake) {
         return;
     }
-    _luaInstance = _luaClass->New();
+    SetInstance(_luaClass->New());
     if (!HasInstance()) {
         return;
     }
@@ -144,6 +145,17 @@ void LuaBehaviourProxy::checkLuaInstance() {
         arguments.push_back(ConvertBindObject(item.obj));
     }
     init->Invoke(arguments);
+}
+
+void LuaBehaviourProxy::SetInstance(Ref<LuaTable> instance) {
+    _luaInstance = std::move(instance);
+    ScriptChanged();
+}
+
+void LuaBehaviourProxy::ScriptChanged() const {
+    if (Binder* owner = _binder.Get()) {
+        owner->ScriptChanged();
+    }
 }
 
 void LuaBehaviourProxy::registObjectEvent() {
@@ -212,7 +224,7 @@ void LuaBehaviourProxy::OnTeardown() {
     if (HasInstance()) {
         _luaInstance->Dispose();
     }
-    _luaInstance = nullptr;
+    SetInstance(nullptr);
     isAwaked = false;
     for (const std::string& failure : failures) {
         ReportFailure(luaName() + " teardown failed: " + failure);
@@ -236,6 +248,19 @@ void LuaBehaviourProxy::Raise(LuaClassFunc kind, const Params<Value>& arguments)
         return forceDispacthEvent(kind);
     }
     tryBeginCall(kind, arguments);
+}
+
+ResolvedCall LuaBehaviourProxy::Resolve(LuaClassFunc kind) {
+    const Binder* owner = _binder.Get();
+    LuaState* state = HasInstance() ? _luaInstance->State() : nullptr;
+    if (!owner || !state || IsAlwaysDelivered(kind) || !_luaClass || _luaClass->hasError()) {
+        return {};
+    }
+    const Ref<LuaFunction>& function = _luaClass->GetFunc(kind);
+    if (!function || function->State() != state) {
+        return {};
+    }
+    return {owner->scriptVersion(), kind, state, function->Reference(), _luaInstance->Reference()};
 }
 
 void LuaBehaviourProxy::forceDispacthEvent(LuaClassFunc kind) {

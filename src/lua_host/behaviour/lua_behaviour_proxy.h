@@ -49,6 +49,7 @@ public:
     void OnPooledGet() override;
     void OnPooledRelease() override;
     void Raise(LuaClassFunc kind, const Engine::Params<Engine::Value>& arguments) override;
+    ZQ_NATIVE ResolvedCall Resolve(LuaClassFunc kind) override;
 
     /// The value of binding `index`: another behaviour's instance, a list, or the object.
     Engine::Value GetBindObject(int index);
@@ -78,6 +79,8 @@ private:
     /// Lists of a binding become tables; one that holds itself is refused.
     Engine::Value ConvertBindObject(const Engine::Ref<Engine::EngineObject>& object, int depth = 0) const;
     void registObjectEvent();
+    void SetInstance(Engine::Ref<Engine::LuaTable> instance);
+    void ScriptChanged() const;
 
     Engine::Weak<Binder> _binder;
     Engine::Ref<LuaBehaviourClassCache> _luaClass;

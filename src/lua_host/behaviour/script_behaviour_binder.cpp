@@ -9,8 +9,14 @@ using namespace Engine;
 const Ref<IScriptBehaviourProxy>& ScriptBehaviourBinder::proxy() {
     if (!_proxy && proxyCreator) {
         _proxy = proxyCreator(Ref<ScriptBehaviourBinder>(this));
+        ScriptChanged();
     }
     return _proxy;
+}
+
+void ScriptBehaviourBinder::ScriptChanged() {
+    static std::uint64_t last = 0;
+    _scriptVersion = ++last;
 }
 
 void ScriptBehaviourBinder::OnCreate() {
@@ -39,6 +45,7 @@ void ScriptBehaviourBinder::OnDeactivate() {
 
 void ScriptBehaviourBinder::OnTeardown() {
     if (const Ref<IScriptBehaviourProxy> script = std::exchange(_proxy, nullptr)) {
+        ScriptChanged();
         Guarded([&] { script->OnTeardown(); });
     }
     ZqBehaviour::OnTeardown();

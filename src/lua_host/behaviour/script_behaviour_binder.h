@@ -32,6 +32,10 @@ public:
     ZQ_PROPERTY const Engine::Ref<IScriptBehaviourProxy>& proxy();
     ZQ_PROPERTY int ReleaseFrame() const { return 0; }
 
+    /// Unique to what its script side would call: it changes with the proxy, the instance or the class.
+    std::uint64_t scriptVersion() const { return _scriptVersion; }
+    void ScriptChanged();
+
     std::string ToString() const override { return scriptName; }
 
     void OnPooledAlloc(const Engine::Ref<Engine::Component>& spawner) override;
@@ -48,6 +52,7 @@ protected:
 
 private:
     Engine::Ref<IScriptBehaviourProxy> _proxy;
+    std::uint64_t _scriptVersion = 0;
 };
 
 /// Holds the objects of one list binding.

@@ -13,9 +13,23 @@ void EventNotifier::Forward(LuaFramework::LuaClassFunc kind,
     }
 }
 
-void EventNotifier::Forward(LuaFramework::LuaClassFunc kind) const {
-    static const Engine::Params<Engine::Value> none;
-    Forward(kind, none);
+void EventNotifier::Forward(LuaFramework::LuaClassFunc kind) {
+    ScriptBehaviourBinder* owner = binder.Get();
+    if (!owner) {
+        return;
+    }
+    if (!_resolved.Matches(kind, owner->scriptVersion())) {
+        const Engine::Ref<IScriptBehaviourProxy>& proxy = owner->proxy();
+        _resolved = proxy ? proxy->Resolve(kind) : LuaFramework::ResolvedCall();
+        if (_resolved.version == 0) {
+            // The proxy's own path reports what keeps the call from being made.
+            static const Engine::Params<Engine::Value> none;
+            return Forward(kind, none);
+        }
+    }
+    if (owner->Enabled()) {
+        _resolved.Run();
+    }
 }
 
 } // namespace ZqPlugins::ScriptBinding

@@ -14,7 +14,11 @@ public:
 protected:
     /// Drops the event when the binder is gone.
     void Forward(LuaFramework::LuaClassFunc kind, const Engine::Params<Engine::Value>& arguments) const;
-    void Forward(LuaFramework::LuaClassFunc kind) const;
+    /// Keeps what it calls while the binder's script version stays, since most such events come every frame.
+    void Forward(LuaFramework::LuaClassFunc kind);
+
+private:
+    LuaFramework::ResolvedCall _resolved;
 };
 
 } // namespace ZqPlugins::ScriptBinding

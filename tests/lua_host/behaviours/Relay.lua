@@ -1,0 +1,3 @@
+local Relay = behaviour("Relay")
+function Relay:Tick() Note("tick " .. self.gameObject.Name) end
+return Relay
