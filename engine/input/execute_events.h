@@ -13,13 +13,20 @@ class ExecuteEvents {
 public:
     template <class Handler, class Data>
     static bool Execute(const Ref<SceneObject>& target, Data& data, void (Handler::*method)(Data&)) {
+        return Execute(target, data, method, [](const Component&) { return false; });
+    }
+
+    /// As above, leaving out the components that `skip` answers true for.
+    template <class Handler, class Data, class Skip>
+    static bool Execute(const Ref<SceneObject>& target, Data& data, void (Handler::*method)(Data&),
+                        Skip skip) {
         if (!target || !target->ActiveInHierarchy()) {
             return false;
         }
         bool isHandled = false;
         for (const Ref<Component>& component : std::vector(target->Components())) {
             auto* handler = dynamic_cast<Handler*>(component.Get());
-            if (!handler || !IsLive(*component)) {
+            if (!handler || !IsLive(*component) || skip(*component)) {
                 continue;
             }
             isHandled = true;

@@ -4,12 +4,24 @@
 #include "input/event_system.h"
 #include "render/drawing_fixture.h"
 #include "ui/lists/list_item_behaviour.h"
+#include "ui/lists/touch_scroll.h"
 
 namespace Testing {
 namespace {
 
 using namespace Engine;
 using namespace ZqFrame;
+
+/// A scroll view that counts the drag steps that reach it.
+class CountingScrollRect : public ScrollRect {
+public:
+    int drags = 0;
+
+    void OnDrag(PointerEventData& eventData) override {
+        ++drags;
+        ScrollRect::OnDrag(eventData);
+    }
+};
 
 /// A 100 by 100 scroll view at the screen's lower left over content 400 high, whose top cell of 100 by 100
 /// carries a colour-tint button and the behaviour, under a real event system fed with mouse events.
@@ -20,7 +32,7 @@ protected:
         const Ref<Canvas> canvas = MakeOverlay();
         canvas->sceneObject().AddComponent<GraphicRaycaster>();
         const Ref<Image> view = MakeImage(canvas->transform(), {0, 0}, {100, 100}, Color::White());
-        scroll = view->sceneObject().AddComponent<ScrollRect>();
+        scroll = view->sceneObject().AddComponent<CountingScrollRect>();
         scroll->SetHorizontal(false);
         content = MakeImage(view->transform(), {0, -300}, {100, 400}, Color::Blue())->rectTransform();
         scroll->SetContent(content);
@@ -36,7 +48,7 @@ protected:
     float PressedGrey() const { return button->Colors().pressedColor.r; }
     float Top() const { return content->AnchoredPosition().y; }
 
-    Ref<ScrollRect> scroll;
+    Ref<CountingScrollRect> scroll;
     Ref<RectTransform> content;
     Ref<SceneObject> cell;
     Ref<Button> button;
@@ -109,6 +121,27 @@ TEST_F(ListItemBehaviourTest, ADragThroughTheCellScrollsTheListAndReportsToTheBa
     ASSERT_GE(heard.size(), 3u);
     EXPECT_EQ(heard.front(), "begin");
     EXPECT_EQ(heard.back(), "end");
+}
+
+TEST_F(ListItemBehaviourTest, UnderATouchLayerEachDragStepReachesTheScrollViewOnce) {
+    const Ref<Canvas> canvas = scroll->GetComponentInParent<Canvas>();
+    const Ref<Image> layer = MakeImage(canvas->transform(), {0, 0}, {100, 100}, Color(0, 0, 0, 0));
+    int layerDrags = 0;
+    layer->sceneObject().AddComponent<TouchScroll>()->onDragAction = [&](Ref<PointerEventData>) {
+        ++layerDrags;
+    };
+    int cellDrags = 0;
+    item->OnItemDrag += [&](Ref<SceneObject>, Ref<PointerEventData>) { ++cellDrags; };
+
+    Press({50, 20});
+    for (int step = 1; step <= 5; ++step) {
+        MoveTo({50, 20 + static_cast<float>(step) * 12});
+    }
+    Release();
+    EXPECT_GT(layerDrags, 2);
+    EXPECT_EQ(cellDrags, layerDrags);
+    EXPECT_EQ(scroll->drags, layerDrags) << "the cell and the layer share one hand-on of each step";
+    EXPECT_GT(Top(), -270) << "the list still follows the drag";
 }
 
 TEST_F(ListItemBehaviourTest, APressStopsTheGlideAndAReleaseAfterADragDoublesIt) {

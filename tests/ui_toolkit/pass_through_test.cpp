@@ -5,6 +5,7 @@
 #include "ui/input/drag_threshold_fix.h"
 #include "ui/input/event_permeate.h"
 #include "ui/input/no_block_click_handler.h"
+#include "ui/lists/touch_scroll.h"
 #include "ui_toolkit/event_recorder.h"
 
 #include <limits>
@@ -62,6 +63,15 @@ TEST_F(PassThroughTest, ATapInTheSpotlightReachesItsTargetAndOneElsewhereNothing
 
     RunFrames(60);
     EXPECT_NEAR(material->GetFloat("_Silder"), permeate->diameter, 0.5f) << "the hole shrank onto the target";
+}
+
+TEST_F(PassThroughTest, UnderATouchLayerATapInTheSpotlightReachesItsTargetOnce) {
+    const Ref<Image> spotlight = MakeImage(canvas->transform(), {0, 0}, {200, 200}, Color(0, 0, 0, 0.5f));
+    spotlight->sceneObject().AddComponent<EventPermeate>()->target = target;
+    const Ref<Image> layer = MakeImage(canvas->transform(), {0, 0}, {200, 200}, Color(0, 0, 0, 0));
+    layer->sceneObject().AddComponent<TouchScroll>();
+    Tap({45, 45});
+    EXPECT_EQ(targetEvents->Events, (std::vector<std::string>{"down", "up", "submit", "click"}));
 }
 
 TEST_F(PassThroughTest, QuickTapsCountWithoutBeingTakenFromTheUiBelow) {

@@ -3,6 +3,7 @@
 #include "scene/time.h"
 #include "ui/base/click_gesture.h"
 #include "ui/base/ui_event_listener_mgr.h"
+#include "ui/input/event_relay.h"
 
 namespace ZqFrame {
 
@@ -40,16 +41,13 @@ void PointerClickListener::OnPointerClick(Engine::PointerEventData& eventData) {
 void PointerClickListener::OnBeginDrag(Engine::PointerEventData& eventData) {
     _isDrag = true;
     _isOutLimit = false;
-    if (const Engine::Ref<Engine::ScrollRect> scroll = _scrollRect.Lock()) {
-        scroll->OnBeginDrag(eventData);
-    }
+    EventRelay(sceneObject())
+        .HandOnTo(_scrollRect.Lock(), eventData, &Engine::IBeginDragHandler::OnBeginDrag);
     _beginDragPointer = eventData.position;
 }
 
 void PointerClickListener::OnDrag(Engine::PointerEventData& eventData) {
-    if (const Engine::Ref<Engine::ScrollRect> scroll = _scrollRect.Lock()) {
-        scroll->OnDrag(eventData);
-    }
+    EventRelay(sceneObject()).HandOnTo(_scrollRect.Lock(), eventData, &Engine::IDragHandler::OnDrag);
     if (!_isOutLimit &&
         LeftClickLimit(_beginDragPointer, eventData.position, {_screenWidth, _screenHeight})) {
         _isOutLimit = true;
@@ -59,9 +57,7 @@ void PointerClickListener::OnDrag(Engine::PointerEventData& eventData) {
 
 void PointerClickListener::OnEndDrag(Engine::PointerEventData& eventData) {
     const Engine::Ref<PointerClickListener> keepAlive(this);
-    if (const Engine::Ref<Engine::ScrollRect> scroll = _scrollRect.Lock()) {
-        scroll->OnEndDrag(eventData);
-    }
+    EventRelay(sceneObject()).HandOnTo(_scrollRect.Lock(), eventData, &Engine::IEndDragHandler::OnEndDrag);
     if (StillAClick() && !_isOutLimit) {
         NotifyEventCBFunc(&eventData);
     }

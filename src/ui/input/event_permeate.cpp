@@ -9,6 +9,7 @@
 #include "math/mathf.h"
 #include "scene/scene_object.h"
 #include "scene/time.h"
+#include "ui/input/event_relay.h"
 
 #include <algorithm>
 #include <cmath>
@@ -99,20 +100,24 @@ void EventPermeate::PassEvent(Engine::PointerEventData& eventData, Handler handl
     if (found == results.end()) {
         return;
     }
-    switch (handler) {
-    case Handler::PointerDown:
-        Engine::ExecuteEvents::Execute(aim, eventData, &Engine::IPointerDownHandler::OnPointerDown);
-        break;
-    case Handler::PointerUp:
-        Engine::ExecuteEvents::Execute(aim, eventData, &Engine::IPointerUpHandler::OnPointerUp);
-        break;
-    case Handler::Submit: {
+    // A submit is no pointer event that another relay hands on, so it goes to the target as it stands.
+    if (handler == Handler::Submit) {
         Engine::BaseEventData& base = eventData;
         Engine::ExecuteEvents::Execute(aim, base, &Engine::ISubmitHandler::OnSubmit);
-        break;
+        return;
     }
+    EventRelay relay(sceneObject());
+    switch (handler) {
+    case Handler::PointerDown:
+        relay.HandOn(aim, eventData, &Engine::IPointerDownHandler::OnPointerDown);
+        break;
+    case Handler::PointerUp:
+        relay.HandOn(aim, eventData, &Engine::IPointerUpHandler::OnPointerUp);
+        break;
     case Handler::Click:
-        Engine::ExecuteEvents::Execute(aim, eventData, &Engine::IPointerClickHandler::OnPointerClick);
+        relay.HandOn(aim, eventData, &Engine::IPointerClickHandler::OnPointerClick);
+        break;
+    case Handler::Submit:
         break;
     }
 }

@@ -6,16 +6,20 @@ namespace ZqFrame {
 
 namespace {
 
-/// The objects reached in the hand-on under way, held until it ends. The event system runs on the main
-/// thread only.
-std::vector<Engine::Ref<Engine::SceneObject>>& Reached() {
-    static std::vector<Engine::Ref<Engine::SceneObject>> reached;
+/// The objects and components reached in the hand-on under way, held until it ends. The event system runs
+/// on the main thread only.
+std::vector<Engine::Ref<Engine::SceneMember>>& Reached() {
+    static std::vector<Engine::Ref<Engine::SceneMember>> reached;
     return reached;
 }
 
 bool& IsOpen() {
     static bool isOpen = false;
     return isOpen;
+}
+
+bool Holds(const Engine::SceneMember& member) {
+    return std::ranges::any_of(Reached(), [&](const auto& other) { return other.Get() == &member; });
 }
 
 } // namespace
@@ -32,12 +36,23 @@ EventRelay::~EventRelay() {
     }
 }
 
+bool EventRelay::HadAlone(const Engine::Component& component) {
+    return Holds(component);
+}
+
 bool EventRelay::Reach(const Engine::Ref<Engine::SceneObject>& object) {
-    std::vector<Engine::Ref<Engine::SceneObject>>& reached = Reached();
-    if (std::ranges::any_of(reached, [&](const auto& other) { return other.Get() == object.Get(); })) {
+    if (Holds(*object)) {
         return false;
     }
-    reached.push_back(object);
+    Reached().push_back(object);
+    return true;
+}
+
+bool EventRelay::Reach(const Engine::Ref<Engine::Component>& component) {
+    if (Holds(*component) || Holds(component->sceneObject())) {
+        return false;
+    }
+    Reached().push_back(component);
     return true;
 }
 

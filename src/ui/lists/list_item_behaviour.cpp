@@ -3,6 +3,7 @@
 #include "scene/time.h"
 #include "ui/base/click_gesture.h"
 #include "ui/base/ui_event_listener_mgr.h"
+#include "ui/input/event_relay.h"
 
 namespace ZqFrame {
 
@@ -56,9 +57,8 @@ void ListItemBehaviour::OnBeginDrag(Engine::PointerEventData& eventData) {
     _isOutLimit = false;
     _beginDragPointer = eventData.position;
     OnItemBeginDrag(cell, &eventData);
-    if (const Engine::Ref<Engine::ScrollRect> scroll = _scrollView.Lock()) {
-        scroll->OnBeginDrag(eventData);
-    }
+    EventRelay(sceneObject())
+        .HandOnTo(_scrollView.Lock(), eventData, &Engine::IBeginDragHandler::OnBeginDrag);
     if (const Engine::Ref<ListItemBehaviour> background = Background()) {
         background->OnItemBeginDrag(cell, &eventData);
     }
@@ -68,9 +68,7 @@ void ListItemBehaviour::OnDrag(Engine::PointerEventData& eventData) {
     const Engine::Ref<ListItemBehaviour> keepAlive(this);
     const Engine::Ref<Engine::SceneObject> cell(&sceneObject());
     _pointerEvent = &eventData;
-    if (const Engine::Ref<Engine::ScrollRect> scroll = _scrollView.Lock()) {
-        scroll->OnDrag(eventData);
-    }
+    EventRelay(sceneObject()).HandOnTo(_scrollView.Lock(), eventData, &Engine::IDragHandler::OnDrag);
     if (!_isOutLimit &&
         LeftClickLimit(_beginDragPointer, eventData.position, {_screenWidth, _screenHeight})) {
         _isOutLimit = true;
@@ -87,8 +85,11 @@ void ListItemBehaviour::OnEndDrag(Engine::PointerEventData& eventData) {
     const Engine::Ref<Engine::SceneObject> cell(&sceneObject());
     _pointerEvent = &eventData;
     if (const Engine::Ref<Engine::ScrollRect> scroll = _scrollView.Lock()) {
-        scroll->SetVelocity(scroll->Velocity() * 2.0f);
-        scroll->OnEndDrag(eventData);
+        EventRelay relay(sceneObject());
+        if (relay.Reach(Engine::Ref<Engine::Component>(scroll))) {
+            scroll->SetVelocity(scroll->Velocity() * 2.0f);
+            scroll->OnEndDrag(eventData);
+        }
     }
     if (StillAClick() && !_isOutLimit && OnItemPointerClick) {
         OnItemPointerClick(&eventData);

@@ -9,6 +9,7 @@
 #include "runtime/numbers.h"
 #include "runtime/text.h"
 #include "scene/scene_object.h"
+#include "ui/input/event_relay.h"
 
 #include <algorithm>
 #include <cmath>
@@ -260,21 +261,17 @@ void HyperText::OnDrag(Engine::PointerEventData& eventData) {
             SetFocus(near);
         }
     }
-    if (const Engine::Ref<Engine::ScrollRect> scroll = Scroll.Lock()) {
-        scroll->OnDrag(eventData);
-    }
+    ZqFrame::EventRelay(sceneObject()).HandOnTo(Scroll.Lock(), eventData, &Engine::IDragHandler::OnDrag);
 }
 
 void HyperText::OnBeginDrag(Engine::PointerEventData& eventData) {
-    if (const Engine::Ref<Engine::ScrollRect> scroll = Scroll.Lock()) {
-        scroll->OnBeginDrag(eventData);
-    }
+    ZqFrame::EventRelay(sceneObject())
+        .HandOnTo(Scroll.Lock(), eventData, &Engine::IBeginDragHandler::OnBeginDrag);
 }
 
 void HyperText::OnEndDrag(Engine::PointerEventData& eventData) {
-    if (const Engine::Ref<Engine::ScrollRect> scroll = Scroll.Lock()) {
-        scroll->OnEndDrag(eventData);
-    }
+    ZqFrame::EventRelay(sceneObject())
+        .HandOnTo(Scroll.Lock(), eventData, &Engine::IEndDragHandler::OnEndDrag);
 }
 
 void HyperText::Open(const HyperTextInfo& link) {
