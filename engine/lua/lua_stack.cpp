@@ -158,6 +158,15 @@ void PushCause(lua_State* lua, const std::exception& cause) {
     LuaState::Of(lua).RememberCause(cause, lua_tostring(lua, -1));
 }
 
+int NewWeakValuesTable(lua_State* lua) {
+    lua_newtable(lua);
+    lua_newtable(lua);
+    lua_pushliteral(lua, "v");
+    lua_setfield(lua, -2, "__mode");
+    lua_setmetatable(lua, -2);
+    return luaL_ref(lua, LUA_REGISTRYINDEX);
+}
+
 void PushGuarded(lua_State* lua, lua_CFunction function) {
     lua_pushcfunction(lua, function);
     const auto run = [](lua_State* lua) {

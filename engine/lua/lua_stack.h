@@ -34,6 +34,9 @@ int Protect(lua_State* lua, Body body) {
 /// Pushes a Lua function that runs `function` under `Protect`.
 void PushGuarded(lua_State* lua, lua_CFunction function);
 
+/// A new table in the registry whose values it does not keep alive; answers its registry reference.
+int NewWeakValuesTable(lua_State* lua);
+
 /// Whether the value could be passed for a parameter of this type: the check that chooses between overloads.
 /// A number fits every numeric type, a function every callback type, a table a list or map whose entries fit,
 /// a class table a `Type`, and nil everything but a number, boolean, enumeration, record or `T&`.

@@ -25,13 +25,7 @@ void LetGo(Userdata& userdata) {
 } // namespace
 
 ObjectTranslator::ObjectTranslator(LuaState& state) : _state(state) {
-    lua_State* lua = state.Raw();
-    lua_newtable(lua);
-    lua_newtable(lua);
-    lua_pushliteral(lua, "v");
-    lua_setfield(lua, -2, "__mode");
-    lua_setmetatable(lua, -2);
-    _objects = luaL_ref(lua, LUA_REGISTRYINDEX);
+    _objects = Lua::NewWeakValuesTable(state.Raw());
 }
 
 Userdata& ObjectTranslator::PushUserdata(lua_State* lua, const Type& type, std::size_t extraSize) {

@@ -1,6 +1,7 @@
 #include "lua/record_copies.h"
 
 #include "lua/lua_members.h"
+#include "lua/lua_stack.h"
 #include "runtime/errors.h"
 
 #include <lua.hpp>
@@ -58,12 +59,7 @@ bool IsHeld(lua_State* lua, lua_Debug& frame, const void* record) {
 
 void RecordCopies::PushOwners(lua_State* lua) {
     if (_owners == 0) {
-        lua_newtable(lua);
-        lua_newtable(lua);
-        lua_pushliteral(lua, "v");
-        lua_setfield(lua, -2, "__mode");
-        lua_setmetatable(lua, -2);
-        _owners = luaL_ref(lua, LUA_REGISTRYINDEX);
+        _owners = Lua::NewWeakValuesTable(lua);
     }
     lua_rawgeti(lua, LUA_REGISTRYINDEX, _owners);
 }

@@ -2,11 +2,7 @@
 local Probe = Testing.CallbackProbe
 local cases = {}
 
-local function fails(expected, body)
-    local ok, message = pcall(body)
-    assert(not ok, "no error, expected: " .. expected)
-    assert(string.find(tostring(message), expected, 1, true), "got: " .. tostring(message))
-end
+local fails = require("case_checks").fails
 
 function cases.EachConversionIsANewCallbackOfTheSameFunction()
     local calls = 0

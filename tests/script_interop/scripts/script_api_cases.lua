@@ -1,11 +1,7 @@
 -- The modules and class tables that the binder registers, and the conventions of their members.
 local cases = {}
 
-local function fails(expected, body)
-    local ok, message = pcall(body)
-    assert(not ok, "no error, expected: " .. expected)
-    assert(string.find(tostring(message), expected, 1, true), "got: " .. tostring(message))
-end
+local fails = require("case_checks").fails
 
 function cases.EveryModuleIsAGlobalTable()
     for _, name in ipairs({ "Runtime", "Engine", "ZqFrame" }) do

@@ -1,11 +1,7 @@
 -- What a script writes through the binding reaches what it names, or is refused with a Lua error.
 local cases = {}
 
-local function fails(expected, body)
-    local ok, message = pcall(body)
-    assert(not ok, "no error, expected: " .. expected)
-    assert(string.find(tostring(message), expected, 1, true), "got: " .. tostring(message))
-end
+local fails = require("case_checks").fails
 
 function cases.ARecordTheScriptHoldsTakesWrites()
     local v = Engine.Vector3.New(1, 1, 1)
