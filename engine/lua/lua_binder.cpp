@@ -375,6 +375,12 @@ void LuaBinder::RegFunction(const std::string& name, NativeFunction function) {
     SetRaw(scope.lua, Innermost().table, name);
 }
 
+void LuaBinder::RegGuardedFunction(const std::string& name, NativeFunction function) {
+    const LuaCall scope(_state);
+    lua_pushcfunction(scope.lua, function);
+    SetRaw(scope.lua, Innermost().table, name);
+}
+
 void LuaBinder::RegVar(const std::string& name, NativeFunction reader, NativeFunction writer) {
     const LuaCall scope(_state);
     for (const auto& [side, function] : {std::pair{".get", reader}, {".set", writer}}) {

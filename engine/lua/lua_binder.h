@@ -40,6 +40,8 @@ public:
 
     /// These run under `Lua::Protect`. A reader gets (object), a writer (object, value); either may be null.
     void RegFunction(const std::string& name, NativeFunction function);
+    /// For a function that runs under `Lua::Protect` itself, as `Lua::Guarded` makes one.
+    void RegGuardedFunction(const std::string& name, NativeFunction function);
     void RegVar(const std::string& name, NativeFunction reader, NativeFunction writer);
 
     /// Which sides of a variable scripts get.

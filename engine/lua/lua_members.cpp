@@ -300,9 +300,7 @@ bool Matches(lua_State* lua, const Method& method, int first) {
 }
 
 int Call(lua_State* lua, const Method& method, int first, NumberRule rule) {
-    // The typed calls read numbers as the general path does under this rule.
-    if (const int count = rule == NumberRule::Truncate ? TryTypedCall(lua, &method, first) : Declined;
-        count != Declined) {
+    if (const int count = TryTypedCall(lua, &method, first, rule); count != Declined) {
         return count;
     }
     return CallGenerally(lua, method, first, rule);

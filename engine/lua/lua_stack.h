@@ -34,6 +34,12 @@ int Protect(lua_State* lua, Body body) {
 /// Pushes a Lua function that runs `function` under `Protect`.
 void PushGuarded(lua_State* lua, lua_CFunction function);
 
+/// `Function` under `Protect`, as a C function of its own, which needs no upvalue to find what it runs.
+template <lua_CFunction Function>
+int Guarded(lua_State* lua) {
+    return Protect(lua, [lua] { return Function(lua); });
+}
+
 /// A new table in the registry whose values it does not keep alive; answers its registry reference.
 int NewWeakValuesTable(lua_State* lua);
 

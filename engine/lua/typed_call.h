@@ -12,16 +12,19 @@
 /// A typed call only takes the plain case: the right number of values, each of exactly its parameter's kind,
 /// and living objects. Anything else it declines before calling, and the general path of the binding, which
 /// converts, chooses between overloads and words the errors, takes the call as if the typed one were not
-/// there. The two read the plain values alike.
+/// there. The two read the plain values alike: under `NumberRule::Round` the typed call also declines an
+/// integer that is not whole or does not fit, and nil for text or a reference, which that rule reads in its
+/// own way.
 namespace Engine::Lua {
 
 /// What a typed call answers when it leaves the call to the general path.
 inline constexpr int Declined = -1;
 
 /// Runs the typed call of a method if it has one, else answers `Declined`.
-inline int TryTypedCall(lua_State* lua, const Method* method, int first) {
+inline int TryTypedCall(lua_State* lua, const Method* method, int first,
+                        NumberRule rule = NumberRule::Truncate) {
     const Method::LuaEntry entry = method ? method->TypedLuaEntry() : nullptr;
-    return entry ? entry(lua, *method, first) : Declined;
+    return entry ? entry(lua, *method, first, rule) : Declined;
 }
 
 /// Checks the number of values and takes the object, for a method that has one. Answers where the arguments
@@ -124,6 +127,9 @@ using ResultForm = typename decltype(ResultFormOf<Result>())::type;
 
 /// How a parameter of one form is taken from the stack into `Held`. `Take` answers the address that the
 /// method's stub gets, or null to decline.
+///
+/// Under `NumberRule::Round`, an integer is taken only where rounding would give the same: whole and within
+/// its type.
 template <class Form>
 struct Taker;
 
@@ -131,7 +137,7 @@ template <class T>
     requires std::is_arithmetic_v<T>
 struct Taker<T> {
     using Held = T;
-    static void* Take(lua_State* lua, int position, const Type&, T& held) {
+    static void* Take(lua_State* lua, int position, const Type&, NumberRule rule, T& held) {
         if constexpr (std::is_same_v<T, bool>) {
             if (lua_type(lua, position) != LUA_TBOOLEAN) {
                 return nullptr;
@@ -143,6 +149,11 @@ struct Taker<T> {
             int isNumber = 0;
             const double number = lua_tonumberx(lua, position, &isNumber);
             if constexpr (std::is_integral_v<T>) {
+                constexpr double limit = IntegerLimit(sizeof(T), std::is_signed_v<T>);
+                const bool fits = number >= (std::is_signed_v<T> ? -limit : 0.0) && number < limit;
+                if (rule == NumberRule::Round && !(fits && number == std::trunc(number))) {
+                    return nullptr;
+                }
                 held = static_cast<T>(TruncateForWidth(number, std::is_signed_v<T>));
             } else {
                 held = static_cast<T>(number);
@@ -157,9 +168,9 @@ template <class Text>
     requires std::is_same_v<Text, std::string> || std::is_same_v<Text, std::string_view>
 struct Taker<Text> {
     using Held = Text;
-    static void* Take(lua_State* lua, int position, const Type&, Text& held) {
+    static void* Take(lua_State* lua, int position, const Type&, NumberRule rule, Text& held) {
         const int kind = lua_type(lua, position);
-        if (kind != LUA_TSTRING && kind != LUA_TNIL) {
+        if (kind != LUA_TSTRING && (kind != LUA_TNIL || rule == NumberRule::Round)) {
             return nullptr;
         }
         held = ToText(lua, position);
@@ -170,7 +181,7 @@ struct Taker<Text> {
 template <>
 struct Taker<AClass> {
     using Held = Slot;
-    static void* Take(lua_State* lua, int position, const Type& type, Slot& room) {
+    static void* Take(lua_State* lua, int position, const Type& type, NumberRule, Slot& room) {
         return TakeClass(lua, position, type, &room);
     }
 };
@@ -178,7 +189,7 @@ struct Taker<AClass> {
 template <>
 struct Taker<AnObject> {
     using Held = Slot;
-    static void* Take(lua_State* lua, int position, const Type& type, Slot&) {
+    static void* Take(lua_State* lua, int position, const Type& type, NumberRule, Slot&) {
         return TakeClass(lua, position, type, nullptr);
     }
 };
@@ -186,8 +197,10 @@ struct Taker<AnObject> {
 template <>
 struct Taker<AReference> {
     using Held = Slot;
-    static void* Take(lua_State* lua, int position, const Type& type, Slot& room) {
-        return TakeReference(lua, position, type, room);
+    static void* Take(lua_State* lua, int position, const Type& type, NumberRule rule, Slot& room) {
+        return rule == NumberRule::Round && lua_isnil(lua, position)
+                   ? nullptr
+                   : TakeReference(lua, position, type, room);
     }
 };
 
@@ -205,10 +218,11 @@ struct Arguments<std::index_sequence<Index...>, Forms...> : Argument<Index, Form
     /// Fills in the addresses for the stub, or answers false to decline. `TypeAt(index)` gives a parameter's
     /// type.
     template <class TypeAt>
-    bool Take([[maybe_unused]] lua_State* lua, [[maybe_unused]] int position, [[maybe_unused]] TypeAt typeAt,
-              [[maybe_unused]] void** addresses) {
+    [[gnu::always_inline]] bool Take([[maybe_unused]] lua_State* lua, [[maybe_unused]] int position,
+                                     [[maybe_unused]] TypeAt typeAt, [[maybe_unused]] NumberRule rule,
+                                     [[maybe_unused]] void** addresses) {
         return ((addresses[Index] = Taker<Forms>::Take(lua, position + static_cast<int>(Index), typeAt(Index),
-                                                       Argument<Index, Forms>::held)) &&
+                                                       rule, Argument<Index, Forms>::held)) &&
                 ...);
     }
 };
@@ -253,44 +267,58 @@ int CallAndPush(lua_State* lua, const Method* method, void* self, void** argumen
     }
 }
 
-/// The typed call that a method's `LuaEntry` makes, shared by the methods of one signature.
+/// The typed call of a constructor's `LuaEntry`, shared by the constructors of one signature.
 template <class Result, class... Forms>
-int Call(lua_State* lua, const Method& method, int first) {
+int Call(lua_State* lua, const Method& method, int first, NumberRule rule) {
     void* self = nullptr;
     const int position = TakeCallee(lua, method, first, sizeof...(Forms), self);
     Arguments<std::index_sequence_for<Forms...>, Forms...> arguments;
     void* addresses[sizeof...(Forms) + 1];
     const auto parameters = method.Parameters();
     const auto typeAt = [parameters](std::size_t index) -> const Type& { return *parameters[index].type; };
-    if (position == 0 || !arguments.Take(lua, position, typeAt, addresses)) {
+    if (position == 0 || !arguments.Take(lua, position, typeAt, rule, addresses)) {
         return Declined;
     }
     return CallAndPush<void, Result>(lua, &method, self, addresses,
                                      [&method]() -> const Type& { return *method.Result().type; });
 }
 
-/// The whole C function of one method of `Class`, whose stub has the type `Stub`: it knows its types, takes
-/// its object and calls the stub directly, and reads its upvalues only to hand a call that it declines on.
+/// The typed call of one method of `Class`, whose stub has the type `Stub`, with the object, if any, at
+/// `first`: it knows its types, takes its object and calls the stub directly.
+template <class Stub, class Class, bool IsStatic, class Result, class... Parameters>
+[[gnu::always_inline]] inline int Exact(lua_State* lua, int first, NumberRule rule) {
+    constexpr int self = IsStatic ? 0 : 1;
+    void* object = nullptr;
+    Arguments<std::index_sequence_for<Parameters...>, ParameterForm<Parameters>...> arguments;
+    void* addresses[sizeof...(Parameters) + 1];
+    const auto typeAt = [](std::size_t index) -> const Type& {
+        const Type* const types[] = {&TypeOf<std::remove_cvref_t<Parameters>>()..., nullptr};
+        return *types[index];
+    };
+    const bool isPlain = lua_gettop(lua) == first - 1 + self + static_cast<int>(sizeof...(Parameters)) &&
+                         (IsStatic || (object = TakeSelf<Class>(lua, first))) &&
+                         arguments.Take(lua, first + self, typeAt, rule, addresses);
+    if (!isPlain) {
+        return Declined;
+    }
+    return CallAndPush<Stub, ResultForm<Result>>(lua, nullptr, object, addresses, []() -> const Type& {
+        return TypeOf<std::remove_cvref_t<Result>>();
+    });
+}
+
+/// `Exact` as a method's `LuaEntry`.
+template <class Stub, class Class, bool IsStatic, class Result, class... Parameters>
+int Entry(lua_State* lua, const Method&, int first, NumberRule rule) {
+    return Exact<Stub, Class, IsStatic, Result, Parameters...>(lua, first, rule);
+}
+
+/// The whole C function of the same method, which reads its upvalues only to hand a call that the typed call
+/// declines on.
 template <class Stub, class Class, bool IsStatic, class Result, class... Parameters>
 int Function(lua_State* lua) {
     return Protect(lua, [lua] {
-        constexpr int self = IsStatic ? 0 : 1;
-        void* object = nullptr;
-        Arguments<std::index_sequence_for<Parameters...>, ParameterForm<Parameters>...> arguments;
-        void* addresses[sizeof...(Parameters) + 1];
-        const auto typeAt = [](std::size_t index) -> const Type& {
-            const Type* const types[] = {&TypeOf<std::remove_cvref_t<Parameters>>()..., nullptr};
-            return *types[index];
-        };
-        const bool isPlain = lua_gettop(lua) == self + static_cast<int>(sizeof...(Parameters)) &&
-                             (IsStatic || (object = TakeSelf<Class>(lua, 1))) &&
-                             arguments.Take(lua, 1 + self, typeAt, addresses);
-        if (!isPlain) {
-            return lua_tocfunction(lua, lua_upvalueindex(2))(lua);
-        }
-        return CallAndPush<Stub, ResultForm<Result>>(lua, nullptr, object, addresses, []() -> const Type& {
-            return TypeOf<std::remove_cvref_t<Result>>();
-        });
+        const int count = Exact<Stub, Class, IsStatic, Result, Parameters...>(lua, 1, NumberRule::Truncate);
+        return count != Declined ? count : lua_tocfunction(lua, lua_upvalueindex(2))(lua);
     });
 }
 
@@ -304,8 +332,8 @@ constexpr bool IsTyped() {
            !(std::is_void_v<ParameterForm<Parameters>> || ...);
 }
 
-/// The typed call for a signature, the result first, or null where the general path is needed. The methods of
-/// one signature share it.
+/// The typed call for a constructor's signature, the result first, or null where the general path is needed.
+/// The constructors of one signature share it.
 template <class Result, class... Parameters>
 constexpr Method::LuaEntry TypedEntry() {
     if constexpr (IsTyped<Result, Parameters...>()) {
@@ -315,12 +343,12 @@ constexpr Method::LuaEntry TypedEntry() {
     }
 }
 
-/// Both typed calls of a method of `Class` whose stub has the type `Stub`: the shared entry, and a C function
-/// of its own that calls the stub directly.
+/// Both typed calls of a method of `Class` whose stub has the type `Stub`, each its own and calling the stub
+/// directly: the entry, and a whole C function.
 template <class Stub, class Class, bool IsStatic, class Result, class... Parameters>
 constexpr Method::LuaCalls TypedCalls() {
     if constexpr (IsTyped<Result, Parameters...>()) {
-        return {TypedEntry<Result, Parameters...>(),
+        return {&Typed::Entry<Stub, Class, IsStatic, Result, Parameters...>,
                 &Typed::Function<Stub, Class, IsStatic, Result, Parameters...>};
     } else {
         return {};

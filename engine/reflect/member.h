@@ -19,8 +19,9 @@ public:
     using Stub = void (*)(void* self, void** arguments, void* result);
     /// A call straight from the Lua stack, with the parameters' own types, which the Lua binding tries before
     /// its general path. The object, for a method that takes one, is at `first`, and the arguments follow it.
-    /// Answers how many values it pushed, or a negative number to leave the call to the general path.
-    using LuaEntry = int (*)(lua_State* lua, const Method& method, int first);
+    /// Answers how many values it pushed, or a negative number to leave the call to the general path. It
+    /// reads what it takes as the general path does under `rule`.
+    using LuaEntry = int (*)(lua_State* lua, const Method& method, int first, NumberRule rule);
     /// A whole C function for calls of this method alone, with the object, if any, at position 1. It is
     /// pushed with two upvalues, which it reads only when it declines: the method or the property that it
     /// serves, and the C function of the general path, which then takes the call.

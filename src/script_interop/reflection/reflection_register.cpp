@@ -77,31 +77,9 @@ std::unordered_map<const LuaState*, std::unordered_set<const Type*>>& WarnedType
     return warned;
 }
 
-/// Whether a typed call would read these arguments as reflection does: numbers given for integers already
-/// whole and in range, where rounding changes nothing, and no nil, which reflection converts in its own way.
-bool ReadsAlike(lua_State* lua, std::span<const Parameter> parameters, int first) {
-    for (std::size_t i = 0; i < parameters.size(); ++i) {
-        const int position = first + static_cast<int>(i);
-        const Type& type = *parameters[i].type;
-        if (lua_isnil(lua, position)) {
-            return false;
-        }
-        if (type.Kind() != TypeKind::Integer) {
-            continue;
-        }
-        const double number = lua_tonumber(lua, position);
-        const TypeShape& shape = type.Shape();
-        const double limit = IntegerLimit(shape.size, shape.isSigned);
-        if (number != std::trunc(number) || !(number >= (shape.isSigned ? -limit : 0.0) && number < limit)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 /// The member ran and failed, perhaps halfway: no other form runs, and the script gets its reason.
-[[noreturn]] void ThrowMemberFailure(const std::string& title, const std::exception& exception) {
-    throw InvalidOperationError("dynamicCallMember " + title + ": " + exception.what());
+[[noreturn]] void ThrowMemberFailure(std::string_view title, const std::exception& exception) {
+    throw InvalidOperationError("dynamicCallMember " + std::string(title) + ": " + exception.what());
 }
 
 bool IsNumeric(const Type& type) {
@@ -140,18 +118,18 @@ void ReflectionRegister::Register(LuaState& state) {
     binder.BeginModule();
     binder.BeginClass(TypeOf<ReflectionRegister>(), &TypeOf<Object>());
     for (const auto& [name, function] :
-         {std::pair<const char*, lua_CFunction>{"zqlua_gettype", zqlua_gettype},
-          {"zqlua_getmemberInfo", zqlua_getmemberInfo},
-          {"zqlua_callctor", zqlua_callctor},
-          {"zqlua_callmethods", zqlua_callmethods},
-          {"zqlua_call_field_getter", zqlua_call_field_getter},
-          {"zqlua_call_property_getter", zqlua_call_property_getter},
-          {"zqlua_call_field_setter", zqlua_call_field_setter},
-          {"zqlua_call_property_setter", zqlua_call_property_setter},
-          {"zqlua_getenum", zqlua_getenum},
-          {"zqlua_register", zqlua_register},
-          {"zqlua_isnamespace", zqlua_isnamespace}}) {
-        binder.RegFunction(name, function);
+         {std::pair<const char*, lua_CFunction>{"zqlua_gettype", Lua::Guarded<zqlua_gettype>},
+          {"zqlua_getmemberInfo", Lua::Guarded<zqlua_getmemberInfo>},
+          {"zqlua_callctor", Lua::Guarded<zqlua_callctor>},
+          {"zqlua_callmethods", Lua::Guarded<zqlua_callmethods>},
+          {"zqlua_call_field_getter", Lua::Guarded<zqlua_call_field_getter>},
+          {"zqlua_call_property_getter", Lua::Guarded<zqlua_call_property_getter>},
+          {"zqlua_call_field_setter", Lua::Guarded<zqlua_call_field_setter>},
+          {"zqlua_call_property_setter", Lua::Guarded<zqlua_call_property_setter>},
+          {"zqlua_getenum", Lua::Guarded<zqlua_getenum>},
+          {"zqlua_register", Lua::Guarded<zqlua_register>},
+          {"zqlua_isnamespace", Lua::Guarded<zqlua_isnamespace>}}) {
+        binder.RegGuardedFunction(name, function);
     }
     binder.EndClass();
     binder.EndModule();
@@ -303,12 +281,23 @@ void ReflectionRegister::ReadArgument(lua_State* lua, const Type& type, int posi
 }
 
 int ReflectionRegister::dynamicCallSingle(lua_State* lua, const MethodCache& cache, int basePosition,
-                                          const std::string& title) {
+                                          std::string_view title) {
     const Method& method = *cache.method;
+    const auto parameters = method.Parameters();
+    // Where the arguments are plain, the typed call takes the form: it checks the count and the kinds as
+    // strictly as the checks below, reads what it takes as they do, and declines before it runs anything.
+    try {
+        if (const int count = Lua::TryTypedCall(lua, &method, basePosition + 1, NumberRule::Round);
+            count != Lua::Declined) {
+            return count;
+        }
+    } catch (const std::exception& exception) {
+        ThrowMemberFailure(title, exception);
+    }
+
     if (lua_gettop(lua) - basePosition != CountOf(cache.argTypes)) {
         return NoMatch;
     }
-    const auto parameters = method.Parameters();
     for (std::size_t i = 0; i < cache.argTypes.size(); ++i) {
         const int position = basePosition + 1 + static_cast<int>(i);
         const bool isOut = static_cast<int>(i) >= cache.pBase && IsOut(parameters[i - cache.pBase]);
@@ -318,18 +307,6 @@ int ReflectionRegister::dynamicCallSingle(lua_State* lua, const MethodCache& cac
     }
     void* self =
         cache.pBase == 1 ? Lua::ReadObject(lua, basePosition + 1, method.DeclaringType(), true) : nullptr;
-
-    // Where the arguments are plain, the typed call takes the form, and else declines before it runs
-    // anything.
-    if (ReadsAlike(lua, parameters, basePosition + cache.pBase + 1)) {
-        try {
-            if (const int count = Lua::TryTypedCall(lua, &method, basePosition + 1); count != Lua::Declined) {
-                return count;
-            }
-        } catch (const std::exception& exception) {
-            ThrowMemberFailure(title, exception);
-        }
-    }
 
     Slot slots[Method::MaxParameters];
     void* arguments[Method::MaxParameters];
@@ -369,7 +346,7 @@ int ReflectionRegister::dynamicCallSingle(lua_State* lua, const MethodCache& cac
 }
 
 int ReflectionRegister::dynamicCallMember(lua_State* lua, const OverloadList* list, int basePosition,
-                                          const std::string& title) {
+                                          std::string_view title) {
     if (!list || list->methods.empty()) {
         throw InvalidOperationError("dynamicCallMember:invalid arguments methods is empty!");
     }
@@ -385,7 +362,7 @@ int ReflectionRegister::dynamicCallMember(lua_State* lua, const OverloadList* li
         LogChoiceFailure(list->Name(), exception);
         throw;
     }
-    throw InvalidOperationError("dynamicCallMember invalid arguments to method:" + title);
+    throw InvalidOperationError("dynamicCallMember invalid arguments to method:" + std::string(title));
 }
 
 int ReflectionRegister::zqlua_gettype(lua_State* lua) {
@@ -441,10 +418,10 @@ int ReflectionRegister::zqlua_callctor(lua_State* lua) {
 }
 
 int ReflectionRegister::zqlua_callmethods(lua_State* lua) {
-    const auto* list =
-        lua_isnil(lua, 1) ? nullptr
-                          : static_cast<const OverloadList*>(Lua::ReadObject(lua, 1, TypeOf<OverloadList>()));
-    return dynamicCallMember(lua, list, 1, list ? list->Name() : "");
+    const void* living = Lua::TakeSelf<OverloadList>(lua, 1);
+    const auto* list = static_cast<const OverloadList*>(
+        living || lua_isnil(lua, 1) ? living : Lua::ReadObject(lua, 1, TypeOf<OverloadList>()));
+    return dynamicCallMember(lua, list, 1, list && !list->methods.empty() ? list->methods[0]->Name() : "");
 }
 
 int ReflectionRegister::zqlua_call_field_getter(lua_State* lua) {
@@ -475,12 +452,12 @@ int ReflectionRegister::zqlua_call_field_setter(lua_State* lua) {
 }
 
 int ReflectionRegister::CallAccessor(lua_State* lua, const Method* accessor, const Member& property) {
-    const std::string title(property.Name());
+    const std::string_view title = property.Name();
     const int count =
         accessor ? dynamicCallSingle(lua, GetMethodCache(*accessor), property.IsStatic() ? 2 : 1, title)
                  : NoMatch;
     if (count < 0) {
-        throw InvalidOperationError("dynamicCallMember invalid arguments to method:" + title);
+        throw InvalidOperationError("dynamicCallMember invalid arguments to method:" + std::string(title));
     }
     return count;
 }

@@ -78,11 +78,11 @@ private:
 
     static Engine::Value checkValue(lua_State* lua, const Engine::Type& type, int position);
     static int dynamicCallMember(lua_State* lua, const ZqLua::OverloadList* list, int basePosition,
-                                 const std::string& title);
+                                 std::string_view title);
     /// Calls one form if the arguments fit it, else answers `NoMatch`. A form that fitted and then failed
     /// raises its own reason, named after `title`.
     static int dynamicCallSingle(lua_State* lua, const MethodCache& cache, int basePosition,
-                                 const std::string& title);
+                                 std::string_view title);
     static void ReadArgument(lua_State* lua, const Engine::Type& type, int position, Engine::Slot& slot,
                              void*& address);
     static int CallAccessor(lua_State* lua, const Engine::Method* accessor, const Engine::Member& property);
