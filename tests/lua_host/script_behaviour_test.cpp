@@ -205,16 +205,18 @@ TEST_F(ScriptBehaviourTest, APerFrameCallFollowsItsBinderThroughDisablingDestroy
     const Ref<ScriptBehaviourBinder> binder = LuaBehaviourClassTool::SuperLuaBehaviour(first, "Relay");
     LuaBehaviourClassTool::SuperLuaBehaviour(second, "Relay");
     RunFrames(1);
-    EXPECT_THAT(TakeEvents(), ElementsAre("tick First", "tick Second"));
+    EXPECT_THAT(TakeEvents(),
+                ElementsAre("tick First", "tick Second", "late First 0.033", "late Second 0.033"));
     binder->SetEnabled(false);
     RunFrames(1);
-    EXPECT_THAT(TakeEvents(), ElementsAre("tick Second"));
+    EXPECT_THAT(TakeEvents(), ElementsAre("tick Second", "late Second 0.033"));
     binder->SetEnabled(true);
     RunFrames(1);
-    EXPECT_THAT(TakeEvents(), ElementsAre("tick First", "tick Second"));
+    EXPECT_THAT(TakeEvents(),
+                ElementsAre("tick First", "tick Second", "late First 0.033", "late Second 0.033"));
     EngineObject::DestroyImmediate(second);
     RunFrames(1);
-    EXPECT_THAT(TakeEvents(), ElementsAre("tick First"));
+    EXPECT_THAT(TakeEvents(), ElementsAre("tick First", "late First 0.033"));
     // The old VM's instance is stale in the new one: it is not called, and nothing fails.
     LuaFramework::ULuaManager::Clear();
     ASSERT_TRUE(Boot());

@@ -7,14 +7,17 @@ namespace LuaFramework {
 
 using namespace Engine;
 
-void ResolvedCall::Run() const {
+void ResolvedCall::Run(std::optional<double> number) const {
     LuaState* state = vm.Get();
     if (!state || !state->IsOpen()) {
         return;
     }
-    LuaCall call(*state, 2);
+    LuaCall call(*state, 3);
     lua_rawgeti(call.lua, LUA_REGISTRYINDEX, function);
     lua_rawgeti(call.lua, LUA_REGISTRYINDEX, instance);
+    if (number) {
+        lua_pushnumber(call.lua, *number);
+    }
     call.Run(0);
 }
 

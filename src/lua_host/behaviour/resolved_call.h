@@ -4,6 +4,7 @@
 #include "lua_host/behaviour/lua_class_func.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace LuaFramework {
 
@@ -22,8 +23,8 @@ struct ResolvedCall {
         return version != 0 && version == current && kind == wanted;
     }
 
-    /// Calls the function with the instance; an error in it throws `LuaException`.
-    void Run() const;
+    /// Calls the function with the instance and, if given, a number; an error in it throws `LuaException`.
+    void Run(std::optional<double> number = std::nullopt) const;
 };
 
 } // namespace LuaFramework

@@ -13,7 +13,7 @@ void EventNotifier::Forward(LuaFramework::LuaClassFunc kind,
     }
 }
 
-void EventNotifier::Forward(LuaFramework::LuaClassFunc kind) {
+void EventNotifier::Forward(LuaFramework::LuaClassFunc kind, std::optional<double> number) {
     ScriptBehaviourBinder* owner = binder.Get();
     if (!owner) {
         return;
@@ -23,12 +23,12 @@ void EventNotifier::Forward(LuaFramework::LuaClassFunc kind) {
         _resolved = proxy ? proxy->Resolve(kind) : LuaFramework::ResolvedCall();
         if (_resolved.version == 0) {
             // The proxy's own path reports what keeps the call from being made.
-            static const Engine::Params<Engine::Value> none;
-            return Forward(kind, none);
+            return Forward(kind, number ? Engine::Params<Engine::Value>{Engine::Value(*number)}
+                                        : Engine::Params<Engine::Value>());
         }
     }
     if (owner->Enabled()) {
-        _resolved.Run();
+        _resolved.Run(number);
     }
 }
 

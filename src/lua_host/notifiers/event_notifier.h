@@ -15,7 +15,8 @@ protected:
     /// Drops the event when the binder is gone.
     void Forward(LuaFramework::LuaClassFunc kind, const Engine::Params<Engine::Value>& arguments) const;
     /// Keeps what it calls while the binder's script version stays, since most such events come every frame.
-    void Forward(LuaFramework::LuaClassFunc kind);
+    /// A kind that takes a number, such as the frame's time, gets `number`.
+    void Forward(LuaFramework::LuaClassFunc kind, std::optional<double> number = std::nullopt);
 
 private:
     LuaFramework::ResolvedCall _resolved;

@@ -10,7 +10,7 @@ namespace ZqPlugins::ScriptBinding {
 using namespace Engine;
 
 void LateUpdateNotifier::LateTick() {
-    Forward(Kind::LateTick, {Value(Time::DeltaTime())});
+    Forward(Kind::LateTick, Time::DeltaTime());
 }
 
 LevelLoadNotifier::LevelLoadNotifier() {
