@@ -21,14 +21,14 @@ Comparison MeasureCall() {
     Transform& transform = object->transform();
     return CompareWithHandWrittenCall(
         *New<LuaState>(), object->transform(), "object:SetSiblingIndex(1)",
-        HandWritten::Of<Transform, SetSiblingIndex>(transform, "object:Member(1)"));
+        HandWritten::Of<Transform, 2, SetSiblingIndex>(transform, "object:Member(1)"));
 }
 
 Comparison MeasureField() {
     const Ref<SceneObject> object = New<SceneObject>();
     return CompareWithHandWrittenCall(
         *New<LuaState>(), object, "local layer = object.Layer",
-        HandWritten::Of<SceneObject, Layer>(*object, "local layer = object:Member()"));
+        HandWritten::Of<SceneObject, 1, Layer>(*object, "local layer = object:Member()"));
 }
 
 const bool registered = Register("lua-call", MeasureCall) && Register("lua-field", MeasureField);

@@ -24,12 +24,12 @@ void SetMethodTable(lua_State* lua, const char* name, lua_CFunction function) {
     lua_setmetatable(lua, -2);
 }
 
-Value MakeLeanObject(LuaState& state, const HandWritten& floor) {
+Value MakeLeanObject(LuaState& state, const HandWritten& floor, lua_CFunction member) {
     const LuaCall scope(state);
     lua_State* lua = scope.lua;
     *static_cast<LeanUserdata*>(lua_newuserdata(lua, sizeof(LeanUserdata))) = {floor.type, floor.object};
     lua_newtable(lua);
-    SetMethodTable(lua, "Member", floor.function);
+    SetMethodTable(lua, "Member", member);
     return Lua::ToValue(lua, -1);
 }
 
@@ -52,13 +52,16 @@ Ref<LuaFunction> MakeLoop(LuaState& state, const std::string& statement) {
 
 Comparison CompareWithHandWrittenCall(LuaState& state, const Value& object, const std::string& statement,
                                       const HandWritten& floor) {
-    const Value lean = MakeLeanObject(state, floor);
+    const Value lean = MakeLeanObject(state, floor, floor.function);
+    const Value checkedLean = MakeLeanObject(state, floor, floor.checked);
     const Value counter = MakeCheckedCounter(state);
     const Ref<LuaFunction> ours = MakeLoop(state, statement);
     const Ref<LuaFunction> baseline = MakeLoop(state, floor.statement);
+    const Ref<LuaFunction> checked = MakeLoop(state, floor.statement);
     const Ref<LuaFunction> former = MakeLoop(state, "object:Add(1)");
     return Compare(
-        Calls, [&] { ours->Call(object); }, [&] { baseline->Call(lean); }, [&] { former->Call(counter); });
+        Calls, [&] { ours->Call(object); }, [&] { baseline->Call(lean); },
+        {{"checked", [&] { checked->Call(checkedLean); }}, {"former", [&] { former->Call(counter); }}});
 }
 
 } // namespace Bench

@@ -29,24 +29,45 @@ int LeanFunction(lua_State* lua) {
     return Body(lua, *static_cast<T*>(userdata->object));
 }
 
+/// `LeanFunction` made as careful as a binding that scripts cannot crash: it also asks Lua the number of
+/// values, which must be `Count`, and the userdata's length, so that it reads no smaller userdata of another
+/// library, and it refuses a destroyed object.
+template <class T, int Count, int (*Body)(lua_State*, T&)>
+int CheckedFunction(lua_State* lua) {
+    auto* userdata = static_cast<LeanUserdata*>(lua_touserdata(lua, 1));
+    if (lua_gettop(lua) != Count || !userdata || lua_objlen(lua, 1) < sizeof(LeanUserdata) ||
+        userdata->type != &LeanClass<T>) {
+        return luaL_error(lua, "wrong arguments");
+    }
+    T& object = *static_cast<T*>(userdata->object);
+    if (object.HasBeenDestroyed()) {
+        return luaL_error(lua, "destroyed object");
+    }
+    return Body(lua, object);
+}
+
 /// The same member as a script reaches it through a lean hand-written binding.
 struct HandWritten {
     /// Found under "Member": `LeanFunction<T, Body>`, whose object is `object`.
     lua_CFunction function;
+    /// The same through `CheckedFunction`.
+    lua_CFunction checked;
     const void* type;
     void* object;
     /// What the script runs, such as "object:Member(1)".
     std::string statement;
 
-    template <class T, int (*Body)(lua_State*, T&)>
+    /// `Count` is the number of values that the statement passes, the object included.
+    template <class T, int Count, int (*Body)(lua_State*, T&)>
     static HandWritten Of(T& object, std::string statement) {
-        return {LeanFunction<T, Body>, &LeanClass<T>, &object, std::move(statement)};
+        return {LeanFunction<T, Body>, CheckedFunction<T, Count, Body>, &LeanClass<T>, &object,
+                std::move(statement)};
     }
 };
 
 /// Times a Lua statement about `object`, such as "object:Add(1)", against the same member through the lean
-/// hand-written binding. The former baseline, a C function that checks a counter with `luaL_checkudata` and
-/// adds a number to it, is timed beside them.
+/// hand-written binding. Timed beside them: that binding with the checks that ours makes ("checked"), and the
+/// former baseline, a C function that checks a counter with `luaL_checkudata` and adds a number to it.
 Comparison CompareWithHandWrittenCall(Engine::LuaState& state, const Engine::Value& object,
                                       const std::string& statement, const HandWritten& floor);
 

@@ -34,10 +34,10 @@ void Report(const std::string& name, const std::function<Comparison()>& measure)
     const Testing::ScratchFolder data;
     Engine::Application::SetFolders(Testing::BuildFolder() / "package", data.Path());
     Engine::Time::SetFrameStep(1.0f / 30);
-    const auto [ours, baseline, unit, former] = measure();
+    const auto [ours, baseline, unit, references] = measure();
     fmt::print(results, "{} {:.1f}{} {:.1f}{} {:.2f}", name, ours, unit, baseline, unit, ours / baseline);
-    if (former) {
-        fmt::print(results, " former {:.1f}{} {:.2f}", *former, unit, ours / *former);
+    for (const auto& [reference, value] : references) {
+        fmt::print(results, " {} {:.1f}{} {:.2f}", reference, value, unit, ours / value);
     }
     fmt::print(results, "\n");
     std::fclose(results);
@@ -61,36 +61,22 @@ bool Register(std::string name, std::function<Comparison()> measure) {
 }
 
 Comparison Compare(int itemsPerRun, const std::function<void()>& ours, const std::function<void()>& baseline,
-                   const std::function<void()>& formerBaseline) {
+                   const std::vector<std::pair<std::string, std::function<void()>>>& references) {
     constexpr int LeastRounds = 5;
     const auto deadline = Clock::now() + std::chrono::seconds(1);
     Comparison best = {INFINITY, INFINITY};
-    if (formerBaseline) {
-        best.formerBaseline = INFINITY;
+    for (const auto& [name, work] : references) {
+        best.references.push_back({name, INFINITY});
     }
     for (int round = 0; round < LeastRounds || Clock::now() < deadline; ++round) {
         best.ours = std::min(best.ours, NanosecondsOf(ours) / itemsPerRun);
         best.baseline = std::min(best.baseline, NanosecondsOf(baseline) / itemsPerRun);
-        if (formerBaseline) {
-            best.formerBaseline = std::min(*best.formerBaseline, NanosecondsOf(formerBaseline) / itemsPerRun);
+        for (std::size_t i = 0; i < references.size(); ++i) {
+            double& value = best.references[i].value;
+            value = std::min(value, NanosecondsOf(references[i].second) / itemsPerRun);
         }
     }
     return best;
 }
 
 } // namespace Bench
-
-int main(int count, char** arguments) {
-    const auto& measures = Engine::Immortal<Bench::Measures>();
-    if (count > 1 && !measures.contains(arguments[1])) {
-        fmt::print(stderr, "bench: there is no measure named {}\n", arguments[1]);
-        return 2;
-    }
-    bool succeeded = true;
-    for (const auto& [name, measure] : measures) {
-        if (count == 1 || name == arguments[1]) {
-            succeeded &= Bench::ReportInOwnProcess(name, measure);
-        }
-    }
-    return succeeded ? 0 : 1;
-}

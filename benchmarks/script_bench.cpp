@@ -59,7 +59,7 @@ Comparison MeasureReflect() {
     ZqAction::CCFastRandom& target = *random.AsObject<ZqAction::CCFastRandom>();
     return CompareWithHandWrittenCall(
         state, random, "object:Next(6)",
-        HandWritten::Of<ZqAction::CCFastRandom, NextBelow>(target, "object:Member(6)"));
+        HandWritten::Of<ZqAction::CCFastRandom, 2, NextBelow>(target, "object:Member(6)"));
 }
 
 /// A frame of behaviours that declare a per-frame function, against calling that function with `lua_pcall`.
