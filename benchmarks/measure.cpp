@@ -80,3 +80,18 @@ Comparison Compare(int itemsPerRun, const std::function<void()>& ours, const std
 }
 
 } // namespace Bench
+
+int main(int count, char** arguments) {
+    const auto& measures = Engine::Immortal<Bench::Measures>();
+    if (count > 1 && !measures.contains(arguments[1])) {
+        fmt::print(stderr, "bench: there is no measure named {}\n", arguments[1]);
+        return 2;
+    }
+    bool succeeded = true;
+    for (const auto& [name, measure] : measures) {
+        if (count == 1 || name == arguments[1]) {
+            succeeded &= Bench::ReportInOwnProcess(name, measure);
+        }
+    }
+    return succeeded ? 0 : 1;
+}
