@@ -12,9 +12,9 @@
 /// A typed call only takes the plain case: the right number of values, each of exactly its parameter's kind,
 /// and living objects. Anything else it declines before calling, and the general path of the binding, which
 /// converts, chooses between overloads and words the errors, takes the call as if the typed one were not
-/// there. The two read the plain values alike: under `NumberRule::Round` the typed call also declines an
-/// integer that is not whole or does not fit, and nil for text or a reference, which that rule reads in its
-/// own way.
+/// there. The two read the plain values alike: under `NumberRule::Round` the typed call also declines text
+/// for a number, an integer that is not whole or does not fit, and nil for text or a reference, which the
+/// path of that rule, reflection, reads in its own way.
 namespace Engine::Lua {
 
 /// What a typed call answers when it leaves the call to the general path.
@@ -128,8 +128,8 @@ using ResultForm = typename decltype(ResultFormOf<Result>())::type;
 /// How a parameter of one form is taken from the stack into `Held`. `Take` answers the address that the
 /// method's stub gets, or null to decline.
 ///
-/// Under `NumberRule::Round`, an integer is taken only where rounding would give the same: whole and within
-/// its type.
+/// Under `NumberRule::Round`, a number is taken only from a Lua number, and an integer only where rounding
+/// would give the same: whole and within its type.
 template <class Form>
 struct Taker;
 
@@ -145,7 +145,11 @@ struct Taker<T> {
             held = lua_toboolean(lua, position) != 0;
             return &held;
         } else {
-            // Text that reads as a number is one, as on the general path.
+            // Text that reads as a number is one, as on the general path, except under `NumberRule::Round`,
+            // whose path lets only numbers fit.
+            if (rule == NumberRule::Round && lua_type(lua, position) != LUA_TNUMBER) {
+                return nullptr;
+            }
             int isNumber = 0;
             const double number = lua_tonumberx(lua, position, &isNumber);
             if constexpr (std::is_integral_v<T>) {

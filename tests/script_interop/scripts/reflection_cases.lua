@@ -42,6 +42,9 @@ end
 function cases.NumbersAreRoundedHalfToEven()
     local tool = Testing.Reflected.Tool.New()
     assert(tool:Identity(2.5) == 2 and tool:Identity(3.5) == 4 and tool:Identity(-0.5) == 0)
+    -- Text is no number here: it chooses the text form, and a number alone does not take it.
+    assert(tool:Pick("7") == "text" and tool:Pick(7) == "number")
+    fails("dynamicCallMember invalid arguments to method:Identity", function() tool:Identity("7") end)
     fails("dynamicCallMember invalid arguments to method:Narrow", function() tool:Narrow(70000) end)
     fails("dynamicCallMember invalid arguments to method:Narrow", function() tool:Narrow(32768) end)
     assert(tool:Narrow(-32768) == -32768 and tool:Narrow(32766.5) == 32766 and tool:Identity(7) == 7)
