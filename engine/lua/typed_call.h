@@ -37,7 +37,7 @@ void* AddressOf(lua_State* lua, int position, const Type& type);
 /// The object of a method of `Class` at `position`, as `AddressOf` takes it: inline, and with the class's
 /// own cast where it is one of the engine's objects.
 template <class Class>
-void* TakeSelf(lua_State* lua, int position) {
+[[gnu::always_inline]] inline void* TakeSelf(lua_State* lua, int position) {
     if constexpr (std::is_base_of_v<Object, Class>) {
         const Userdata* userdata = Userdata::At(lua, position);
         const Type& type = TypeOf<Class>();
