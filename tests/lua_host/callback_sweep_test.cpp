@@ -1,9 +1,7 @@
-#include "client/client_application.h"
-#include "client/client_game_system.h"
 #include "core/services/services.h"
-#include "core/stage_package.h"
 #include "core/stages/stage_runner.h"
 #include "lua/lua_handles.h"
+#include "lua_host/entered_game_test.h"
 #include "lua_host/game/lua_game_system.h"
 #include "lua_host/vm/u_lua_manager.h"
 #include "runtime/text.h"
@@ -165,15 +163,9 @@ Files SweepGame() {
     return files;
 }
 
-class CallbackSweep : public EngineTest {
+class CallbackSweep : public EnteredGameTest {
 protected:
-    CallbackSweep() {
-        Pack(StagePackage(SweepGame()));
-        Spawn<ZqFrame::ClientApplication>("System");
-        ZqFrame::ClientGameSystem::Instance()->EnterGame();
-    }
-
-    ~CallbackSweep() override { ULuaManager::Clear(); }
+    CallbackSweep() : EnteredGameTest(SweepGame()) {}
 
     /// Waits until the game has a VM that can run the driving script and loads no stage.
     [[nodiscard]] static bool RunUntilPlaying() {

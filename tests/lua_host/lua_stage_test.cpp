@@ -14,6 +14,7 @@
 #include "core/shell/game_lancher.h"
 #include "core/stage_package.h"
 #include "core/stages/stage_runner.h"
+#include "lua_host/entered_game_test.h"
 #include "lua_host/events/event_center.h"
 #include "lua_host/game/lua_base_stage.h"
 #include "lua_host/vm/u_lua_manager.h"
@@ -46,16 +47,9 @@ Files StageScripts() {
     return files;
 }
 
-class LuaStageTest : public EngineTest {
+class LuaStageTest : public EnteredGameTest {
 protected:
-    LuaStageTest() {
-        Pack(StagePackage(StageScripts()));
-        Spawn<ClientApplication>("System");
-        system = ClientGameSystem::Instance();
-        system->EnterGame();
-    }
-
-    ~LuaStageTest() override { ULuaManager::Clear(); }
+    LuaStageTest() : EnteredGameTest(StageScripts()) {}
 
     Ref<LuaBaseStage> Current() const { return system->GetStage().As<LuaBaseStage>(); }
 
@@ -76,7 +70,7 @@ protected:
 
     static std::string LogText() { return ReadFile(Diagnostic::CurrentFilePath()); }
 
-    Ref<ClientGameSystem> system;
+    const Ref<ClientGameSystem> system = ClientGameSystem::Instance();
 };
 
 TEST_F(LuaStageTest, TheFirstStageThatTheMainScriptNamesShowsOnceTheServicesAndTheVmAreUp) {

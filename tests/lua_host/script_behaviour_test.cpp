@@ -225,5 +225,29 @@ TEST_F(ScriptBehaviourTest, APerFrameCallFollowsItsBinderThroughDisablingDestroy
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
+TEST_F(ScriptBehaviourTest, APerFrameCallMayDestroyItsOwnObjectAndTheOthersGoOn) {
+    ASSERT_TRUE(Boot());
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {"tick First", {"tick First", "tick Second", "late Second", "tick Second", "late Second"}},
+        {"late First",
+         {"tick First", "tick Second", "late First", "late Second", "tick Second", "late Second"}},
+    };
+    for (const auto& [wreck, calls] : cases) {
+        const Ref<SceneObject> first = New<SceneObject>("First");
+        const Ref<SceneObject> second = New<SceneObject>("Second");
+        LuaBehaviourClassTool::SuperLuaBehaviour(first, "Wrecker");
+        LuaBehaviourClassTool::SuperLuaBehaviour(second, "Wrecker");
+        RunFrames(1);
+        TakeEvents();
+        host->GetState().DoString("Wreck = '" + wreck + "'");
+        RunFrames(2);
+        EXPECT_THAT(TakeEvents(), testing::ElementsAreArray(calls)) << wreck;
+        EXPECT_FALSE(first) << wreck;
+        EXPECT_THAT(TakeErrors(), IsEmpty()) << wreck;
+        host->GetState().DoString("Wreck = nil");
+        EngineObject::DestroyImmediate(second);
+    }
+}
+
 } // namespace
 } // namespace Testing
