@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <map>
@@ -83,13 +84,17 @@ Comparison Compare(int itemsPerRun, const std::function<void()>& ours, const std
 
 int main(int count, char** arguments) {
     const auto& measures = Engine::Immortal<Bench::Measures>();
-    if (count > 1 && !measures.contains(arguments[1])) {
+    // A name picks that measure, or the family of those named after it and a dash.
+    const auto isPicked = [&](const std::string& name) {
+        return count == 1 || name == arguments[1] || name.starts_with(std::string(arguments[1]) + "-");
+    };
+    if (std::ranges::none_of(measures, [&](const auto& measure) { return isPicked(measure.first); })) {
         fmt::print(stderr, "bench: there is no measure named {}\n", arguments[1]);
         return 2;
     }
     bool succeeded = true;
     for (const auto& [name, measure] : measures) {
-        if (count == 1 || name == arguments[1]) {
+        if (isPicked(name)) {
             succeeded &= Bench::ReportInOwnProcess(name, measure);
         }
     }

@@ -6,6 +6,7 @@
 #include "host/window.h"
 #include "input/event_system.h"
 #include "input/input.h"
+#include "runtime/listeners.h"
 #include "runtime/text.h"
 #include "scene/time.h"
 
@@ -79,10 +80,7 @@ void InputField::AddOnValidateInput(const OnValidateInputFunction& check) {
 }
 
 void InputField::RemoveOnValidateInput(const OnValidateInputFunction& check) {
-    const auto found = std::ranges::find(_checks, check);
-    if (found != _checks.end()) {
-        _checks.erase(found);
-    }
+    RemoveListener(_checks, check);
 }
 
 void InputField::SetCaretPosition(int position) {

@@ -9,9 +9,14 @@ namespace Engine {
 ///
 /// A class has a member table, which is the metatable of its objects and of its class table. It holds
 /// functions by name, readers and writers of variables under ".get" and ".set", and the base's member table
-/// under
-/// ".base". A function under ".resolve" is asked about names that the table lacks, and may add them.
+/// under ".base". A function under ".resolve" is asked about names that the table lacks, and may add them.
+/// A name that has both static and instance forms keeps under ".self" the caller that an object gets, which
+/// prefers the instance forms; the class table gets the one that prefers the static forms.
+///
+/// The script returns a function that takes the host's `where`, which gives the place in the script that an
+/// error is about, and answers the function that makes a member table and the one that forgets the lookups.
 inline constexpr std::string_view ClassSupportScript = R"lua(
+local where = ...
 local error, next, tostring, type = error, next, tostring, type
 
 local filledCaches = {}
@@ -50,7 +55,7 @@ local function find(members, key)
 end
 
 local function fail(members, key, complaint)
-    error(members[".name"] .. "." .. tostring(key) .. complaint, 3)
+    error(where() .. members[".name"] .. "." .. tostring(key) .. complaint, 0)
 end
 
 local function count(object)
@@ -58,8 +63,12 @@ local function count(object)
 end
 
 local function newMembers(name)
-    local members = { [".name"] = name, [".get"] = {}, [".set"] = {}, __len = count }
-    local functions, getters, setters = {}, {}, {}
+    local functions, ownFunctions, getters, setters = {}, {}, {}, {}
+    -- The caches of functions are also where the host's own lookups of a record's members look first.
+    local members = {
+        [".name"] = name, [".get"] = {}, [".set"] = {}, [".self"] = {}, [".functions"] = functions,
+        [".ownFunctions"] = ownFunctions, __len = count,
+    }
 
     local function readSlowly(object, key)
         local owner = find(members, key)
@@ -70,8 +79,15 @@ local function newMembers(name)
             end
             return nil
         elseif owner[key] ~= nil then
-            -- A nested type shares its name with a variable: the class table gives the type, an object the value.
-            if not (owner[".get"][key] or owner[".set"][key]) then
+            local own = owner[".self"][key]
+            if own then
+                -- Static and instance forms: the way the script reaches the name decides which come first.
+                if type(object) == "userdata" then
+                    return remember(ownFunctions, key, own)
+                end
+                return owner[key]
+            elseif not (owner[".get"][key] or owner[".set"][key]) then
+                -- A nested type shares its name with a variable: the class table gives the type, an object the value.
                 return remember(functions, key, owner[key])
             elseif type(object) ~= "userdata" then
                 return owner[key]
@@ -102,6 +118,10 @@ local function newMembers(name)
         local getter = getters[key]
         if getter then
             return getter(object)
+        end
+        value = ownFunctions[key]
+        if value ~= nil and type(object) == "userdata" then
+            return value
         end
         return readSlowly(object, key)
     end

@@ -4,6 +4,7 @@
 #include "lua/lua_members.h"
 #include "lua/lua_stack.h"
 #include "lua/lua_state.h"
+#include "lua/record_fields.h"
 #include "lua/userdata.h"
 #include "runtime/boxes.h"
 #include "runtime/lifetime.h"
@@ -120,12 +121,15 @@ int ConstructCallback(lua_State* lua) {
 } // namespace
 
 void LuaBinder::ExportBaseClasses() {
-    const std::vector<Value> support = _state.DoString(ClassSupportScript, "classes");
+    const LuaCall scope(_state);
+    lua_pushcfunction(scope.lua, Lua::PushScriptPlace);
+    const Value where = Lua::ToValue(scope.lua, -1);
+    const std::vector<Value> support = _state.DoString(ClassSupportScript, "classes", {&where, 1});
+    _state.TreatAsBinding("classes");
     _newMembers = support[0].AsObject<LuaFunction>();
     _forgetLookups = support[1].AsObject<LuaFunction>();
 
     // Lua only uses `__eq` when both operands have the very same function.
-    const LuaCall scope(_state);
     _commonMetamethods = _state.NewTable();
     for (const auto& [name, function] : {std::pair<const char*, NativeFunction>{"__tostring", ToString},
                                          {"__eq", AreEqual},
@@ -174,6 +178,9 @@ void LuaBinder::PushNewMemberTable(lua_State* lua, const Type& type) {
     }
 
     members->Push(lua);
+    if (type.Kind() == TypeKind::Record) {
+        Lua::RecordFields::Install(lua, type);
+    }
     if (!type.Shape().isTrivial) {
         lua_pushcfunction(lua, ObjectTranslator::Collect);
         lua_setfield(lua, -2, "__gc");
@@ -230,7 +237,19 @@ bool LuaBinder::TryBind(lua_State* lua, const Type& type, const std::string& nam
         if (overloads.empty()) {
             return false;
         }
-        Lua::PushCaller(lua, overloads, type.FullName() + "." + name);
+        const std::string title = type.FullName() + "." + name;
+        if (Lua::MixesStaticAndInstance(overloads)) {
+            Lua::PushCaller(lua, Lua::FormsFirst(overloads, false), title);
+            SetAccessor(lua, members, ".self", name);
+            Lua::PushCaller(lua, Lua::FormsFirst(overloads, true), title);
+        } else {
+            Lua::PushCaller(lua, overloads, title);
+        }
+        if (isConstructor) {
+            // Only the class table answers it, so it lies there too and a script's `T.New` finds it at once.
+            lua_pushvalue(lua, -1);
+            SetRaw(lua, ClassOf(type).table, name);
+        }
         SetRaw(lua, members, name);
     } else if (member->Kind() == MemberKind::NestedType) {
         PushMemberTable(lua, member->ValueType());
@@ -448,9 +467,13 @@ const Type* LuaBinder::TypeOfClassTable(const void* table) const {
 }
 
 void LuaBinder::PushMemberTable(lua_State* lua, const Type& type) {
+    PushReference(lua, MemberTableReference(type));
+}
+
+int LuaBinder::MemberTableReference(const Type& type) {
     const auto known = _classes.find(&type);
     if (known != _classes.end() && known->second.isBound) {
-        return PushReference(lua, known->second.members);
+        return known->second.members;
     }
 
     if (type.IsRegistered() && OnUnboundType) {
@@ -462,7 +485,7 @@ void LuaBinder::PushMemberTable(lua_State* lua, const Type& type) {
     while (!IsBound(*nearest) && nearest->BaseType()) {
         nearest = nearest->BaseType().Get();
     }
-    PushReference(lua, ClassOf(*nearest).members);
+    return ClassOf(*nearest).members;
 }
 
 } // namespace Engine

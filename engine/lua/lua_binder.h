@@ -74,6 +74,8 @@ public:
 
     /// Pushes the metatable for values of a type, binding the type first if need be.
     void PushMemberTable(lua_State* lua, const Type& type);
+    /// The registry reference of that metatable, which stays for the life of the VM.
+    int MemberTableReference(const Type& type);
 
 private:
     friend class LuaState;

@@ -115,9 +115,30 @@ void LuaFunction::CallTyped(std::span<const Parameter> signature, const void* co
         Lua::Push(call.lua, *parameter.type, *arguments++);
     }
     call.Run(result ? 1 : 0);
-    if (result) {
-        Lua::ToValue(call.lua, -1).Store(*signature[0].type, result);
+    if (!result) {
+        return;
     }
+    try {
+        Lua::ToValue(call.lua, -1).Store(*signature[0].type, result);
+    } catch (const LuaException&) {
+        throw;
+    } catch (const std::exception& failure) {
+        throw LuaException(DefinedAt() + ": the function's result: " + failure.what());
+    }
+}
+
+std::string LuaFunction::DefinedAt() const {
+    LuaState* state = State();
+    if (!state) {
+        return {};
+    }
+    const LuaCall call(*state);
+    lua_rawgeti(call.lua, LUA_REGISTRYINDEX, Reference());
+    lua_Debug function;
+    if (!lua_getinfo(call.lua, ">S", &function)) {
+        return {};
+    }
+    return std::string(function.short_src) + ":" + std::to_string(function.linedefined);
 }
 
 bool LuaFunction::TryStore(const Type& type, void* address, NumberRule) {

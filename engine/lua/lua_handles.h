@@ -62,6 +62,10 @@ public:
 
     /// Answers every result.
     std::vector<Value> Invoke(const Params<Value>& arguments = {}) const;
+
+    /// "file:line" of where the function is defined, as an error about what it gave begins; empty once its VM
+    /// has closed.
+    ZQ_NATIVE std::string DefinedAt() const;
     /// A call with exactly one argument whose results are dropped.
     void CallEx1(const Value& argument) const { Invoke({argument}); }
     /// A call with exactly one argument that answers every result.

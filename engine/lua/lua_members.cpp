@@ -7,6 +7,7 @@
 #include "runtime/boxes.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Engine {
 
@@ -176,11 +177,6 @@ const T& Upvalue(lua_State* lua) {
     throw ArgumentError("no overload for method takes '" + std::to_string(lua_gettop(lua)) + "' arguments");
 }
 
-/// A write into a record's own member, which may be a temporary copy that a script read from elsewhere.
-bool IsRecordMember(const Member& member) {
-    return !member.IsStatic() && member.DeclaringType().Kind() == TypeKind::Record;
-}
-
 /// The general path, which converts and checks every value: for what a typed call declines, and for methods
 /// that have none.
 int CallGenerally(lua_State* lua, const Method& method, int first, NumberRule rule) {
@@ -214,14 +210,23 @@ int CallOverloaded(lua_State* lua) {
         const std::span overloads(&Upvalue<const Method*>(lua),
                                   lua_objlen(lua, lua_upvalueindex(1)) / sizeof(Method*));
         const bool choosesByCount = lua_isnil(lua, lua_upvalueindex(2));
-        for (const Method* method : overloads) {
-            if (choosesByCount ? method->IsVariadic() || lua_gettop(lua) == ArgumentCount(*method)
-                               : Matches(lua, *method, 1)) {
-                return Call(lua, *method, 1, NumberRule::Truncate);
-            }
-        }
         if (choosesByCount) {
+            for (const Method* method : overloads) {
+                if (method->IsVariadic() || lua_gettop(lua) == ArgumentCount(*method)) {
+                    return Call(lua, *method, 1, NumberRule::Truncate);
+                }
+            }
             ThrowCountError(lua);
+        }
+        // A typed call under the rounding rule takes only values that fit its form exactly, and reads them
+        // as the general path would: the first form that takes them is the one that the choice would make.
+        for (std::size_t i = 0; i < overloads.size(); ++i) {
+            if (const int count = TryTypedCall(lua, overloads[i], 1, NumberRule::Round); count != Declined) {
+                return count;
+            }
+            if (Matches(lua, *overloads[i], 1)) {
+                return Call(lua, *ChooseOverload(lua, overloads.subspan(i), 1), 1, NumberRule::Truncate);
+            }
         }
         throw ArgumentError(std::string(ToText(lua, lua_upvalueindex(2))));
     });
@@ -297,6 +302,86 @@ bool Matches(lua_State* lua, const Method& method, int first) {
         ++position;
     }
     return true;
+}
+
+namespace {
+
+bool HoldsZeroByte(lua_State* lua, int position) {
+    const std::string_view text = ToText(lua, position);
+    return text.find('\0') != std::string_view::npos;
+}
+
+/// Whether each value goes into its parameter without losing what it says.
+bool TakesExactly(lua_State* lua, const Method& method, int first) {
+    int position = first + (method.IsStatic() ? 0 : 1);
+    for (const Parameter& parameter : method.Parameters()) {
+        const int kind = lua_type(lua, position);
+        const TypeKind wanted = parameter.type->Kind();
+        if (kind == LUA_TNUMBER && wanted == TypeKind::Integer) {
+            const double number = lua_tonumber(lua, position);
+            if (number != std::trunc(number)) {
+                return false;
+            }
+        }
+        const bool isText = wanted == TypeKind::String || wanted == TypeKind::StringView;
+        if (kind == LUA_TSTRING && isText && HoldsZeroByte(lua, position)) {
+            return false;
+        }
+        ++position;
+    }
+    return true;
+}
+
+} // namespace
+
+const Method* ChooseOverload(lua_State* lua, std::span<const Method* const> overloads, int first) {
+    const auto fits = [&](const Method* method) { return Matches(lua, *method, first); };
+    const auto chosen = std::ranges::find_if(overloads, fits);
+    if (chosen == overloads.end()) {
+        return nullptr;
+    }
+    if ((*chosen)->IsVariadic() || TakesExactly(lua, **chosen, first)) {
+        return *chosen;
+    }
+    const int count = ArgumentCount(**chosen);
+    for (const Method* later : std::span(std::next(chosen), overloads.end())) {
+        if (!later->IsVariadic() && ArgumentCount(*later) == count && fits(later) &&
+            TakesExactly(lua, *later, first)) {
+            return later;
+        }
+    }
+    return *chosen;
+}
+
+bool MayPreferLaterForms(std::span<const Method* const> overloads) {
+    const auto losesInPlaces = [](const Method* method) {
+        return std::ranges::any_of(method->Parameters(), [](const Parameter& parameter) {
+            const TypeKind kind = parameter.type->Kind();
+            return kind == TypeKind::Integer || kind == TypeKind::String || kind == TypeKind::StringView;
+        });
+    };
+    for (std::size_t i = 0; i < overloads.size(); ++i) {
+        for (std::size_t j = i + 1; j < overloads.size(); ++j) {
+            const bool shareCount = !overloads[i]->IsVariadic() && !overloads[j]->IsVariadic() &&
+                                    ArgumentCount(*overloads[i]) == ArgumentCount(*overloads[j]);
+            if (shareCount && losesInPlaces(overloads[i])) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool MixesStaticAndInstance(std::span<const Method* const> overloads) {
+    return std::ranges::any_of(overloads, &Method::IsStatic) &&
+           !std::ranges::all_of(overloads, &Method::IsStatic);
+}
+
+std::vector<const Method*> FormsFirst(std::span<const Method* const> overloads, bool areStatic) {
+    std::vector<const Method*> ordered(overloads.begin(), overloads.end());
+    std::ranges::stable_partition(
+        ordered, [areStatic](const Method* method) { return method->IsStatic() == areStatic; });
+    return ordered;
 }
 
 int Call(lua_State* lua, const Method& method, int first, NumberRule rule) {
@@ -390,9 +475,7 @@ void PushCaller(lua_State* lua, std::span<const Method* const> overloads, const 
 }
 
 void PushReader(lua_State* lua, const Member& member) {
-    // A record that is read is noted for the writes into it, which the typed function would skip.
-    if (member.ValueType().Kind() != TypeKind::Record &&
-        PushTyped(lua, member.Getter(), &member, ReadGenerally, true)) {
+    if (PushTyped(lua, member.Getter(), &member, ReadGenerally, true)) {
         return;
     }
     PushBound(lua, &member, [](lua_State* lua) {
@@ -401,16 +484,13 @@ void PushReader(lua_State* lua, const Member& member) {
             if (TryTypedCall(lua, member.Getter(), AccessorArguments(member)) == Declined) {
                 PushMember(lua, member, 1);
             }
-            if (member.ValueType().Kind() == TypeKind::Record) {
-                LuaState::Of(lua).Copies().NoteRead(lua, member, 1);
-            }
             return 1;
         });
     });
 }
 
 void PushWriter(lua_State* lua, const Member& member) {
-    if (!IsRecordMember(member) && PushTyped(lua, member.Setter(), &member, WriteGenerally, true)) {
+    if (PushTyped(lua, member.Setter(), &member, WriteGenerally, true)) {
         return;
     }
     PushBound(lua, &member, [](lua_State* lua) {
@@ -418,9 +498,6 @@ void PushWriter(lua_State* lua, const Member& member) {
             const Member& member = Upvalue<Member>(lua);
             if (TryTypedCall(lua, member.Setter(), AccessorArguments(member)) == Declined) {
                 AssignMember(lua, member, 1, 2, NumberRule::Truncate);
-            }
-            if (IsRecordMember(member)) {
-                LuaState::Of(lua).Copies().AfterWrite(lua, 1);
             }
             return 0;
         });

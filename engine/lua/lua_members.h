@@ -42,6 +42,19 @@ bool Matches(lua_State* lua, const Method& method, int first);
 /// Pushes the result and then the values of the `T&` parameters, and answers how many it pushed.
 int Call(lua_State* lua, const Method& method, int first, NumberRule rule);
 
+/// The form that a call with the values from `first` takes: the first that fits them, unless it would cut the
+/// fraction off a number for an integer or take text that holds a zero byte, which no name or path does, as
+/// text, and a later form of the same count takes them exactly (a float, bytes). Null when none fits.
+const Method* ChooseOverload(lua_State* lua, std::span<const Method* const> overloads, int first);
+/// Whether `ChooseOverload` can pass over the first form that fits: two forms take the same count and one of
+/// them has an integer or text parameter.
+bool MayPreferLaterForms(std::span<const Method* const> overloads);
+
+/// Whether a name has both static and instance forms. Then the way a script reaches it decides: through an
+/// object the instance forms come first, through the class table the static ones.
+bool MixesStaticAndInstance(std::span<const Method* const> overloads);
+std::vector<const Method*> FormsFirst(std::span<const Method* const> overloads, bool areStatic);
+
 /// Pushes a result. A list or map that a method of an object hands out by reference is pushed as a view of
 /// the live one, which keeps the object at `owner` in memory. `owner` is 0 for a static method, and
 /// `NoOwner` where the reference may not outlive the call, as a callback's.

@@ -151,11 +151,25 @@ void PushCause(lua_State* lua, const std::exception& cause) {
     if (dynamic_cast<const LuaException*>(&cause)) {
         lua_pushstring(lua, cause.what());
     } else {
-        luaL_where(lua, 1);
+        PushScriptPlace(lua);
         lua_pushstring(lua, cause.what());
         lua_concat(lua, 2);
     }
     LuaState::Of(lua).RememberCause(cause, lua_tostring(lua, -1));
+}
+
+int PushScriptPlace(lua_State* lua) {
+    const LuaState& state = LuaState::Of(lua);
+    lua_Debug frame;
+    for (int level = 1; lua_getstack(lua, level, &frame); ++level) {
+        lua_getinfo(lua, "Sl", &frame);
+        if (frame.currentline > 0 && !state.IsBinding(frame.source)) {
+            lua_pushfstring(lua, "%s:%d: ", frame.short_src, frame.currentline);
+            return 1;
+        }
+    }
+    lua_pushliteral(lua, "");
+    return 1;
 }
 
 int NewWeakValuesTable(lua_State* lua) {

@@ -13,6 +13,10 @@ namespace Engine::Lua {
 
 void PushCause(lua_State* lua, const std::exception& cause);
 
+/// Pushes "file:line: " of the innermost script that runs, past C functions and the binding's own chunks, as
+/// Lua's own errors begin; empty text where no script runs.
+int PushScriptPlace(lua_State* lua);
+
 /// The thread whose call into the host runs now, or null outside one. The host's calls back into Lua go on
 /// it: Lua run on another thread while a coroutine waits on the host would leave that coroutine broken.
 inline lua_State* enteredThread = nullptr;

@@ -1,6 +1,7 @@
 #include "lua/lua_state.h"
 
 #include "lua/lua_stack.h"
+#include "lua/typed_call.h"
 #include "runtime/console.h"
 #include "runtime/main_thread.h"
 #include "runtime/text.h"
@@ -102,6 +103,7 @@ void LuaState::FreeVm() {
     // Finalizers may still call the host, which must not free the VM a second time.
     MainThread::ReleaseLater(std::move(_untilFreed));
     lua_close(_lua);
+    ++Lua::closedVms;
     _lua = nullptr;
     _anchors.clear();
     Loader = nullptr;
@@ -128,9 +130,13 @@ int LuaState::SearchLoader(lua_State* lua) {
     return 1;
 }
 
-std::vector<Value> LuaState::DoString(std::string_view source, const std::string& chunkName) {
+std::vector<Value> LuaState::DoString(std::string_view source, const std::string& chunkName,
+                                      std::span<const Value> arguments) {
     LuaCall call(*this);
     PushChunk(call.lua, source, chunkName);
+    for (const Value& argument : arguments) {
+        Lua::PushValue(call.lua, argument);
+    }
     return call.RunForValues();
 }
 

@@ -4,11 +4,12 @@
 #include "lua/lua_exception.h"
 #include "lua/lua_handles.h"
 #include "lua/object_translator.h"
-#include "lua/record_copies.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace Engine {
 
@@ -41,9 +42,9 @@ public:
     lua_State* CallThread() const;
     LuaBinder& Binder() { return _binder; }
     ObjectTranslator& Translator() { return _translator; }
-    RecordCopies& Copies() { return _copies; }
 
-    std::vector<Value> DoString(std::string_view source, const std::string& chunkName = "chunk");
+    std::vector<Value> DoString(std::string_view source, const std::string& chunkName = "chunk",
+                                std::span<const Value> arguments = {});
     std::vector<Value> DoFile(const std::string& name);
     Value Require(const std::string& module);
 
@@ -63,6 +64,11 @@ public:
     /// The stack of the script that is running, or empty.
     std::string Traceback();
 
+    /// Names a chunk, such as "classes", whose functions stand between scripts and the host: an error is
+    /// placed at the script that called them.
+    void TreatAsBinding(const std::string& chunkName) { _bindingChunks.insert("@" + chunkName); }
+    bool IsBinding(std::string_view source) const { return _bindingChunks.contains(std::string(source)); }
+
     /// Notes a host exception that is about to become a Lua error, so that its own stack trace is not lost.
     void RememberCause(const std::exception& cause, std::string message);
 
@@ -81,8 +87,8 @@ private:
     const void* _registry = nullptr;
     ObjectTranslator _translator;
     LuaBinder _binder;
-    RecordCopies _copies;
     std::unordered_map<const void*, std::weak_ptr<void>> _anchors;
+    std::unordered_set<std::string> _bindingChunks;
     int _tracebackHandler = 0;
     int _callDepth = 0;
     bool _isOpen = true;

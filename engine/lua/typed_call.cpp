@@ -1,5 +1,7 @@
 #include "lua/typed_call.h"
 
+#include "lua/lua_state.h"
+
 namespace Engine::Lua {
 namespace {
 
@@ -48,6 +50,12 @@ void* TakeClass(lua_State* lua, int position, const Type& type, Slot* room) {
     void* copy = room->Emplace(type);
     type.Shape().assign(copy, value);
     return copy;
+}
+
+void FillClassCache(lua_State* lua, const Type& type, ClassCache& cache) {
+    cache.members = LuaState::Of(lua).Binder().MemberTableReference(type);
+    cache.registry = lua_topointer(lua, LUA_REGISTRYINDEX);
+    cache.closedVms = closedVms;
 }
 
 void* TakeReference(lua_State* lua, int position, const Type& type, Slot& room) {

@@ -59,6 +59,56 @@ void* TakeClass(lua_State* lua, int position, const Type& type, Slot* room);
 /// something else.
 void* TakeReference(lua_State* lua, int position, const Type& type, Slot& room);
 
+/// Counts the VMs that have been closed. A member table that a cache found in one VM is only taken again
+/// while none has closed since, so that the table of a closed VM is never taken for that of a new VM whose
+/// registry lies at the same address.
+inline std::uint64_t closedVms = 0;
+
+/// Where the member table of one record type was found last: the VM's registry and the table's reference.
+struct ClassCache {
+    const void* registry = nullptr;
+    std::uint64_t closedVms = 0;
+    int members = 0;
+};
+
+/// Finds the member table of `type` in the VM of `lua`, binding the type if need be.
+void FillClassCache(lua_State* lua, const Type& type, ClassCache& cache);
+
+template <class T>
+inline ClassCache classCache;
+
+/// Pushes the member table of the record type T.
+template <class T>
+void PushRecordClass(lua_State* lua) {
+    ClassCache& cache = classCache<T>;
+    if (cache.registry != lua_topointer(lua, LUA_REGISTRYINDEX) || cache.closedVms != closedVms) {
+        FillClassCache(lua, TypeOf<T>(), cache);
+    }
+    lua_rawgeti(lua, LUA_REGISTRYINDEX, cache.members);
+}
+
+/// Pushes a new record of type T, which `make(place)` constructs in the userdata, and answers it.
+template <class T, class Make>
+T* PushNewRecord(lua_State* lua, Make make) {
+    static_assert(alignof(T) <= alignof(Userdata), "A record lies right after the userdata's header.");
+    auto* userdata = static_cast<Userdata*>(lua_newuserdata(lua, sizeof(Userdata) + sizeof(T)));
+    *userdata = {&Userdata::ourMark, &TypeOf<T>(), nullptr};
+    T* record = make(static_cast<void*>(userdata + 1));
+    userdata->data = record;
+    PushRecordClass<T>(lua);
+    lua_setmetatable(lua, -2);
+    return record;
+}
+
+/// The record of type T at `position`, in place, or null when it is something else.
+template <class T>
+[[gnu::always_inline]] inline T* RecordAt(lua_State* lua, int position) {
+    const Userdata* userdata = Userdata::At(lua, position);
+    const Type& type = TypeOf<T>();
+    const bool isOne = userdata && userdata->data && (userdata->type == &type || userdata->type->IsA(type));
+    return isOne ? static_cast<T*>(userdata->data) : nullptr;
+}
+
 namespace Typed {
 
 /// The forms in which classes, enumerations and references are taken: each form reads its type from the
@@ -69,9 +119,28 @@ struct AReference {};
 /// The forms of a result that is pushed from its address or from a value made by its type.
 struct AnAddress {};
 struct AValue {};
+/// A record passed by value, which the stub copies from the script's own, and a record given by value, made
+/// right in its userdata.
+template <class T>
+struct ARecord {};
+template <class T>
+struct ANewRecord {};
 
 template <class T>
 concept MarkedClass = Marked<T> && std::is_class_v<T>;
+
+/// A record that is copied as bytes, which the record forms take.
+template <class T>
+concept PlainRecord = MarkedClass<T> && !std::is_base_of_v<Object, T> && std::is_trivially_copyable_v<T>;
+
+template <class T>
+struct IsNewRecordForm : std::false_type {};
+template <class T>
+struct IsNewRecordForm<ANewRecord<T>> : std::true_type {
+    using Record = T;
+};
+template <class Form>
+using RecordOf = typename IsNewRecordForm<Form>::Record;
 
 template <class T>
 constexpr bool IsReference = false;
@@ -102,6 +171,11 @@ constexpr auto FormOf() {
     if constexpr (std::is_lvalue_reference_v<Parameter> &&
                   !std::is_const_v<std::remove_reference_t<Parameter>>) {
         return std::type_identity<std::conditional_t<MarkedClass<T>, AnObject, void>>();
+    } else if constexpr (std::is_reference_v<Parameter>) {
+        return ValueFormOf<T>();
+    } else if constexpr (PlainRecord<T>) {
+        // A class taken by value is complete here.
+        return std::type_identity<ARecord<T>>();
     } else {
         return ValueFormOf<T>();
     }
@@ -113,6 +187,10 @@ constexpr auto ResultFormOf() {
     using ValueForm = typename decltype(ValueFormOf<std::remove_cvref_t<Result>>())::type;
     if constexpr (std::is_void_v<Result> || std::is_arithmetic_v<Result>) {
         return std::type_identity<std::remove_cv_t<Result>>();
+    } else if constexpr (std::is_reference_v<Result>) {
+        return std::type_identity<std::conditional_t<std::is_void_v<ValueForm>, void, AnAddress>>();
+    } else if constexpr (PlainRecord<std::remove_cv_t<Result>>) {
+        return std::type_identity<ANewRecord<std::remove_cv_t<Result>>>();
     } else if constexpr (std::is_void_v<ValueForm>) {
         return std::type_identity<void>();
     } else {
@@ -128,8 +206,9 @@ using ResultForm = typename decltype(ResultFormOf<Result>())::type;
 /// How a parameter of one form is taken from the stack into `Held`. `Take` answers the address that the
 /// method's stub gets, or null to decline.
 ///
-/// Under `NumberRule::Round`, a number is taken only from a Lua number, and an integer only where rounding
-/// would give the same: whole and within its type.
+/// Under `NumberRule::Round`, a number is taken only from a Lua number, an integer only where rounding would
+/// give the same (whole and within its type), and text only without a zero byte. The choice between overloads
+/// relies on it: what a typed call takes under that rule fits its form exactly.
 template <class Form>
 struct Taker;
 
@@ -178,7 +257,9 @@ struct Taker<Text> {
             return nullptr;
         }
         held = ToText(lua, position);
-        return &held;
+        // Under the rounding rule, text with a zero byte is left to the choice, which gives it to bytes.
+        const bool holdsZero = rule == NumberRule::Round && held.find('\0') != Text::npos;
+        return holdsZero ? nullptr : &held;
     }
 };
 
@@ -205,6 +286,14 @@ struct Taker<AReference> {
         return rule == NumberRule::Round && lua_isnil(lua, position)
                    ? nullptr
                    : TakeReference(lua, position, type, room);
+    }
+};
+
+template <class T>
+struct Taker<ARecord<T>> {
+    using Held = char;
+    static void* Take(lua_State* lua, int position, const Type&, NumberRule, char&) {
+        return RecordAt<T>(lua, position);
     }
 };
 
@@ -253,6 +342,13 @@ int CallAndPush(lua_State* lua, const Method* method, void* self, void** argumen
         Invoke<Stub>(method, self, arguments, &address);
         Push(lua, resultType(), address);
         return 1;
+    } else if constexpr (IsNewRecordForm<Result>::value) {
+        PushNewRecord<RecordOf<Result>>(lua, [&](void* place) {
+            auto* record = new (place) RecordOf<Result>();
+            Invoke<Stub>(method, self, arguments, record);
+            return record;
+        });
+        return 1;
     } else if constexpr (std::is_same_v<Result, AValue>) {
         const Type& type = resultType();
         Slot value;
@@ -296,7 +392,7 @@ template <class Stub, class Class, bool IsStatic, class Result, class... Paramet
     Arguments<std::index_sequence_for<Parameters...>, ParameterForm<Parameters>...> arguments;
     void* addresses[sizeof...(Parameters) + 1];
     const auto typeAt = [](std::size_t index) -> const Type& {
-        const Type* const types[] = {&TypeOf<std::remove_cvref_t<Parameters>>()..., nullptr};
+        static const Type* const types[] = {&TypeOf<std::remove_cvref_t<Parameters>>()..., nullptr};
         return *types[index];
     };
     const bool isPlain = lua_gettop(lua) == first - 1 + self + static_cast<int>(sizeof...(Parameters)) &&
@@ -336,11 +432,39 @@ constexpr bool IsTyped() {
            !(std::is_void_v<ParameterForm<Parameters>> || ...);
 }
 
+namespace Typed {
+
+/// The typed call of a constructor of a record: it makes the record right in its userdata.
+template <class T, class... Parameters>
+int MakeRecord(lua_State* lua, const Method&, int first, NumberRule rule) {
+    Arguments<std::index_sequence_for<Parameters...>, ParameterForm<Parameters>...> arguments;
+    void* addresses[sizeof...(Parameters) + 1];
+    const auto typeAt = [](std::size_t index) -> const Type& {
+        static const Type* const types[] = {&TypeOf<std::remove_cvref_t<Parameters>>()..., nullptr};
+        return *types[index];
+    };
+    const bool isPlain = lua_gettop(lua) == first - 1 + static_cast<int>(sizeof...(Parameters)) &&
+                         arguments.Take(lua, first, typeAt, rule, addresses);
+    if (!isPlain) {
+        return Declined;
+    }
+    PushNewRecord<T>(lua, [&addresses](void* place) {
+        return [&]<std::size_t... Index>(std::index_sequence<Index...>) {
+            return new (place) T(Detail::Argument<Parameters>(addresses[Index])...);
+        }(std::index_sequence_for<Parameters...>());
+    });
+    return 1;
+}
+
+} // namespace Typed
+
 /// The typed call for a constructor's signature, the result first, or null where the general path is needed.
-/// The constructors of one signature share it.
+/// The constructors of one signature share it, but for those of records, which have their own.
 template <class Result, class... Parameters>
 constexpr Method::LuaEntry TypedEntry() {
-    if constexpr (IsTyped<Result, Parameters...>()) {
+    if constexpr (Typed::PlainRecord<Result> && IsTyped<Result, Parameters...>()) {
+        return &Typed::MakeRecord<Result, Parameters...>;
+    } else if constexpr (IsTyped<Result, Parameters...>()) {
         return &Typed::Call<Typed::ResultForm<Result>, Typed::ParameterForm<Parameters>...>;
     } else {
         return nullptr;

@@ -24,12 +24,12 @@ void EventBase::RemoveCallable(const Ref<Callable>& callable) {
         return;
     }
     Listeners next = *_listeners;
-    const auto last = std::find_if(next.rbegin(), next.rend(),
-                                   [&](const Ref<Callable>& listed) { return listed->Matches(*callable); });
-    if (last == next.rend()) {
+    const auto first =
+        std::ranges::find_if(next, [&](const Ref<Callable>& listed) { return listed->Matches(*callable); });
+    if (first == next.end()) {
         return;
     }
-    next.erase(std::next(last).base());
+    next.erase(first);
     _listeners = next.empty() ? nullptr : std::make_shared<const Listeners>(std::move(next));
 }
 

@@ -21,7 +21,7 @@ public:
     /// The callable must have the event's signature. An empty one is ignored.
     void AddCallable(Ref<Callable> callable);
 
-    /// Removes the last listener that `Matches` the callable.
+    /// Removes the first listener that `Matches` the callable.
     void RemoveCallable(const Ref<Callable>& callable);
 
 protected:

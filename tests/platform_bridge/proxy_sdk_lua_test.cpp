@@ -117,7 +117,7 @@ TEST_F(ProxySDKLuaTest, TheTaskEventQueuesAndUnqueuesLuaFunctionsAndRefusesAnyth
         bridge:Update()
         bridge:Update()
     )lua");
-    EXPECT_EQ(Evaluate("ran").AsString(), "ab") << "the last of the two queued calls of a goes";
+    EXPECT_EQ(Evaluate("ran").AsString(), "ba") << "the first of the two queued calls of a goes";
     EXPECT_EQ(
         ErrorOf("bridgeUnderTest.TaskInMainThread = function() end"),
         "chunk:1: The event 'kp.ProxySDK.TaskInMainThread' can only appear on the left hand side of += or -= "

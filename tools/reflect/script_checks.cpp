@@ -50,8 +50,9 @@ void CheckNestedName(const TypeModel& type, const MemberModel& nested, HeaderMod
     }
 }
 
-/// What a Lua value must be to fit a parameter: a number fits every numeric type, text or nil every text. An
-/// out parameter, a `T&`, also takes nil.
+/// What a Lua value must be to fit a parameter: a number fits every numeric type, text or nil every text and
+/// bytes. An out parameter, a `T&`, also takes nil. Integers and text are told apart from floats and bytes,
+/// since a fraction goes to a later float form and text with a zero byte to a later bytes form.
 std::string FitOf(std::string spelling) {
     const bool isOut = !spelling.starts_with("const ") && spelling.ends_with("&");
     if (spelling.starts_with("const ")) {
@@ -63,16 +64,24 @@ std::string FitOf(std::string spelling) {
     if (isOut) {
         return FitOf(spelling) + " or nil";
     }
-    static constexpr std::array<std::string_view, 12> Numbers = {
-        "int",       "unsigned int",       "short", "unsigned short", "long",        "unsigned long",
-        "long long", "unsigned long long", "float", "double",         "signed char", "unsigned char"};
-    static constexpr std::array<std::string_view, 3> Texts = {
-        "std::basic_string<char>", "std::basic_string_view<char>", "Engine::Bytes"};
-    if (std::ranges::find(Numbers, spelling) != Numbers.end()) {
+    static constexpr std::array<std::string_view, 10> Integers = {
+        "int",           "unsigned int",       "short",       "unsigned short", "long",
+        "unsigned long", "unsigned long long", "signed char", "unsigned char",  "long long"};
+    static constexpr std::array<std::string_view, 2> Floats = {"float", "double"};
+    static constexpr std::array<std::string_view, 2> Texts = {"std::basic_string<char>",
+                                                              "std::basic_string_view<char>"};
+    static constexpr std::array<std::string_view, 2> Bytes = {"Engine::Bytes", "std::vector<unsigned char>"};
+    if (std::ranges::find(Integers, spelling) != Integers.end()) {
+        return "integer";
+    }
+    if (std::ranges::find(Floats, spelling) != Floats.end()) {
         return "number";
     }
     if (std::ranges::find(Texts, spelling) != Texts.end()) {
         return "text";
+    }
+    if (std::ranges::find(Bytes, spelling) != Bytes.end()) {
+        return "bytes";
     }
     return spelling;
 }
@@ -89,11 +98,15 @@ std::vector<std::string> FitsOf(const TypeModel& type, const MemberModel& form) 
     return fits;
 }
 
+/// A float form takes every number that an integer form does, and a bytes form all text, but not the other
+/// way round: the choice gives a fraction to the float form and text with a zero byte to the bytes form.
+bool TakesEveryValueOf(const std::string& earlier, const std::string& later) {
+    return earlier == later || earlier == "Engine::Value" || (earlier == "number" && later == "integer") ||
+           (earlier == "bytes" && later == "text");
+}
+
 bool TakesEveryCallOf(const std::vector<std::string>& earlier, const std::vector<std::string>& later) {
-    return earlier.size() == later.size() &&
-           std::ranges::equal(earlier, later, [](const std::string& a, const std::string& b) {
-               return a == b || a == "Engine::Value";
-           });
+    return earlier.size() == later.size() && std::ranges::equal(earlier, later, TakesEveryValueOf);
 }
 
 bool IsVariadic(const MemberModel& form) {
@@ -117,8 +130,8 @@ void CheckUnreachableForms(const TypeModel& type, HeaderModel& header) {
             }
             const std::string name = second.kind == MemberModel::Constructor ? "New" : second.scriptName;
             header.warnings.push_back(fmt::format("{}: warning: the form {}({}) of {}.{} can never be chosen "
-                                                  "from scripts: the form {}({}) at {} "
-                                                  "comes first and takes every call that fits it",
+                                                  "from scripts: a call that fits it runs the form {}({}) at "
+                                                  "{} instead",
                                                   second.place, name, fmt::join(second.parameters, ", "),
                                                   type.scriptName, name, name,
                                                   fmt::join(first.parameters, ", "), first.place));

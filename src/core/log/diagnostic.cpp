@@ -11,6 +11,7 @@
 #include "runtime/date_time.h"
 #include "runtime/format.h"
 #include "runtime/lifetime.h"
+#include "runtime/listeners.h"
 #include "runtime/text.h"
 #include "scene/time.h"
 
@@ -460,15 +461,7 @@ void Diagnostic::AddErrorReportListener(const ErrorReportListener& listener) {
 
 void Diagnostic::RemoveErrorReportListener(const ErrorReportListener& listener) {
     const std::lock_guard lock(State().listenersLock);
-    auto& listeners = State().errorReportListeners;
-    const auto matches = [&listener](const ErrorReportListener& listed) {
-        return listed == listener ||
-               (listed && listener && listed.GetCallable()->Matches(*listener.GetCallable()));
-    };
-    if (const auto found = std::find_if(listeners.rbegin(), listeners.rend(), matches);
-        found != listeners.rend()) {
-        listeners.erase(std::next(found).base());
-    }
+    Engine::RemoveListener(State().errorReportListeners, listener);
 }
 
 const std::map<LogColor, std::string>& Diagnostic::logColors() {

@@ -1,6 +1,7 @@
 #include "core/routines/time_count.h"
 
 #include "runtime/containers.h"
+#include "runtime/listeners.h"
 
 namespace ZqFrame::Extensions {
 
@@ -16,7 +17,7 @@ void TimeCountActionMgr::addAction(const Engine::Action& action) {
 }
 
 void TimeCountActionMgr::removeAction(const Engine::Action& action) {
-    Engine::RemoveFirst(_actionList, action);
+    Engine::RemoveListener(_actionList, action);
 }
 
 void TimeCountActionMgr::execute() {

@@ -25,6 +25,7 @@
 #include "runtime/console.h"
 #include "runtime/date_time.h"
 #include "runtime/format.h"
+#include "runtime/listeners.h"
 #include "scene/scene_object.h"
 #include "scene/time.h"
 
@@ -150,10 +151,7 @@ void SystemManager::AddTaskInMainThread(const Action& task) {
 void SystemManager::RemoveTaskInMainThread(const Action& task) {
     const std::lock_guard lock(_tasksLock);
     auto tasks = std::make_shared<Batch>(*_taskInMainThread);
-    const auto found = std::find_if(tasks->rbegin(), tasks->rend(),
-                                    [&](const MainThreadTask& entry) { return entry.action == task; });
-    if (found != tasks->rend()) {
-        tasks->erase(std::next(found).base());
+    if (Engine::RemoveListener(*tasks, task, &MainThreadTask::action)) {
         _taskInMainThread = std::move(tasks);
     }
 }

@@ -1,6 +1,7 @@
 #include "lua_host/components/destroy_listener.h"
 
 #include "lua/lua_handles.h"
+#include "runtime/listeners.h"
 #include "scene/scene_object.h"
 
 namespace ZqPlugins::ScriptBinding {
@@ -26,10 +27,8 @@ Action DestroyListener::AddDestroyListener(const Action& act) {
 }
 
 void DestroyListener::RemoveDestroyListener(const Action& act) {
-    const auto found = std::find(onDestroy.rbegin(), onDestroy.rend(), act);
-    if (found != onDestroy.rend()) {
-        onDestroy.erase(std::next(found).base());
-    }
+    // The most recent registration, whether `act` is the key that adding gave or the script's function again.
+    RemoveListener(onDestroy, act, std::identity(), Occurrence::Last);
 }
 
 void DestroyListener::ClearDelegateByTargetType(const Type& t) {

@@ -10,6 +10,7 @@
 #include "net/images/download_service.h"
 #include "runtime/errors.h"
 #include "runtime/format.h"
+#include "runtime/listeners.h"
 #include "web/web_request.h"
 
 #include <algorithm>
@@ -439,10 +440,7 @@ void ImageDownloader::UnLoad(const std::string& url, const ImageLoadCallback& ca
     if (found == _pendingTasks.end()) {
         return;
     }
-    const auto entry = std::ranges::find(found->second, callback, &Waiting::key);
-    if (entry != found->second.end()) {
-        found->second.erase(entry);
-    }
+    Engine::RemoveListener(found->second, callback, &Waiting::key);
 }
 
 void ImageDownloader::UnLoad(const std::string& url) {

@@ -90,11 +90,9 @@ void ProxySDK::RemoveEvent(const std::string& eventName, const Listener& callbac
         return;
     }
     auto& listeners = found->second;
-    const auto listener = std::find(listeners.begin(), listeners.end(), callback);
-    if (listener == listeners.end()) {
+    if (!Engine::RemoveListener(listeners, callback)) {
         return;
     }
-    listeners.erase(listener);
     if (listeners.empty()) {
         _events.erase(found);
     }
@@ -149,13 +147,12 @@ void ProxySDK::AddTaskInMainThread(const Engine::Action& task) {
 }
 
 void ProxySDK::RemoveTaskInMainThread(const Engine::Action& task) {
+    RemoveTaskInMainThread(task, Engine::Occurrence::Last);
+}
+
+void ProxySDK::RemoveTaskInMainThread(const Engine::Action& task, Engine::Occurrence which) {
     const std::scoped_lock lock(_lock);
-    for (auto queued = _TaskInMainThread.rbegin(); queued != _TaskInMainThread.rend(); ++queued) {
-        if (queued->run == task) {
-            _TaskInMainThread.erase(std::next(queued).base());
-            return;
-        }
-    }
+    Engine::RemoveListener(_TaskInMainThread, task, &Task::run, which);
 }
 
 void ProxySDK::Update() {

@@ -4,6 +4,7 @@
 #include "platform_bridge/core/proxy_sdk_tables.h"
 #include "runtime/containers.h"
 #include "runtime/delegate.h"
+#include "runtime/listeners.h"
 
 #include <cstdint>
 #include <mutex>
@@ -68,7 +69,9 @@ public:
     /// The two sides of the event `TaskInMainThread`: a task joins the queue, or its last occurrence leaves
     /// it.
     void AddTaskInMainThread(const Engine::Action& task);
+    /// The last queued one, where the same task is queued more than once.
     void RemoveTaskInMainThread(const Engine::Action& task);
+    ZQ_NATIVE void RemoveTaskInMainThread(const Engine::Action& task, Engine::Occurrence which);
     /// The tasks queued now, in order.
     ZQ_NATIVE std::vector<Engine::Action> QueuedTasks();
 

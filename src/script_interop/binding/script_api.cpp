@@ -130,30 +130,26 @@ int WriteErrorReportEvent(lua_State* lua) {
     return 0;
 }
 
+/// `-` on an event takes the first listener that calls the function.
+void RemoveFirstTask(ZqFrame::SystemManager& owner, const Engine::Action& task) {
+    owner.RemoveTaskInMainThread(task);
+}
+
+void RemoveFirstTask(kp::ProxySDK& owner, const Engine::Action& task) {
+    owner.RemoveTaskInMainThread(task, Engine::Occurrence::First);
+}
+
 /// The event `TaskInMainThread` of the bridge and of the system manager: over the owner's own task queue.
-/// Removing a Lua function takes the last queued task that calls it, as the owner's own removal does.
 template <class Owner>
 int WriteTaskEvent(lua_State* lua) {
     auto& owner = *static_cast<Owner*>(Engine::Lua::ReadObject(lua, 1, Engine::TypeOf<Owner>()));
     const auto change = EventChange(lua, Engine::TypeOf<Owner>().FullName(), "TaskInMainThread");
-    const auto function = change->Listener().template AsObject<Engine::LuaFunction>();
-    if (!change->Adds() && function) {
-        const std::vector<Engine::Action> tasks = owner.QueuedTasks();
-        for (auto task = tasks.rbegin(); task != tasks.rend(); ++task) {
-            const auto adapter = task->GetCallable().As<Engine::LuaDelegate>();
-            if (adapter && Engine::Value(adapter->func) == Engine::Value(function)) {
-                owner.RemoveTaskInMainThread(*task);
-                break;
-            }
-        }
-        return 0;
-    }
     Engine::Action task;
     change->Listener().Store(Engine::TypeOf<Engine::Action>(), &task);
     if (change->Adds()) {
         owner.AddTaskInMainThread(task);
     } else {
-        owner.RemoveTaskInMainThread(task);
+        RemoveFirstTask(owner, task);
     }
     return 0;
 }

@@ -30,14 +30,15 @@ void LuaCallback::Invoke(void** arguments, void* result) {
 
     if (_read == ResultRead::Boolean) {
         if (!first.IsBool()) {
-            throw LuaException("The Lua function of " + GetType().FullName() + " must return a boolean.");
+            throw LuaException(func->DefinedAt() + ": The Lua function of " + GetType().FullName() +
+                               " must return a boolean.");
         }
         *static_cast<bool*>(result) = first.AsBool();
         return;
     }
     if (!first.IsNil() && !first.GetType().IsA(resultType.Element())) {
-        throw LuaException("The Lua function of " + GetType().FullName() + " must return nil or a " +
-                           resultType.Element().FullName() + ".");
+        throw LuaException(func->DefinedAt() + ": The Lua function of " + GetType().FullName() +
+                           " must return nil or a " + resultType.Element().FullName() + ".");
     }
     first.Store(resultType, result);
 }

@@ -93,18 +93,12 @@ bool IsNumeric(const Type& type) {
     }
 }
 
-/// A record read from a member of the value at position 2 may be written at once, as a temporary copy.
-void NoteRecordRead(lua_State* lua, const Member& member) {
-    if (member.ValueType().Kind() == TypeKind::Record) {
-        LuaState::Of(lua).Copies().NoteRead(lua, member, 2);
-    }
-}
-
 } // namespace
 
 namespace ZqLua {
 
-OverloadList::OverloadList(std::vector<const Method*> methods) : methods(std::move(methods)) {
+OverloadList::OverloadList(std::vector<const Method*> methods)
+    : methods(std::move(methods)), mayPreferLaterForms(Lua::MayPreferLaterForms(this->methods)) {
     for (const Method* method : this->methods) {
         caches.push_back(&ReflectionRegister::GetMethodCache(*method));
     }
@@ -139,6 +133,8 @@ void ReflectionRegister::Register(LuaState& state) {
     }
 
     WarnedTypes().erase(&state);
+    // The Lua filler's functions stand between scripts and these, so errors are placed at the script.
+    state.TreatAsBinding("dynamic_api_binding.lua");
     state.Binder().OnUnboundType = [&state](const Type& type) { BindUnboundType(state, type); };
 }
 
@@ -350,7 +346,17 @@ int ReflectionRegister::dynamicCallMember(lua_State* lua, const OverloadList* li
     if (!list || list->methods.empty()) {
         throw InvalidOperationError("dynamicCallMember:invalid arguments methods is empty!");
     }
+    // The form that takes the values exactly goes first, where an earlier one would cut a fraction or a
+    // zero byte.
+    const Method* exact =
+        list->mayPreferLaterForms ? Lua::ChooseOverload(lua, list->methods, basePosition + 1) : nullptr;
     try {
+        if (exact) {
+            if (const int count = dynamicCallSingle(lua, GetMethodCache(*exact), basePosition, title);
+                count >= 0) {
+                return count;
+            }
+        }
         for (const void* cache : list->caches) {
             const int count =
                 dynamicCallSingle(lua, *static_cast<const MethodCache*>(cache), basePosition, title);
@@ -398,9 +404,18 @@ int ReflectionRegister::zqlua_getmemberInfo(lua_State* lua) {
             return 4;
         }
         break;
-    case MemberKind::Method:
-        Lua::PushValue(lua, New<OverloadList>(type.FindMethods(name)));
+    case MemberKind::Method: {
+        // A name with static and instance forms: the class table gets them static first, an object instance
+        // first, as the third value.
+        const std::vector<const Method*> overloads = type.FindMethods(name);
+        if (Lua::MixesStaticAndInstance(overloads)) {
+            Lua::PushValue(lua, New<OverloadList>(Lua::FormsFirst(overloads, true)));
+            Lua::PushValue(lua, New<OverloadList>(Lua::FormsFirst(overloads, false)));
+            return 3;
+        }
+        Lua::PushValue(lua, New<OverloadList>(overloads));
         break;
+    }
     default:
         Lua::PushValue(lua, member);
     }
@@ -427,7 +442,6 @@ int ReflectionRegister::zqlua_callmethods(lua_State* lua) {
 int ReflectionRegister::zqlua_call_field_getter(lua_State* lua) {
     const Member& field = MemberAt(lua, 1);
     Lua::PushMember(lua, field, 2);
-    NoteRecordRead(lua, field);
     return 1;
 }
 
@@ -447,7 +461,6 @@ int ReflectionRegister::zqlua_call_field_setter(lua_State* lua) {
         throw InvalidOperationError(field.ToString() + " cannot be written.");
     }
     value.Store(field.ValueType(), field.AddressIn(Lua::ReadObject(lua, 2, field.DeclaringType(), true)));
-    LuaState::Of(lua).Copies().AfterWrite(lua, 2);
     return 0;
 }
 
@@ -464,17 +477,12 @@ int ReflectionRegister::CallAccessor(lua_State* lua, const Method* accessor, con
 
 int ReflectionRegister::zqlua_call_property_getter(lua_State* lua) {
     const Member& property = MemberAt(lua, 1);
-    const int count = CallAccessor(lua, property.Getter(), property);
-    NoteRecordRead(lua, property);
-    return count;
+    return CallAccessor(lua, property.Getter(), property);
 }
 
 int ReflectionRegister::zqlua_call_property_setter(lua_State* lua) {
     const Member& property = MemberAt(lua, 1);
     CallAccessor(lua, property.Setter(), property);
-    if (!property.IsStatic() && property.DeclaringType().Kind() == TypeKind::Record) {
-        LuaState::Of(lua).Copies().AfterWrite(lua, 2);
-    }
     return 0;
 }
 

@@ -20,6 +20,8 @@ public:
     ZQ_NATIVE const std::vector<const Engine::Method*> methods;
     /// What the reflection binding knows of each, in the same order.
     ZQ_NATIVE std::vector<const void*> caches;
+    /// Whether a later form can take a call that an earlier one also fits, but less exactly.
+    ZQ_NATIVE bool mayPreferLaterForms = false;
 };
 
 } // namespace ZqLua

@@ -1,5 +1,7 @@
 #include "ui/base/pointer_event_listener.h"
 
+#include "runtime/listeners.h"
+
 #include <algorithm>
 
 namespace ZqFrame {
@@ -9,11 +11,7 @@ void PointerEventListener::AddEventCBFunc(const EventListenerDeleg& callback) {
 }
 
 void PointerEventListener::RemoveEventCBFunc(const EventListenerDeleg& callback) {
-    const auto found = std::ranges::find_if(
-        _eventFuncs, [&callback](const EventListenerDeleg& listed) { return listed.Matches(callback); });
-    if (found != _eventFuncs.end()) {
-        _eventFuncs.erase(found);
-    }
+    Engine::RemoveListener(_eventFuncs, callback);
     if (_eventFuncs.empty()) {
         Engine::DestroyImmediate(Engine::Ref<Engine::EngineObject>(this));
     }

@@ -1,6 +1,7 @@
 #include "ui/binding/model_binder.h"
 
 #include "runtime/console.h"
+#include "runtime/listeners.h"
 #include "runtime/steps.h"
 #include "scene/scene_object.h"
 #include "ui/binding/converter_helper.h"
@@ -22,13 +23,7 @@ ModelBinder::ModelBinder(const Engine::Ref<Engine::Object>& instance)
 }
 
 void ModelBinder::RemoveObserver(const ObservableMessageHandler& observer) {
-    const auto found =
-        std::ranges::find_if(_onBindingEvent, [&observer](const ObservableMessageHandler& listed) {
-            return listed.Matches(observer);
-        });
-    if (found != _onBindingEvent.end()) {
-        _onBindingEvent.erase(found);
-    }
+    Engine::RemoveListener(_onBindingEvent, observer);
 }
 
 const Engine::Member* ModelBinder::Find(const std::string& memberName) const {

@@ -1,5 +1,6 @@
 #include "ui/binding/observable_object.h"
 
+#include "runtime/listeners.h"
 #include "ui/binding/object_registor.h"
 
 #include <algorithm>
@@ -23,13 +24,7 @@ void ObservableObject::RegisterModel() {
 }
 
 void ObservableObject::RemoveObserver(const ObservableMessageHandler& observer) {
-    const auto found =
-        std::ranges::find_if(_onBindingEvent, [&observer](const ObservableMessageHandler& listed) {
-            return listed.Matches(observer);
-        });
-    if (found != _onBindingEvent.end()) {
-        _onBindingEvent.erase(found);
-    }
+    Engine::RemoveListener(_onBindingEvent, observer);
 }
 
 void ObservableObject::NotifyUpdate(const std::string& memberName, const Engine::Value& paramater) {

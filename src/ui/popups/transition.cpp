@@ -3,6 +3,7 @@
 #include "assets/service/i_asset_service.h"
 #include "core/services/services.h"
 #include "runtime/errors.h"
+#include "runtime/listeners.h"
 #include "scene/scene_object.h"
 
 #include <algorithm>
@@ -26,11 +27,7 @@ void Transition::AddEventRaise(const TransitionHandler& handler) {
 }
 
 void Transition::RemoveEventRaise(const TransitionHandler& handler) {
-    const auto found = std::ranges::find_if(
-        _transitionHandler, [&handler](const TransitionHandler& listed) { return listed.Matches(handler); });
-    if (found != _transitionHandler.end()) {
-        _transitionHandler.erase(found);
-    }
+    Engine::RemoveListener(_transitionHandler, handler);
 }
 
 Engine::Value Transition::AddEventRaise(const Engine::Value& handler) {

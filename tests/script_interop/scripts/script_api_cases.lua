@@ -77,9 +77,10 @@ function cases.AClassRegistersTheConstructorsOfItsNestedCallbackTypes()
     ZqFrame.ZqCallback.FunVoid(function() got[#got + 1] = "void" end)()
     ZqFrame.ZqCallback.FunTwoInt(function(a, b) got[#got + 1] = a + b end)(2, 3)
     ZqFrame.ZqCallback.FunInt(nil)(1)
-    local closure = ZqFrame.ZqCallback.CreateClosures(2.7, function(n) got[#got + 1] = n end)
-    closure()
-    assert(#got == 3 and got[1] == "void" and got[2] == 5 and got[3] == 2, table.concat(got, ","))
+    -- A fraction goes to the form that takes a float, a whole number to the first form.
+    ZqFrame.ZqCallback.CreateClosures(2.5, function(n) got[#got + 1] = n end)()
+    ZqFrame.ZqCallback.CreateClosures(2, function(n) got[#got + 1] = n end)()
+    assert(#got == 4 and got[1] == "void" and got[2] == 5 and got[3] == 2.5 and got[4] == 2, table.concat(got, ","))
     assert(ZqPlugins.ScriptBinding.ScriptBehaviourBinder.ProxyCreator(nil) ~= nil)
 end
 

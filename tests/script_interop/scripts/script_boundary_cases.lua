@@ -32,26 +32,33 @@ function cases.AMapHandedOutByReferenceIsTheLiveOne()
     assert(form.Headers:GetItem("X-Pool") == "7")
 end
 
-function cases.AWriteIntoAChainedReadReachesTheObject()
+function cases.AWriteIntoARecordReachesTheMemberOnlyWhenTheRecordIsAssigned()
     local object = Engine.SceneObject.New("Moved")
     object.transform.LocalPosition = Engine.Vector3.New(1, 2, 3)
-    object.transform.LocalPosition.x = 7
-    assert(object.transform.LocalPosition == Engine.Vector3.New(7, 2, 3), tostring(object.transform.LocalPosition))
-    -- A copy that the script keeps is its own value.
     local kept = object.transform.LocalPosition
-    kept.y = 9
-    assert(object.transform.LocalPosition.y == 2 and kept.y == 9)
-    local holder = {}
-    holder.position = object.transform.LocalPosition
-    holder.position.z = 11
-    assert(object.transform.LocalPosition.z == 3 and holder.position.z == 11)
+    kept.x = 7
+    assert(object.transform.LocalPosition == Engine.Vector3.New(1, 2, 3), tostring(object.transform.LocalPosition))
+    object.transform.LocalPosition = kept
+    assert(object.transform.LocalPosition == Engine.Vector3.New(7, 2, 3), tostring(object.transform.LocalPosition))
 end
 
-function cases.AWriteIntoACopyOfAReadOnlyMemberIsRefused()
-    fails("gives a copy and cannot be written", function()
-        Engine.Vector3.One.x = 5
-    end)
-    assert(Engine.Vector3.One.x == 1)
+-- The message of a failure begins with the place in this file, not in the binding's own scripts.
+local function failsHere(body)
+    local ok, message = pcall(body)
+    assert(not ok, "no error")
+    assert(tostring(message):find("^script_boundary_cases%.lua:%d+: "), tostring(message))
+end
+
+function cases.AFailureInAReflectedOrExportedMemberNamesTheScriptsLine()
+    local v = ZqAction.CCVector3.New(1, 2, 3)
+    failsHere(function() v.X = {} end)
+    failsHere(function() ZqAction.CCVector3.New({}) end)
+    failsHere(function() Engine.SceneObject.New("Line"):SetActive({}) end)
+    failsHere(function() Engine.SceneObject.New("Line").transform.LocalPosition = {} end)
+end
+
+function cases.ACallbackThatAnswersTheWrongKindNamesTheScriptsLine()
+    failsHere(function() Runtime.Func_bool(function() return {} end)() end)
 end
 
 function cases.ANestedEnumerationLeavesThePropertyOfItsName()

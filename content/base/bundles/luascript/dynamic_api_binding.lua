@@ -96,6 +96,13 @@ local function bindMember(members, hostType, name)
         members[name] = function(...)
             return callmethods(member, ...)
         end
+        -- Static and instance forms: an object gets the instance forms first.
+        local ownForms = variableKind
+        if ownForms then
+            members[".self"][name] = function(...)
+                return callmethods(ownForms, ...)
+            end
+        end
     elseif kind == NESTED then
         -- The class table gives the nested type; an object gives the variable of the same name, if any.
         members[name] = member

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <lua.hpp>
+
+namespace Engine {
+
+class Type;
+
+/// C metamethods for the fields of records, which scripts read and write on nearly every line: through the
+/// member table's own Lua `__index`, each would be a Lua call and then a C call. A field is read and written
+/// in place in the record's userdata. Every other name goes to the member table's cached functions and then
+/// to its Lua `__index` and `__newindex`, which bind names on first use and word the errors.
+namespace Lua::RecordFields {
+
+/// Replaces `__index` and `__newindex` of the member table of `type` on the top of the stack.
+void Install(lua_State* lua, const Type& type);
+
+} // namespace Lua::RecordFields
+} // namespace Engine
