@@ -37,7 +37,7 @@ struct InstallFailure {
 };
 
 void Patch(const fs::path& staging, const std::string& bundle, const std::string& patchFile) {
-    if (!ManifestReader::IsSafeName(bundle) || bundle.find('/') != std::string::npos) {
+    if (!ManifestReader::IsSafeName(bundle)) {
         throw InstallFailure{"the patched bundle's name " + bundle + " is not a bundle name"};
     }
     if (!fs::is_regular_file(patchFile)) {
@@ -84,10 +84,15 @@ void MoveIntoPlace(const fs::path& staging) {
     const fs::path root(ZqPlugins::GameEnvironment::AssetRootPath());
     const fs::path bundles = fs::path(DownloadedUpdate::BundlePath("")).parent_path();
     if (fs::is_directory(staging / bundles)) {
-        for (const fs::directory_entry& entry : fs::directory_iterator(staging / bundles)) {
+        // A bundle's name may hold folders. The files are listed before any moves, which change the folders.
+        std::vector<fs::path> files;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(staging / bundles)) {
             if (entry.is_regular_file()) {
-                MoveIntoRoot(staging, root, bundles / entry.path().filename());
+                files.push_back(entry.path().lexically_relative(staging));
             }
+        }
+        for (const fs::path& file : files) {
+            MoveIntoRoot(staging, root, file);
         }
     }
     // The manifest goes last: until it is there, a start finds the versions disagreeing and plays the
