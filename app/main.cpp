@@ -5,9 +5,13 @@
 #include "scene/scene_manager.h"
 #include "scene/time.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iomanip>
 #include <iostream>
@@ -227,11 +231,21 @@ int Play(const Flags& flags) {
     return Application::RequestedExitCode().value_or(0);
 }
 
+/// The same program with the same arguments, in the same process, as a phone restarts an app.
+int Restart(char** arguments) {
+    std::cout.flush();
+    std::cerr.flush();
+    execv("/proc/self/exe", arguments);
+    std::cerr << "The player could not restart itself: " << std::strerror(errno) << '\n';
+    return 1;
+}
+
 } // namespace
 
 int main(int count, char** arguments) {
     try {
-        return Play(Parse(count, arguments));
+        const int exitCode = Play(Parse(count, arguments));
+        return Application::IsRestartRequested() ? Restart(arguments) : exitCode;
     } catch (const HelpRequest&) {
         PrintHelp();
         return 0;

@@ -22,8 +22,9 @@ int referenceDepth = 0;
 
 std::shared_ptr<const ZipArchive> ReadArchive(const std::string& address, std::uint32_t crc) {
     Bytes content = Files::Read(Files::Resolve(address));
-    if (crc != 0 && Crc32(content) != crc) {
-        throw FormatError("its CRC is not the expected one");
+    if (const std::uint32_t actual = crc != 0 ? Crc32(content) : 0; actual != crc) {
+        throw FormatError("its CRC is " + std::to_string(actual) + ", not the expected " +
+                          std::to_string(crc));
     }
     return std::make_shared<const ZipArchive>(std::move(content));
 }

@@ -15,6 +15,7 @@ struct ApplicationState {
     bool isFocused = true;
     bool isPaused = false;
     std::optional<int> exitCode;
+    bool isRestartRequested = false;
 };
 
 ApplicationState& State() {
@@ -70,6 +71,19 @@ void Application::Quit(int exitCode) {
 }
 std::optional<int> Application::RequestedExitCode() {
     return State().exitCode;
+}
+
+void Application::Restart() {
+    if (State().exitCode && !State().isRestartRequested) {
+        Console::LogWarning("The application is quitting already; it is not restarted.");
+        return;
+    }
+    Console::Log("The application restarts after this frame.");
+    State().isRestartRequested = true;
+    Quit(0);
+}
+bool Application::IsRestartRequested() {
+    return State().isRestartRequested;
 }
 
 void Application::SignalFocus(bool hasFocus) {

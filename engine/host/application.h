@@ -54,6 +54,10 @@ public:
     /// Ends the program after the current frame. The first request's code holds.
     static void Quit(int exitCode = 0);
     ZQ_NATIVE static std::optional<int> RequestedExitCode();
+    /// Ends the program after the current frame and starts it again with the same arguments, as a phone
+    /// restarts an app. Does nothing once a plain quit was asked for.
+    static void Restart();
+    ZQ_NATIVE static bool IsRestartRequested();
 
     /// Opens an address with the desktop's handler, started without a shell. Local files, content and
     /// intent addresses and script addresses are refused with a warning. Answers whether it was handed on.

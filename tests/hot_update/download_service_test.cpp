@@ -2,6 +2,7 @@
 #include "canvas/rect_transform.h"
 #include "client/client_application.h"
 #include "core/system_package.h"
+#include "core/utils/files/file_utils.h"
 #include "hot_update/update_fixtures.h"
 #include "net/download/http_download_service.h"
 #include "net/local_servers.h"
@@ -16,6 +17,7 @@ namespace {
 
 using namespace Engine;
 using namespace ZqFrame;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 namespace fs = std::filesystem;
@@ -208,6 +210,10 @@ TEST_F(DownloadServiceThreads, ACrcMismatchLeavesNeitherFileAndTheOldOneIntact) 
     EXPECT_EQ(ReadFile(dest), "the old package");
     EXPECT_FALSE(fs::exists(dest.string() + ".ccfg"));
     EXPECT_FALSE(fs::exists(dest.string() + ".ctmp"));
+    // The console names the file, the CRC expected and the CRC found.
+    const std::string crc = FileUtils::getCRCString((nginx.Root() / "package.zip").string());
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("12345678"), HasSubstr(crc),
+                                                HasSubstr(dest.string() + ".ctmp"))));
 }
 
 TEST_F(DownloadServiceThreads, AFailureIsAnsweredOnceUntilARestart) {
@@ -226,6 +232,27 @@ TEST_F(DownloadServiceThreads, AFailureIsAnsweredOnceUntilARestart) {
     service->restartDownloadService(false);
     EXPECT_FALSE(service->isError());
     ASSERT_TRUE(RunUntil([this] { return errors.size() == 2; }));
+    TakeErrors();
+}
+
+TEST_F(DownloadServiceThreads, ARestartFromInsideTheErrorCallbackStillHearsTheRestartedRunFail) {
+    ScriptedServer missing([](ScriptedConnection& connection) {
+        ReceivedRequest request;
+        if (connection.ReadRequest(request)) {
+            connection.Respond(404, "");
+        }
+    });
+    service->errorCall = [this](const std::string& des) {
+        errors.push_back(des);
+        if (errors.size() == 1) {
+            service->restartDownloadService(false);
+        }
+    };
+    Start(missing.Url("/package.zip"), 0, 1000);
+    ASSERT_TRUE(RunUntil([this] { return errors.size() == 2; })) << errors.size();
+    RunFrames(10);
+    EXPECT_EQ(errors.size(), 2U);
+    EXPECT_TRUE(service->isError());
     TakeErrors();
 }
 

@@ -10,6 +10,7 @@
 #include "core/utils/files/file_utils.h"
 #include "host/application.h"
 #include "hot_update/update_fixtures.h"
+#include "hot_update/updating_game.h"
 #include "lua_host/vm/u_lua_manager.h"
 #include "net/local_servers.h"
 #include "net/patch/binary_patch_utility.h"
@@ -38,59 +39,6 @@ const Files Shipped = {{"bundles/ui/Title.txt", "Welcome"}, {"bundles/rules/Dice
 const Files Updated = {{"bundles/ui/Title.txt", "Welcome back"},
                        {"bundles/rules/Dice.txt", "three dice"},
                        {"bundles/extras/Note.txt", "fresh"}};
-
-/// The scripts of the framework and the update script, as the package's script bundle.
-Files WithScripts(Files files) {
-    for (const fs::path& folder :
-         {SourceFolder() / "content/base/bundles/luascript", SourceFolder() / "tests/hot_update/scripts"}) {
-        for (const auto& entry : fs::directory_iterator(folder)) {
-            files["bundles/luascript/" + entry.path().filename().string()] = ReadFile(entry.path());
-        }
-    }
-    return files;
-}
-
-/// The system object on the running package, with the Lua VM booted from its script bundle.
-class UpdatingGame : public EngineTest {
-protected:
-    void StartGame() {
-        // The device's answer stands in for Java's, which this process does not start.
-        Native::SetReportedAvailableSize(std::int64_t{1} << 40);
-        Spawn<ClientApplication>("System");
-        const auto runner = Spawn<ScriptBehaviour>("Runner");
-        const RoutineHandle boot = runner->StartRoutine(host->Initialize());
-        ASSERT_TRUE(RunUntil([&] { return boot->IsDone() && host->available(); }));
-    }
-
-    ~UpdatingGame() override {
-        LuaFramework::ULuaManager::Clear();
-        Native::SetReportedAvailableSize(std::nullopt);
-    }
-
-    std::string LoadText(const std::string& bundle, const std::string& asset) {
-        const auto assets = Services::GetService<IAssetService>();
-        if (!assets) {
-            ADD_FAILURE() << "no asset service";
-            return "<none>";
-        }
-        std::optional<std::string> text;
-        assets->LoadAsset(
-            bundle, asset, TypeOf<TextAsset>(),
-            [&text](Ref<EngineObject> loaded, std::string) {
-                const auto textAsset = loaded.As<TextAsset>();
-                text = textAsset ? std::string(textAsset->Text()) : "<none>";
-            },
-            false);
-        EXPECT_TRUE(RunUntil([&] { return text.has_value(); }));
-        return text.value_or("<none>");
-    }
-
-    Value Lua(const std::string& expression) {
-        return host->GetState().DoString("return " + expression).at(0);
-    }
-
-    Ref<LuaFramework::ULuaManager> host = LuaFramework::ULuaManager::instance();
-};
 
 /// What the update server offers: a zip of the new manifest, a new bundle and a large file; a patch of the
 /// changed bundle; the version file; and a plan naming their CRCs.

@@ -1,5 +1,6 @@
 #include "assets/bundles/asset_bundle_manager.h"
 #include "core/config/game_environment.h"
+#include "host/application.h"
 #include "host/screen.h"
 #include "java/java_object.h"
 #include "java/java_vm.h"
@@ -248,13 +249,14 @@ TEST_F(BridgeLibraryTest, AVibrationAnswersWithItsEventAndThePushTokenIsNeverLog
               "NativeTool.vibrator(ctx, 500)\nAdjustBridge.setPushNotification(fcm-token-0123456789, ctx)");
 }
 
-TEST_F(BridgeLibraryTest, ARepairDeletesTheDownloadedManifestAndAsksTheJavaHelperToRestart) {
+TEST_F(BridgeLibraryTest, ARepairDeletesTheDownloadedManifestAndRestartsThePlayerWithoutJava) {
     const std::filesystem::path manifest = ZqPlugins::GameEnvironment::AssetConfigPath();
     std::filesystem::create_directories(manifest.parent_path());
     std::ofstream(manifest) << "damaged";
     ZqFrame::AssetBundleManager::RepairLostBundle();
     EXPECT_FALSE(std::filesystem::exists(manifest));
-    EXPECT_EQ(Journal(), "ZqFrameUtil.RestartApplication()");
+    EXPECT_TRUE(Engine::Application::IsRestartRequested());
+    EXPECT_EQ(Journal(), "");
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "core/log/diagnostic.h"
 #include "host/application.h"
 #include "net/http/http_request_service.h"
+#include "net/update/downloaded_update.h"
 #include "platform_bridge/native/native.h"
 #include "runtime/console.h"
 #include "runtime/format.h"
@@ -273,8 +274,9 @@ AssetBundleManager::GetAssetBundleDependencies(const std::string& assetBundleNam
     return dependencies;
 }
 
-Engine::Ref<Engine::Bundle> AssetBundleManager::ReadNow(const std::string& assetBundleName) {
-    BundleLocation location = BundleLocation::Auto;
+Engine::Ref<Engine::Bundle> AssetBundleManager::ReadNow(const std::string& assetBundleName,
+                                                        BundleLocation& location) {
+    location = BundleLocation::Auto;
     const std::string path = GetAssetBundleUrl(assetBundleName, location);
     return Engine::Bundle::LoadFromFile(path, Database().GetAssetBundleCRC(assetBundleName, location));
 }
@@ -301,9 +303,13 @@ bool AssetBundleManager::LoadAssetBundleInternalSync(const std::string& assetBun
         DropRead(assetBundleName);
     }
     m_DownloadingErrors.erase(assetBundleName);
-    const Engine::Ref<Engine::Bundle> bundle = ReadNow(assetBundleName);
+    BundleLocation location = BundleLocation::Auto;
+    const Engine::Ref<Engine::Bundle> bundle = ReadNow(assetBundleName, location);
     if (!bundle) {
         RecordError(assetBundleName, std::string(NullBundleError));
+        if (IsDownloadedCopy(assetBundleName, location)) {
+            RepairDamagedDownload(assetBundleName);
+        }
         return false;
     }
     const auto entry = Engine::New<LoadedAssetBundle>(bundle);
@@ -384,6 +390,7 @@ void AssetBundleManager::Tick() {
     }
     // The location query of a retry can attach a cloud folder or tell the scripts of a missing bundle, and
     // either may forget or restart reads; each finished read is therefore looked up again afterwards.
+    std::optional<std::string> damagedDownload;
     for (const auto& [name, read] : done) {
         Engine::Ref<Engine::Bundle> bundle = read->Result();
         if (!bundle) {
@@ -395,6 +402,9 @@ void AssetBundleManager::Tick() {
             if (IsPlainFile(path)) {
                 // One more try, for a file that was being replaced; the CRC still holds.
                 bundle = Engine::Bundle::LoadFromFile(path, Database().GetAssetBundleCRC(name, location));
+            }
+            if (!bundle && IsDownloadedCopy(name, location)) {
+                damagedDownload = name;
             }
         }
         const auto pending = m_DownloadingWWWs.find(name);
@@ -417,6 +427,9 @@ void AssetBundleManager::Tick() {
         m_DownloadingWWWs.erase(name);
         m_DownloadingWWWsReqCount.erase(name);
         m_ReadLocations.erase(name);
+    }
+    if (damagedDownload) {
+        RepairDamagedDownload(*damagedDownload);
     }
     CloseDroppedReads();
     for (std::size_t index = 0; index < m_InProgressOperations.size();) {
@@ -542,9 +555,28 @@ Engine::Steps AssetBundleManager::DelayShowTip() {
 }
 
 void AssetBundleManager::RepairLostBundle() {
-    std::error_code ignored;
-    fs::remove(ZqPlugins::GameEnvironment::AssetConfigPath(), ignored);
+    // The version file goes with the manifest: left alone, it would name the update's version over the
+    // package's resources, and the update step would take the game for up to date.
+    ZqPlugins::DownloadedUpdate::Forget();
     Native::RestartApplication();
+}
+
+bool AssetBundleManager::IsDownloadedCopy(const std::string& assetBundleName, BundleLocation location) {
+    return location == BundleLocation::External &&
+           Database().GetAssetbundleDesc(assetBundleName, BundleLocation::External);
+}
+
+void AssetBundleManager::RepairDamagedDownload(const std::string& assetBundleName) {
+    static bool isRepairing = false;
+    if (std::exchange(isRepairing, true)) {
+        return;
+    }
+    const std::string line = "AssetBundleManager: the downloaded bundle " + assetBundleName +
+                             " cannot be opened; the update is dropped and the game restarts on the "
+                             "package's copies.";
+    Diagnostic::Error(line, true);
+    Engine::Console::LogError(line);
+    Engine::Guarded([] { RepairLostBundle(); });
 }
 
 Engine::Ref<AssetBundleLoadAssetOperation>

@@ -118,8 +118,8 @@ public:
 
     /// Logs the missing file and raises `NotifyMissingBundle`.
     static void HandleBundleMissLogic(const std::string& assetBundleName);
-    /// Deletes the downloaded manifest, so the next start uses the package's bundles, and asks the platform
-    /// to restart the application. A failing Java call reaches the caller.
+    /// Deletes the downloaded manifest and its version file, so the next start uses the package's bundles,
+    /// and asks the platform to restart the application.
     static void RepairLostBundle();
     /// After two seconds of game time, asks the player whether to repair the resources; confirming repairs
     /// them. Scripts start it when they hear of a missing bundle.
@@ -149,7 +149,12 @@ protected:
 
 private:
     static void AddOperation(Engine::Ref<AssetBundleLoadOperation> operation);
-    static Engine::Ref<Engine::Bundle> ReadNow(const std::string& assetBundleName);
+    static Engine::Ref<Engine::Bundle> ReadNow(const std::string& assetBundleName, BundleLocation& location);
+    /// Whether a read from `location` was of the copy that a hot update downloaded.
+    static bool IsDownloadedCopy(const std::string& assetBundleName, BundleLocation location);
+    /// A downloaded copy that cannot be opened would fail the same way at every start: the update is
+    /// forgotten and the game restarts on the package's copies, once a process.
+    static void RepairDamagedDownload(const std::string& assetBundleName);
     static Engine::Ref<Engine::BundleManifest> ReadManifestNow(const std::string& manifestAssetBundleName);
     static Engine::Ref<AssetBundleLoadManifestOperation> StartManifestRead(const std::string& name,
                                                                            bool external);

@@ -3,6 +3,8 @@
 #include "assets/database/additional_bundles.h"
 #include "assets/database/bundle_location.h"
 
+#include <optional>
+
 namespace ZqFrame {
 
 /// The bundle databases: the packaged manifest, the accepted hot-update manifest, and the bundles of

@@ -405,21 +405,26 @@ void HttpDownloadService::StopTimer() {
 void HttpDownloadService::AskRetryOrErrorCall(const std::string& des, bool forceChangeProxy) {
     Info("[HttpDownloadService]askRetryDownload des:" + des);
     PostToMain([self = Engine::Ref<HttpDownloadService>(this), des, forceChangeProxy] {
+        // The failure is marked answered before anyone hears of it: a callback or a dialog's confirm that
+        // restarts clears the mark, and the restarted run's own failure must then be heard too.
+        const bool wasAnswered = self->_isError.exchange(true);
         if (self->errorCall) {
-            if (!self->_isError) {
+            if (!wasAnswered) {
                 self->errorCall(des);
             }
-        } else if (!self->RetryDialog()) {
-            const Engine::Action retry = [self, forceChangeProxy] {
-                self->_isError = false;
-                self->restartDownloadService(forceChangeProxy);
-            };
-            if (const Engine::Ref<Dialog> dialog =
-                    DefaultDialogUtils::ShowTxtDialog(des, true, retry, {}, true, false, true)) {
-                dialog->SetName(self->IDFlag_NotifyRetryDialog());
-            }
+            return;
         }
-        self->_isError = true;
+        if (self->RetryDialog()) {
+            return;
+        }
+        const Engine::Action retry = [self, forceChangeProxy] {
+            self->_isError = false;
+            self->restartDownloadService(forceChangeProxy);
+        };
+        if (const Engine::Ref<Dialog> dialog =
+                DefaultDialogUtils::ShowTxtDialog(des, true, retry, {}, true, false, true)) {
+            dialog->SetName(self->IDFlag_NotifyRetryDialog());
+        }
     });
 }
 
@@ -473,8 +478,10 @@ void HttpDownloadService::handleDownloadEnd(const Engine::Ref<FlagmentManager>& 
         const std::uint32_t crc = FileUtils::getCRC(data);
         Info("[HttpDownloadService]verifyCRC:" + Hex(expected) + ", FileCRC:" + Hex(crc));
         if (crc != expected) {
-            Fault("[HttpDownloadService]Fail verifyCRC:" + Hex(expected) + ", crc:" + Hex(crc) +
-                  " tempPath:" + data + " URL:" + fileURL());
+            const std::string line = "[HttpDownloadService]Fail verifyCRC:" + Hex(expected) +
+                                     ", crc:" + Hex(crc) + " tempPath:" + data + " URL:" + fileURL();
+            Fault(line);
+            Engine::Console::LogError(line);
             DeleteLogged(data);
             AskRetryOrErrorCall(CrcMessage, true);
             return;

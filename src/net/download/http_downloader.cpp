@@ -123,6 +123,9 @@ HttpDownloader::getNetStream(std::string url, std::int64_t startRange, std::int6
         Diagnostic::Warn("The network is abnormal. The authentication page may appear.\r\n" +
                              HeaderLines(*response),
                          true);
+        Diagnostic::Warn("HttpDownloader url=" + url + " answered a page of Content-Type " +
+                             response->Header("Content-Type") + " where a file was asked for",
+                         true);
         response->Close();
         if (listener) {
             listener->notifyWebAuth(LoginPageMessage);
@@ -150,6 +153,9 @@ HttpDownloader::getNetStream(std::string url, std::int64_t startRange, std::int6
         }
         message = ErrorMessageFor(status);
     }
+    Diagnostic::Error("HttpDownloader url=" + url + " failed with " + Engine::HttpStatusName(status) + " (" +
+                          std::to_string(status) + "): " + message,
+                      true);
     if (listener) {
         listener->notifyDownloadError(0, 0, message);
     }

@@ -1,6 +1,7 @@
 #include "platform_bridge/native/native.h"
 
 #include "core/system/zq_application.h"
+#include "host/application.h"
 #include "platform_bridge/android/android_library.h"
 #include "runtime/console.h"
 
@@ -127,7 +128,9 @@ void Native::SetReportedNetWorkType(std::optional<std::string> type) {
 }
 
 void Native::RestartApplication() {
-    CallHelper("RestartApplication");
+    // On this desktop the player is the application and restarts its own process; the Java helper, which
+    // restarts a phone's app, has no part in it.
+    Engine::Application::Restart();
 }
 
 void Native::SendShareFile(const std::string& filePath) {

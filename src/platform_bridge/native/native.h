@@ -46,6 +46,7 @@ public:
     static std::string GetNetWorkType();
     /// While set, `GetNetWorkType` answers this text without asking Java, as a test sets a device fact.
     ZQ_NATIVE static void SetReportedNetWorkType(std::optional<std::string> type);
+    /// Restarts the player's process with its arguments after the current frame, as a phone restarts the app.
     static void RestartApplication();
     static void SendShareFile(const std::string& filePath);
 

@@ -1,7 +1,9 @@
 -- The sample's main script. The framework runs it once its own scripts are loaded and calls the function it
 -- returns: from then on the table is the first stage, Escape asks whether to quit and F1 shows or hides the
--- debug overlay.
+-- debug overlay. With an update address in UpdateSettings.lua it also asks there for a newer version.
 local FirstStage = "Table"
+local Update = require("Update")
+local UpdateSettings = require("UpdateSettings")
 
 local asking = false
 
@@ -33,4 +35,7 @@ return function()
     end
     system.KeyEvent_Esc_Action = askToQuit
     system.KeyEvent_F1_Action = toggleProfiler
+    if UpdateSettings.address ~= "" then
+        Update.Run(UpdateSettings.address)
+    end
 end

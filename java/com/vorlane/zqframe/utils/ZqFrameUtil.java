@@ -123,9 +123,8 @@ public final class ZqFrameUtil {
         return wired ? "ethernet" : "none";
     }
 
-    public static void RestartApplication() {
-        notAvailable("restarting the application");
-    }
+    /** The desktop player restarts its own process without asking here. */
+    public static void RestartApplication() {}
 
     public static void ShareFile(String path) {
         notAvailable("sharing files");
