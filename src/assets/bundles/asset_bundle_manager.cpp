@@ -37,24 +37,6 @@ ZqAssetDatabase& Database() {
     return ZqAssetDatabase::Instance();
 }
 
-/// Whether a manifest of the package or of the downloads lists the bundle. With no manifest read, nothing
-/// can be said, and it counts as listed.
-bool IsListed(const std::string& bundle) {
-    bool hasManifest = false;
-    for (const Engine::Ref<Engine::BundleManifest>& manifest :
-         {AssetBundleManager::AssetBundleManifestObject(),
-          AssetBundleManager::AssetBundleManifestObjectExternal()}) {
-        if (!manifest) {
-            continue;
-        }
-        hasManifest = true;
-        if (std::ranges::count(manifest->GetAllBundles(), bundle) > 0) {
-            return true;
-        }
-    }
-    return !hasManifest;
-}
-
 } // namespace
 
 std::string AssetBundleFileLoader::GetFilesRelativePath() {
@@ -582,13 +564,8 @@ Engine::Ref<AssetBundleLoadOperation> AssetBundleManager::LoadLevelAsync(const s
 
 Engine::Steps AssetBundleManager::LoadLevelSync(std::string assetBundleName, std::string levelName,
                                                 bool isAdditive) {
-    // A stage whose scene the game never made is shown without one; that is no fault to report.
-    if (!IsListed(Engine::ToLower(assetBundleName))) {
-        Diagnostic::Log("No bundle " + Engine::ToLower(assetBundleName) + " holds the scene " + levelName +
-                            ": the stage is shown without a scene of its own.",
-                        true);
-        co_return;
-    }
+    // Where the scene's bundle lies is the location decision's to say, as for every other read: an
+    // additional or cloud folder, a loose file or the package.
     const std::string name = LoadAssetBundle(Engine::ToLower(assetBundleName));
     levelName = Engine::ToLower(levelName);
     while (true) {
@@ -605,6 +582,9 @@ Engine::Steps AssetBundleManager::LoadLevelSync(std::string assetBundleName, std
         }
         co_yield Engine::NextFrame;
         if (!error.empty()) {
+            Diagnostic::Log("The bundle " + name + " of the scene " + levelName + " could not be read (" +
+                                error + "): the stage is shown without a scene of its own.",
+                            true);
             co_return;
         }
     }
