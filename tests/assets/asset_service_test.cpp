@@ -436,12 +436,11 @@ TEST_F(AssetServiceTest, ASceneLoadReadsItsBundleWhereverTheLocationDecisionFind
         AssetBundleManager::ClearLoadedState({"scene/attic"});
     }
 
-    // A bundle that is nowhere ends the load, and says why the stage has no scene.
+    // A bundle that is nowhere is no fault: the stage goes without a scene, and the log says why.
     service->loadLevel("scene/nowhere", "Nowhere");
     ASSERT_TRUE(RunUntil([&] { return !service->Loading(); }, 10));
     EXPECT_THAT(ReadFile(Diagnostic::CurrentFilePath()),
-                HasSubstr("The bundle scene/nowhere of the scene nowhere could not be read"));
-    TakeErrors();
+                HasSubstr("No bundle scene/nowhere holds the scene nowhere"));
 }
 
 } // namespace

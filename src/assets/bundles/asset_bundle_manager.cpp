@@ -37,6 +37,36 @@ ZqAssetDatabase& Database() {
     return ZqAssetDatabase::Instance();
 }
 
+/// Whether a manifest of the package or of the downloads lists the bundle. With no manifest read, nothing
+/// can be said, and it counts as listed.
+bool IsListed(const std::string& bundle) {
+    bool hasManifest = false;
+    for (const Engine::Ref<Engine::BundleManifest>& manifest :
+         {AssetBundleManager::AssetBundleManifestObject(),
+          AssetBundleManager::AssetBundleManifestObjectExternal()}) {
+        if (!manifest) {
+            continue;
+        }
+        hasManifest = true;
+        if (std::ranges::count(manifest->GetAllBundles(), bundle) > 0) {
+            return true;
+        }
+    }
+    return !hasManifest;
+}
+
+/// Whether there is a copy of the bundle to read: one that a manifest lists, or one that the location
+/// decision finds outside the package (an additional or cloud folder, a download, a file named by its path).
+bool HasCopy(const std::string& bundle) {
+    if (IsListed(bundle)) {
+        return true;
+    }
+    BundleLocation location = BundleLocation::Auto;
+    const std::string path = AssetBundleManager::GetAssetBundleUrl(bundle, location);
+    return location != BundleLocation::Internal ||
+           path != AssetBundleManager::GetInPkgAssetBundlePath(bundle);
+}
+
 } // namespace
 
 std::string AssetBundleFileLoader::GetFilesRelativePath() {
@@ -564,10 +594,17 @@ Engine::Ref<AssetBundleLoadOperation> AssetBundleManager::LoadLevelAsync(const s
 
 Engine::Steps AssetBundleManager::LoadLevelSync(std::string assetBundleName, std::string levelName,
                                                 bool isAdditive) {
-    // Where the scene's bundle lies is the location decision's to say, as for every other read: an
-    // additional or cloud folder, a loose file or the package.
-    const std::string name = LoadAssetBundle(Engine::ToLower(assetBundleName));
+    // A stage whose scene the game never made is shown without one; that is no fault to report. Where a
+    // scene's bundle lies is the location decision's to say, as for every other read.
+    const std::string bundle = Engine::ToLower(assetBundleName);
     levelName = Engine::ToLower(levelName);
+    if (!HasCopy(bundle)) {
+        Diagnostic::Log("No bundle " + bundle + " holds the scene " + levelName +
+                            ": the stage is shown without a scene of its own.",
+                        true);
+        co_return;
+    }
+    const std::string name = LoadAssetBundle(bundle);
     while (true) {
         std::string error;
         if (GetLoadedAssetBundle(name, error)) {
