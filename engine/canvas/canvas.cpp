@@ -97,6 +97,14 @@ void Canvas::ForceUpdateCanvases() {
     }
 }
 
+RenderMode Canvas::GetRenderMode() const {
+    return IsRootCanvas() ? _renderMode : RootCanvas()->_renderMode;
+}
+
+const Weak<Camera>& Canvas::WorldCamera() const {
+    return IsRootCanvas() ? _worldCamera : RootCanvas()->_worldCamera;
+}
+
 void Canvas::SetRenderMode(RenderMode mode) {
     _renderMode = mode;
     _isOrderDirty = true;
@@ -441,15 +449,17 @@ void Canvas::WriteVertices(const Entry& entry) {
 }
 
 bool Canvas::Gather(const Camera& camera, DrawOrder& order) {
+    // A nested canvas is seen the way its root is: through the root's camera, on the root's layer.
+    const Ref<Canvas> root = RootCanvas();
+    const RenderMode mode = root->_renderMode;
     const Ref<Camera> eye = EventCamera();
-    if (_renderMode == RenderMode::ScreenSpaceOverlay ||
-        (!eye && _renderMode == RenderMode::ScreenSpaceCamera)) {
+    if (mode == RenderMode::ScreenSpaceOverlay || (!eye && mode == RenderMode::ScreenSpaceCamera)) {
         return false;
     }
-    if (_renderMode == RenderMode::ScreenSpaceCamera && eye.Get() != &camera) {
+    if (mode == RenderMode::ScreenSpaceCamera && eye.Get() != &camera) {
         return false;
     }
-    if (!(camera.CullingMask() & (1 << sceneObject().Layer()))) {
+    if (!(camera.CullingMask() & (1 << root->sceneObject().Layer()))) {
         return false;
     }
     order.queue = CanvasQueue;

@@ -31,9 +31,11 @@ public:
     /// Rebuilds layouts, meshes and batches of every canvas now.
     static void ForceUpdateCanvases();
 
-    ZQ_PROPERTY RenderMode GetRenderMode() const { return _renderMode; }
+    /// A nested canvas is drawn the way of its root canvas, so it answers the root's mode and camera; what
+    /// is set on it counts once it is a root itself.
+    ZQ_PROPERTY RenderMode GetRenderMode() const;
     ZQ_PROPERTY void SetRenderMode(RenderMode mode);
-    ZQ_PROPERTY const Weak<Camera>& WorldCamera() const { return _worldCamera; }
+    ZQ_PROPERTY const Weak<Camera>& WorldCamera() const;
     ZQ_PROPERTY void SetWorldCamera(const Weak<Camera>& camera) { _worldCamera = camera; }
     ZQ_PROPERTY float PlaneDistance() const { return _planeDistance; }
     ZQ_PROPERTY void SetPlaneDistance(float distance) { _planeDistance = distance; }

@@ -6,8 +6,9 @@
 namespace Engine {
 
 Text::Text() : _font(Font::Default()) {
+    // A styled text draws with a face of its own, so that is the one whose rebuilt texture moves its glyphs.
     _onRebuilt = [this](Font& font) {
-        if (&font == _font.Get()) {
+        if (&font == FontInUse().Get()) {
             SetVerticesDirty();
         }
     };

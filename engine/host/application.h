@@ -59,8 +59,8 @@ public:
     static void Restart();
     ZQ_NATIVE static bool IsRestartRequested();
 
-    /// Opens an address with the desktop's handler, started without a shell. Local files, content and
-    /// intent addresses and script addresses are refused with a warning. Answers whether it was handed on.
+    /// Opens a web address, http or https, with the desktop's handler, started without a shell. Every other
+    /// address is refused with a warning. Answers whether it was handed on.
     static bool OpenURL(const std::string& url);
     /// Takes the place of the desktop's handler, as tests do; an empty one gives it back.
     ZQ_NATIVE static void SetUrlHandler(std::function<void(const std::string&)> handler);

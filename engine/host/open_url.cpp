@@ -6,6 +6,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <thread>
@@ -15,8 +16,9 @@ extern char** environ;
 namespace Engine {
 namespace {
 
-/// Schemes that reach local files, other apps' data or run code in the handler.
-constexpr std::array RefusedSchemes = {"file", "content", "intent", "javascript", "vbscript", "jar"};
+/// Web pages alone are opened: any other scheme, from a link text that other players wrote, could reach local
+/// files, other apps' data, or a handler that runs what the address says.
+constexpr std::array OpenedSchemes = {"http", "https"};
 
 std::function<void(const std::string&)>& Handler() {
     return Immortal<std::function<void(const std::string&)>>();
@@ -57,15 +59,7 @@ void OpenOnDesktop(const std::string& url) {
 
 bool Application::IsOpenableUrl(const std::string& url) {
     const std::string scheme = SchemeOf(url);
-    if (scheme.empty()) {
-        return false;
-    }
-    for (const char* refused : RefusedSchemes) {
-        if (scheme == refused) {
-            return false;
-        }
-    }
-    return true;
+    return std::ranges::any_of(OpenedSchemes, [&](const char* opened) { return scheme == opened; });
 }
 
 bool Application::OpenURL(const std::string& url) {

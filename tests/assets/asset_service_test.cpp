@@ -1,5 +1,7 @@
 #include "assets/asset_test.h"
 #include "assets/bundles/asset_bundle_manager.h"
+#include "assets/database/additional_bundles.h"
+#include "assets/database/zq_asset_database.h"
 #include "bundle/resources.h"
 #include "core/log/diagnostic.h"
 #include "engine/gadget.h"
@@ -393,6 +395,52 @@ TEST_F(AssetServiceTest, ASceneLoadWhoseBundleReadWasDroppedAsksForItAgain) {
     AssetBundleManager::ClearLoadedState({"scene/lobby"});
     ASSERT_TRUE(RunUntil([&] { return !service->Loading(); }, 5)) << "the service would wait for ever";
     EXPECT_TRUE(SceneObject::Find("Lamp"));
+}
+
+TEST_F(AssetServiceTest, ASceneLoadReadsItsBundleWhereverTheLocationDecisionFindsIt) {
+    const std::filesystem::path download =
+        PackDownload({{"bundles/scene/attic/Attic.scene", R"({"children": [{"name": "Chest"}]})"}}, 300011);
+    const std::string bundle = ReadFile(download / "assets/AssetBundles/Android/scene/attic");
+    const std::string manifest = "v=1\n\nscene/attic|0|" + std::string(32, '0') + "\nAttic,1\n";
+    Pack({{"bundles/ui/Title.txt", "Welcome"}});
+    StartService();
+    const ScratchFolder extra;
+    ZqAssetDatabase& database = ZqAssetDatabase::Instance();
+    const struct {
+        std::string where;
+        std::filesystem::path folder;
+        std::function<void(const Ref<AdditionalBundles>&)> attach;
+        std::function<void(const Ref<AdditionalBundles>&)> detach;
+    } cases[] = {
+        {"an additional folder", extra / "extra",
+         [&](const Ref<AdditionalBundles>& folder) { database.AttachAdditionalBundles(folder); },
+         [&](const Ref<AdditionalBundles>& folder) { database.DetachAdditionalBundles(folder); }},
+        {"the cloud folder",
+         AdditionalBundles::CombinePath(ZqAssetDatabase::GetCloudAssetBundleRootPath(), "scene/attic"),
+         [](const Ref<AdditionalBundles>&) {},
+         [&](const Ref<AdditionalBundles>& folder) { database.DetachCloudBundles(folder); }},
+    };
+    for (const auto& place : cases) {
+        WriteFile(place.folder / "scene/attic", bundle);
+        WriteFile(place.folder / "AssetDatabase.manifest", manifest);
+        const auto folder =
+            New<AdditionalBundles>(place.folder.parent_path().string(), place.folder.filename().string());
+        folder->Load();
+        place.attach(folder);
+        service->loadLevel("scene/attic", "Attic");
+        ASSERT_TRUE(RunUntil([&] { return !service->Loading(); }, 10)) << place.where;
+        const Ref<SceneObject> chest = SceneObject::Find("Chest");
+        ASSERT_TRUE(chest) << place.where;
+        DestroyImmediate(chest);
+        place.detach(folder);
+        AssetBundleManager::ClearLoadedState({"scene/attic"});
+    }
+
+    // A bundle that is nowhere is no fault: the stage goes without a scene, and the log says why.
+    service->loadLevel("scene/nowhere", "Nowhere");
+    ASSERT_TRUE(RunUntil([&] { return !service->Loading(); }, 10));
+    EXPECT_THAT(ReadFile(Diagnostic::CurrentFilePath()),
+                HasSubstr("No bundle scene/nowhere holds the scene nowhere"));
 }
 
 } // namespace

@@ -55,6 +55,24 @@ TEST_F(ResourceHelpersTest, AnExternalPrefabMakesOneInstanceHoweverOftenItIsAske
     EXPECT_LT(handle->RefCount(), held) << "the component's counts go with it";
 }
 
+TEST_F(ResourceHelpersTest, AnExternalPrefabFilledInAfterItWasAddedLoadsAsItsFieldsSay) {
+    Pack({{"bundles/ui/Icon.template", R"({"children": [{"name": "Glyph"}]})"}});
+    StartService();
+    for (const int priority : {0, 5}) {
+        const Ref<ExternalPrefab> external = New<SceneObject>("Slot")->AddComponent<ExternalPrefab>();
+        external->AssetPathName = "ui|Icon";
+        external->loadPriority = priority;
+        ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(external->GetLoadedInstance()); }))
+            << "priority " << priority;
+        EXPECT_EQ(external->GetLoadedInstance()->Name(), "Icon");
+    }
+    const Ref<ExternalPrefab> onDemand = New<SceneObject>("Slot")->AddComponent<ExternalPrefab>();
+    onDemand->AssetPathName = "ui|Icon";
+    onDemand->loadPriority = -1;
+    RunFrames(5);
+    EXPECT_FALSE(onDemand->GetLoadedInstance()) << "only when asked";
+}
+
 TEST_F(ResourceHelpersTest, AnExternalUiRectangleFillsItsParent) {
     Pack({{"bundles/ui/Panel.template", R"({"components": {"RectTransform": {}}})"}});
     StartService();

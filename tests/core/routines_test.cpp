@@ -213,6 +213,48 @@ TEST_F(RoutinesTest, ARealTimeTimerFiresAfterMoreThanItsInterval) {
     EXPECT_FALSE(timer);
 }
 
+TEST_F(RoutinesTest, ATimerWhoseHandlerFailsIsSettledBeforeTheErrorGoesOn) {
+    Time::SetFrameStep(0.25f);
+    const struct {
+        bool repeat;
+        bool isRealTime;
+        int firings;
+    } cases[] = {{false, false, 1}, {false, true, 1}, {true, false, 6}, {true, true, 4}};
+    for (const auto& timing : cases) {
+        int fired = 0;
+        const Ref<SceneObject> clock = New<SceneObject>("Clock");
+        const Ref<Timer> timer = Timer::StartTimer(
+            clock,
+            [&](Ref<Object>, Ref<ZqEventArgs>) {
+                ++fired;
+                throw std::runtime_error("the handler failed");
+            },
+            0.5f, timing.repeat, timing.isRealTime);
+        RunFrames(12);
+        EXPECT_EQ(fired, timing.firings) << "repeat " << timing.repeat << ", real time " << timing.isRealTime;
+        EXPECT_EQ(static_cast<bool>(timer), timing.repeat);
+        EXPECT_EQ(TakeErrors().size(), static_cast<std::size_t>(timing.firings));
+        DestroyImmediate(clock);
+    }
+}
+
+TEST_F(RoutinesTest, AOneShotTimerThatItsHandlerRestartsRunsAgain) {
+    Time::SetFrameStep(0.25f);
+    int fired = 0;
+    Ref<Timer> timer;
+    timer = Timer::StartTimer(
+        New<SceneObject>("Clock"),
+        [&](Ref<Object>, Ref<ZqEventArgs>) {
+            if (++fired < 3) {
+                timer->StartTimer();
+            }
+        },
+        0.5f, false, false);
+    RunFrames(12);
+    EXPECT_EQ(fired, 3);
+    EXPECT_FALSE(timer);
+}
+
 TEST_F(RoutinesTest, TheSharedActionListRunsOncePerComponent) {
     using Extensions::TimeCount;
     using Extensions::TimeCountActionMgr;

@@ -67,6 +67,26 @@ TEST_F(SceneDrawingTest, LitCubeDrawsBetweenTwoCameraCanvases) {
     EXPECT_THAT(slanted, IsColor({153, 153, 153}));
 }
 
+TEST_F(SceneDrawingTest, ANestedCanvasIsDrawnTheWayOfItsCameraSpaceRoot) {
+    const Ref<Camera> camera = MakeCamera();
+    const Ref<Canvas> root = MakeCameraCanvas(camera, 10, 0);
+    MakeImage(root->transform(), {0, 0}, {Size, Size}, Color::Red());
+    const Ref<RectTransform> panel = MakeRect(root->transform(), {50, 50}, {100, 100}, "Panel");
+    const Ref<Canvas> nested = panel->sceneObject().AddComponent<Canvas>();
+    nested->SetOverrideSorting(true);
+    nested->SetSortingOrder(1);
+    MakeImage(*panel, {0, 0}, {100, 100}, Color::Blue());
+    // The nested canvas's own layer is one that the camera does not see; the root's is what counts.
+    panel->sceneObject().SetLayer(30);
+    camera->SetCullingMask(camera->CullingMask() & ~(1 << 30));
+
+    EXPECT_EQ(nested->GetRenderMode(), RenderMode::ScreenSpaceCamera);
+    EXPECT_EQ(nested->WorldCamera().Lock(), camera);
+    const Ref<Texture2D> shot = DrawFrame();
+    EXPECT_THAT(PixelAt(*shot, 100, 100), IsColor(Blue));
+    EXPECT_THAT(PixelAt(*shot, 20, 20), IsColor(Red));
+}
+
 TEST_F(SceneDrawingTest, SortingLayersAndOrdersInterleaveSpritesWithCanvases) {
     const Ref<Camera> camera = MakeCamera({0, 0, -10});
     camera->SetOrthographic(true);

@@ -1,6 +1,7 @@
 #include "canvas/text.h"
 #include "render/drawing_fixture.h"
 #include "render/graphics.h"
+#include "runtime/text.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -121,6 +122,43 @@ TEST_F(TextTest, BoldTextDrawsWithTheBoldFace) {
     const int bold = CountInk(*DrawFrame(), {0, 0, Size, Size}).first;
     EXPECT_GT(bold, plain * 5 / 4);
     EXPECT_NE(text->MainTexture(), Font::Default()->MainTexture());
+}
+
+TEST_F(TextTest, StyledTextsAreLaidOutAgainWhenTheirFacesTextureGrows) {
+    const Ref<Canvas> canvas = MakeOverlay();
+    for (const FontStyle style : {FontStyle::Bold, FontStyle::Italic}) {
+        const Ref<Text> text = MakeText(canvas->transform(), {10, 80}, {180, 40}, "Throw");
+        text->SetFontStyle(style);
+        const Ref<Texture2D> before = DrawFrame();
+        const Ref<Font>& face = text->FontInUse();
+        ASSERT_NE(face, Font::Default());
+
+        // Other texts in the same face fill its texture until it grows.
+        const int size = face->MainTexture()->Width();
+        TextGenerationSettings settings = Settings({4000, 400});
+        settings.font = face;
+        settings.fontSize = 120;
+        TextGenerator filler;
+        for (char16_t first = u'一'; face->MainTexture()->Width() == size && first < u'一' + 2000;
+             first += 20) {
+            std::u16string block;
+            for (char16_t glyph = first; glyph < first + 20; ++glyph) {
+                block += glyph;
+            }
+            filler.Populate(Utf16::ToUtf8(block), settings);
+        }
+        ASSERT_GT(face->MainTexture()->Width(), size);
+
+        const Ref<Texture2D> after = DrawFrame();
+        int changed = 0;
+        for (int y = 80; y < 120; ++y) {
+            for (int x = 10; x < 190; ++x) {
+                changed += (PixelAt(*before, x, y).g > 128) != (PixelAt(*after, x, y).g > 128) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(changed, 0) << "the label reads as it did, style " << static_cast<int>(style);
+        DestroyImmediate(Ref<SceneObject>(&text->sceneObject()));
+    }
 }
 
 TEST_F(TextTest, GlyphsKeepTheirInkWhenTheFontTextureGrowsWhileATextIsLaidOut) {

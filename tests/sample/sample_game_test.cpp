@@ -44,6 +44,37 @@ TEST_F(SampleGameTest, TheTableFollowsTheSplashAndATapThrowsDiceThatLandOnTheTot
     }
 }
 
+TEST_F(SampleGameTest, TheThrowLabelReadsTheSameAfterEveryThrow) {
+    ASSERT_TRUE(RunUntilTheTable());
+    // The bold label's face fills its texture as totals and faces of new sizes are drawn.
+    const auto label = [] {
+        RunFrames(30);
+        const Ref<Texture2D> shot = ScreenCapture::CaptureScreenshotAsTexture();
+        std::vector<Color> pixels;
+        for (float y = 0.05f; y < 1; y += 0.05f) {
+            for (float x = 0.05f; x < 1; x += 0.02f) {
+                const Vector2 point = ScreenPoint("Throw", {x, y});
+                pixels.push_back(shot->GetPixel(static_cast<int>(point.x), static_cast<int>(point.y)));
+            }
+        }
+        return pixels;
+    };
+    const std::vector<Color> before = label();
+    for (int round = 0; round < 5; ++round) {
+        ASSERT_TRUE(Throw()) << round;
+        const std::vector<Color> after = label();
+        ASSERT_EQ(after.size(), before.size());
+        int changed = 0;
+        for (std::size_t at = 0; at < after.size(); ++at) {
+            const float difference = std::abs(after[at].r - before[at].r) +
+                                     std::abs(after[at].g - before[at].g) +
+                                     std::abs(after[at].b - before[at].b);
+            changed += difference > 0.1f ? 1 : 0;
+        }
+        EXPECT_EQ(changed, 0) << "after throw " << round + 1;
+    }
+}
+
 TEST_F(SampleGameTest, TheLastThrowsShowNewestFirstInABlurredPopUpThatClosesByItsButton) {
     ASSERT_TRUE(RunUntilTheTable());
     Tap("History");

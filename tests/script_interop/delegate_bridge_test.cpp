@@ -1,3 +1,4 @@
+#include "actions/interval/cc_tween.h"
 #include "core/callbacks/zq_callback.h"
 #include "core/stages/stage_step.h"
 #include "host/screen.h"
@@ -15,6 +16,9 @@
 #include "script_interop/delegates/dynamic_delegate_factory.h"
 #include "script_interop/script_test.h"
 #include "web/ssl_policy_errors.h"
+
+#include <map>
+#include <set>
 
 namespace Testing {
 namespace {
@@ -164,6 +168,75 @@ TEST_F(DelegateBridgeTest, EngineRecordsAndFlagsHaveTemplates) {
             "function(_, _, _, errors) return tostring(errors) == 'RemoteCertificateNameMismatch' end")));
     EXPECT_TRUE(check(nullptr, nullptr, nullptr, SslPolicyErrors::RemoteCertificateNameMismatch));
     EXPECT_FALSE(check(nullptr, nullptr, nullptr, SslPolicyErrors::None));
+}
+
+/// The callback types in a member's type: a callback itself, or one that a reference, optional, list, map
+/// or event holds.
+void CollectCallbacks(const Type& type, std::set<const Type*>& found) {
+    switch (type.Kind()) {
+    case TypeKind::Delegate:
+        found.insert(&type);
+        return;
+    case TypeKind::Ref:
+    case TypeKind::Weak:
+    case TypeKind::Optional:
+    case TypeKind::List:
+    case TypeKind::Map:
+    case TypeKind::Event:
+        CollectCallbacks(type.Element(), found);
+        return;
+    default:
+        return;
+    }
+}
+
+TEST_F(DelegateBridgeTest, EveryCallbackTypeThatARegisteredMemberTakesBecomesACallbackFromAFunction) {
+    std::map<const Type*, std::string> wanted;
+    for (const Type* type : Type::All()) {
+        if (!type->IsRegistered() || type->FullName().starts_with("Testing.")) {
+            continue;
+        }
+        for (const Ref<Member>& member : type->Members()) {
+            if (!member->IsPublic()) {
+                continue;
+            }
+            std::set<const Type*> found;
+            if (member->Kind() == MemberKind::Method || member->Kind() == MemberKind::Constructor) {
+                for (const Ref<Method>& overload : member->Overloads()) {
+                    for (const Parameter& parameter : overload->Parameters()) {
+                        CollectCallbacks(*parameter.type, found);
+                    }
+                }
+            } else if (member->Kind() != MemberKind::NestedType) {
+                CollectCallbacks(member->ValueType(), found);
+            }
+            for (const Type* callback : found) {
+                wanted.emplace(callback, type->FullName() + "." + std::string(member->Name()));
+            }
+        }
+    }
+    ASSERT_GT(wanted.size(), 50u);
+    const Ref<LuaFunction> function = lua->DoString("return function() end")[0].AsObject<LuaFunction>();
+    std::vector<std::string> unserved;
+    for (const auto& [callback, where] : wanted) {
+        try {
+            EXPECT_TRUE(DelegateFactory::CreateDelegate(*callback, function)) << callback->ToString();
+        } catch (const LuaException& exception) {
+            unserved.push_back(callback->ToString() + " of " + where);
+        }
+    }
+    EXPECT_THAT(unserved, testing::IsEmpty());
+}
+
+TEST_F(DelegateBridgeTest, ATweenTakesItsCallbackFromAScript) {
+    lua->Binder().Export(TypeOf<ZqAction::CCActionTween>());
+    EXPECT_EQ(Evaluate("(function() local seen = {}\n"
+                       "  local tween = ZqAction.CCActionTween.New(1, 'alpha', 0, 10, function(value, key)\n"
+                       "    seen[#seen + 1] = key .. '=' .. value end)\n"
+                       "  tween:Update(1)\n"
+                       "  return table.concat(seen, ' ') end)()")
+                  .AsString(),
+              "alpha=10");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "canvas/rect_transform.h"
+#include "reflect/member.h"
 #include "support/engine_test.h"
 #include "ui/base/zq_ui_behaviour.h"
 #include "ui/binding/binding_context.h"
@@ -108,6 +109,23 @@ TEST_F(BindingTest, AUIComponentGivesItsModelToTheBindersOfThatClassBelowIt) {
         << "a base class's name matches";
     EXPECT_FALSE(stranger->Model());
     TakeErrors();
+}
+
+TEST_F(BindingTest, EverySelfBindingBinderListsItsInfosInTheSharedList) {
+    const Member* shared = TypeOf<ZqModelBinder>().FindMember("bindingLst");
+    ASSERT_TRUE(shared) << "scripts reach the shared list";
+    EXPECT_TRUE(shared->IsStatic());
+
+    const Ref<ZqTextBinder> text = Label("Score")->sceneObject().AddComponent<ZqTextBinder>();
+    const std::vector<Ref<BindingInfo>> infos = text->GetBindingInfos();
+    EXPECT_EQ(ZqModelBinder::bindingLst, infos);
+    EXPECT_EQ(infos,
+              (std::vector<Ref<BindingInfo>>{text->LabelBinding, text->ColorBinding, text->FontBinding}));
+
+    const Ref<ZqEventListBinder> event = Spawn<ZqEventListBinder>("Event");
+    EXPECT_EQ(event->GetBindingInfos(), std::vector<Ref<BindingInfo>>{event->EventBinding});
+    EXPECT_EQ(ZqModelBinder::bindingLst, std::vector<Ref<BindingInfo>>{event->EventBinding})
+        << "emptied first";
 }
 
 TEST_F(BindingTest, AnEventBinderFiresOnEveryChangeAfterTheFirstValue) {

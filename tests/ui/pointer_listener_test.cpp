@@ -58,6 +58,21 @@ TEST_F(PointerListenerTest, AClickCountsWhileShorterThanTheClickTimeAndTheTintGo
     }
 }
 
+TEST_F(PointerListenerTest, AClickWhoseListenerFailsStillEndsThePress) {
+    int calls = 0;
+    UIEventListenerMgr::RegisterEventListener<PointerClickListener>(
+        target, EventListenerDeleg([&calls](Ref<SceneObject>, Ref<BaseEventData>) {
+            ++calls;
+            throw std::runtime_error("the listener failed");
+        }));
+    Tap({50, 50});
+    RunFrames(40);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FLOAT_EQ(PressedGrey(), PointerClickListener::PressedGrey)
+        << "no press is left to tint the button";
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("the listener failed")));
+}
+
 // The drag begins at the first move past the event system's threshold, and is measured from there.
 TEST_F(PointerListenerTest, AShortDragWithinTheToleranceEndsAsAClick) {
     UIEventListenerMgr::SetLimitDragLenghtX(20.0f / UIEventListenerMgr::ScreenWidth());

@@ -4,6 +4,8 @@
 #include "lua_host/lua_host_test.h"
 #include "runtime/errors.h"
 #include "ui/base/pointer_forwarding_listeners.h"
+#include "ui/notice_layout.h"
+#include "ui/popups/dialog.h"
 #include "ui/popups/pop_layout_stack_mgr.h"
 #include "ui/popups/pop_manager.h"
 
@@ -217,6 +219,40 @@ TEST_F(PopStackTest, AfterClearTheQueueStillOpensOneAtATime) {
     RunFrames(3);
     EXPECT_EQ(opened.size(), 3u);
     EXPECT_EQ(openCount(), 1);
+}
+
+TEST_F(PopStackTest, APushByClassMakesTheLayoutOrIsRefusedWithItsCallback) {
+    const Ref<PopLayoutStackMgr> queue = Spawn<PopLayoutStackMgr>("Stage");
+    PopLayout::StackFor = [this](bool) { return stack; };
+    std::vector<std::string> done;
+    queue->PushPopLayout(TypeOf<NoticeLayout>(), [&] { done.push_back("notice"); });
+    RunFrames(2);
+    ASSERT_EQ(stack->getPopCount(), 1);
+    const Ref<PopLayout> notice = stack->GetTopPopLayout();
+    EXPECT_EQ(&notice->GetType(), &TypeOf<NoticeLayout>());
+
+    EXPECT_THROW(queue->PushPopLayout(TypeOf<Dialog>(), [&] { done.push_back("dialog"); }), ArgumentError);
+    EXPECT_EQ(queue->StackCount(), 0);
+    notice->Dispose();
+    EXPECT_EQ(done, std::vector<std::string>{"notice"}) << "the refused push left nothing behind";
+    PopLayout::StackFor = {};
+}
+
+TEST_F(PopStackTest, AFactoryThatFailsRunsItsCompletionAndLetsTheQueueGoOn) {
+    const Ref<PopLayoutStackMgr> queue = Spawn<PopLayoutStackMgr>("Stage");
+    std::vector<std::string> done;
+    queue->PushPopLayout([]() -> Ref<PopLayout> { throw std::runtime_error("no layout today"); },
+                         [&] { done.push_back("failed"); });
+    RunFrames(2);
+    EXPECT_EQ(done, std::vector<std::string>{"failed"}) << "not held back for the next push";
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("no layout today")));
+
+    Ref<PopLayout> opened;
+    queue->PushPopLayout([&] { return opened = Open(); }, [&] { done.push_back("next"); });
+    RunFrames(2);
+    ASSERT_TRUE(opened);
+    opened->Dispose();
+    EXPECT_EQ(done, (std::vector<std::string>{"failed", "next"}));
 }
 
 } // namespace

@@ -105,6 +105,25 @@ TEST_F(HyperTextTest, UnderTheDefaultOffsetEveryDrawnLetterOfALinkAnswersAndNoth
     EXPECT_TRUE(messagesSeen.empty()) << "presses beside the link";
 }
 
+TEST_F(HyperTextTest, ALinkThatStartsALineAndWrapsAnswersOnlyOnItsOwnLetters) {
+    text->Settext("<u><a click=1 msg=hello>Roll the three dice now</a></u> and then wait a while");
+    const Rect ink = LinkInk(*DrawFrame());
+    ASSERT_EQ(text->Links().size(), 1u);
+    ASSERT_EQ(text->Links()[0]->rectList.size(), 2u) << "one rectangle a line";
+    const Rect first = text->Links()[0]->rectList[0];
+    const Rect second = text->Links()[0]->rectList[1];
+    EXPECT_GT(first.y, second.YMax()) << "the second line lies below the first";
+    EXPECT_LT(second.XMax() + 20, first.XMax()) << "the link ends early on its second line";
+
+    // The plain words to the right of the link's end on its second line.
+    Press({ink.XMax() - 4, ink.y + 4});
+    Release();
+    EXPECT_TRUE(messagesSeen.empty());
+    Press({ink.x + 4, ink.y + 4});
+    Release();
+    EXPECT_EQ(messagesSeen, std::vector<std::string>{"hello"}) << "the link's own letters on that line";
+}
+
 TEST_F(HyperTextTest, DraggingOffTheLinkBeforeTheReleaseFiresNothing) {
     text->Settext("<u><a click=1 msg=hello>Press here</a></u>");
     const Rect ink = LinkInk(*DrawFrame());
@@ -128,8 +147,9 @@ TEST_F(HyperTextTest, OnlyWebAddressesAreOpenedAndNeverLocalFilesOrScripts) {
         bool opens;
     };
     for (const Case& c :
-         {Case{"https://example.org/?q=1;rm -rf", true}, Case{"mailto:dice@example.org", true},
-          Case{"file:///etc/passwd", false}, Case{"FILE:/etc/passwd", false},
+         {Case{"https://example.org/?q=1;rm -rf", true}, Case{"http://example.org/", true},
+          Case{"mailto:dice@example.org", false}, Case{"data:text/plain,dice", false},
+          Case{"steam://run/1", false}, Case{"file:///etc/passwd", false}, Case{"FILE:/etc/passwd", false},
           Case{"content://contacts/people", false}, Case{"intent://scan#Intent;end", false},
           Case{"javascript:alert(1)", false}, Case{"/etc/passwd", false}, Case{"--help", false}}) {
         opened.clear();
@@ -147,7 +167,7 @@ TEST_F(HyperTextTest, OnlyWebAddressesAreOpenedAndNeverLocalFilesOrScripts) {
     for (const std::string& line : messages) {
         refused += line.find("refused to open") != std::string::npos;
     }
-    EXPECT_EQ(refused, 7);
+    EXPECT_EQ(refused, 10);
 
     std::string told;
     text->NotifyUrl = [&](std::string url) { told = url; };

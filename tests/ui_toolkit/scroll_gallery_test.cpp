@@ -2,6 +2,7 @@
 #include "canvas/graphic_raycaster.h"
 #include "canvas/scroll_rect.h"
 #include "input/event_system.h"
+#include "input/execute_events.h"
 #include "render/drawing_fixture.h"
 #include "ui/base/pointer_forwarding_listeners.h"
 #include "ui/lists/scroll_gallery.h"
@@ -221,6 +222,19 @@ TEST_F(TouchScrollTest, AClickReachesOnlyTheFirstObjectBeneath) {
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(frontEvents->Events, (std::vector<std::string>{"down", "up", "click"}));
     EXPECT_EQ(backEvents->Events, (std::vector<std::string>{"down", "up"}));
+}
+
+TEST_F(TouchScrollTest, AClickMadeInsideThePointerUpCallbackLeavesThatPointerUpToTheObjectBeneath) {
+    const Ref<Image> button = MakeImage(canvas->transform(), {0, 0}, {100, 100}, Color::Blue());
+    const Ref<EventRecorder> pressed = button->sceneObject().AddComponent<EventRecorder>();
+    const Ref<TouchScroll> layer = AddLayer();
+    layer->onPointerUpAction = [&](Ref<PointerEventData> data) {
+        ExecuteEvents::Execute(Ref<SceneObject>(&layer->sceneObject()), *data,
+                               &IPointerClickHandler::OnPointerClick);
+    };
+    Tap({50, 50});
+    EXPECT_EQ(pressed->Events, (std::vector<std::string>{"down", "click", "up", "click"}))
+        << "the click has a hand-on of its own";
 }
 
 } // namespace

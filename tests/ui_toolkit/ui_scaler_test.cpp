@@ -100,6 +100,23 @@ TEST_F(UIScalerTest, APoseIsTakenBetweenTheTwoPresetsThatEncloseTheScreen) {
     }
 }
 
+TEST_F(UIScalerTest, PresetsThatAScriptWritesAfterCreationAreTheOnesApplied) {
+    Screen::SetResolution(1920, 1080);
+    const Ref<SceneObject> object = New<SceneObject>("Posed");
+    const Ref<Camera> camera = object->AddComponent<Camera>();
+    const Ref<MultiResolutionSetting> setting = object->AddComponent<MultiResolutionSetting>();
+    RunFrames();
+    setting->_1920x1080.position = {4, 5, 6};
+    setting->_1920x1080.fov_or_size = 42;
+    setting->MakeApply(Ref<Transform>(&object->transform()));
+    EXPECT_EQ(object->transform().LocalPosition(), Vector3(4, 5, 6));
+    EXPECT_NEAR(camera->FieldOfView(), 42, 1e-4);
+
+    // A ratio rewritten moves the preset in the order.
+    setting->_1024x768.ratio = 3;
+    EXPECT_EQ(setting->SettingItems().back().ratio, 3);
+}
+
 TEST_F(UIScalerTest, AnImageFillsItsParentWithTheOverhangOfItsClass) {
     struct Case {
         Vector2 parent;

@@ -56,6 +56,18 @@ bool IsListed(const std::string& bundle) {
     return !hasManifest;
 }
 
+/// Whether there is a copy of the bundle to read: one that a manifest lists, or one that the location
+/// decision finds outside the package (an additional or cloud folder, a download, a file named by its path).
+bool HasCopy(const std::string& bundle) {
+    if (IsListed(bundle)) {
+        return true;
+    }
+    BundleLocation location = BundleLocation::Auto;
+    const std::string path = AssetBundleManager::GetAssetBundleUrl(bundle, location);
+    return location != BundleLocation::Internal ||
+           path != AssetBundleManager::GetInPkgAssetBundlePath(bundle);
+}
+
 } // namespace
 
 std::string AssetBundleFileLoader::GetFilesRelativePath() {
@@ -614,15 +626,17 @@ Engine::Ref<AssetBundleLoadOperation> AssetBundleManager::LoadLevelAsync(const s
 
 Engine::Steps AssetBundleManager::LoadLevelSync(std::string assetBundleName, std::string levelName,
                                                 bool isAdditive) {
-    // A stage whose scene the game never made is shown without one; that is no fault to report.
-    if (!IsListed(Engine::ToLower(assetBundleName))) {
-        Diagnostic::Log("No bundle " + Engine::ToLower(assetBundleName) + " holds the scene " + levelName +
+    // A stage whose scene the game never made is shown without one; that is no fault to report. Where a
+    // scene's bundle lies is the location decision's to say, as for every other read.
+    const std::string bundle = Engine::ToLower(assetBundleName);
+    levelName = Engine::ToLower(levelName);
+    if (!HasCopy(bundle)) {
+        Diagnostic::Log("No bundle " + bundle + " holds the scene " + levelName +
                             ": the stage is shown without a scene of its own.",
                         true);
         co_return;
     }
-    const std::string name = LoadAssetBundle(Engine::ToLower(assetBundleName));
-    levelName = Engine::ToLower(levelName);
+    const std::string name = LoadAssetBundle(bundle);
     while (true) {
         std::string error;
         if (GetLoadedAssetBundle(name, error)) {
@@ -637,6 +651,9 @@ Engine::Steps AssetBundleManager::LoadLevelSync(std::string assetBundleName, std
         }
         co_yield Engine::NextFrame;
         if (!error.empty()) {
+            Diagnostic::Log("The bundle " + name + " of the scene " + levelName + " could not be read (" +
+                                error + "): the stage is shown without a scene of its own.",
+                            true);
             co_return;
         }
     }

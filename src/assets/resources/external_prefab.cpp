@@ -21,14 +21,25 @@ void ExternalPrefab::OnCreate() {
     ZqBehaviour::OnCreate();
     if (loadPriority == 0) {
         CheckInstance();
-    } else if (loadPriority > 0) {
-        const Engine::Action load(this, [this] { CheckInstance(); });
-        if (const Ref<SystemManager> system = SystemManager::getInstance()) {
-            system->PostExpensiveTask(Ref<Engine::EngineObject>(this), "LoadExternal", load,
-                                      NormalTaskPriority);
-        } else {
-            OvaneRoutine::ProcessNextFrame(Ref<Engine::ScriptBehaviour>(this), load, 1);
-        }
+    }
+}
+
+void ExternalPrefab::OnFirstFrame() {
+    ZqBehaviour::OnFirstFrame();
+    // Decided here rather than at creation, so that a component that a script added and then filled in
+    // loads as its fields now say.
+    if (_instance || _isLoading || loadPriority < 0) {
+        return;
+    }
+    if (loadPriority == 0) {
+        CheckInstance();
+        return;
+    }
+    const Engine::Action load(this, [this] { CheckInstance(); });
+    if (const Ref<SystemManager> system = SystemManager::getInstance()) {
+        system->PostExpensiveTask(Ref<Engine::EngineObject>(this), "LoadExternal", load, NormalTaskPriority);
+    } else {
+        OvaneRoutine::ProcessNextFrame(Ref<Engine::ScriptBehaviour>(this), load, 1);
     }
 }
 

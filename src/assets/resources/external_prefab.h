@@ -22,7 +22,8 @@ public:
     Engine::Vector3 scale = {1, 1, 1};
     bool active = true;
     std::string param;
-    /// 0 loads at creation, above 0 in the next frame, below 0 only when asked.
+    /// 0 loads at creation, or before the first frame when the address came later; above 0 through a deferred
+    /// task posted before the first frame; below 0 only when asked.
     int loadPriority = 0;
     int hierarchyLevel = -1;
     std::string AssetPathName;
@@ -52,6 +53,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnFirstFrame() override;
 
 private:
     void LoadRuntimePrefab();

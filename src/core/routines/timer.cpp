@@ -50,28 +50,29 @@ void Timer::Tick() {
         const float now = Time::RealtimeSinceStartup();
         if (now - fLastTime > fCountDownTime) {
             fLastTime = now;
-            DispatchMessage({});
-            if (bRepeat) {
-                ResetTimer();
-            } else {
-                bTimerIsActive = false;
-            }
+            Fire();
         }
     } else {
         fDeltaTime += Time::DeltaTime();
         if (fDeltaTime >= fCountDownTime) {
-            DispatchMessage({});
-            if (bRepeat) {
-                fCountDownTime = fTimeInterval;
-            } else {
-                bTimerIsActive = false;
-            }
-            fDeltaTime = 0;
+            Fire();
         }
     }
     if (!bTimerIsActive) {
         Destroy(this);
     }
+}
+
+void Timer::Fire() {
+    // The timer is settled before the handlers run, so that one that fails leaves a one-shot timer spent
+    // and a repeating one counting afresh, and one that stops or restarts the timer has the last word.
+    if (bRepeat) {
+        fCountDownTime = fTimeInterval;
+    } else {
+        bTimerIsActive = false;
+    }
+    fDeltaTime = 0;
+    DispatchMessage({});
 }
 
 } // namespace ZqFrame

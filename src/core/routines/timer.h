@@ -42,6 +42,9 @@ public:
 
 protected:
     void Tick() override;
+
+private:
+    void Fire();
 };
 
 } // namespace ZqFrame

@@ -2,6 +2,7 @@
 
 #include "core/log/diagnostic.h"
 #include "core/stages/stage_step.h"
+#include "core/utils/files/file_stream.h"
 #include "host/screen.h"
 #include "lua/lua_exception.h"
 #include "lua_host/behaviour/i_script_behaviour_proxy.h"
@@ -21,6 +22,7 @@
 #include "scene/component.h"
 #include "script_interop/delegates/callback_types.h"
 #include "ui/popups/pop_layout.h"
+#include "ui/popups/pop_manager.h"
 #include "web/ssl_policy_errors.h"
 
 #include <unordered_map>
@@ -159,6 +161,11 @@ std::vector<const Type*> MakeSignatures() {
         &RegFunc<std::string, Obj>(),
         &RegFunc<bool, Obj, Obj, Obj, SslPolicyErrors>(),
         &RegFunc<DateTime, Obj>(),
+        // The system's own members besides: a tween's value with its key, the pop-up stack that a layout
+        // is shown in, and the file that a patch is written to.
+        &RegAction<float, std::string>(),
+        &RegFunc<Ref<ZqFrame::PopManager>, bool>(),
+        &RegFunc<Ref<ZqFrame::FileStream>>(),
     };
 }
 

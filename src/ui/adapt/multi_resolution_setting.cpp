@@ -18,6 +18,16 @@ Engine::Vector3 Mix(Engine::Vector3 from, Engine::Vector3 to, float t) {
 
 void MultiResolutionSetting::OnCreate() {
     ScriptBehaviour::OnCreate();
+    SortPresets();
+}
+
+const std::vector<MultiResolutionSetting::SettingItem>& MultiResolutionSetting::SettingItems() const {
+    SortPresets();
+    return _settingItemList;
+}
+
+void MultiResolutionSetting::SortPresets() const {
+    // Read afresh at each use, so that presets a script wrote after creation are the ones applied.
     _settingItemList = {_2960x1440, _2436x1125, _2160x1080, _1920x1080,
                         _1334x750,  _1136x640,  _1280x800,  _1024x768};
     // An insertion sort keeps equal ratios in order and copes with ratios that compare neither way.
@@ -49,9 +59,10 @@ MultiResolutionSetting::SettingItem MultiResolutionSetting::LerpItem(const Setti
 
 void MultiResolutionSetting::MakeApply(const Engine::Ref<Engine::Transform>& target) {
     const Engine::Ref<Engine::Transform> posed = target ? target : _target.Lock();
-    if (!posed || _settingItemList.empty()) {
+    if (!posed) {
         return;
     }
+    SortPresets();
     const float aspect = ScreenAspect();
     SettingItem pose = _settingItemList.back();
     for (std::size_t at = 0; at < _settingItemList.size(); ++at) {

@@ -42,7 +42,7 @@ public:
     /// Poses the target, or `_target` when none is given.
     void MakeApply(const Engine::Ref<Engine::Transform>& target);
     /// The presets by ratio, from the squarest.
-    ZQ_PROPERTY const std::vector<SettingItem>& SettingItems() const { return _settingItemList; }
+    ZQ_PROPERTY const std::vector<SettingItem>& SettingItems() const;
 
     /// The pose between two presets at the aspect ratio, clamped to the two.
     static SettingItem LerpItem(const SettingItem& lower, const SettingItem& upper, float aspect);
@@ -52,7 +52,9 @@ protected:
     void OnFirstFrame() override;
 
 private:
-    ZQ_TRANSIENT std::vector<SettingItem> _settingItemList;
+    void SortPresets() const;
+
+    ZQ_TRANSIENT mutable std::vector<SettingItem> _settingItemList;
 };
 
 } // namespace ZqFrame

@@ -32,22 +32,24 @@ void PointerClickListener::OnPointerUp(Engine::PointerEventData&) {
 }
 
 void PointerClickListener::OnPointerClick(Engine::PointerEventData& eventData) {
-    if (StillAClick() && !_isDrag) {
+    const bool isClick = StillAClick() && !_isDrag;
+    // The press ends before the listeners hear of it, so that one that fails or presses again is not undone.
+    _isPointerDown = false;
+    if (isClick) {
         NotifyEventCBFunc(&eventData);
     }
-    _isPointerDown = false;
 }
 
 void PointerClickListener::OnBeginDrag(Engine::PointerEventData& eventData) {
     _isDrag = true;
     _isOutLimit = false;
-    EventRelay(sceneObject())
-        .HandOnTo(_scrollRect.Lock(), eventData, &Engine::IBeginDragHandler::OnBeginDrag);
+    EventRelay::HandOnFrom(sceneObject(), _scrollRect.Lock(), eventData,
+                           &Engine::IBeginDragHandler::OnBeginDrag);
     _beginDragPointer = eventData.position;
 }
 
 void PointerClickListener::OnDrag(Engine::PointerEventData& eventData) {
-    EventRelay(sceneObject()).HandOnTo(_scrollRect.Lock(), eventData, &Engine::IDragHandler::OnDrag);
+    EventRelay::HandOnFrom(sceneObject(), _scrollRect.Lock(), eventData, &Engine::IDragHandler::OnDrag);
     if (!_isOutLimit &&
         LeftClickLimit(_beginDragPointer, eventData.position, {_screenWidth, _screenHeight})) {
         _isOutLimit = true;
@@ -57,13 +59,14 @@ void PointerClickListener::OnDrag(Engine::PointerEventData& eventData) {
 
 void PointerClickListener::OnEndDrag(Engine::PointerEventData& eventData) {
     const Engine::Ref<PointerClickListener> keepAlive(this);
-    EventRelay(sceneObject()).HandOnTo(_scrollRect.Lock(), eventData, &Engine::IEndDragHandler::OnEndDrag);
-    if (StillAClick() && !_isOutLimit) {
-        NotifyEventCBFunc(&eventData);
-    }
+    EventRelay::HandOnFrom(sceneObject(), _scrollRect.Lock(), eventData, &Engine::IEndDragHandler::OnEndDrag);
+    const bool isClick = StillAClick() && !_isOutLimit;
     _isDrag = false;
     _isPointerDown = false;
     SetBtnPressColor(PressedGrey);
+    if (isClick) {
+        NotifyEventCBFunc(&eventData);
+    }
 }
 
 void PointerClickListener::SetBtnPressColor(float grey) {

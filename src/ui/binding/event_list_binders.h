@@ -52,7 +52,7 @@ protected:
     void OnActivate() override { Init(); }
     void OnDeactivate() override { IsInit = false; }
     void Init() override;
-    void RegisterBindingInfos() override { _infoCache = {EventBinding}; }
+    void RegisterBindingInfos() override { ListBindingInfos({EventBinding}); }
 
 private:
     Engine::Ref<EventValueWatch> _watch = Engine::New<EventValueWatch>();

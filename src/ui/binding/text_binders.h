@@ -55,7 +55,7 @@ public:
 protected:
     void OnCreate() override { Init(); }
     void Init() override;
-    void RegisterBindingInfos() override { _infoCache = {LabelBinding, ColorBinding, FontBinding}; }
+    void RegisterBindingInfos() override { ListBindingInfos({LabelBinding, ColorBinding, FontBinding}); }
 
 private:
     Engine::Ref<TextBindingView> _view = Engine::New<TextBindingView>();

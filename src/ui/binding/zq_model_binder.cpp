@@ -69,6 +69,11 @@ const std::vector<Engine::Ref<BindingInfo>>& ZqModelBinder::GetBindingInfos() {
     return _infoCache;
 }
 
+void ZqModelBinder::ListBindingInfos(std::vector<Engine::Ref<BindingInfo>> infos) {
+    bindingLst = std::move(infos);
+    _infoCache = bindingLst;
+}
+
 void ZqModelBinder::OnModelChanged() {
     if (!Enabled()) {
         return;

@@ -30,6 +30,9 @@ public:
 /// subscribes to the model it is given while its object is active.
 class ZQ_CLASS ZqModelBinder : public ZqBindingContext, public IZqBindingElement {
 public:
+    /// Shared by every binder: the infos that the last one to list its own listed, in order.
+    static inline std::vector<Engine::Ref<BindingInfo>> bindingLst;
+
     std::string BinderName;
     bool DebugMode = false;
 
@@ -59,8 +62,10 @@ protected:
     virtual void BeforeModelChanged() {}
     virtual void OnModelChanged();
     virtual void Init() = 0;
-    /// Lists its infos, in order, as `_infoCache`.
+    /// Lists its infos, in order, as `_infoCache`, through `ListBindingInfos`.
     virtual void RegisterBindingInfos() = 0;
+    /// Fills `bindingLst` with the infos afresh and keeps a copy as `_infoCache`.
+    void ListBindingInfos(std::vector<Engine::Ref<BindingInfo>> infos);
 
     std::vector<Engine::Ref<BindingInfo>> _infoCache;
 

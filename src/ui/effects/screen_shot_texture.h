@@ -5,13 +5,15 @@
 #include "render/texture_2d.h"
 #include "scene/behaviour.h"
 
-/// Renders a camera into a texture and keeps it as "Resources/ScreenShot/screenshot.png" in the package's
-/// data folder.
+/// Renders a camera into a texture and keeps it as "Resources/ScreenShot/screenshot.png" in the persistent
+/// data folder, which the game may write to.
 class ZQ_CLASS ScreenShotTexture : public Engine::Behaviour {
 public:
+    /// Set in the editor; `ScreenShot` takes its camera as an argument instead.
     Engine::Weak<Engine::Camera> camera;
 
-    /// The camera's view at the rectangle's size. The rectangle's origin is kept inside the rendered view.
+    /// The camera's whole view, rendered at the rectangle's size, at least one pixel each way; where the
+    /// rectangle lies is not read. Kept as a file too, unless the folder cannot be written.
     static Engine::Ref<Engine::Texture2D> ScreenShot(const Engine::Ref<Engine::Camera>& camera,
                                                      Engine::Rect rect);
 };

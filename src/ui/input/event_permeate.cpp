@@ -106,16 +106,18 @@ void EventPermeate::PassEvent(Engine::PointerEventData& eventData, Handler handl
         Engine::ExecuteEvents::Execute(aim, base, &Engine::ISubmitHandler::OnSubmit);
         return;
     }
-    EventRelay relay(sceneObject());
+    const auto handOn = [&](auto method) {
+        EventRelay(sceneObject(), eventData, method).HandOn(aim, eventData, method);
+    };
     switch (handler) {
     case Handler::PointerDown:
-        relay.HandOn(aim, eventData, &Engine::IPointerDownHandler::OnPointerDown);
+        handOn(&Engine::IPointerDownHandler::OnPointerDown);
         break;
     case Handler::PointerUp:
-        relay.HandOn(aim, eventData, &Engine::IPointerUpHandler::OnPointerUp);
+        handOn(&Engine::IPointerUpHandler::OnPointerUp);
         break;
     case Handler::Click:
-        relay.HandOn(aim, eventData, &Engine::IPointerClickHandler::OnPointerClick);
+        handOn(&Engine::IPointerClickHandler::OnPointerClick);
         break;
     case Handler::Submit:
         break;

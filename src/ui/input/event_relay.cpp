@@ -4,47 +4,39 @@
 
 namespace ZqFrame {
 
-namespace {
-
-/// The objects and components reached in the hand-on under way, held until it ends. The event system runs
-/// on the main thread only.
-std::vector<Engine::Ref<Engine::SceneMember>>& Reached() {
-    static std::vector<Engine::Ref<Engine::SceneMember>> reached;
-    return reached;
+std::vector<std::shared_ptr<EventRelay::Reached>>& EventRelay::Open() {
+    static std::vector<std::shared_ptr<Reached>> open;
+    return open;
 }
 
-bool& IsOpen() {
-    static bool isOpen = false;
-    return isOpen;
-}
-
-bool Holds(const Engine::SceneMember& member) {
-    return std::ranges::any_of(Reached(), [&](const auto& other) { return other.Get() == &member; });
-}
-
-} // namespace
-
-EventRelay::EventRelay(Engine::SceneObject& relay) : _opened(!IsOpen()) {
-    IsOpen() = true;
+EventRelay::EventRelay(Engine::SceneObject& relay, Key key) {
+    auto& open = Open();
+    const auto same = std::ranges::find(open, key, [](const auto& reached) { return reached->key; });
+    if (same != open.end()) {
+        _reached = *same;
+    } else {
+        _reached = std::make_shared<Reached>(Reached{key, {}});
+        _opened = true;
+        open.push_back(_reached);
+    }
     Reach(Engine::Ref<Engine::SceneObject>(&relay));
 }
 
 EventRelay::~EventRelay() {
     if (_opened) {
-        IsOpen() = false;
-        Reached().clear();
+        std::erase(Open(), _reached);
     }
 }
 
-bool EventRelay::HadAlone(const Engine::Component& component) {
-    return Holds(component);
+bool EventRelay::Holds(const Engine::SceneMember& member) const {
+    return std::ranges::any_of(_reached->members, [&](const auto& other) { return other.Get() == &member; });
 }
 
 bool EventRelay::Reach(const Engine::Ref<Engine::SceneObject>& object) {
     if (Holds(*object)) {
         return false;
     }
-    Reached().push_back(object);
+    _reached->members.push_back(object);
     return true;
 }
 
@@ -52,7 +44,7 @@ bool EventRelay::Reach(const Engine::Ref<Engine::Component>& component) {
     if (Holds(*component) || Holds(component->sceneObject())) {
         return false;
     }
-    Reached().push_back(component);
+    _reached->members.push_back(component);
     return true;
 }
 

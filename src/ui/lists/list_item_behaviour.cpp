@@ -31,17 +31,19 @@ void ListItemBehaviour::OnPointerDown(Engine::PointerEventData& eventData) {
 
 void ListItemBehaviour::OnPointerUp(Engine::PointerEventData& eventData) {
     const Engine::Ref<ListItemBehaviour> keepAlive(this);
-    OnItemPointerUp(&eventData);
+    // The press ends before the scripts hear of it, so that one that fails or presses again is not undone.
     _isPointerDown = false;
     SetBtnPressColor(_color);
+    OnItemPointerUp(&eventData);
 }
 
 void ListItemBehaviour::OnPointerClick(Engine::PointerEventData& eventData) {
     const Engine::Ref<ListItemBehaviour> keepAlive(this);
-    if (StillAClick() && !_isDrag) {
+    const bool isClick = StillAClick() && !_isDrag;
+    _isPointerDown = false;
+    if (isClick) {
         OnItemPointerClick(&eventData);
     }
-    _isPointerDown = false;
 }
 
 void ListItemBehaviour::OnPointerEnter(Engine::PointerEventData& eventData) {
@@ -57,8 +59,8 @@ void ListItemBehaviour::OnBeginDrag(Engine::PointerEventData& eventData) {
     _isOutLimit = false;
     _beginDragPointer = eventData.position;
     OnItemBeginDrag(cell, &eventData);
-    EventRelay(sceneObject())
-        .HandOnTo(_scrollView.Lock(), eventData, &Engine::IBeginDragHandler::OnBeginDrag);
+    EventRelay::HandOnFrom(sceneObject(), _scrollView.Lock(), eventData,
+                           &Engine::IBeginDragHandler::OnBeginDrag);
     if (const Engine::Ref<ListItemBehaviour> background = Background()) {
         background->OnItemBeginDrag(cell, &eventData);
     }
@@ -68,7 +70,7 @@ void ListItemBehaviour::OnDrag(Engine::PointerEventData& eventData) {
     const Engine::Ref<ListItemBehaviour> keepAlive(this);
     const Engine::Ref<Engine::SceneObject> cell(&sceneObject());
     _pointerEvent = &eventData;
-    EventRelay(sceneObject()).HandOnTo(_scrollView.Lock(), eventData, &Engine::IDragHandler::OnDrag);
+    EventRelay::HandOnFrom(sceneObject(), _scrollView.Lock(), eventData, &Engine::IDragHandler::OnDrag);
     if (!_isOutLimit &&
         LeftClickLimit(_beginDragPointer, eventData.position, {_screenWidth, _screenHeight})) {
         _isOutLimit = true;
@@ -85,22 +87,23 @@ void ListItemBehaviour::OnEndDrag(Engine::PointerEventData& eventData) {
     const Engine::Ref<Engine::SceneObject> cell(&sceneObject());
     _pointerEvent = &eventData;
     if (const Engine::Ref<Engine::ScrollRect> scroll = _scrollView.Lock()) {
-        EventRelay relay(sceneObject());
+        EventRelay relay(sceneObject(), eventData, &Engine::IEndDragHandler::OnEndDrag);
         if (relay.Reach(Engine::Ref<Engine::Component>(scroll))) {
             scroll->SetVelocity(scroll->Velocity() * 2.0f);
             scroll->OnEndDrag(eventData);
         }
     }
-    if (StillAClick() && !_isOutLimit && OnItemPointerClick) {
+    const bool isClick = StillAClick() && !_isOutLimit;
+    _isDrag = false;
+    _isPointerDown = false;
+    SetBtnPressColor(_color);
+    if (isClick && OnItemPointerClick) {
         OnItemPointerClick(&eventData);
     }
     OnItemEndDrag(cell, &eventData);
     if (const Engine::Ref<ListItemBehaviour> background = Background()) {
         background->OnItemEndDrag(cell, &eventData);
     }
-    _isDrag = false;
-    _isPointerDown = false;
-    SetBtnPressColor(_color);
 }
 
 void ListItemBehaviour::LateTick() {

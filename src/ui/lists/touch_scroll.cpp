@@ -8,7 +8,7 @@ template <class Handler>
 void TouchScroll::Relay(const PointerAction& action, Engine::PointerEventData& eventData,
                         void (Handler::*method)(Engine::PointerEventData&), bool firstOnly) {
     const Engine::Ref<TouchScroll> keepAlive(this);
-    ZqFrame::EventRelay relay(sceneObject());
+    ZqFrame::EventRelay relay(sceneObject(), eventData, method);
     if (action) {
         action(Engine::Ref<Engine::PointerEventData>(&eventData));
     }

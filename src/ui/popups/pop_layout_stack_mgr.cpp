@@ -1,6 +1,9 @@
 #include "ui/popups/pop_layout_stack_mgr.h"
 
 #include "core/log/diagnostic.h"
+#include "reflect/member.h"
+
+#include <algorithm>
 
 namespace ZqFrame {
 
@@ -24,6 +27,13 @@ void PopLayoutStackMgr::PushPopLayout(const PopLayoutFactory& factory, const Eng
 void PopLayoutStackMgr::PushPopLayout(const Engine::Type& layoutType, const Engine::Action& callBack) {
     if (!layoutType.IsA(Engine::TypeOf<PopLayout>())) {
         throw Engine::ArgumentError(layoutType.FullName() + " is not a PopLayout");
+    }
+    // Refused here rather than when its turn comes, so that nothing is queued, the callback included.
+    const std::vector<const Engine::Method*> constructors = layoutType.Constructors();
+    if (std::ranges::none_of(constructors,
+                             [](const Engine::Method* made) { return made->Parameters().empty(); })) {
+        throw Engine::ArgumentError(layoutType.FullName() +
+                                    " has no constructor without arguments, so it cannot be pushed by class");
     }
     const PopLayoutFactory factory([type = Engine::TypeRef(&layoutType)] {
         const Engine::Ref<PopLayout> layout = type->CreateInstance().As<PopLayout>();
@@ -78,7 +88,14 @@ Engine::Steps PopLayoutStackMgr::DoOpen() {
     }
     const PopLayoutFactory factory = std::move(_popLayoutQueue.front());
     _popLayoutQueue.pop_front();
-    const Engine::Ref<PopLayout> layout = factory ? factory() : nullptr;
+    Engine::Ref<PopLayout> layout;
+    try {
+        layout = factory ? factory() : nullptr;
+    } catch (...) {
+        // A factory that fails opened nothing: the queue moves on past it before its error goes on.
+        MoveOn();
+        throw;
+    }
     // A layout that its own load error disposed already would never report its end.
     if (layout && !layout->IsDisposed()) {
         const Engine::Weak<PopLayoutStackMgr> self(this);
@@ -98,16 +115,16 @@ Engine::Steps PopLayoutStackMgr::DoOpen() {
         Diagnostic::Log("pop a new PopLayout: " + std::to_string(_popLayoutQueue.size()), true);
         co_return;
     }
-    if (_popLayoutQueue.empty()) {
-        DoCallback();
-    } else {
-        ReqOpen();
-    }
+    MoveOn();
 }
 
 void PopLayoutStackMgr::OnDisposeCallback() {
     _open = {};
     _showing = false;
+    MoveOn();
+}
+
+void PopLayoutStackMgr::MoveOn() {
     if (_popLayoutQueue.empty()) {
         DoCallback();
     } else {

@@ -17,7 +17,8 @@ public:
     ZQ_TRANSIENT std::vector<Engine::Action> _delayedCallBack;
 
     void PushPopLayout(const PopLayoutFactory& factory, const Engine::Action& callBack = {});
-    /// Pushes a layout of the `PopLayout` class `layoutType`, made without arguments and shown as it is.
+    /// Pushes a layout of the `PopLayout` class `layoutType`, made without arguments and shown as it is. A
+    /// class without a constructor that takes none is refused at once, its callback with it.
     void PushPopLayout(const Engine::Type& layoutType, const Engine::Action& callBack = {});
     /// While set, pushes wait; clearing it queues them after what is queued already.
     ZQ_PROPERTY bool DelayShow() const { return _delayShow; }
@@ -33,6 +34,8 @@ private:
     Engine::Steps DoOpen();
     void DoCallback();
     void OnDisposeCallback();
+    /// After a layout closed or none opened: the next open, or the completion once the queue is empty.
+    void MoveOn();
 
     std::deque<PopLayoutFactory> _popLayoutQueue;
     Engine::RoutineHandle _opening;

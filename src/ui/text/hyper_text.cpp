@@ -154,6 +154,12 @@ void HyperText::BuildRects(const Engine::VertexHelper& helper) {
     // text became. `startIndex` keeps its place in the source, offset by `Off`, for the scripts.
     const std::vector<Engine::UIVertex>& vertices = helper.Vertices();
     const std::vector<int>& glyphs = CachedTextGenerator().GlyphOfCharacter();
+    const std::vector<Engine::UILineInfo>& lines = CachedTextGenerator().Lines();
+    // The line of a unit of the display text, by where each line starts.
+    const auto lineOf = [&lines](int unit) {
+        const auto after = std::ranges::upper_bound(lines, unit, {}, &Engine::UILineInfo::startCharIdx);
+        return static_cast<int>(after - lines.begin());
+    };
     std::size_t searched = 0;
     for (const Engine::Ref<HyperTextInfo>& link : _infoList) {
         link->rectList.clear();
@@ -166,6 +172,7 @@ void HyperText::BuildRects(const Engine::VertexHelper& helper) {
         searched = at + span.size();
         const int first = Engine::Utf16::Length(std::string_view(_originalText).substr(0, searched));
         std::optional<Engine::Rect> box;
+        int boxLine = 0;
         for (int unit = first; unit < first + link->length && unit < static_cast<int>(glyphs.size());
              ++unit) {
             const int glyph = glyphs[static_cast<std::size_t>(unit)];
@@ -180,11 +187,13 @@ void HyperText::BuildRects(const Engine::VertexHelper& helper) {
                 low = {std::min(low.x, point.x), std::min(low.y, point.y)};
                 high = {std::max(high.x, point.x), std::max(high.y, point.y)};
             }
-            if (box && low.x < box->x) {
-                // The link went on to a new line.
+            // Each line that the link runs over has a rectangle of its own.
+            const int line = lineOf(unit);
+            if (box && line != boxLine) {
                 link->rectList.push_back(*box);
                 box.reset();
             }
+            boxLine = line;
             box =
                 box ? Engine::Rect::FromMinMax({std::min(box->x, low.x), std::min(box->y, low.y)},
                                                {std::max(box->XMax(), high.x), std::max(box->YMax(), high.y)})
@@ -261,17 +270,17 @@ void HyperText::OnDrag(Engine::PointerEventData& eventData) {
             SetFocus(near);
         }
     }
-    ZqFrame::EventRelay(sceneObject()).HandOnTo(Scroll.Lock(), eventData, &Engine::IDragHandler::OnDrag);
+    ZqFrame::EventRelay::HandOnFrom(sceneObject(), Scroll.Lock(), eventData, &Engine::IDragHandler::OnDrag);
 }
 
 void HyperText::OnBeginDrag(Engine::PointerEventData& eventData) {
-    ZqFrame::EventRelay(sceneObject())
-        .HandOnTo(Scroll.Lock(), eventData, &Engine::IBeginDragHandler::OnBeginDrag);
+    ZqFrame::EventRelay::HandOnFrom(sceneObject(), Scroll.Lock(), eventData,
+                                    &Engine::IBeginDragHandler::OnBeginDrag);
 }
 
 void HyperText::OnEndDrag(Engine::PointerEventData& eventData) {
-    ZqFrame::EventRelay(sceneObject())
-        .HandOnTo(Scroll.Lock(), eventData, &Engine::IEndDragHandler::OnEndDrag);
+    ZqFrame::EventRelay::HandOnFrom(sceneObject(), Scroll.Lock(), eventData,
+                                    &Engine::IEndDragHandler::OnEndDrag);
 }
 
 void HyperText::Open(const HyperTextInfo& link) {
