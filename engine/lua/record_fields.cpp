@@ -31,11 +31,9 @@ public:
 
     void Add(const char* name, const Member& field) { Entries()[_count++] = {name, &field}; }
 
-    /// Null unless the string at `position` names a field.
+    /// Null unless the string at `position` names a field. A number there becomes text, which names no field;
+    /// records have no indexer, so what the rest of the lookup then answers for it is the same.
     const Member* Find(lua_State* lua, int position) const {
-        if (lua_type(lua, position) != LUA_TSTRING) {
-            return nullptr;
-        }
         const char* name = lua_tostring(lua, position);
         for (const Entry& entry : std::span(Entries(), _count)) {
             if (entry.name == name) {
@@ -80,26 +78,34 @@ std::vector<const Member*> FieldsOf(const Type& type) {
     return fields;
 }
 
-void PushField(lua_State* lua, const Member& field, void* record) {
+/// A float, the common case, is pushed as it is; the rest goes through the general push.
+int PushField(lua_State* lua, const Member& field, void* record) {
     const void* address = field.AddressIn(record);
     const Type& type = field.ValueType();
     if (type.Kind() == TypeKind::Float) {
         lua_pushnumber(lua, *static_cast<const float*>(address));
-    } else {
-        Push(lua, type, address);
+        return 1;
     }
+    return Protect(lua, [&] {
+        Push(lua, type, address);
+        return 1;
+    });
 }
 
-void AssignField(lua_State* lua, const Member& field, void* record) {
+/// A number for a float is stored as it is; the rest goes through the general read, which words the errors.
+int AssignField(lua_State* lua, const Member& field, void* record) {
     void* address = field.AddressIn(record);
     const Type& type = field.ValueType();
     int isNumber = 0;
     const double number = type.Kind() == TypeKind::Float ? lua_tonumberx(lua, 3, &isNumber) : 0;
     if (isNumber) {
         *static_cast<float*>(address) = static_cast<float>(number);
-    } else {
-        Read(lua, 3, type, address, NumberRule::Truncate);
+        return 0;
     }
+    return Protect(lua, [&] {
+        Read(lua, 3, type, address, NumberRule::Truncate);
+        return 0;
+    });
 }
 
 void PushRaw(lua_State* lua, int table, const char* name) {
@@ -131,10 +137,7 @@ int Index(lua_State* lua) {
     const FieldTable& fields = FieldsOf(lua);
     if (const Member* field = fields.Find(lua, 2)) {
         if (void* record = fields.RecordAt(lua, 1)) {
-            return Protect(lua, [&] {
-                PushField(lua, *field, record);
-                return 1;
-            });
+            return PushField(lua, *field, record);
         }
     }
     lua_settop(lua, 2);
@@ -153,10 +156,7 @@ int AssignIndex(lua_State* lua) {
     if (const Member* field = fields.Find(lua, 2)) {
         void* record = fields.RecordAt(lua, 1);
         if (record && field->CanWrite()) {
-            return Protect(lua, [&] {
-                AssignField(lua, *field, record);
-                return 0;
-            });
+            return AssignField(lua, *field, record);
         }
     }
     lua_settop(lua, 3);
