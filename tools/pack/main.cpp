@@ -17,6 +17,7 @@ int main(int count, char** arguments) {
     app.add_option("CONTENT_DIR", options.contentFolders, "A later folder's file replaces an earlier one's")
         ->required();
     CLI11_PARSE(app, count, arguments);
+    options.warn = [](const std::string& warning) { std::cerr << "zqpack: warning: " << warning << '\n'; };
 
     int exitCode = 0;
     try {
