@@ -38,7 +38,7 @@ struct Chain {
     std::size_t end;
 };
 
-/// The parts of the source that come before a statement: where one statement ends, or a block begins.
+/// Whether a statement can start after the token at `index`: one ends there, or a block begins.
 bool EndsStatement(const LuaTokens& tokens, std::size_t index) {
     const LuaTokens::Token& token = tokens[index];
     switch (token.kind) {
@@ -258,33 +258,39 @@ std::string FixFor(const LuaTokens& tokens, const Assignment& assignment, std::s
            " = " + copy;
 }
 
-RecordWriteCheck::FieldsByMember FieldsOfRegisteredRecords() {
-    std::map<const Engine::Type*, std::set<std::string, std::less<>>> fieldsOfRecord;
-    const auto writableFields = [&](const Engine::Type& record) -> const std::set<std::string, std::less<>>& {
-        const auto [found, isNew] = fieldsOfRecord.try_emplace(&record);
-        if (isNew) {
-            for (const Engine::Ref<Engine::Member>& member : record.Members()) {
-                const bool isVariable = member->Kind() == Engine::MemberKind::Field ||
-                                        member->Kind() == Engine::MemberKind::Property;
-                if (isVariable && member->IsPublic() && !member->IsStatic() && member->CanWrite()) {
-                    found->second.emplace(member->Name());
-                }
-            }
-        }
-        return found->second;
-    };
+/// A public field or property, which a script reads and writes by name.
+bool IsPublicVariable(const Engine::Member& member) {
+    const bool isVariable =
+        member.Kind() == Engine::MemberKind::Field || member.Kind() == Engine::MemberKind::Property;
+    return isVariable && member.IsPublic();
+}
 
+using NameSet = std::set<std::string, std::less<>>;
+
+NameSet WritableFields(const Engine::Type& record) {
+    NameSet fields;
+    for (const Engine::Ref<Engine::Member>& member : record.Members()) {
+        if (IsPublicVariable(*member) && !member->IsStatic() && member->CanWrite()) {
+            fields.emplace(member->Name());
+        }
+    }
+    return fields;
+}
+
+RecordWriteCheck::FieldsByMember FieldsOfRegisteredRecords() {
+    std::map<const Engine::Type*, NameSet> fieldsOfRecord;
     RecordWriteCheck::FieldsByMember fieldsByMember;
     for (const Engine::Type* type : Engine::Type::All()) {
         for (const Engine::Ref<Engine::Member>& member : type->Members()) {
-            const bool isVariable =
-                member->Kind() == Engine::MemberKind::Field || member->Kind() == Engine::MemberKind::Property;
-            if (!isVariable || !member->IsPublic() ||
-                member->ValueType().Kind() != Engine::TypeKind::Record) {
+            const Engine::Type& record = member->ValueType();
+            if (!IsPublicVariable(*member) || record.Kind() != Engine::TypeKind::Record) {
                 continue;
             }
-            const auto& fields = writableFields(member->ValueType());
-            fieldsByMember[std::string(member->Name())].insert(fields.begin(), fields.end());
+            auto found = fieldsOfRecord.find(&record);
+            if (found == fieldsOfRecord.end()) {
+                found = fieldsOfRecord.emplace(&record, WritableFields(record)).first;
+            }
+            fieldsByMember[std::string(member->Name())].insert(found->second.begin(), found->second.end());
         }
     }
     return fieldsByMember;
