@@ -33,6 +33,7 @@ int main(int count, char** arguments) {
         std::cerr << "zqpack: CONTENT_DIR is required\n";
         return 1;
     }
+    options.warn = [](const std::string& warning) { std::cerr << "zqpack: warning: " << warning << '\n'; };
 
     int exitCode = 0;
     try {

@@ -8,6 +8,7 @@
 #include "host/application.h"
 #include "host/files.h"
 #include "lua/lua_stack.h"
+#include "lua_host/loaders/record_write_check.h"
 #include "runtime/format.h"
 #include "runtime/lifetime.h"
 #include "runtime/text.h"
@@ -39,6 +40,8 @@ struct PackedBundle {
 /// Scripts are found by file name alone, wherever they lie.
 class ScriptChecker {
 public:
+    explicit ScriptChecker(const Warn& warn) : _warn(warn) {}
+
     void Check(const fs::path& source, ByteView text) {
         if (const auto [first, isNew] = _byName.emplace(source.filename(), source); !isNew) {
             throw FormatError(source.string() + ": " + first->second.string() +
@@ -48,9 +51,13 @@ public:
             throw FormatError(source.string() + lua_tostring(_lua.get(), -1));
         }
         lua_settop(_lua.get(), 0);
+        for (const auto& finding : LuaFramework::RecordWriteCheck::Registered().Find(AsText(text))) {
+            _warn(finding.Describe(source.string()));
+        }
     }
 
 private:
+    const Warn& _warn;
     std::unique_ptr<lua_State, decltype(&lua_close)> _lua = {luaL_newstate(), lua_close};
     std::map<std::string, fs::path> _byName;
 };
@@ -60,10 +67,10 @@ Bytes ZipBundle(const std::string& name, FileContents entries) {
     return ZipArchive::Write(entries);
 }
 
-PackedBundle PackBundle(const std::string& name, const FileSet& files) {
+PackedBundle PackBundle(const std::string& name, const FileSet& files, const Warn& warn) {
     PackedBundle packed;
     FileContents entries;
-    ScriptChecker scripts;
+    ScriptChecker scripts(warn);
     for (const auto& [path, source] : files) {
         if ((name + path).find_first_of("|,#\n") != std::string::npos) {
             throw FormatError(source.string() + ": a name cannot hold '|', ',' or '#'");
@@ -166,12 +173,13 @@ void WritePackage(const Options& options) {
 
     const ContentTree content = ContentTree::Read(options.contentFolders);
     const std::string builtInName(Resources::BundleName);
-    std::map<std::string, PackedBundle> bundles = {{builtInName, PackBundle(builtInName, content.resources)}};
+    std::map<std::string, PackedBundle> bundles = {
+        {builtInName, PackBundle(builtInName, content.resources, options.warn)}};
     for (const auto& [name, files] : content.bundles) {
         if (name == builtInName || name == PlatformFolder) {
             throw FormatError("bundles/" + name + ": the name is reserved");
         }
-        bundles[name] = PackBundle(name, files);
+        bundles[name] = PackBundle(name, files, options.warn);
     }
 
     FileContents package;

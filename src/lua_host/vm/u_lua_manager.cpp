@@ -11,6 +11,7 @@
 #include "lua_host/game/lua_enumerator.h"
 #include "lua_host/helpers/lua_exception_report.h"
 #include "lua_host/loaders/lua_file_utils.h"
+#include "lua_host/loaders/record_write_check.h"
 #include "lua_host/vm/object_sweep.h"
 #include "runtime/console.h"
 #include "runtime/numbers.h"
@@ -100,7 +101,13 @@ void ULuaManager::CheckLuaState() {
 void ULuaManager::InitLuaState() {
     Written("ULuaManager:InitLuaLibs");
     _lua = New<LuaState>();
-    _lua->Loader = [loader = _loader](const std::string& name) { return loader->ReadFile(name, true); };
+    _lua->Loader = [loader = _loader](const std::string& name) {
+        std::optional<Bytes> source = loader->ReadFile(name, true);
+        if (source) {
+            RecordWriteCheck::WarnWhenLoaded(name + ".lua", AsText(*source));
+        }
+        return source;
+    };
     _lua->CallbackFactory = &DelegateFactory::CreateDelegate;
     // Messages of the kinds that carry a stack get the one of the script that is running.
     Console::SetStackTraceSource([lua = Weak<LuaState>(_lua)] {
