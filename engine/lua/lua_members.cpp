@@ -203,12 +203,29 @@ int CallSingle(lua_State* lua) {
     });
 }
 
-/// Its upvalues are the list of overloads and the error text, which is absent when they are one method with
+/// The forms of a member, as its caller keeps them in a userdata.
+class OverloadSet {
+public:
+    static void Push(lua_State* lua, std::span<const Method* const> overloads) {
+        auto* set = static_cast<OverloadSet*>(lua_newuserdata(lua, sizeof(OverloadSet) + overloads.size_bytes()));
+        set->_count = overloads.size();
+        std::ranges::copy(overloads, reinterpret_cast<const Method**>(set + 1));
+    }
+
+    std::span<const Method* const> Forms() const {
+        return {reinterpret_cast<const Method* const*>(this + 1), _count};
+    }
+
+private:
+
+    std::size_t _count;
+};
+
+/// Its upvalues are the `OverloadSet` and the error text, which is absent when the forms are one method with
 /// default arguments: then the count alone chooses.
 int CallOverloaded(lua_State* lua) {
     return Protect(lua, [lua] {
-        const std::span overloads(&Upvalue<const Method*>(lua),
-                                  lua_objlen(lua, lua_upvalueindex(1)) / sizeof(Method*));
+        const std::span<const Method* const> overloads = Upvalue<OverloadSet>(lua).Forms();
         const bool choosesByCount = lua_isnil(lua, lua_upvalueindex(2));
         if (choosesByCount) {
             for (const Method* method : overloads) {
@@ -220,7 +237,11 @@ int CallOverloaded(lua_State* lua) {
         }
         // A typed call under the rounding rule takes only values that fit its form exactly, and reads them
         // as the general path would: the first form that takes them is the one that the choice would make.
+        const int given = lua_gettop(lua);
         for (std::size_t i = 0; i < overloads.size(); ++i) {
+            if (!overloads[i]->IsVariadic() && ArgumentCount(*overloads[i]) != given) {
+                continue;
+            }
             if (const int count = TryTypedCall(lua, overloads[i], 1, NumberRule::Round); count != Declined) {
                 return count;
             }
@@ -463,7 +484,7 @@ void PushCaller(lua_State* lua, std::span<const Method* const> overloads, const 
         return;
     }
 
-    std::ranges::copy(overloads, static_cast<const Method**>(lua_newuserdata(lua, overloads.size_bytes())));
+    OverloadSet::Push(lua, overloads);
     if (isConstructor) {
         Push(lua, "invalid arguments to ctor method: " + title);
     } else if (std::ranges::all_of(overloads.subspan(1), &Method::UsesDefaults)) {
