@@ -8,6 +8,7 @@
 #include "assets/resources/resource_util.h"
 #include "core/log/diagnostic.h"
 #include "core/log/log.h"
+#include "lua/lua_exception.h"
 #include "runtime/errors.h"
 #include "runtime/lifetime.h"
 #include "scene/scene_object.h"
@@ -54,6 +55,7 @@ void Waiting::TimeOut() {
         try {
             overtimeCallback();
         } catch (const std::exception& error) {
+            Engine::LuaException::Show(error);
             Log::Error(std::string("Waiting :: overtimeCallback failed: ") + error.what());
         }
     }

@@ -10,6 +10,7 @@
 #include "core/utils/time/time_helper.h"
 #include "host/application.h"
 #include "java/java_object.h"
+#include "lua/lua_exception.h"
 #include "lua_host/helpers/lua_exception_report.h"
 #include "net/http/http_request_service.h"
 #include "runtime/boxes.h"
@@ -506,6 +507,7 @@ void FileUtils::LoadJsonFromFileAnsyn(const std::string& filePath, const JsonCal
                                " cost:" + std::to_string(TimeHelper::Now() - start),
                            LogColor::Fuchsia);
         } catch (const std::exception& exception) {
+            Engine::LuaException::Show(exception);
             Log::Error("LoadJsonFromFileAnsyn GetJsonFromFile: filePath:" + filePath + "  " +
                        Cut(Engine::Describe(exception)));
         }
@@ -568,6 +570,7 @@ void FileUtils::loadJsonFromHttpAnsyn(const std::string& url, const std::string&
                 try {
                     callback(value);
                 } catch (const std::exception& exception) {
+                    Engine::LuaException::Show(exception);
                     Log::Error("loadJsonFromHttpAnsyn callback: url:" + url + "  " + Cut(exception.what()));
                     if (const auto& report = LuaFramework::LuaExceptionReport::LuaExceptionCallback) {
                         report(std::string("loadJsonFromHttpAnsyn: ") + exception.what());
