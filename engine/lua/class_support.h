@@ -9,12 +9,14 @@ namespace Engine {
 ///
 /// A class has a member table, which is the metatable of its objects and of its class table. It holds
 /// functions by name, readers and writers of variables under ".get" and ".set", and the base's member table
-/// under
-/// ".base". A function under ".resolve" is asked about names that the table lacks, and may add them.
+/// under ".base". A function under ".resolve" is asked about names that the table lacks, and may add them. An
+/// object's read of a name that no table of its chain has answers nil, and is first told to the function that
+/// the script's third result sets.
 inline constexpr std::string_view ClassSupportScript = R"lua(
 local error, next, tostring, type = error, next, tostring, type
 
 local filledCaches = {}
+local reportMissing
 
 local function forget()
     for cache in next, filledCaches do
@@ -68,6 +70,9 @@ local function newMembers(name)
             if indexer then
                 return indexer.GetItem(object, key)
             end
+            if reportMissing and type(key) == "string" and type(object) == "userdata" then
+                reportMissing(object, key)
+            end
             return nil
         elseif owner[key] ~= nil then
             -- A nested type shares its name with a variable: the class table gives the type, an object the value.
@@ -117,7 +122,11 @@ local function newMembers(name)
     return members
 end
 
-return newMembers, forget
+local function setReportMissing(report)
+    reportMissing = report
+end
+
+return newMembers, forget, setReportMissing
 )lua";
 
 } // namespace Engine

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace Engine {
@@ -75,6 +76,10 @@ public:
     /// Pushes the metatable for values of a type, binding the type first if need be.
     void PushMemberTable(lua_State* lua, const Type& type);
 
+    /// Whether a script's read of a name that a host object lacks, which answers nil, is also warned of on
+    /// the console: once a script line, with the class and the closest real member.
+    void WarnOfMissingMembers(bool warns);
+
 private:
     friend class LuaState;
 
@@ -93,6 +98,7 @@ private:
     };
 
     static int Resolve(lua_State* lua);
+    static int ReportMissing(lua_State* lua);
     void ExportBaseClasses();
     Class& ClassOf(const Type& type);
     void PushNewMemberTable(lua_State* lua, const Type& type);
@@ -113,6 +119,9 @@ private:
     std::vector<std::string> _registrations;
     Ref<LuaFunction> _newMembers;
     Ref<LuaFunction> _forgetLookups;
+    Ref<LuaFunction> _setReportMissing;
+    /// The script lines whose missing reads have been warned of.
+    std::unordered_set<std::string> _warnedPlaces;
     Ref<LuaTable> _commonMetamethods;
 };
 

@@ -176,6 +176,17 @@ const T& Upvalue(lua_State* lua) {
     throw ArgumentError("no overload for method takes '" + std::to_string(lua_gettop(lua)) + "' arguments");
 }
 
+/// A script that calls an instance method with '.' hands its first argument over as the object. A call whose
+/// first value is no such object says so rather than that the arguments do not fit.
+void ThrowIfCalledWithDot(lua_State* lua, const Method& method, int first) {
+    if (method.IsStatic() || Fits(lua, first, method.DeclaringType())) {
+        return;
+    }
+    const std::string name(method.Name());
+    throw ArgumentError(method.DeclaringType().FullName() + "." + name +
+                        " called with '.': did you mean obj:" + name + "(...)?");
+}
+
 /// A write into a record's own member, which may be a temporary copy that a script read from elsewhere.
 bool IsRecordMember(const Member& member) {
     return !member.IsStatic() && member.DeclaringType().Kind() == TypeKind::Record;
@@ -187,6 +198,7 @@ int CallGenerally(lua_State* lua, const Method& method, int first, NumberRule ru
     if (method.IsStatic()) {
         return CallOn(lua, method, nullptr, first, rule, 0);
     }
+    ThrowIfCalledWithDot(lua, method, first);
     return CallOn(lua, method, ReadObject(lua, first, method.DeclaringType(), true), first + 1, rule, first);
 }
 
@@ -194,6 +206,7 @@ int CallSingleGenerally(lua_State* lua) {
     return Protect(lua, [lua] {
         const Method& method = Upvalue<Method>(lua);
         if (lua_gettop(lua) != ArgumentCount(method) && !method.IsVariadic()) {
+            ThrowIfCalledWithDot(lua, method, 1);
             ThrowCountError(lua);
         }
         return CallGenerally(lua, method, 1, NumberRule::Truncate);
@@ -219,6 +232,9 @@ int CallOverloaded(lua_State* lua) {
                                : Matches(lua, *method, 1)) {
                 return Call(lua, *method, 1, NumberRule::Truncate);
             }
+        }
+        if (std::ranges::none_of(overloads, &Method::IsStatic)) {
+            ThrowIfCalledWithDot(lua, *overloads.front(), 1);
         }
         if (choosesByCount) {
             ThrowCountError(lua);

@@ -1,5 +1,6 @@
 #include "lua_host/vm/u_lua_manager.h"
 
+#include "core/config/build.h"
 #include "core/log/diagnostic.h"
 #include "core/log/log.h"
 #include "core/objects/release_list.h"
@@ -102,6 +103,7 @@ void ULuaManager::InitLuaState() {
     _lua = New<LuaState>();
     _lua->Loader = [loader = _loader](const std::string& name) { return loader->ReadFile(name, true); };
     _lua->CallbackFactory = &DelegateFactory::CreateDelegate;
+    _lua->Binder().WarnOfMissingMembers(ZqFrame::Build::mode() == ZqFrame::BuildMode::Dev);
     // Messages of the kinds that carry a stack get the one of the script that is running.
     Console::SetStackTraceSource([lua = Weak<LuaState>(_lua)] {
         const Ref<LuaState> state = lua.Lock();

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "reflect/type.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+/// The public member of a type or its bases whose name is nearest to a misspelt one, ignoring case, when one
+/// is near enough to be what was meant.
+std::optional<std::string> ClosestMember(const Type& type, std::string_view misspelt);
+
+} // namespace Engine
