@@ -10,6 +10,7 @@
 #include "lua/lua_stack.h"
 #include "lua_host/config/zq_lua_config.h"
 #include "lua_host/game/lua_enumerator.h"
+#include "lua_host/helpers/host_collections.h"
 #include "lua_host/helpers/lua_exception_report.h"
 #include "lua_host/loaders/lua_file_utils.h"
 #include "lua_host/vm/object_sweep.h"
@@ -115,6 +116,7 @@ void ULuaManager::InitLuaState() {
     Written("ULuaManager:BindWrapper");
     ReflectionRegister::Register(*_lua);
     ZqLuaConfig::Instance()->RuntimeConfig()->BindWrapper(*_lua);
+    HostCollections::Install(*_lua);
 }
 
 void ULuaManager::OpenLibs() {
