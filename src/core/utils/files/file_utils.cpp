@@ -12,6 +12,7 @@
 #include "java/java_object.h"
 #include "lua/lua_exception.h"
 #include "lua_host/helpers/lua_exception_report.h"
+#include "runtime/console.h"
 #include "net/http/http_request_service.h"
 #include "runtime/boxes.h"
 #include "runtime/errors.h"
@@ -507,7 +508,6 @@ void FileUtils::LoadJsonFromFileAnsyn(const std::string& filePath, const JsonCal
                                " cost:" + std::to_string(TimeHelper::Now() - start),
                            LogColor::Fuchsia);
         } catch (const std::exception& exception) {
-            Engine::LuaException::Show(exception);
             Log::Error("LoadJsonFromFileAnsyn GetJsonFromFile: filePath:" + filePath + "  " +
                        Cut(Engine::Describe(exception)));
         }
@@ -518,10 +518,22 @@ void FileUtils::LoadJsonFromFileAnsyn(const std::string& filePath, const JsonCal
 void FileUtils::GetJsonFromWebRequest(const std::string& filePath, const JsonCallback& callback) {
     constexpr int Retries = 2;
     constexpr int TimeOut = 12;
-    HttpRequestService::HttpGetRequest(
-        filePath,
-        [callback](std::string text) { callback(ValueOf(Engine::ParseJson(Engine::AsBytes(text)))); },
-        Retries, [callback](std::string) { callback(Engine::Value()); }, nullptr, TimeOut);
+    const auto parsed = [filePath, callback](std::string text) {
+        Engine::Value value;
+        try {
+            value = ValueOf(Engine::ParseJson(Engine::AsBytes(text)));
+        } catch (const std::exception& exception) {
+            // The answer is not the script's fault, so it says where it came from; the callback is not called.
+            const std::string report =
+                "GetJsonFromWebRequest: the answer from " + filePath + " is not JSON: " + exception.what();
+            Log::Error(report);
+            Engine::Console::LogError(report);
+            return;
+        }
+        callback(value);
+    };
+    HttpRequestService::HttpGetRequest(filePath, parsed, Retries,
+                                       [callback](std::string) { callback(Engine::Value()); }, nullptr, TimeOut);
 }
 
 void FileUtils::loadJsonFromHttpOrCache(const std::optional<std::string>& url, const std::string& cachePath,
