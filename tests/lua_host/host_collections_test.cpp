@@ -10,8 +10,8 @@ using namespace Engine;
 
 class HostCollectionsTest : public LuaHostTest {
 protected:
-    /// What a JSON answer of daily rewards becomes: {"title": "Daily", "rewards": [{"day": 1}, ...], "seen": null},
-    /// and the map inside itself, which JSON cannot give but a script can.
+    /// What a JSON answer of daily rewards becomes: {"title": "Daily", "rewards": [{"day": 1}, ...], "seen":
+    /// null}, and the map inside itself, which JSON cannot give but a script can.
     HostCollectionsTest() {
         const Ref<Map> daily = New<Map>();
         daily->SetItem("title", "Daily");
@@ -88,8 +88,9 @@ TEST_F(HostCollectionsTest, AListChangedDuringItsWalkIsWalkedAsFarAsItReachesAnd
     )lua");
     EXPECT_THAT([&] { lua.DoString("Deep:ToTable()", "deep.lua"); },
                 testing::ThrowsMessage<LuaException>(testing::HasSubstr("nested deeper than 100")));
-    EXPECT_THAT([&] { lua.DoString("Runtime.Collections.ArrayList.ToTable({})", "wrong.lua"); },
-                testing::ThrowsMessage<LuaException>(testing::HasSubstr("did you mean collection:ToTable()?")));
+    EXPECT_THAT(
+        [&] { lua.DoString("Runtime.Collections.ArrayList.ToTable({})", "wrong.lua"); },
+        testing::ThrowsMessage<LuaException>(testing::HasSubstr("did you mean collection:ToTable()?")));
     TakeErrors();
 }
 

@@ -142,8 +142,8 @@ int ToTable(lua_State* lua) {
     });
 }
 
-/// (map) -> keys, values, count: its entries in its order, as they are now. Lists and maps among them stay host
-/// objects.
+/// (map) -> keys, values, count: its entries in its order, as they are now. Lists and maps among them stay
+/// host objects.
 int Entries(lua_State* lua) {
     return Lua::Protect(lua, [lua] {
         const Ref<Map> map = Lua::ToValue(lua, 1).AsObject<Map>();

@@ -15,8 +15,8 @@ namespace LuaFramework {
 ///
 /// `pairs` over a list walks it as `ipairs` does. A list is walked live, as far as its length reaches at
 /// each step; a map through a copy of its entries taken at the start, so a loop may change the map. Lists and
-/// maps that a walk meets stay host objects; `ToTable` copies them all, and one met twice, or inside itself, is
-/// one table.
+/// maps that a walk meets stay host objects; `ToTable` copies them all, and one met twice, or inside itself,
+/// is one table.
 class HostCollections {
 public:
     /// The deepest nesting of lists and maps that `ToTable` copies; deeper is a Lua error.

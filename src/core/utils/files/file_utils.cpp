@@ -12,9 +12,9 @@
 #include "java/java_object.h"
 #include "lua/lua_exception.h"
 #include "lua_host/helpers/lua_exception_report.h"
-#include "runtime/console.h"
 #include "net/http/http_request_service.h"
 #include "runtime/boxes.h"
+#include "runtime/console.h"
 #include "runtime/errors.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
@@ -523,7 +523,8 @@ void FileUtils::GetJsonFromWebRequest(const std::string& filePath, const JsonCal
         try {
             value = ValueOf(Engine::ParseJson(Engine::AsBytes(text)));
         } catch (const std::exception& exception) {
-            // The answer is not the script's fault, so it says where it came from; the callback is not called.
+            // The answer is not the script's fault, so it says where it came from; the callback is not
+            // called.
             const std::string report =
                 "GetJsonFromWebRequest: the answer from " + filePath + " is not JSON: " + exception.what();
             Log::Error(report);
@@ -532,8 +533,8 @@ void FileUtils::GetJsonFromWebRequest(const std::string& filePath, const JsonCal
         }
         callback(value);
     };
-    HttpRequestService::HttpGetRequest(filePath, parsed, Retries,
-                                       [callback](std::string) { callback(Engine::Value()); }, nullptr, TimeOut);
+    HttpRequestService::HttpGetRequest(
+        filePath, parsed, Retries, [callback](std::string) { callback(Engine::Value()); }, nullptr, TimeOut);
 }
 
 void FileUtils::loadJsonFromHttpOrCache(const std::optional<std::string>& url, const std::string& cachePath,
