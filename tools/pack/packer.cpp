@@ -39,13 +39,15 @@ struct PackedBundle {
 /// Scripts are found by file name alone, wherever they lie.
 class ScriptChecker {
 public:
-    void Check(const fs::path& source, ByteView text) {
+    /// A syntax error names the script by its bundle and path, as the asset errors do, not by where the content
+    /// folder lies.
+    void Check(const fs::path& source, const std::string& place, ByteView text) {
         if (const auto [first, isNew] = _byName.emplace(source.filename(), source); !isNew) {
             throw FormatError(source.string() + ": " + first->second.string() +
                               " is a script of the same name");
         }
         if (luaL_loadbufferx(_lua.get(), AsText(text).data(), text.size(), "=", "t") != 0) {
-            throw FormatError(source.string() + lua_tostring(_lua.get(), -1));
+            throw FormatError(place + lua_tostring(_lua.get(), -1));
         }
         lua_settop(_lua.get(), 0);
     }
@@ -71,7 +73,7 @@ PackedBundle PackBundle(const std::string& name, const FileSet& files) {
         Bytes content = Files::Read(source);
         const bool isScript = path.ends_with(".lua");
         if (isScript) {
-            scripts.Check(source, content);
+            scripts.Check(source, name + "/" + path, content);
             // Scripts ship scrambled; the script loaders undo it.
             ZqFrame::ZqUtil::Encrypt(content, std::nullopt);
         }
