@@ -17,8 +17,9 @@ char Lower(char letter) {
     return static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
 }
 
-/// The edits (insertions, deletions, replacements) that turn one name into the other, ignoring case.
-std::size_t Distance(std::string_view a, std::string_view b) {
+} // namespace
+
+std::size_t NameDistance(std::string_view a, std::string_view b) {
     std::vector<std::size_t> row(b.size() + 1);
     std::iota(row.begin(), row.end(), std::size_t{0});
     for (std::size_t i = 1; i <= a.size(); ++i) {
@@ -33,8 +34,6 @@ std::size_t Distance(std::string_view a, std::string_view b) {
     return row[b.size()];
 }
 
-} // namespace
-
 std::optional<std::string> ClosestMember(const Type& type, std::string_view misspelt) {
     if (misspelt.empty() || misspelt.size() > LongestCompared) {
         return std::nullopt;
@@ -48,7 +47,7 @@ std::optional<std::string> ClosestMember(const Type& type, std::string_view miss
             if (!member->IsPublic() || name.size() > LongestCompared) {
                 continue;
             }
-            const std::size_t distance = Distance(misspelt, name);
+            const std::size_t distance = NameDistance(misspelt, name);
             if (distance < best) {
                 best = distance;
                 closest = std::string(name);
