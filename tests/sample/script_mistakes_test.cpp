@@ -1,6 +1,7 @@
 #include "host/application.h"
 #include "lua/lua_state.h"
 #include "lua_host/vm/u_lua_manager.h"
+#include "runtime/console.h"
 #include "sample/sample_game.h"
 #include "scene/scene_object.h"
 
@@ -94,6 +95,29 @@ TEST_F(ScriptMistakesTest, EachCallbacksErrorAndEachMisspeltReadIsOnTheConsoleOn
         Lua().DoString("return require('Mistakes').dotCall", "check")[0].AsString(),
         HasSubstr("Mistakes.lua:26: Engine.Transform.Find called with '.': did you mean obj:Find(...)?"));
     EXPECT_EQ(TakeErrors().size(), std::size(cases));
+}
+
+TEST_F(ScriptMistakesTest, TheFrameworksOwnDialogAndBusyIndicatorNeedNoScriptOfTheGame) {
+    ASSERT_TRUE(RunUntilTheTable());
+    std::vector<std::string> warnings;
+    const LogCallback listener = [&](const std::string& text, const std::string&, LogType type) {
+        if (type == LogType::Warning) {
+            warnings.push_back(text);
+        }
+    };
+    Console::MessageReceived += listener;
+    Lua().DoString(R"lua(
+        ZqFrame.DialogUtils.ShowTxtDialogCustom("Claim it?", true, function() end, "Claim", function() end, "Later",
+                                                false, true)
+        ZqFrame.Waiting.NotifyShow(0, 5)
+    )lua",
+                   "dialogs.lua");
+    ASSERT_TRUE(
+        RunUntil([] { return static_cast<bool>(SceneObject::Find("Dialog_Confirm_Cancel_UI(Clone)")); }));
+    RunFrames(30);
+    Console::MessageReceived -= listener;
+    EXPECT_THAT(warnings, testing::Each(testing::Not(HasSubstr("runs without a script behaviour"))));
+    EXPECT_EQ(Lines("The panel Dialog_Confirm_Cancel_UI runs without a script behaviour").size(), 1u);
 }
 
 } // namespace

@@ -16,7 +16,9 @@
 namespace ZqFrame {
 
 Waiting::Waiting(std::string assetBundle, std::string resName, std::string id, bool mode, bool)
-    : PopLayout(std::move(assetBundle), std::move(resName), std::move(id), mode, true) {}
+    : PopLayout(std::move(assetBundle), std::move(resName), std::move(id), mode, true) {
+    UIPanel::RunsWithoutScript(this->resName);
+}
 
 Engine::Ref<ZqAction::CCNode>& Waiting::Node() {
     // It outlives the process's statics, which the action kit's own may precede.
