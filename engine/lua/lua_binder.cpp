@@ -258,11 +258,12 @@ int LuaBinder::ReportMissing(lua_State* lua) {
         return 0;
     }
     const std::string place = ScriptPlace(lua);
+    const std::string name(Lua::ToText(lua, 2));
     std::unordered_set<std::string>& warned = LuaState::Of(lua).Binder()._warnedPlaces;
-    if (warned.size() >= MaxWarnedPlaces || !warned.insert(place).second) {
+    const std::string read = place + " " + object->type->FullName() + "." + name;
+    if (warned.size() >= MaxWarnedPlaces || !warned.insert(read).second) {
         return 0;
     }
-    const std::string name(Lua::ToText(lua, 2));
     std::string text = object->type->FullName() + " has no member '" + name + "'";
     if (const std::optional<std::string> closest = ClosestMember(*object->type, name)) {
         text += "; did you mean '" + *closest + "'?";

@@ -120,7 +120,7 @@ private:
     Ref<LuaFunction> _newMembers;
     Ref<LuaFunction> _forgetLookups;
     Ref<LuaFunction> _setReportMissing;
-    /// The script lines whose missing reads have been warned of.
+    /// The missing reads that have been warned of, by script line, class and name.
     std::unordered_set<std::string> _warnedPlaces;
     Ref<LuaTable> _commonMetamethods;
 };

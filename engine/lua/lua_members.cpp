@@ -177,9 +177,10 @@ const T& Upvalue(lua_State* lua) {
 }
 
 /// A script that calls an instance method with '.' hands its first argument over as the object. A call whose
-/// first value is no such object says so rather than that the arguments do not fit.
+/// first value is no host object at all says so rather than that the arguments do not fit; one of another
+/// class is left to the argument check, which names both.
 void ThrowIfCalledWithDot(lua_State* lua, const Method& method, int first) {
-    if (method.IsStatic() || Fits(lua, first, method.DeclaringType())) {
+    if (method.IsStatic() || lua_type(lua, first) == LUA_TUSERDATA) {
         return;
     }
     const std::string name(method.Name());
