@@ -52,8 +52,8 @@ TEST_F(JsonDownloadThreads, AFetchedTextArrivesParsedOrAsNothingWhenTheRequestFa
     ASSERT_TRUE(RunUntil([&] { return FrameworkLog().find("parse error") != std::string::npos; }));
     RunFrames(10);
     EXPECT_EQ(answers.size(), 2u);
-    const std::string report = "GetJsonFromWebRequest: the answer from " + nginx.HttpUrl("/broken.json") +
-                               " is not JSON: ";
+    const std::string report =
+        "GetJsonFromWebRequest: the answer from " + nginx.HttpUrl("/broken.json") + " is not JSON: ";
     EXPECT_THAT(FrameworkLog(), HasSubstr(report));
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::StartsWith(report)));
 }
