@@ -39,8 +39,8 @@ struct PackedBundle {
 /// Scripts are found by file name alone, wherever they lie.
 class ScriptChecker {
 public:
-    /// A syntax error names the script by its bundle and path, as the asset errors do, not by where the content
-    /// folder lies.
+    /// A syntax error names the script by its bundle and path, as the asset errors do, not by where the
+    /// content folder lies.
     void Check(const fs::path& source, const std::string& place, ByteView text) {
         if (const auto [first, isNew] = _byName.emplace(source.filename(), source); !isNew) {
             throw FormatError(source.string() + ": " + first->second.string() +
