@@ -41,6 +41,10 @@ function Mistakes.run(object)
     end
     Mistakes.name = Runtime.Collections.Hashtable.New().name
     Mistakes.dotCall = select(2, pcall(function() local found = object.transform.Find("Nothing") return found end))
+    local dialog = ZqFrame.DialogUtils.ShowConfirmDialog("Claimed", true, function() end, true, false)
+    dialog:AddNotifyLoadedCB(function()
+        error("in a pop-up's loaded callback")
+    end)
 end
 
 return Mistakes
@@ -79,6 +83,7 @@ TEST_F(ScriptMistakesTest, EachCallbacksErrorAndEachMisspeltReadIsOnTheConsoleOn
         {"in a CCCallFunc", 7},       {"in an HttpGetRequest callback", 10},
         {"in a delayed action", 13},  {"through CallActionWithTryCatch", 16},
         {"in an event listener", 19},
+        {"in a pop-up's loaded callback", 29},
     };
     for (const auto& [error, line] : cases) {
         const std::vector<std::string> shown = Lines("Mistakes.lua:" + std::to_string(line) + ": " + error);
