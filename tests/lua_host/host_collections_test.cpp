@@ -27,6 +27,9 @@ protected:
         this->daily = daily;
     }
 
+    /// The map holds itself, which reference counting alone never frees.
+    ~HostCollectionsTest() override { daily->Remove("again"); }
+
     Ref<Map> daily;
 };
 
