@@ -82,8 +82,7 @@ TEST_F(ScriptMistakesTest, EachCallbacksErrorAndEachMisspeltReadIsOnTheConsoleOn
     } cases[] = {
         {"in a CCCallFunc", 7},       {"in an HttpGetRequest callback", 10},
         {"in a delayed action", 13},  {"through CallActionWithTryCatch", 16},
-        {"in an event listener", 19},
-        {"in a pop-up's loaded callback", 29},
+        {"in an event listener", 19}, {"in a pop-up's loaded callback", 29},
     };
     for (const auto& [error, line] : cases) {
         const std::vector<std::string> shown = Lines("Mistakes.lua:" + std::to_string(line) + ": " + error);
