@@ -1,5 +1,7 @@
 #include "host/application.h"
+#include "host/screen.h"
 #include "host/window.h"
+#include "input/finger.h"
 #include "render/graphics.h"
 #include "scene/frame_loop.h"
 #include "scene/scene_manager.h"
@@ -18,12 +20,25 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
 using namespace Engine;
 
 constexpr int DefaultFrameRate = 60;
+
+/// A tap or a drag that the command line asks for, in screenshot pixels: from the top left of the window.
+struct Gesture {
+    float fromX = 0;
+    float fromY = 0;
+    std::optional<float> toX;
+    std::optional<float> toY;
+    long frame = 0;
+    int frames = 0;
+};
+
+constexpr int DefaultDragFrames = 10;
 
 struct Flags {
     std::filesystem::path package;
@@ -34,6 +49,7 @@ struct Flags {
     float step = 0;
     std::optional<long> frames;
     std::string screenshot;
+    std::vector<Gesture> gestures;
 };
 
 struct FlagError {
@@ -63,6 +79,79 @@ void ParseSize(std::string_view text, Flags& flags) {
     }
     flags.width = width;
     flags.height = height;
+}
+
+/// "X,Y" in pixels.
+std::pair<float, float> ParsePoint(std::string_view flag, std::string_view text) {
+    const std::size_t comma = text.find(',');
+    if (comma == std::string_view::npos) {
+        throw FlagError{std::string(flag) + " takes points as X,Y in pixels, not \"" + std::string(text) +
+                        "\"."};
+    }
+    return {ParseNumber<float>(flag, text.substr(0, comma)),
+            ParseNumber<float>(flag, text.substr(comma + 1))};
+}
+
+/// "X,Y@FRAME" for a tap, "X1,Y1:X2,Y2@FRAME[+FRAMES]" for a drag.
+Gesture ParseGesture(std::string_view flag, std::string_view text) {
+    const std::size_t at = text.find('@');
+    if (at == std::string_view::npos) {
+        throw FlagError{std::string(flag) + " needs @FRAME after its points, as in \"" + std::string(text) +
+                        "@60\"."};
+    }
+    const std::string_view points = text.substr(0, at);
+    std::string_view when = text.substr(at + 1);
+    Gesture gesture;
+    const bool isDrag = flag == "--drag";
+    if (isDrag) {
+        const std::size_t colon = points.find(':');
+        if (colon == std::string_view::npos) {
+            throw FlagError{"--drag takes X1,Y1:X2,Y2@FRAME[+FRAMES], not \"" + std::string(text) + "\"."};
+        }
+        std::tie(gesture.fromX, gesture.fromY) = ParsePoint(flag, points.substr(0, colon));
+        const auto [toX, toY] = ParsePoint(flag, points.substr(colon + 1));
+        gesture.toX = toX;
+        gesture.toY = toY;
+        const std::size_t plus = when.find('+');
+        gesture.frames = plus == std::string_view::npos ? DefaultDragFrames
+                                                        : ParseNumber<int>(flag, when.substr(plus + 1));
+        when = when.substr(0, plus);
+        if (gesture.frames < 1 || gesture.frames > Finger::MaxDragFrames) {
+            throw FlagError{"--drag takes 1 to " + std::to_string(Finger::MaxDragFrames) +
+                            " frames after +."};
+        }
+    } else {
+        std::tie(gesture.fromX, gesture.fromY) = ParsePoint(flag, points);
+    }
+    gesture.frame = ParseNumber<long>(flag, when);
+    if (gesture.frame < 1) {
+        throw FlagError{std::string(flag) + " takes a frame of at least 1 after @."};
+    }
+    return gesture;
+}
+
+/// Points are checked once the window has its size.
+void CheckInWindow(const Gesture& gesture) {
+    const auto inside = [](float x, float y) {
+        return x >= 0 && y >= 0 && x < static_cast<float>(Screen::Width()) &&
+               y < static_cast<float>(Screen::Height());
+    };
+    if (!inside(gesture.fromX, gesture.fromY) || (gesture.toX && !inside(*gesture.toX, *gesture.toY))) {
+        throw FlagError{"A point of --tap or --drag lies outside the " + std::to_string(Screen::Width()) +
+                        "x" + std::to_string(Screen::Height()) + " window."};
+    }
+}
+
+/// Pixel rows count down from the top in a screenshot and up from the bottom on the screen; a point is the
+/// middle of its pixel.
+void Perform(const Gesture& gesture) {
+    const auto screenY = [](float y) { return static_cast<float>(Screen::Height()) - y - 0.5f; };
+    if (!gesture.toX) {
+        Finger::Tap(gesture.fromX + 0.5f, screenY(gesture.fromY));
+        return;
+    }
+    Finger::Drag(gesture.fromX + 0.5f, screenY(gesture.fromY), *gesture.toX + 0.5f, screenY(*gesture.toY),
+                 gesture.frames);
 }
 
 std::filesystem::path DefaultData() {
@@ -117,13 +206,28 @@ void PrintHelp() {
         {"--frames N", "Quits with code 0 after N frames.",
          "plays until the game quits or the window closes"},
         {"--screenshot FILE.png", "Saves the last frame as a PNG image.", {}},
+        {"--tap X,Y@FRAME",
+         "Taps the point, in pixels from the top left of the window as in a screenshot: the finger lands "
+         "there in "
+         "frame FRAME, presses in the next and lifts in the one after. Repeatable; gestures run one after "
+         "another.",
+         {}},
+        {"--drag X1,Y1:X2,Y2@FRAME[+FRAMES]",
+         "Presses at the first point in the frame after FRAME, moves to the second over FRAMES frames and "
+         "lifts. "
+         "Repeatable.",
+         "FRAMES is " + std::to_string(DefaultDragFrames)},
         {"--help", "Prints this and quits.", {}},
     };
     std::cout << "usage: pelindra [--package DIR] [--data DIR] [--size WxH] [--headless]\n"
-                 "                [--step SECONDS] [--frames N] [--screenshot FILE.png]\n\n"
+                 "                [--step SECONDS] [--frames N] [--screenshot FILE.png]\n"
+                 "                [--tap X,Y@FRAME]... [--drag X1,Y1:X2,Y2@FRAME[+FRAMES]]...\n\n"
                  "Plays a package of the game. The engine console and Lua's print go to the terminal.\n\n";
     for (const Line& line : lines) {
         std::cout << "  " << std::left << std::setw(FlagColumn) << line.flag;
+        if (line.flag.size() >= FlagColumn) {
+            std::cout << '\n' << std::string(FlagColumn + 2, ' ');
+        }
         PrintWrapped(line.sentence);
         if (!line.byDefault.empty()) {
             std::cout << std::string(FlagColumn + 2, ' ');
@@ -164,10 +268,13 @@ Flags Parse(int count, char** arguments) {
             }
         } else if (flag == "--screenshot") {
             flags.screenshot = value();
+        } else if (flag == "--tap" || flag == "--drag") {
+            flags.gestures.push_back(ParseGesture(flag, value()));
         } else {
-            throw FlagError{
-                "Unknown flag " + std::string(flag) +
-                "; the flags are --package --data --size --headless --step --frames --screenshot --help."};
+            throw FlagError{"Unknown flag " + std::string(flag) +
+                            "; the flags are --package --data --size --headless --step --frames --screenshot "
+                            "--tap --drag "
+                            "--help."};
         }
     }
     if (!std::filesystem::is_directory(flags.package)) {
@@ -202,6 +309,14 @@ private:
 
 int Play(const Flags& flags) {
     Window::Open({.width = flags.width, .height = flags.height, .headless = flags.headless});
+    try {
+        for (const Gesture& gesture : flags.gestures) {
+            CheckInWindow(gesture);
+        }
+    } catch (const FlagError&) {
+        Window::Close();
+        throw;
+    }
     if (flags.step > 0) {
         Time::SetFrameStep(flags.step);
     }
@@ -214,6 +329,11 @@ int Play(const Flags& flags) {
     for (long frame = 1;; ++frame) {
         if (!Window::PumpEvents()) {
             Application::Quit(0);
+        }
+        for (const Gesture& gesture : flags.gestures) {
+            if (gesture.frame == frame) {
+                Perform(gesture);
+            }
         }
         FrameLoop::RunFrame();
         const bool isLast = (flags.frames && frame >= *flags.frames) || Application::RequestedExitCode();

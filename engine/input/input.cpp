@@ -1,5 +1,6 @@
 #include "input/input.h"
 
+#include "runtime/console.h"
 #include "runtime/errors.h"
 #include "runtime/lifetime.h"
 #include "scene/frame_loop.h"
@@ -40,9 +41,13 @@ struct InputState {
     Vector2 scroll;
     std::string text;
     bool isMultiTouch = true;
+    Action frameFeeder;
 
     /// A key that changes twice between two frames changes once in each of them, so a quick click is seen.
     void Advance() {
+        if (frameFeeder) {
+            Guarded(frameFeeder);
+        }
         wentDown.reset();
         wentUp.reset();
         previousMouse = mouse;
@@ -194,6 +199,10 @@ void Input::FeedScroll(Vector2 delta) {
 
 void Input::FeedText(const std::string& text) {
     State().pendingText += text;
+}
+
+void Input::SetFrameFeeder(Action feeder) {
+    State().frameFeeder = std::move(feeder);
 }
 
 void Input::FeedComposition(std::string text) {

@@ -2,6 +2,7 @@
 
 #include "input/key_code.h"
 #include "input/touch.h"
+#include "runtime/delegate.h"
 
 #include <string>
 #include <vector>
@@ -49,6 +50,9 @@ public:
     ZQ_NATIVE static void FeedScroll(Vector2 delta);
     ZQ_NATIVE static void FeedText(const std::string& text);
     ZQ_NATIVE static void FeedComposition(std::string text);
+    /// Called at the start of every frame, before what was fed is taken in, so that what it feeds shows in
+    /// that very frame. There is one; `Finger` sets it.
+    ZQ_NATIVE static void SetFrameFeeder(Action feeder);
 };
 
 } // namespace Engine

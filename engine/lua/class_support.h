@@ -13,13 +13,17 @@ namespace Engine {
 /// A name that has both static and instance forms keeps under ".self" the caller that an object gets, which
 /// prefers the instance forms; the class table gets the one that prefers the static forms.
 ///
-/// The script returns a function that takes the host's `where`, which gives the place in the script that an
-/// error is about, and answers the function that makes a member table and the one that forgets the lookups.
+/// An object's read of a name that no table of its chain has answers nil, and is first told to the function that
+/// the script's third result sets.
+///
+/// The script takes the host's `where`, which gives the place in the script that an error is about, and answers
+/// the function that makes a member table, the one that forgets the lookups and the one that sets the report.
 inline constexpr std::string_view ClassSupportScript = R"lua(
 local where = ...
 local error, next, tostring, type = error, next, tostring, type
 
 local filledCaches = {}
+local reportMissing
 
 local function forget()
     for cache in next, filledCaches do
@@ -76,6 +80,9 @@ local function newMembers(name)
             local indexer = type(key) ~= "string" and find(members, "GetItem")
             if indexer then
                 return indexer.GetItem(object, key)
+            end
+            if reportMissing and type(key) == "string" and type(object) == "userdata" then
+                reportMissing(object, key)
             end
             return nil
         elseif owner[key] ~= nil then
@@ -137,7 +144,11 @@ local function newMembers(name)
     return members
 end
 
-return newMembers, forget
+local function setReportMissing(report)
+    reportMissing = report
+end
+
+return newMembers, forget, setReportMissing
 )lua";
 
 } // namespace Engine

@@ -1,12 +1,14 @@
 #include "lua/lua_binder.h"
 
 #include "lua/class_support.h"
+#include "lua/closest_member.h"
 #include "lua/lua_members.h"
 #include "lua/lua_stack.h"
 #include "lua/lua_state.h"
 #include "lua/record_fields.h"
 #include "lua/userdata.h"
 #include "runtime/boxes.h"
+#include "runtime/console.h"
 #include "runtime/lifetime.h"
 #include "runtime/numbers.h"
 #include "runtime/steps.h"
@@ -17,6 +19,20 @@ namespace Engine {
 namespace {
 
 constexpr const char* Operators[] = {"__add", "__sub", "__mul", "__div", "__lt", "__le"};
+
+/// Past this many warned lines a VM warns of no more missing members.
+constexpr std::size_t MaxWarnedPlaces = 10'000;
+/// The chunk of the class support, whose frames lie between a script's read and the report.
+constexpr const char* ClassSupportChunk = "classes";
+
+/// "File.lua:12" of the nearest script frame, or empty when no frame has a line.
+std::string ScriptPlace(lua_State* lua) {
+    Lua::PushScriptPlace(lua);
+    std::string place(Lua::ToText(lua, -1));
+    lua_pop(lua, 1);
+    // Without the ": " that an error's place ends in.
+    return place.empty() ? place : place.substr(0, place.size() - 2);
+}
 
 const Type& BoundType(lua_State* lua) {
     return *static_cast<const Type*>(lua_touserdata(lua, lua_upvalueindex(1)));
@@ -124,10 +140,11 @@ void LuaBinder::ExportBaseClasses() {
     const LuaCall scope(_state);
     lua_pushcfunction(scope.lua, Lua::PushScriptPlace);
     const Value where = Lua::ToValue(scope.lua, -1);
-    const std::vector<Value> support = _state.DoString(ClassSupportScript, "classes", {&where, 1});
-    _state.TreatAsBinding("classes");
+    const std::vector<Value> support = _state.DoString(ClassSupportScript, ClassSupportChunk, {&where, 1});
+    _state.TreatAsBinding(ClassSupportChunk);
     _newMembers = support[0].AsObject<LuaFunction>();
     _forgetLookups = support[1].AsObject<LuaFunction>();
+    _setReportMissing = support[2].AsObject<LuaFunction>();
 
     // Lua only uses `__eq` when both operands have the very same function.
     _commonMetamethods = _state.NewTable();
@@ -225,6 +242,37 @@ int LuaBinder::Resolve(lua_State* lua) {
         }
         return 0;
     });
+}
+
+void LuaBinder::WarnOfMissingMembers(bool warns) {
+    LuaCall scope(_state);
+    _setReportMissing->Push(scope.lua);
+    if (warns) {
+        Lua::PushGuarded(scope.lua, ReportMissing);
+    } else {
+        lua_pushnil(scope.lua);
+    }
+    scope.Run(0);
+}
+
+int LuaBinder::ReportMissing(lua_State* lua) {
+    const Userdata* object = Userdata::At(lua, 1);
+    if (!object) {
+        return 0;
+    }
+    const std::string place = ScriptPlace(lua);
+    const std::string name(Lua::ToText(lua, 2));
+    std::unordered_set<std::string>& warned = LuaState::Of(lua).Binder()._warnedPlaces;
+    const std::string read = place + " " + object->type->FullName() + "." + name;
+    if (warned.size() >= MaxWarnedPlaces || !warned.insert(read).second) {
+        return 0;
+    }
+    std::string text = object->type->FullName() + " has no member '" + name + "'";
+    if (const std::optional<std::string> closest = ClosestMember(*object->type, name)) {
+        text += "; did you mean '" + *closest + "'?";
+    }
+    Console::LogWarning(place.empty() ? text : place + ": " + text);
+    return 0;
 }
 
 bool LuaBinder::TryBind(lua_State* lua, const Type& type, const std::string& name, Access access) {

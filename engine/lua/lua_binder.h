@@ -5,6 +5,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace Engine {
@@ -77,6 +78,10 @@ public:
     /// The registry reference of that metatable, which stays for the life of the VM.
     int MemberTableReference(const Type& type);
 
+    /// Whether a script's read of a name that a host object lacks, which answers nil, is also warned of on
+    /// the console: once a script line, with the class and the closest real member.
+    void WarnOfMissingMembers(bool warns);
+
 private:
     friend class LuaState;
 
@@ -95,6 +100,7 @@ private:
     };
 
     static int Resolve(lua_State* lua);
+    static int ReportMissing(lua_State* lua);
     void ExportBaseClasses();
     Class& ClassOf(const Type& type);
     void PushNewMemberTable(lua_State* lua, const Type& type);
@@ -115,6 +121,9 @@ private:
     std::vector<std::string> _registrations;
     Ref<LuaFunction> _newMembers;
     Ref<LuaFunction> _forgetLookups;
+    Ref<LuaFunction> _setReportMissing;
+    /// The missing reads that have been warned of, by script line, class and name.
+    std::unordered_set<std::string> _warnedPlaces;
     Ref<LuaTable> _commonMetamethods;
 };
 

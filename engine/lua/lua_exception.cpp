@@ -18,4 +18,10 @@ LuaException::LuaException(const std::string& message, std::string traceback)
     Guarded([&] { Made(message); });
 }
 
+void LuaException::Show(const std::exception& error) {
+    if (dynamic_cast<const LuaException*>(&error)) {
+        Console::LogException(error);
+    }
+}
+
 } // namespace Engine

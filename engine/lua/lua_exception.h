@@ -13,6 +13,11 @@ public:
 
     explicit LuaException(const std::string& message, std::string traceback = {});
 
+    /// For a host that catches what a callback threw and carries on: a Lua error among them goes to the
+    /// console as one that reaches the frame loop does, its message (which begins with the script's file and
+    /// line) and its traceback, which the log keeps too. Other errors are left to the catcher's own report.
+    static void Show(const std::exception& error);
+
     std::string StackTrace() const override { return _traceback; }
 
 private:

@@ -177,12 +177,25 @@ const T& Upvalue(lua_State* lua) {
     throw ArgumentError("no overload for method takes '" + std::to_string(lua_gettop(lua)) + "' arguments");
 }
 
+/// A script that calls an instance method with '.' hands its first argument over as the object. A call whose
+/// first value is no host object at all says so rather than that the arguments do not fit; one of another
+/// class is left to the argument check, which names both.
+void ThrowIfCalledWithDot(lua_State* lua, const Method& method, int first) {
+    if (method.IsStatic() || lua_type(lua, first) == LUA_TUSERDATA) {
+        return;
+    }
+    const std::string name(method.Name());
+    throw ArgumentError(method.DeclaringType().FullName() + "." + name +
+                        " called with '.': did you mean obj:" + name + "(...)?");
+}
+
 /// The general path, which converts and checks every value: for what a typed call declines, and for methods
 /// that have none.
 int CallGenerally(lua_State* lua, const Method& method, int first, NumberRule rule) {
     if (method.IsStatic()) {
         return CallOn(lua, method, nullptr, first, rule, 0);
     }
+    ThrowIfCalledWithDot(lua, method, first);
     return CallOn(lua, method, ReadObject(lua, first, method.DeclaringType(), true), first + 1, rule, first);
 }
 
@@ -190,6 +203,7 @@ int CallSingleGenerally(lua_State* lua) {
     return Protect(lua, [lua] {
         const Method& method = Upvalue<Method>(lua);
         if (lua_gettop(lua) != ArgumentCount(method) && !method.IsVariadic()) {
+            ThrowIfCalledWithDot(lua, method, 1);
             ThrowCountError(lua);
         }
         return CallGenerally(lua, method, 1, NumberRule::Truncate);
@@ -217,7 +231,6 @@ public:
     }
 
 private:
-
     std::size_t _count;
 };
 
@@ -227,12 +240,19 @@ int CallOverloaded(lua_State* lua) {
     return Protect(lua, [lua] {
         const std::span<const Method* const> overloads = Upvalue<OverloadSet>(lua).Forms();
         const bool choosesByCount = lua_isnil(lua, lua_upvalueindex(2));
+        // A name with no static form that a script called with '.' says so rather than that nothing fits.
+        const auto throwIfCalledWithDot = [&] {
+            if (std::ranges::none_of(overloads, &Method::IsStatic)) {
+                ThrowIfCalledWithDot(lua, *overloads.front(), 1);
+            }
+        };
         if (choosesByCount) {
             for (const Method* method : overloads) {
                 if (method->IsVariadic() || lua_gettop(lua) == ArgumentCount(*method)) {
                     return Call(lua, *method, 1, NumberRule::Truncate);
                 }
             }
+            throwIfCalledWithDot();
             ThrowCountError(lua);
         }
         // A typed call under the rounding rule takes only values that fit its form exactly, and reads them
@@ -249,6 +269,7 @@ int CallOverloaded(lua_State* lua) {
                 return Call(lua, *ChooseOverload(lua, overloads.subspan(i), 1), 1, NumberRule::Truncate);
             }
         }
+        throwIfCalledWithDot();
         throw ArgumentError(std::string(ToText(lua, lua_upvalueindex(2))));
     });
 }

@@ -48,6 +48,9 @@ TEST_F(ScriptAccessTest, ScriptsReachTheCoreByItsOwnNames) {
     EXPECT_THAT(log, HasSubstr(": a-2\n"));
     EXPECT_THAT(log, HasSubstr("[CallActionWithTryCatch] Error:"));
     EXPECT_THAT(log, HasSubstr("script broke"));
+    // The console shows the script's error too, with its place.
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::AllOf(HasSubstr("Engine.LuaException: "),
+                                                                  HasSubstr("chunk:15: script broke"))));
 }
 
 } // namespace

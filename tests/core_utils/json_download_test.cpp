@@ -47,11 +47,15 @@ TEST_F(JsonDownloadThreads, AFetchedTextArrivesParsedOrAsNothingWhenTheRequestFa
     ASSERT_TRUE(RunUntil([&] { return answers.size() == 2; }));
     EXPECT_TRUE(answers[1].IsNil());
 
-    // The request service logs what its callback throws.
+    // An answer that is not JSON is reported with its address, on the console and in the log.
     FileUtils::GetJsonFromWebRequest(nginx.HttpUrl("/broken.json"), Record());
     ASSERT_TRUE(RunUntil([&] { return FrameworkLog().find("parse error") != std::string::npos; }));
     RunFrames(10);
     EXPECT_EQ(answers.size(), 2u);
+    const std::string report =
+        "GetJsonFromWebRequest: the answer from " + nginx.HttpUrl("/broken.json") + " is not JSON: ";
+    EXPECT_THAT(FrameworkLog(), HasSubstr(report));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::StartsWith(report)));
 }
 
 TEST_F(JsonDownloadThreads, ASecondLoadReadsTheCopyCachedUnderTheSameName) {

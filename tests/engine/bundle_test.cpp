@@ -141,6 +141,9 @@ TEST_F(BundleTest, ThePackerNamesTheFileAndPlaceOfAFault) {
     for (const auto& [content, complaint] : cases) {
         EXPECT_THAT([&] { Pack(content); }, testing::ThrowsMessage<FormatError>(HasSubstr(complaint)));
     }
+    // Where the content folder lies is nobody's business but the machine's.
+    EXPECT_THAT([&] { Pack({{"bundles/b/A.lua", "\nlocal = 1"}}); },
+                testing::ThrowsMessage<FormatError>(testing::StartsWith("b/A.lua:2: ")));
 }
 
 TEST_F(BundleTest, ADamagedBundleGivesAnErrorOrTheRightContent) {

@@ -127,6 +127,12 @@ TEST_F(LuaBindingTest, MisuseIsALuaErrorThatSaysWhatIsWrong) {
         {"gadget:Apply(1)", "not set to an object"},
         {"gadget:register()", "no room"},
         {"local function again() gadget:Run(again) end; again()", "stack overflow"},
+        // A method called with '.' where ':' was meant, whichever way its arguments are checked.
+        {"gadget.Add(1)", "Testing.Gadget.Add called with '.': did you mean obj:Add(...)?"},
+        {"gadget.Add(1, 2)", "Testing.Gadget.Add called with '.': did you mean obj:Add(...)?"},
+        {"gadget.Describe('text')",
+         "Testing.Gadget.Describe called with '.': did you mean obj:Describe(...)?"},
+        {"Testing.Gadget.Ring(3)", "Testing.Gadget.Ring called with '.': did you mean obj:Ring(...)?"},
     };
     for (const auto& [source, complaint] : cases) {
         EXPECT_THAT(ErrorOf(source), HasSubstr(complaint)) << source;
@@ -135,6 +141,30 @@ TEST_F(LuaBindingTest, MisuseIsALuaErrorThatSaysWhatIsWrong) {
     const Value error =
         lua->DoString("\nreturn select(2, pcall(function() gadget:Add() end))", "ui/menu.lua").at(0);
     EXPECT_THAT(error.ToString(), testing::StartsWith("ui/menu.lua:2: no overload for method takes"));
+}
+
+TEST_F(LuaBindingTest, AMissingMemberReadsAsNilAndIsWarnedOfOnceALineWithTheClosestRealOne) {
+    lua->Binder().WarnOfMissingMembers(true);
+    const std::pair<std::string, std::string> cases[] = {
+        {"gadget.speed", "Testing.Gadget has no member 'speed'; did you mean 'Speed'?"},
+        {"gadget.gameObject", "Testing.Gadget has no member 'gameObject'; did you mean 'sceneObject'?"},
+        {"gadget.transform.parent", "Engine.Transform has no member 'parent'; did you mean 'Parent'?"},
+        {"gadget.zzzzzz", "Testing.Gadget has no member 'zzzzzz'"},
+    };
+    for (const auto& [read, warning] : cases) {
+        messages.clear();
+        EXPECT_TRUE(
+            lua->DoString("for _ = 1, 3 do Seen = " + read + " end\nreturn Seen", "menu.lua").at(0).IsNil());
+        EXPECT_THAT(messages, testing::ElementsAre("menu.lua:1: " + warning)) << read;
+    }
+    EXPECT_THAT(messages.front(), testing::Not(HasSubstr("did you mean")));
+
+    // Tables and host objects that answer the name stay quiet, and so does all of it once warnings are off.
+    messages.clear();
+    lua->DoString("local t = {} local x = t.parent, gadget.Speed, Testing.Gadget.Nothing");
+    lua->Binder().WarnOfMissingMembers(false);
+    lua->DoString("local x = gadget.speed");
+    EXPECT_THAT(messages, testing::IsEmpty());
 }
 
 TEST_F(LuaBindingTest, ALuaErrorKeepsItsPlaceOnTheWayThroughTheHost) {

@@ -127,14 +127,16 @@ TEST_F(LuaStageTest, AFailedScreenPanelOrUIIsLoggedAndTheNextSwitchGoesOn) {
 TEST_F(LuaStageTest, AStageWithoutAUsableClassIsLoggedAndShownWithoutAScript) {
     ASSERT_TRUE(RunUntilShown("TitleStage"));
     const std::pair<std::string, std::string> cases[] = {
-        {"NoSuchStage", "lua class[NoSuchStage] not find!"},
+        {"NoSuchStage",
+         "no stage 'NoSuchStage' (the script bundle has no NoSuchStage.lua; the scripts nearest to "
+         "that name: NoNewStage, "},
         {"NoNewStage", "lua class[NoNewStage] no Instance function!"},
         {"EmptyNewStage", "lua class[EmptyNewStage] create instance fail!"},
     };
     for (const auto& [name, error] : cases) {
         system->ShowLuaStage(name, false);
         ASSERT_TRUE(RunUntilShown(name)) << name;
-        EXPECT_THAT(TakeErrors(), Contains(error)) << name;
+        EXPECT_THAT(TakeErrors(), Contains(testing::StartsWith(error))) << name;
         EXPECT_FALSE(Current()->LuaInstance()) << name;
     }
 }

@@ -123,8 +123,7 @@ TEST(RecordWriteCheckTest, ThePackerWarnsAndStillWritesThePackage) {
                    (scratch / "content").string());
     EXPECT_EQ(result.exitCode, 0) << result.output;
     EXPECT_THAT(result.output,
-                HasSubstr("zqpack: warning: " + (scratch / "content").string() +
-                          "/bundles/luascript/game/Board.lua:3: o.LocalPosition.x changes only a "
+                HasSubstr("zqpack: warning: luascript/game/Board.lua:3: o.LocalPosition.x changes only a "
                           "copy of the record; write local p = o.LocalPosition; p.x = 7; "
                           "o.LocalPosition = p\n"));
     EXPECT_EQ(std::ranges::count(result.output, '\n'), 1) << result.output;

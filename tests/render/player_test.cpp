@@ -64,7 +64,7 @@ TEST_F(PlayerTest, HelpExplainsEveryFlagWithItsDefaultsAndExitsZero) {
         }
         EXPECT_THAT(help.output, HasSubstr("\n  " + flag + " ")) << flag;
     }
-    EXPECT_EQ(explained, 8);
+    EXPECT_EQ(explained, 10);
     EXPECT_THAT(help.output, HasSubstr("Default: " + (BuildFolder() / "package").string() + ", the folder"));
     EXPECT_THAT(help.output, HasSubstr("repeats exactly"));
 }

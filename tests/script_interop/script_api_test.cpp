@@ -49,6 +49,8 @@ TEST_F(ScriptApiTest, TheEventCentreDeliversToItsOwners) {
     RunCases("event_centre_cases");
     EXPECT_THAT(ReadFile(ZqFrame::Diagnostic::CurrentFilePath()),
                 HasSubstr("Error trigger 0 eventName:fell"));
+    // The listener's error is on the console too, with its place.
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("Engine.LuaException: event_centre_cases.lua:57: broken"));
 }
 
 TEST_F(ScriptApiTest, AListenerThatRaisesItsOwnEventEndsInALuaError) {

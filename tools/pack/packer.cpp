@@ -42,17 +42,19 @@ class ScriptChecker {
 public:
     explicit ScriptChecker(const Warn& warn) : _warn(warn) {}
 
-    void Check(const fs::path& source, ByteView text) {
+    /// A syntax error or a warning names the script by its bundle and path, as the asset errors do, not by
+    /// where the content folder lies.
+    void Check(const fs::path& source, const std::string& place, ByteView text) {
         if (const auto [first, isNew] = _byName.emplace(source.filename(), source); !isNew) {
             throw FormatError(source.string() + ": " + first->second.string() +
                               " is a script of the same name");
         }
         if (luaL_loadbufferx(_lua.get(), AsText(text).data(), text.size(), "=", "t") != 0) {
-            throw FormatError(source.string() + lua_tostring(_lua.get(), -1));
+            throw FormatError(place + lua_tostring(_lua.get(), -1));
         }
         lua_settop(_lua.get(), 0);
         for (const auto& finding : LuaFramework::RecordWriteCheck::Registered().Find(AsText(text))) {
-            _warn(finding.Describe(source.string()));
+            _warn(finding.Describe(place));
         }
     }
 
@@ -78,7 +80,7 @@ PackedBundle PackBundle(const std::string& name, const FileSet& files, const War
         Bytes content = Files::Read(source);
         const bool isScript = path.ends_with(".lua");
         if (isScript) {
-            scripts.Check(source, content);
+            scripts.Check(source, name + "/" + path, content);
             // Scripts ship scrambled; the script loaders undo it.
             ZqFrame::ZqUtil::Encrypt(content, std::nullopt);
         }

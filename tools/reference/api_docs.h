@@ -23,6 +23,14 @@ public:
         int overload;
         /// Text that lives as long as the process.
         std::string_view comment;
+        /// A line a parameter of the whole declaration, "name" or "name = default" as the header spells it.
+        std::string_view parameters;
+    };
+
+    struct Parameter {
+        std::string_view name;
+        /// Empty where it has none.
+        std::string_view byDefault;
     };
 
     /// Called by the generated tables before main().
@@ -30,6 +38,10 @@ public:
 
     /// Empty where the header has no comment.
     static std::string_view Find(std::string_view type, Kind kind, std::string_view name, int overload = 0);
+    /// The parameters of the declaration that the overload comes from, all of them even where the overload is
+    /// a shorter form; empty where they are not known.
+    static std::vector<Parameter> FindParameters(std::string_view type, Kind kind, std::string_view name,
+                                                 int overload);
     /// The comments of every overload or side, in order and without repeats.
     static std::vector<std::string_view> FindAll(std::string_view type, Kind kind, std::string_view name);
 };

@@ -1,7 +1,9 @@
 // zqreference FOLDER
 //
-// Writes the script API reference into FOLDER: one Markdown page per script module and an index.
+// Writes the script API reference into FOLDER: one Markdown page per script module and an index, and under
+// FOLDER/annotations one file a module of annotations for a Lua language server.
 
+#include "annotation_writer.h"
 #include "reference_writer.h"
 
 #include <exception>
@@ -13,8 +15,12 @@ int main(int count, char** arguments) {
         return 2;
     }
     try {
-        const auto pages = Reference::WriteReference(arguments[1]);
-        std::cout << "Wrote " << pages.size() << " pages into " << arguments[1] << ".\n";
+        const std::filesystem::path folder = arguments[1];
+        const auto pages = Reference::WriteReference(folder);
+        const auto annotations = Reference::WriteAnnotations(folder / "annotations");
+        std::cout << "Wrote " << pages.size() << " pages into " << folder.string() << " and "
+                  << annotations.size() << " annotation files into " << (folder / "annotations").string()
+                  << ".\n";
         return 0;
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';

@@ -1,12 +1,12 @@
 #include "reference_writer.h"
 
 #include "api_docs.h"
+#include "api_modules.h"
 #include "reflect/member.h"
 #include "reflect/type.h"
 #include "runtime/errors.h"
 #include "runtime/text.h"
 
-#include <fstream>
 #include <map>
 
 namespace Reference {
@@ -15,35 +15,7 @@ namespace {
 using namespace Engine;
 using Kind = ApiDocs::Kind;
 
-constexpr std::string_view Global = "(global)";
 constexpr std::string_view IndexPage = "index.md";
-
-/// A module's page and the types on it, in order of their names.
-using Modules = std::map<std::string, std::vector<const Type*>>;
-
-bool IsListed(const Type& type) {
-    switch (type.Kind()) {
-    case TypeKind::Class:
-    case TypeKind::Interface:
-    case TypeKind::Static:
-    case TypeKind::Record:
-    case TypeKind::Enum:
-        return type.IsRegistered();
-    default:
-        return false;
-    }
-}
-
-Modules GroupByModule() {
-    Modules modules;
-    for (const Type* type : Type::All()) {
-        if (IsListed(*type)) {
-            const std::string module = type->Namespace();
-            modules[module.empty() ? std::string(Global) : module].push_back(type);
-        }
-    }
-    return modules;
-}
 
 std::string PageOf(const std::string& module) {
     return (module == Global ? std::string("global") : module) + ".md";
@@ -75,12 +47,17 @@ public:
         }
     }
 
-    /// "Type1, out Type2".
-    std::string OfParameters(std::span<const Parameter> parameters) const {
+    /// "Type1 name1, out Type2 name2", with the names where the header gives them.
+    std::string OfParameters(std::span<const Parameter> parameters,
+                             std::span<const ApiDocs::Parameter> named = {}) const {
         std::vector<std::string> names;
-        for (const Parameter& parameter : parameters) {
-            const bool isOut = parameter.passing == Parameter::ByReference && !parameter.type->IsObject();
-            names.push_back((isOut ? "out " : "") + Of(*parameter.type));
+        for (std::size_t i = 0; i < parameters.size(); ++i) {
+            const Parameter& parameter = parameters[i];
+            std::string text = (IsOut(parameter) ? "out " : "") + Of(*parameter.type);
+            if (i < named.size() && !named[i].name.empty()) {
+                text += " " + std::string(named[i].name);
+            }
+            names.push_back(std::move(text));
         }
         return Join(names, ", ");
     }
@@ -223,7 +200,7 @@ private:
         case MemberKind::Constructor:
             return AddOverloads(member, Kind::Constructor, "construct", rows);
         case MemberKind::Method:
-            return AddOverloads(member, Kind::Method, "call", rows);
+            return AddOverloads(member, Kind::Method, {}, rows);
         case MemberKind::Property:
         case MemberKind::Field: {
             const Kind kind = member.Kind() == MemberKind::Property ? Kind::Property : Kind::Field;
@@ -254,22 +231,64 @@ private:
         return member.CanRead() ? "read only" : "write only";
     }
 
+    /// A method's use says whether it is called with '.' or ':'; its about says which parameters a shorter
+    /// form leaves out, with their defaults, and in which order out parameters come back.
     void AddOverloads(const Member& member, Kind kind, std::string_view use, std::vector<Row>& rows) const {
         int overload = 0;
         for (const Ref<Method>& method : member.Overloads()) {
+            const std::vector<ApiDocs::Parameter> named =
+                ApiDocs::FindParameters(_type.FullName(), kind, member.Name(), overload);
             std::string signature =
-                std::string(member.Name()) + "(" + _names.OfParameters(method->Parameters()) + ")";
+                std::string(member.Name()) + "(" + _names.OfParameters(method->Parameters(), named) + ")";
             if (kind == Kind::Method) {
                 signature = (method->IsStatic() ? "static " : "") + _names.Of(*method->Result().type) + " " +
                             signature;
             }
             std::string about(ApiDocs::Find(_type.FullName(), kind, member.Name(), overload++));
+            const auto addSentence = [&about](const std::string& sentence) {
+                about += (about.empty() ? "" : " ") + sentence;
+            };
             if (method->UsesDefaults()) {
-                about = about.empty() ? "The parameters left out take their defaults."
-                                      : about + " The parameters left out take their defaults.";
+                addSentence("The parameters left out take their defaults" + LeftOut(*method, named) + ".");
             }
-            rows.push_back({Code(member.Name()), std::move(signature), std::string(use), std::move(about)});
+            if (const std::string results = Results(*method, named); !results.empty()) {
+                addSentence("Gives back " + results + ".");
+            }
+            const std::string how = kind == Kind::Method
+                                        ? (method->IsStatic() ? "call with `.`" : "call with `:`")
+                                        : std::string(use);
+            rows.push_back({Code(member.Name()), std::move(signature), how, std::move(about)});
         }
+    }
+
+    /// ": `name = default`, ..." for the parameters past those that the form takes.
+    static std::string LeftOut(const Method& method, std::span<const ApiDocs::Parameter> named) {
+        std::vector<std::string> left;
+        for (std::size_t i = method.Parameters().size(); i < named.size(); ++i) {
+            left.push_back("`" + std::string(named[i].name) + " = " + ScriptDefault(named[i].byDefault) +
+                           "`");
+        }
+        return left.empty() ? "" : ": " + Join(left, ", ");
+    }
+
+    /// The values that a call with out parameters answers, in order; empty for one without.
+    std::string Results(const Method& method, std::span<const ApiDocs::Parameter> named) const {
+        std::vector<std::string> results;
+        const std::span<const Parameter> parameters = method.Parameters();
+        for (std::size_t i = 0; i < parameters.size(); ++i) {
+            if (IsOut(parameters[i])) {
+                const bool hasName = i < named.size() && !named[i].name.empty();
+                results.push_back(hasName ? "`" + std::string(named[i].name) + "`"
+                                          : "out parameter " + std::to_string(i + 1));
+            }
+        }
+        if (results.empty()) {
+            return {};
+        }
+        if (method.Result().type->Kind() != TypeKind::Void) {
+            results.insert(results.begin(), "the result");
+        }
+        return Join(results, ", then ");
     }
 
     const Type& _type;
@@ -307,14 +326,6 @@ std::string Index(const Modules& modules) {
     return page;
 }
 
-void WritePage(const std::filesystem::path& path, const std::string& text) {
-    std::ofstream file(path, std::ios::binary);
-    file << text << std::flush;
-    if (!file) {
-        throw IoError("Cannot write " + path.string() + ".");
-    }
-}
-
 } // namespace
 
 std::vector<std::string> WriteReference(const std::filesystem::path& folder) {
@@ -323,10 +334,10 @@ std::vector<std::string> WriteReference(const std::filesystem::path& folder) {
     std::vector<std::string> pages;
     for (const auto& [module, types] : modules) {
         pages.push_back(PageOf(module));
-        WritePage(folder / pages.back(), ModulePage(module, types));
+        WriteText(folder / pages.back(), ModulePage(module, types));
     }
     pages.emplace_back(IndexPage);
-    WritePage(folder / IndexPage, Index(modules));
+    WriteText(folder / IndexPage, Index(modules));
     return pages;
 }
 

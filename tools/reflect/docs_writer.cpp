@@ -34,28 +34,40 @@ std::string Quoted(const std::string& text) {
         if (c == '"' || c == '\\') {
             quoted += '\\';
         }
-        quoted += c;
+        quoted += c == '\n' ? std::string("\\n") : std::string(1, c);
     }
     return quoted + '"';
+}
+
+/// One line a parameter: its name, then " = " and its default where it has one.
+std::string ParametersOf(const MemberModel& member) {
+    std::string lines;
+    for (std::size_t i = 0; i < member.parameterNames.size(); ++i) {
+        lines += (i == 0 ? "" : "\n") + member.parameterNames[i];
+        if (i < member.defaults.size() && !member.defaults[i].empty()) {
+            lines += " = " + member.defaults[i];
+        }
+    }
+    return lines;
 }
 
 std::string WriteType(const TypeModel& type) {
     std::string lines;
     const auto add = [&](std::string_view kind, const std::string& name, int overload,
-                         const std::string& text) {
-        if (!text.empty()) {
-            lines += fmt::format("    {{{}, K::{}, {}, {}, {}}},\n", Quoted(type.scriptName), kind,
-                                 Quoted(name), overload, Quoted(text));
+                         const std::string& text, const std::string& parameters) {
+        if (!text.empty() || !parameters.empty()) {
+            lines += fmt::format("    {{{}, K::{}, {}, {}, {}, {}}},\n", Quoted(type.scriptName), kind,
+                                 Quoted(name), overload, Quoted(text), Quoted(parameters));
         }
     };
-    add("Type", "", 0, type.comment);
+    add("Type", "", 0, type.comment, "");
     // The registry puts the overloads of one name and kind together in declaration order, each side of a
     // property included, so the place among them names the overload.
     std::map<std::pair<std::string_view, std::string>, int> overloads;
     for (const MemberModel& member : type.members) {
         const std::string name = member.kind == MemberModel::Constructor ? "New" : member.scriptName;
         const std::string_view kind = KindOf(member.kind);
-        add(kind, name, overloads[{kind, name}]++, member.comment);
+        add(kind, name, overloads[{kind, name}]++, member.comment, ParametersOf(member));
     }
     return lines;
 }

@@ -4,11 +4,14 @@
 #include "script_checks.h"
 #include "type_rules.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cctype>
 #include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 
 namespace Reflect {
@@ -37,17 +40,67 @@ std::string ScriptNameOfType(CXCursor declaration) {
                                                   : ScriptNameOfType(scope) + "." + NameOf(declaration);
 }
 
-/// An expression among a parameter's children may also be part of its type, as the 4 of `array<int, 4>`.
-bool HasDefaultArgument(CXCursor parameter) {
+bool IsWordCharacter(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+/// The value of a number parameter's default that a constant names, as `TimeOut = DefaultTimeOut` does, since
+/// a script writer cannot look the constant up.
+std::optional<std::string> NumberOfNamedDefault(CXCursor parameter) {
+    const CXTypeKind kind = clang_getCanonicalType(clang_getCursorType(parameter)).kind;
+    const bool isNumber = kind > CXType_Bool && kind <= CXType_LongDouble;
+    const std::vector<CXCursor> children = ChildrenOf(parameter);
+    const auto expression = std::ranges::find_if(
+        children.rbegin(), children.rend(), [](CXCursor child) { return clang_isExpression(child.kind); });
+    if (!isNumber || expression == children.rend()) {
+        return std::nullopt;
+    }
+    const CXCursorKind spelt = clang_getCursorKind(*expression);
+    if (spelt == CXCursor_IntegerLiteral || spelt == CXCursor_FloatingLiteral ||
+        spelt == CXCursor_UnaryOperator) {
+        return std::nullopt;
+    }
+    const std::unique_ptr<void, decltype(&clang_EvalResult_dispose)> result(
+        clang_Cursor_Evaluate(*expression), clang_EvalResult_dispose);
+    if (!result) {
+        return std::nullopt;
+    }
+    switch (clang_EvalResult_getKind(result.get())) {
+    case CXEval_Int:
+        return std::to_string(clang_EvalResult_getAsLongLong(result.get()));
+    case CXEval_Float:
+        return fmt::format("{}", clang_EvalResult_getAsDouble(result.get()));
+    default:
+        return std::nullopt;
+    }
+}
+
+/// A parameter's default argument as the header spells it, with a space only between words and after a comma;
+/// empty when it has none. An expression among a parameter's children may also be part of its type, as the 4
+/// of `array<int, 4>`, so the tokens after its `=` are what counts.
+std::string DefaultArgumentOf(CXCursor parameter) {
     const CXTranslationUnit unit = clang_Cursor_getTranslationUnit(parameter);
     CXToken* tokens = nullptr;
     unsigned count = 0;
     clang_tokenize(unit, clang_getCursorExtent(parameter), &tokens, &count);
-    const bool hasAssignment = std::any_of(tokens, tokens + count, [&](CXToken token) {
-        return TakeString(clang_getTokenSpelling(unit, token)) == "=";
-    });
+    std::string text;
+    bool isAfterAssignment = false;
+    for (unsigned i = 0; i < count; ++i) {
+        const std::string token = TakeString(clang_getTokenSpelling(unit, tokens[i]));
+        if (!isAfterAssignment) {
+            isAfterAssignment = token == "=";
+            continue;
+        }
+        if (!text.empty() && IsWordCharacter(text.back()) && IsWordCharacter(token.front())) {
+            text += ' ';
+        }
+        text += token;
+        if (token == ",") {
+            text += ' ';
+        }
+    }
     clang_disposeTokens(unit, tokens, count);
-    return hasAssignment;
+    return text.empty() ? text : NumberOfNamedDefault(parameter).value_or(text);
 }
 
 MemberModel* FindGetter(TypeModel& type, const std::string& name) {
@@ -312,6 +365,9 @@ private:
         const CXType signature = clang_getCanonicalType(clang_getCursorType(function));
         for (int i = 0; i < clang_getNumArgTypes(signature); ++i) {
             model.parameters.push_back(CheckedSpelling(function, clang_getArgType(signature, i)));
+            const CXCursor parameter = clang_Cursor_getArgument(function, static_cast<unsigned>(i));
+            model.parameterNames.push_back(NameOf(parameter));
+            model.defaults.push_back(DefaultArgumentOf(parameter));
         }
         if (model.parameters.size() > MaxParameters) {
             Fail(function, "it has too many parameters");
@@ -320,7 +376,7 @@ private:
         type.members.push_back(model);
         model.flags.insert("UsesDefaults");
         while (model.kind != MemberModel::Accessor && !model.parameters.empty() &&
-               HasDefaultArgument(clang_Cursor_getArgument(function, model.parameters.size() - 1))) {
+               !model.defaults[model.parameters.size() - 1].empty()) {
             model.parameters.pop_back();
             type.members.push_back(model);
         }

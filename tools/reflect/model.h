@@ -16,6 +16,10 @@ struct MemberModel {
     /// A result, a field's type or a nested type.
     std::string type;
     std::vector<std::string> parameters;
+    /// The names and default arguments of every parameter of the declaration, as the header spells them; a
+    /// shorter form that leaves the last ones out keeps them all. A default is empty where there is none.
+    std::vector<std::string> parameterNames;
+    std::vector<std::string> defaults;
     /// Names from `TypeBuilder::Flags`.
     std::set<std::string> flags;
     /// The first paragraph of its documentation comment, on one line.

@@ -2,6 +2,7 @@
 
 #include "actions/nodes/cc_node.h"
 #include "core/log/log.h"
+#include "lua/lua_exception.h"
 
 namespace ZqAction {
 
@@ -16,6 +17,7 @@ void CCCallFunc::Execute() {
     try {
         m_pCallFunc();
     } catch (const std::exception& exception) {
+        Engine::LuaException::Show(exception);
         ZqFrame::Log::Error(std::string("CCCallFunc Error:") + exception.what());
     }
 }

@@ -2,6 +2,7 @@
 
 #include "actions/base/cc_macros.h"
 #include "actions/nodes/target_object.h"
+#include "lua/lua_exception.h"
 #include "runtime/format.h"
 #include "runtime/lifetime.h"
 
@@ -294,6 +295,7 @@ void CCScheduler::UpdateTarget(const Ref<ICCSelectorProtocol>& target, float dt)
     try {
         target->Update(dt);
     } catch (const std::exception& exception) {
+        Engine::LuaException::Show(exception);
         OnUnhandledException(Engine::New<Engine::ExceptionInfo>(exception));
     }
 }

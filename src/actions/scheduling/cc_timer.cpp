@@ -3,6 +3,7 @@
 #include "actions/base/kit_log.h"
 #include "actions/scheduling/cc_scheduler.h"
 #include "core/log/diagnostic.h"
+#include "lua/lua_exception.h"
 #include "runtime/errors.h"
 
 namespace ZqAction {
@@ -79,6 +80,7 @@ void CCTimer::ExecuteSelector() {
     try {
         _selector(m_fElapsed);
     } catch (const std::exception& exception) {
+        Engine::LuaException::Show(exception);
         const Engine::ExceptionInfo info(exception);
         Detail::LogKitError("ExecuteSelector error:" + info.ToString() + " stack:" +
                             ZqFrame::Diagnostic::TruncateString(info.StackTrace(), StackTraceLength));

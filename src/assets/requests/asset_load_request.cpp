@@ -3,6 +3,7 @@
 #include "assets/bundles/asset_bundle_manager.h"
 #include "assets/handles/loaded_asset.h"
 #include "core/log/diagnostic.h"
+#include "lua/lua_exception.h"
 #include "runtime/format.h"
 #include "scene/scene_object.h"
 
@@ -134,6 +135,7 @@ void TSAssetLoadRequestTyped::DoDoneAction() {
         try {
             callback(asset, AssetBundlePath);
         } catch (const std::exception& exception) {
+            Engine::LuaException::Show(exception);
             const Engine::ExceptionInfo info(exception);
             Diagnostic::Error(
                 "asset load callback exception:" + info.Message() + " stack:" + info.StackTrace(), true);

@@ -1,6 +1,7 @@
 #include "core/callbacks/zq_callback.h"
 
 #include "core/log/log.h"
+#include "lua/lua_exception.h"
 
 #include <memory>
 
@@ -59,6 +60,7 @@ void ZqCallback::CallActionWithTryCatch(const Engine::Action& action) {
     try {
         action();
     } catch (const std::exception& exception) {
+        Engine::LuaException::Show(exception);
         Log::Error(Failure(exception, ""));
     }
 }
@@ -67,6 +69,7 @@ void ZqCallback::CallActionWithTryCatch(const ObjectAction& action, const Engine
     try {
         action(value);
     } catch (const std::exception& exception) {
+        Engine::LuaException::Show(exception);
         Log::Error(Failure(exception, " param:" + value.ToString()));
     }
 }

@@ -18,6 +18,7 @@
 #include "host/application.h"
 #include "host/screen.h"
 #include "input/input.h"
+#include "lua/lua_exception.h"
 #include "media/camera/zq_camera_manager.h"
 #include "net/update/downloaded_update.h"
 #include "net/version/version_info.h"
@@ -186,6 +187,7 @@ void SystemManager::RunMainThreadBatch() {
             task.action.CallIfSet();
         }
     } catch (const std::exception& exception) {
+        Engine::LuaException::Show(exception);
         Diagnostic::Error("TaskInMainThread ERROR:" +
                               Diagnostic::TruncateString(Engine::Describe(exception), MaxTaskErrorLength),
                           true);

@@ -1,6 +1,7 @@
 #include "lua_host/events/event_center.h"
 
 #include "core/log/diagnostic.h"
+#include "lua/lua_exception.h"
 #include "runtime/console.h"
 
 #include <algorithm>
@@ -173,6 +174,7 @@ void EventCenter::Deliver(const std::string& eventName, MakeArgs makeArgs) {
         try {
             snapshot[i]->trigger(eventName, makeArgs());
         } catch (const std::exception& error) {
+            LuaException::Show(error);
             ZqFrame::Diagnostic::Error("Error trigger " + std::to_string(i) + " eventName:" + eventName +
                                            " Error:" + error.what(),
                                        true);

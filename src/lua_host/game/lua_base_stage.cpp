@@ -2,14 +2,18 @@
 
 #include "core/log/diagnostic.h"
 #include "core/stages/battle_world_object.h"
+#include "lua/closest_member.h"
 #include "lua/lua_exception.h"
 #include "lua_host/helpers/game_object_utils.h"
+#include "lua_host/loaders/lua_file_utils.h"
 #include "lua_host/vm/u_lua_manager.h"
 #include "runtime/console.h"
 #include "runtime/errors.h"
 #include "runtime/text.h"
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace ZqLua {
 namespace {
@@ -46,10 +50,37 @@ struct HandleHold {
     ~HandleHold() { GiveBack(function); }
 };
 
+/// The most scripts that the complaint about a missing stage names.
+constexpr std::size_t ListedScripts = 12;
+
+/// For a stage whose script the script bundle lacks, the complaint that says so and names the scripts that it
+/// has, nearest first; none where the script is there or the scripts are read elsewhere than from the bundle.
+std::optional<std::string> MissingStageScript(const std::string& luaType) {
+    const Ref<LuaFramework::AssetBundleLuaLoader> bundle =
+        LuaFramework::LuaFileUtils::instance().As<LuaFramework::AssetBundleLuaLoader>();
+    if (!bundle || bundle->FindFile(luaType, true)) {
+        return std::nullopt;
+    }
+    std::vector<std::string> names;
+    for (const auto& [key, script] : bundle->allLuaFile()) {
+        names.push_back(key.substr(0, key.size() - std::string_view(".lua").size()));
+    }
+    std::ranges::stable_sort(names, {},
+                             [&](const std::string& name) { return Engine::NameDistance(name, luaType); });
+    const bool isCut = names.size() > ListedScripts;
+    names.resize(std::min(names.size(), ListedScripts));
+    return "no stage '" + luaType + "' (the script bundle has no " + luaType + ".lua; the scripts nearest " +
+           "to that name: " + Engine::Join(names, ", ") + (isCut ? ", ..." : "") + ")";
+}
+
 } // namespace
 
 void LuaBaseStage::BindLuaType(const std::string& luaType) {
     if (luaType.empty()) {
+        return;
+    }
+    if (const std::optional<std::string> missing = MissingStageScript(luaType)) {
+        Engine::Console::LogError(*missing);
         return;
     }
     Ref<Engine::LuaTable> luaClass;

@@ -1,5 +1,6 @@
 #include "lua_host/vm/u_lua_manager.h"
 
+#include "core/config/build.h"
 #include "core/log/diagnostic.h"
 #include "core/log/log.h"
 #include "core/objects/release_list.h"
@@ -9,6 +10,7 @@
 #include "lua/lua_stack.h"
 #include "lua_host/config/zq_lua_config.h"
 #include "lua_host/game/lua_enumerator.h"
+#include "lua_host/helpers/host_collections.h"
 #include "lua_host/helpers/lua_exception_report.h"
 #include "lua_host/loaders/lua_file_utils.h"
 #include "lua_host/loaders/record_write_check.h"
@@ -109,6 +111,7 @@ void ULuaManager::InitLuaState() {
         return source;
     };
     _lua->CallbackFactory = &DelegateFactory::CreateDelegate;
+    _lua->Binder().WarnOfMissingMembers(ZqFrame::Build::mode() == ZqFrame::BuildMode::Dev);
     // Messages of the kinds that carry a stack get the one of the script that is running.
     Console::SetStackTraceSource([lua = Weak<LuaState>(_lua)] {
         const Ref<LuaState> state = lua.Lock();
@@ -120,6 +123,7 @@ void ULuaManager::InitLuaState() {
     Written("ULuaManager:BindWrapper");
     ReflectionRegister::Register(*_lua);
     ZqLuaConfig::Instance()->RuntimeConfig()->BindWrapper(*_lua);
+    HostCollections::Install(*_lua);
 }
 
 void ULuaManager::OpenLibs() {

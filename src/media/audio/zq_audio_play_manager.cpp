@@ -3,6 +3,7 @@
 #include "assets/service/i_asset_service.h"
 #include "core/log/log.h"
 #include "core/services/services.h"
+#include "lua/lua_exception.h"
 #include "runtime/errors.h"
 #include "scene/scene_object.h"
 #include "scene/time.h"
@@ -302,6 +303,7 @@ void ZqAudioPlayManager::Tick() {
             try {
                 item->onPlayFinishCallback(source);
             } catch (const std::exception& error) {
+                Engine::LuaException::Show(error);
                 Log::Error(std::string("finish callback of sound failed: ") + error.what());
             }
         }

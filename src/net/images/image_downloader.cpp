@@ -6,6 +6,7 @@
 #include "core/system/system_manager.h"
 #include "core/utils/cipher/zq_util.h"
 #include "core/utils/files/file_utils.h"
+#include "lua/lua_exception.h"
 #include "net/http/http_request_service.h"
 #include "net/images/download_service.h"
 #include "runtime/errors.h"
@@ -315,6 +316,7 @@ void ImageDownloader::DoCallback(const std::string& url, const Engine::Ref<Loade
         try {
             waiting.call(url, picture, error);
         } catch (const Engine::Error& failure) {
+            Engine::LuaException::Show(failure);
             Log::Error(Engine::Format("[ImageDownloader]callback of {0} failed: {1}", url,
                                       std::string(failure.what())));
         }

@@ -11,11 +11,13 @@
 #include "lua_host/behaviour/lua_behaviour_class_tool.h"
 #include "lua_host/behaviour/script_behaviour_binder.h"
 #include "runtime/console.h"
+#include "runtime/lifetime.h"
 #include "scene/time.h"
 #include "ui/adapt/special_screen_adapter.h"
 
 #include <algorithm>
 #include <chrono>
+#include <set>
 
 namespace ZqFrame {
 namespace {
@@ -41,7 +43,16 @@ std::int64_t WallSeconds() {
         .count();
 }
 
+/// The templates that `RunsWithoutScript` names. Main thread only.
+std::set<std::string>& FrameworkTemplates() {
+    return Engine::Immortal<std::set<std::string>>();
+}
+
 } // namespace
+
+void UIPanel::RunsWithoutScript(const std::string& resName) {
+    FrameworkTemplates().insert(resName);
+}
 
 void UIPanel::RemoveLoadedNotify(const PanelLoadedNotify& notify) {
     EraseFirst(loadedNotify, notify);
@@ -108,7 +119,7 @@ void UIPanel::PlaceTemplate(const Engine::Ref<Engine::SceneObject>& prefab, cons
                                  " runs without a script behaviour: the script bundle has no " + luaName +
                                  ".lua.";
         // A panel may well have none of its own; one that was given a name has lost it.
-        if (luaBehaviourName.empty()) {
+        if (luaBehaviourName.empty() || FrameworkTemplates().contains(resName)) {
             Engine::Console::Log(text);
         } else {
             Engine::Console::LogWarning(text);

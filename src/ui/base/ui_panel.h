@@ -27,6 +27,11 @@ public:
     /// The tag of effect objects that are switched off while a panel is hidden.
     static inline const std::string EFFECT_HIDE_TAG = "PopEffectHide";
 
+    /// Names the template of one of the framework's own pop-ups, which work without a script behaviour: its
+    /// panel notes a missing one without warning. A panel of the game's own content that names a behaviour
+    /// the script bundle lacks has lost it, and warns.
+    ZQ_NATIVE static void RunsWithoutScript(const std::string& resName);
+
     /// Set by the pop-up that owns the panel when it is disposed; a later load is ignored.
     bool HasDisposed = false;
     /// Real time since start-up at the last `LoadPanel`.

@@ -22,7 +22,9 @@ Engine::Ref<GameObjectList> ListOf(const PopLayout& layout) {
 
 Dialog::Dialog(std::string assetBundle, std::string resName, std::string name, bool mode, bool onlyConfirm)
     : PopLayout(std::move(assetBundle), std::move(resName), std::move(name), mode, false),
-      only_confirm(onlyConfirm) {}
+      only_confirm(onlyConfirm) {
+    UIPanel::RunsWithoutScript(this->resName);
+}
 
 std::span<const ZqPlugins::CmdAttribute> Dialog::CommandMarks() const {
     static const ZqPlugins::CmdAttribute marks[] = {{"confirm", "confirm"}, {"cancel", "cancel"}};

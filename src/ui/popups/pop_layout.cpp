@@ -7,6 +7,7 @@
 #include "core/log/diagnostic.h"
 #include "core/log/log.h"
 #include "core/utils/collections/transform_extension.h"
+#include "lua/lua_exception.h"
 #include "runtime/errors.h"
 #include "runtime/format.h"
 #include "scene/scene_object.h"
@@ -195,6 +196,7 @@ bool PopLayout::Guarded(const Engine::Action& callback, const std::string& opera
         callback();
         return true;
     } catch (const std::exception& error) {
+        Engine::LuaException::Show(error);
         const std::string report = "PopLayout " + _name + operation + error.what();
         Log::Error(report);
         if (DisposeWhenLoadedError) {

@@ -8,6 +8,7 @@
 #include "assets/resources/resource_util.h"
 #include "core/log/diagnostic.h"
 #include "core/log/log.h"
+#include "lua/lua_exception.h"
 #include "runtime/errors.h"
 #include "runtime/lifetime.h"
 #include "scene/scene_object.h"
@@ -15,7 +16,9 @@
 namespace ZqFrame {
 
 Waiting::Waiting(std::string assetBundle, std::string resName, std::string id, bool mode, bool)
-    : PopLayout(std::move(assetBundle), std::move(resName), std::move(id), mode, true) {}
+    : PopLayout(std::move(assetBundle), std::move(resName), std::move(id), mode, true) {
+    UIPanel::RunsWithoutScript(this->resName);
+}
 
 Engine::Ref<ZqAction::CCNode>& Waiting::Node() {
     // It outlives the process's statics, which the action kit's own may precede.
@@ -54,6 +57,7 @@ void Waiting::TimeOut() {
         try {
             overtimeCallback();
         } catch (const std::exception& error) {
+            Engine::LuaException::Show(error);
             Log::Error(std::string("Waiting :: overtimeCallback failed: ") + error.what());
         }
     }

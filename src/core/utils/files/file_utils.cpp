@@ -10,9 +10,11 @@
 #include "core/utils/time/time_helper.h"
 #include "host/application.h"
 #include "java/java_object.h"
+#include "lua/lua_exception.h"
 #include "lua_host/helpers/lua_exception_report.h"
 #include "net/http/http_request_service.h"
 #include "runtime/boxes.h"
+#include "runtime/console.h"
 #include "runtime/errors.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
@@ -516,10 +518,23 @@ void FileUtils::LoadJsonFromFileAnsyn(const std::string& filePath, const JsonCal
 void FileUtils::GetJsonFromWebRequest(const std::string& filePath, const JsonCallback& callback) {
     constexpr int Retries = 2;
     constexpr int TimeOut = 12;
+    const auto parsed = [filePath, callback](std::string text) {
+        Engine::Value value;
+        try {
+            value = ValueOf(Engine::ParseJson(Engine::AsBytes(text)));
+        } catch (const std::exception& exception) {
+            // The answer is not the script's fault, so it says where it came from; the callback is not
+            // called.
+            const std::string report =
+                "GetJsonFromWebRequest: the answer from " + filePath + " is not JSON: " + exception.what();
+            Log::Error(report);
+            Engine::Console::LogError(report);
+            return;
+        }
+        callback(value);
+    };
     HttpRequestService::HttpGetRequest(
-        filePath,
-        [callback](std::string text) { callback(ValueOf(Engine::ParseJson(Engine::AsBytes(text)))); },
-        Retries, [callback](std::string) { callback(Engine::Value()); }, nullptr, TimeOut);
+        filePath, parsed, Retries, [callback](std::string) { callback(Engine::Value()); }, nullptr, TimeOut);
 }
 
 void FileUtils::loadJsonFromHttpOrCache(const std::optional<std::string>& url, const std::string& cachePath,
@@ -568,6 +583,7 @@ void FileUtils::loadJsonFromHttpAnsyn(const std::string& url, const std::string&
                 try {
                     callback(value);
                 } catch (const std::exception& exception) {
+                    Engine::LuaException::Show(exception);
                     Log::Error("loadJsonFromHttpAnsyn callback: url:" + url + "  " + Cut(exception.what()));
                     if (const auto& report = LuaFramework::LuaExceptionReport::LuaExceptionCallback) {
                         report(std::string("loadJsonFromHttpAnsyn: ") + exception.what());
