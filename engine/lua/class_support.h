@@ -13,11 +13,12 @@ namespace Engine {
 /// A name that has both static and instance forms keeps under ".self" the caller that an object gets, which
 /// prefers the instance forms; the class table gets the one that prefers the static forms.
 ///
-/// An object's read of a name that no table of its chain has answers nil, and is first told to the function that
-/// the script's third result sets.
+/// An object's read of a name that no table of its chain has answers nil, and is first told to the function
+/// that the script's third result sets.
 ///
-/// The script takes the host's `where`, which gives the place in the script that an error is about, and answers
-/// the function that makes a member table, the one that forgets the lookups and the one that sets the report.
+/// The script takes the host's `where`, which gives the place in the script that an error is about, and
+/// answers the function that makes a member table, the one that forgets the lookups and the one that sets the
+/// report.
 inline constexpr std::string_view ClassSupportScript = R"lua(
 local where = ...
 local error, next, tostring, type = error, next, tostring, type

@@ -221,7 +221,8 @@ int CallSingle(lua_State* lua) {
 class OverloadSet {
 public:
     static void Push(lua_State* lua, std::span<const Method* const> overloads) {
-        auto* set = static_cast<OverloadSet*>(lua_newuserdata(lua, sizeof(OverloadSet) + overloads.size_bytes()));
+        auto* set =
+            static_cast<OverloadSet*>(lua_newuserdata(lua, sizeof(OverloadSet) + overloads.size_bytes()));
         set->_count = overloads.size();
         std::ranges::copy(overloads, reinterpret_cast<const Method**>(set + 1));
     }

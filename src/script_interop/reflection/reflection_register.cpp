@@ -149,6 +149,12 @@ void ReflectionRegister::BindUnboundType(LuaState& state, const Type& type) {
 
 Ref<LuaTable> ReflectionRegister::DynamicRegister(LuaState& state, const Type& type) {
     LuaBinder& binder = state.Binder();
+    // A record is a value that scripts make and read on nearly every line, so its class table comes from the
+    // generated calls, as an exported class's does, and never from reflection.
+    if (type.Kind() == TypeKind::Record) {
+        binder.Export(type);
+        return binder.ClassTable(type);
+    }
     const TypeRef base = type.BaseType();
     if (base && !binder.IsBound(*base)) {
         DynamicRegister(state, *base);

@@ -53,7 +53,8 @@ public:
     ZQ_NATIVE static void Register(Engine::LuaState& state);
 
     /// Opens the type's modules and class, lets the Lua filler fill its member table, and closes them again
-    /// on every path. A base without a class table is registered first.
+    /// on every path. A base without a class table is registered first. A record is bound as exported types
+    /// are, from the generated calls.
     ZQ_NATIVE static Engine::Ref<Engine::LuaTable> DynamicRegister(Engine::LuaState& state,
                                                                    const Engine::Type& type);
 
