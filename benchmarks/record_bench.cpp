@@ -165,9 +165,9 @@ constexpr const char* Write = "object.LocalPosition = Vector3.New(i, 2, 3)";
 const bool registered = Register("lua-record-make", [] { return CompareRecords(Make, true); }) &&
                         Register("lua-record-read", [] { return CompareRecords(Read, true); }) &&
                         Register("lua-record-write", [] { return CompareRecords(Write, true); }) &&
-                        Register("lua-record-make-interpreted", [] { return CompareRecords(Make, false); }) &&
-                        Register("lua-record-read-interpreted", [] { return CompareRecords(Read, false); }) &&
-                        Register("lua-record-write-interpreted", [] { return CompareRecords(Write, false); });
+                        Register("lua-record-interpreted-make", [] { return CompareRecords(Make, false); }) &&
+                        Register("lua-record-interpreted-read", [] { return CompareRecords(Read, false); }) &&
+                        Register("lua-record-interpreted-write", [] { return CompareRecords(Write, false); });
 
 } // namespace
 } // namespace Bench
