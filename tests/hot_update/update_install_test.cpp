@@ -215,6 +215,18 @@ INSTANTIATE_TEST_SUITE_P(
                              [] { fs::remove(Root() / "Resource.ini_"); }, "has no Resource.ini_"}),
     [](const testing::TestParamInfo<HalfDone>& info) { return "Case" + std::to_string(info.index); });
 
+TEST_F(UpdateInstall, AVersionThatAStartDroppedIsNotPutInPlaceAgainSoTheGameCannotRestartForEver) {
+    MakeUpdate();
+    ASSERT_EQ(Install(), "");
+    WriteFile(Downloaded("luascript"), "damaged");
+    StartGame();
+    ExpectToPlay(ShippedVersion);
+    EXPECT_EQ(ZqPlugins::DownloadedUpdate::DroppedVersion(), UpdateVersion);
+    EXPECT_THAT(Install(), HasSubstr("was found not whole at a start and dropped"));
+    EXPECT_FALSE(fs::exists(ZqPlugins::GameEnvironment::AssetConfigPath()));
+    TakeErrors();
+}
+
 TEST_F(UpdateInstall, ADownloadedBundleThatCannotBeOpenedDuringARunDropsTheUpdateAndRestarts) {
     MakeUpdate();
     ASSERT_EQ(Install(), "");

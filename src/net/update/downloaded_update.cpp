@@ -21,6 +21,9 @@ namespace fs = std::filesystem;
 using ZqFrame::Diagnostic;
 using ZqFrame::UpdateSignature;
 
+/// Beside the update in the asset root: the version of the last one that was forgotten.
+constexpr const char* DroppedFile = "UpdateDropped.txt";
+
 std::string ReadText(const fs::path& path) {
     return std::string(Engine::AsText(Engine::Files::Read(path)));
 }
@@ -155,9 +158,31 @@ Engine::Steps DownloadedUpdate::Check() {
 void DownloadedUpdate::Forget() {
     const fs::path root(GameEnvironment::AssetRootPath());
     std::error_code ignored;
+    try {
+        ZqFrame::BundleDescMap bundles;
+        const int version = ZqFrame::ManifestReader::Read(ReadText(root / ManifestFile), bundles);
+        Engine::Files::WriteAtomically(root / DroppedFile, Engine::ToBytes(std::to_string(version)));
+    } catch (const std::exception& error) {
+        Diagnostic::Warn(std::string("DownloadedUpdate: the forgotten update's version is not known: ") +
+                             error.what(),
+                         true);
+    }
     for (const std::string& file :
          {std::string(ManifestFile), std::string(UpdateSignature::ListFileName), std::string(VersionFile)}) {
         fs::remove(root / file, ignored);
+    }
+}
+
+int DownloadedUpdate::DroppedVersion() {
+    const fs::path file = fs::path(GameEnvironment::AssetRootPath()) / DroppedFile;
+    std::error_code missing;
+    if (!fs::exists(file, missing)) {
+        return 0;
+    }
+    try {
+        return std::stoi(ReadText(file));
+    } catch (const std::exception&) {
+        return 0;
     }
 }
 

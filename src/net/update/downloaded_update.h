@@ -29,8 +29,13 @@ public:
     ZQ_NATIVE static Engine::Steps Check();
 
     /// Deletes the downloaded manifest, its signed list and the version file that vouches for them; the
-    /// next start serves the package's copies and deletes the downloaded bundles.
+    /// next start serves the package's copies and deletes the downloaded bundles. The version that the
+    /// manifest named is kept as `DroppedVersion`.
     static void Forget();
+
+    /// The resource version of the last update that was forgotten, or 0. The installer does not put that
+    /// version in place again, so an update that a start finds not whole cannot restart the game for ever.
+    ZQ_NATIVE static int DroppedVersion();
 
     /// The path of a bundle below an update's root: the bundle folder, the platform folder, the name.
     ZQ_NATIVE static std::string BundlePath(const std::string& name);

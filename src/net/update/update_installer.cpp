@@ -65,6 +65,11 @@ void CheckStaged(const fs::path& staging) {
     BundleDescMap bundles;
     const int version = ManifestReader::Read(
         Engine::AsText(Engine::Files::Read(staging / DownloadedUpdate::ManifestFile)), bundles);
+    if (version == DownloadedUpdate::DroppedVersion()) {
+        throw InstallFailure{Engine::Format(
+            "the version {0} was found not whole at a start and dropped, so it is not put in place again",
+            version)};
+    }
     const int packaged = UpdateInstaller::PackagedResourceVersion();
     if (version <= packaged ||
         ZqAssetDatabase::ToBaseVersion(version) != ZqAssetDatabase::ToBaseVersion(packaged)) {
