@@ -143,8 +143,7 @@ TEST_F(CompositeActionsTest, ARepeatOfTheLargestCountWalksABoundedNumberOfPasses
                  {"an ease past 1", 4294967295u, true}};
     for (const auto& [jump, times, eased] : cases) {
         int passes = 0;
-        const Ref<CCRepeat> repeat =
-            New<CCRepeat>(New<CCSequence>(New<CCDelayTime>(1), Call(passes)), times);
+        const Ref<CCRepeat> repeat = New<CCRepeat>(New<CCSequence>(New<CCDelayTime>(1), Call(passes)), times);
         if (eased) {
             const Ref<CCEaseBackOut> ease = New<CCEaseBackOut>(repeat);
             ease->StartWithTarget(node);

@@ -214,10 +214,11 @@ TEST_F(SchedulerTest, BothPassesRefuseAnUpdateFromInsideThemselvesAndSaySoOnce) 
         Scheduler()->Update(1);
     });
     int actionCalls = 0;
-    node->RunAction(New<CCRepeatForever>(New<CCSequence>(New<CCDelayTime>(FrameLength), New<CCCallFunc>([&] {
-        ++actionCalls;
-        ZqActionBehaviour::GetActionManagerInstance()->Update(1);
-    }))));
+    node->RunAction(
+        New<CCRepeatForever>(New<CCSequence>(New<CCDelayTime>(FrameLength), New<CCCallFunc>([&] {
+                                                 ++actionCalls;
+                                                 ZqActionBehaviour::GetActionManagerInstance()->Update(1);
+                                             }))));
     RunFrames(6);
     EXPECT_EQ(timerCalls, 5) << "the inner call ran no pass";
     EXPECT_GE(actionCalls, 2);
