@@ -1,8 +1,11 @@
+#include "canvas/layout_group.h"
 #include "canvas/scroll_rect.h"
 #include "render/drawing_fixture.h"
 #include "scene/engine_object.h"
+#include "ui/base/game_object_list.h"
 #include "ui/lists/flexible_list.h"
 #include "ui/lists/infinite_list.h"
+#include "ui/lists/list.h"
 #include "ui/lists/table_page.h"
 #include "ui/lists/unlimited_list.h"
 #include "ui_toolkit/switch_probe.h"
@@ -360,6 +363,77 @@ TEST_F(ListCellHandlerTest, AFlexibleListSurvivesCellHandlersThatEditOrDestroyIt
             EXPECT_EQ(it->GetFlexibleItem(item->data), item) << where;
             if (item->state == ItemState::Show) {
                 EXPECT_TRUE(item->component) << where;
+            }
+        }
+    };
+    Sweep(kind);
+}
+
+TEST_F(ListCellHandlerTest, AListOfGivenItemsSurvivesItemHandlersThatEditOrDestroyIt) {
+    Weak<Item::List> list;
+    Weak<RectTransform> content;
+    Weak<SceneObject> holder;
+    // Items wait switched off under a holder, and are switched on as the list takes them under its content.
+    const auto makeItems = [&](int count) {
+        std::vector<Ref<SceneObject>> items;
+        const Ref<SceneObject> under = holder.Lock();
+        for (int i = 0; under && i < count; ++i) {
+            const auto item = New<SceneObject>("Item", under->transform());
+            item->AddComponent<RectTransform>();
+            item->AddComponent<SwitchProbe>();
+            items.push_back(item);
+        }
+        return items;
+    };
+    ListKind kind;
+    kind.build = [&](Transform& on) {
+        const Ref<ScrollRect> scroll = MakeScroll(on);
+        content = scroll->Content();
+        scroll->Content()->sceneObject().AddComponent<GridLayoutGroup>()->SetCellSize({100, 50});
+        scroll->sceneObject().AddComponent<GameObjectList>()->GameObjectLst.push_back(
+            scroll->Content()->sceneObject());
+        const auto waiting = New<SceneObject>("Holder", on);
+        waiting->SetActive(false);
+        holder = waiting;
+        const Ref<Item::List> made = scroll->sceneObject().AddComponent<Item::List>();
+        list = made;
+        listObject = Ref<SceneObject>(&made->sceneObject());
+    };
+    const auto call = [&](const std::function<void(Item::List&)>& use) {
+        if (const Ref<Item::List> alive = list.Lock()) {
+            use(*alive);
+        }
+    };
+    kind.drive = [&] {
+        const std::vector<Ref<SceneObject>> items = makeItems(6);
+        call([&](Item::List& it) { it.SetList(items, true, true); });
+        RunFrames();
+        const std::vector<Ref<SceneObject>> more = makeItems(2);
+        call([&](Item::List& it) { it.AddItemBasedIndex(more[0], 1); });
+        call([&](Item::List& it) { it.ResetItemIndex(more[1], 0); });
+        call([&](Item::List& it) { it.RemoveListItem(items[2]); });
+        RunFrames();
+        call([&](Item::List& it) { it.SetList(makeItems(3), true, false); });
+    };
+    kind.edits = {{"clear", [&] { call([](Item::List& it) { it.Clear(false); }); }},
+                  {"clear and destroy", [&] { call([](Item::List& it) { it.Clear(true); }); }},
+                  {"shrink",
+                   [&] {
+                       call([](Item::List& it) {
+                           if (it.GetListItemCount() > 0) {
+                               it.RemoveListItem(it.GetListItemByIndex(0));
+                           }
+                       });
+                   }},
+                  {"refill", [&] { call([&](Item::List& it) { it.SetList(makeItems(4), true, true); }); }}};
+    kind.alive = [&] { return static_cast<bool>(list); };
+    kind.check = [&](const std::string& where) {
+        const Ref<Item::List> it = list.Lock();
+        const Ref<RectTransform> under = content.Lock();
+        for (int index = 0; index < it->GetListItemCount(); ++index) {
+            if (const Ref<SceneObject> item = it->GetListItemByIndex(index)) {
+                EXPECT_EQ(item->transform().Parent().Get(), static_cast<Transform*>(under.Get()))
+                    << where << ", item " << index;
             }
         }
     };
