@@ -55,6 +55,16 @@ std::vector<Value> Numbers(int count) {
     return numbers;
 }
 
+/// Runs what it is given on the list while the list lives.
+template <class T>
+auto CallerOf(const Weak<T>& list) {
+    return [&list](const std::function<void(T&)>& use) {
+        if (const Ref<T> alive = list.Lock()) {
+            use(*alive);
+        }
+    };
+}
+
 /// One list of a kind, built on a page of its own: how it is made, used and edited, and what it must
 /// still hold after any of its cells' handlers did any of the edits.
 struct ListKind {
@@ -198,11 +208,7 @@ TEST_F(ListCellHandlerTest, AnInfiniteListSurvivesCellHandlersThatEditOrDestroyI
         listObject = Ref<SceneObject>(&made->sceneObject());
         RunFrames();
     };
-    const auto call = [&](const std::function<void(InfiniteList&)>& use) {
-        if (const Ref<InfiniteList> alive = list.Lock()) {
-            use(*alive);
-        }
-    };
+    const auto call = CallerOf(list);
     kind.drive = [&] {
         call([](InfiniteList& it) { it.Data(Numbers(10)); });
         RunFrames();
@@ -254,11 +260,7 @@ TEST_F(ListCellHandlerTest, AnUnlimitedListSurvivesCellHandlersThatEditOrDestroy
         list = made;
         listObject = Ref<SceneObject>(&made->sceneObject());
     };
-    const auto call = [&](const std::function<void(UnlimitedList&)>& use) {
-        if (const Ref<UnlimitedList> alive = list.Lock()) {
-            use(*alive);
-        }
-    };
+    const auto call = CallerOf(list);
     const auto setData = [&](int items) {
         count = items;
         call([&](UnlimitedList& it) { it.SetItemDataList(Numbers(items), true, true); });
@@ -322,11 +324,7 @@ TEST_F(ListCellHandlerTest, AFlexibleListSurvivesCellHandlersThatEditOrDestroyIt
         list = made;
         listObject = Ref<SceneObject>(&made->sceneObject());
     };
-    const auto call = [&](const std::function<void(FlexibleList&)>& use) {
-        if (const Ref<FlexibleList> alive = list.Lock()) {
-            use(*alive);
-        }
-    };
+    const auto call = CallerOf(list);
     kind.drive = [&] {
         call([](FlexibleList& it) { it.AddList(Numbers(20)); });
         RunFrames(2);
@@ -399,11 +397,7 @@ TEST_F(ListCellHandlerTest, AListOfGivenItemsSurvivesItemHandlersThatEditOrDestr
         list = made;
         listObject = Ref<SceneObject>(&made->sceneObject());
     };
-    const auto call = [&](const std::function<void(Item::List&)>& use) {
-        if (const Ref<Item::List> alive = list.Lock()) {
-            use(*alive);
-        }
-    };
+    const auto call = CallerOf(list);
     kind.drive = [&] {
         const std::vector<Ref<SceneObject>> items = makeItems(6);
         call([&](Item::List& it) { it.SetList(items, true, true); });
@@ -453,11 +447,7 @@ TEST_F(ListCellHandlerTest, ATablePageSurvivesItemHandlersThatEditOrDestroyIt) {
         tablePage = made;
         listObject = pageObject;
     };
-    const auto call = [&](const std::function<void(Item::TablePage&)>& use) {
-        if (const Ref<Item::TablePage> alive = tablePage.Lock()) {
-            use(*alive);
-        }
-    };
+    const auto call = CallerOf(tablePage);
     kind.drive = [&] {
         call([](Item::TablePage& it) { it.SetPageItemsCount(4); });
         call([&](Item::TablePage& it) { it.StartRoutine(it.UpdateAllItems()); });
