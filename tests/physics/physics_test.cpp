@@ -188,7 +188,13 @@ TEST_F(PhysicsTest, BodiesHeapedAtOneSpotCostBoundedMemoryAndSaySoOnce) {
         bodies.push_back(Place<BoxCollider>("Crate", {0, 1, 0})->sceneObject().AddComponent<Rigidbody>());
     }
     RunFrames(3);
-    EXPECT_LT(PeakMegabytes() - before, 200);
+    // The address sanitizer holds up to 256 MB of freed memory back before it reuses any.
+#if __has_feature(address_sanitizer)
+    constexpr long Limit = 500;
+#else
+    constexpr long Limit = 200;
+#endif
+    EXPECT_LT(PeakMegabytes() - before, Limit);
     const auto said = std::ranges::count_if(messages, [](const std::string& line) {
         return line.find("pairs of bodies overlap; the step leaves the pairs beyond them apart") !=
                std::string::npos;
