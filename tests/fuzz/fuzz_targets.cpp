@@ -201,8 +201,9 @@ std::vector<Bytes> PatchSeeds() {
 }
 
 void ReadPatch(ByteView input) {
+    // The old file is the same for every input.
+    static const auto oldPath = WriteScratch("old.bin", OldContent());
     Refusing([&] {
-        const auto oldPath = WriteScratch("old.bin", OldContent());
         const auto patchPath = WriteScratch("patch.bin", input);
         const auto newPath = scratchFolder / "new.bin";
         const auto oldFile = New<FileStream>(oldPath.string(), FileMode::Open, FileAccess::Read);
