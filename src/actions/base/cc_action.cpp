@@ -47,12 +47,15 @@ void CCAction::NestAbove(const CCAction* inner) {
         return;
     }
     Deepen(inner->_nesting + 1);
-    const bool known = std::ranges::any_of(inner->_holders, [this](const Engine::Weak<CCAction>& holder) {
-        return holder.StoredObject() == this;
-    });
+    auto& holders = inner->_holders.list;
+    if (!holders) {
+        holders = std::make_unique<std::vector<Engine::Weak<CCAction>>>();
+    }
+    const bool known = std::ranges::any_of(
+        *holders, [this](const Engine::Weak<CCAction>& holder) { return holder.StoredObject() == this; });
     if (!known) {
-        std::erase_if(inner->_holders, [](const Engine::Weak<CCAction>& holder) { return !holder; });
-        inner->_holders.emplace_back(this);
+        std::erase_if(*holders, [](const Engine::Weak<CCAction>& holder) { return !holder; });
+        holders->emplace_back(this);
     }
 }
 
@@ -72,7 +75,10 @@ void CCAction::Deepen(int levels) {
             throw Engine::RangeError("Actions are nested deeper than " + std::to_string(MaxNesting) + ".");
         }
         raised[action] = wanted;
-        for (const Engine::Weak<CCAction>& weak : action->_holders) {
+        if (!action->_holders.list) {
+            continue;
+        }
+        for (const Engine::Weak<CCAction>& weak : *action->_holders.list) {
             const Ref<CCAction> holder = weak.Lock();
             if (holder && holder->Holds(*action)) {
                 kept.push_back(holder);

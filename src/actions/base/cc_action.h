@@ -4,6 +4,7 @@
 #include "actions/base/prefetch.h"
 #include "runtime/errors.h"
 
+#include <memory>
 #include <vector>
 
 namespace ZqAction {
@@ -68,9 +69,7 @@ protected:
                                         bool nullOnMismatch = false) {
         if (!zone) {
             const Engine::Ref<Self> copy = Engine::New<Self>(self);
-            CCAction& made = *copy;
-            made._holders.clear();
-            made.Rewind();
+            static_cast<CCAction&>(*copy).Rewind();
             return copy;
         }
         Self* into = dynamic_cast<Self*>(zone.Stored());
@@ -82,10 +81,8 @@ protected:
         }
         CCAction& filled = *into;
         filled.Deepen(static_cast<const CCAction&>(self)._nesting);
-        std::vector<Engine::Weak<CCAction>> holders = std::move(filled._holders);
         const int nesting = filled._nesting;
         *into = self;
-        filled._holders = std::move(holders);
         filled._nesting = nesting;
         filled.Rewind();
         return zone;
@@ -117,8 +114,18 @@ private:
 
     /// Levels of actions below this one. It never shrinks: an action that was let go still counts.
     int _nesting = 0;
-    /// The actions that were given this one to run; those that no longer reach it are passed over.
-    mutable std::vector<Engine::Weak<CCAction>> _holders;
+    /// The actions that were given an action to run, made when the first takes it; those that no longer reach
+    /// it are passed over. A copy of an action is held by none of them, and one that is copied into keeps its
+    /// own. One pointer, so that an action still fits its cache lines.
+    struct Holders {
+        Holders() = default;
+        Holders(const Holders&) {}
+        Holders& operator=(const Holders&) { return *this; }
+
+        std::unique_ptr<std::vector<Engine::Weak<CCAction>>> list;
+    };
+
+    mutable Holders _holders;
     Engine::Weak<CCNode> _originalTarget;
     Engine::Ref<CCNode> _target;
 };
