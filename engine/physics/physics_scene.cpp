@@ -18,6 +18,11 @@ namespace {
 /// Points farther apart than this are near, not touching.
 constexpr float ContactDistance = 0.01f;
 constexpr float MinMass = 0.001f;
+/// Overlapping pairs of bodies that one step handles at most. Every pair costs its own contact cache, so
+/// bodies heaped at one spot would otherwise cost memory as the square of their count.
+constexpr int MaxOverlappingPairs = 16384;
+/// How far a single shape may sit from its body's frame and still be the body's shape itself.
+constexpr float PlacementTolerance = 1e-6f;
 
 btVector3 ToBullet(Vector3 vector) {
     return {vector.x, vector.y, vector.z};
@@ -103,6 +108,36 @@ bool IsShaped(const Collider& collider) {
     return dynamic_cast<const BoxCollider*>(&collider) != nullptr;
 }
 
+/// Lets the library keep no more than `MaxOverlappingPairs` overlapping pairs; a new pair beyond them is
+/// left apart, and noted.
+class PairBound final : public btOverlapFilterCallback {
+public:
+    explicit PairBound(btOverlappingPairCache& cache) : _cache(cache) {}
+
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+        const bool collides = (a->m_collisionFilterGroup & b->m_collisionFilterMask) != 0 &&
+                              (b->m_collisionFilterGroup & a->m_collisionFilterMask) != 0;
+        if (!collides || _cache.getNumOverlappingPairs() < MaxOverlappingPairs || _cache.findPair(a, b)) {
+            return collides;
+        }
+        _refused = true;
+        return false;
+    }
+
+    /// Whether a pair was left apart since the last call.
+    bool TakeRefused() { return std::exchange(_refused, false); }
+
+private:
+    btOverlappingPairCache& _cache;
+    mutable bool _refused = false;
+};
+
+/// Whether a shape placed so sits where its body's frame is, turned as it is.
+bool IsInPlace(Vector3 offset, Quaternion turn) {
+    return offset.Magnitude() <= PlacementTolerance && std::abs(turn.x) <= PlacementTolerance &&
+           std::abs(turn.y) <= PlacementTolerance && std::abs(turn.z) <= PlacementTolerance;
+}
+
 } // namespace
 
 /// Two colliders that touch, and how.
@@ -120,6 +155,9 @@ struct PhysicsScene::Library {
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    PairBound pairBound{*broadphase.getOverlappingPairCache()};
+    /// Whether the step said that it left pairs apart, until one needs to leave none.
+    bool saidPairsLeft = false;
     std::map<Pair, Touching> touching;
 };
 
@@ -146,6 +184,7 @@ PhysicsScene& PhysicsScene::Get() {
 
 PhysicsScene::PhysicsScene() : _library(std::make_unique<Library>()) {
     _library->world.setGravity(ToBullet(_gravity));
+    _library->broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&_library->pairBound);
     gCalculateCombinedFrictionCallback = [](const btCollisionObject* a, const btCollisionObject* b) {
         return Average(a, b, &btCollisionObject::getFriction);
     };
@@ -240,6 +279,7 @@ void PhysicsScene::BuildActor(Actor& actor, Transform& frame) {
     const Quaternion toFrame = Quaternion::Inverse(actor.rotation);
     // The parts stay in the order of the shape's children, which contacts and rays name them by.
     std::vector<Collider*> shaped;
+    std::vector<btTransform> placements;
     for (Collider* part : actor.parts) {
         const auto* box = dynamic_cast<const BoxCollider*>(part);
         if (!box) {
@@ -251,21 +291,33 @@ void PhysicsScene::BuildActor(Actor& actor, Transform& frame) {
         shape->setMargin(std::min(0.04f, shape->getMargin()));
         const Vector3 offset = toFrame * (part->transform().TransformPoint(center) - actor.position);
         const Quaternion turn = toFrame * part->transform().Rotation();
-        actor.compound.addChildShape(btTransform(ToBullet(turn), ToBullet(offset)), shape.get());
+        placements.emplace_back(ToBullet(turn), ToBullet(offset));
         actor.shapes.push_back(std::move(shape));
         actor.partScales.push_back(scale);
         shaped.push_back(part);
     }
     const bool wasTrigger = !actor.body && actor.parts.front()->IsTrigger();
     actor.parts = std::move(shaped);
-    const bool hasShape = actor.compound.getNumChildShapes() > 0;
-    btCollisionShape* shape = hasShape ? static_cast<btCollisionShape*>(&actor.compound) : &actor.empty;
+    const bool hasShape = !actor.shapes.empty();
+    // A single shape where the frame is is the body's shape itself: a compound would cost every pair that it
+    // meets a compound's pair cache.
+    const bool isPlain = actor.shapes.size() == 1 && IsInPlace(FromBullet(placements[0].getOrigin()),
+                                                               FromBullet(placements[0].getRotation()));
+    btCollisionShape* shape = &actor.empty;
+    if (isPlain) {
+        shape = actor.shapes[0].get();
+    } else if (hasShape) {
+        for (std::size_t index = 0; index < actor.shapes.size(); ++index) {
+            actor.compound.addChildShape(placements[index], actor.shapes[index].get());
+        }
+        shape = &actor.compound;
+    }
 
     const float mass = actor.IsMoved() ? std::max(actor.body->Mass(), MinMass) : 0;
     btVector3 inertia(0, 0, 0);
     if (mass > 0) {
         if (hasShape) {
-            actor.compound.calculateLocalInertia(mass, inertia);
+            shape->calculateLocalInertia(mass, inertia);
         } else {
             inertia = btVector3(1, 1, 1) * (mass / 6);
         }
@@ -314,8 +366,18 @@ void PhysicsScene::Step(float seconds) {
     }
     PushPoses();
     _library->world.stepSimulation(seconds, 0);
+    SayIfPairsWereLeft();
     PullPoses();
     ReportContacts();
+}
+
+void PhysicsScene::SayIfPairsWereLeft() {
+    const bool left = _library->pairBound.TakeRefused();
+    if (left && !_library->saidPairsLeft) {
+        Console::LogWarning("Physics: more than " + std::to_string(MaxOverlappingPairs) +
+                            " pairs of bodies overlap; the step leaves the pairs beyond them apart");
+    }
+    _library->saidPairsLeft = left;
 }
 
 void PhysicsScene::PushPoses() {

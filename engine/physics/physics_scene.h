@@ -42,6 +42,8 @@ private:
     void BuildActor(Actor& actor, Transform& frame);
     void PushPoses();
     void PullPoses();
+    /// Writes a line when a step began to leave overlapping pairs apart.
+    void SayIfPairsWereLeft();
     /// The colliders that touch after a step, by pair in a fixed order.
     std::map<std::pair<Collider*, Collider*>, Touching> GatherTouches() const;
     void ReportContacts();

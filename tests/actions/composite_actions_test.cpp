@@ -81,7 +81,7 @@ TEST_F(CompositeActionsTest, ATreeOfActionsTooDeepToStepIsRefusedWhenItIsBuilt) 
     EXPECT_THROW(New<CCRepeatForever>(wrapped), RangeError);
 }
 
-TEST_F(CompositeActionsTest, AnActionInsideAnotherCannotBeMadeDeeperPastTheCountOfItsHolders) {
+TEST_F(CompositeActionsTest, AnActionInsideAnotherGrowsOnlyWhileEveryTreeThatHoldsItStaysWithinTheLimit) {
     const auto call = [] { return New<CCCallFunc>([] {}); };
     std::vector<Ref<CCFiniteTimeAction>> calls;
     for (int i = 0; i < 900; ++i) {
@@ -91,14 +91,70 @@ TEST_F(CompositeActionsTest, AnActionInsideAnotherCannotBeMadeDeeperPastTheCount
     const Ref<CCSequence> inner = New<CCSequence>(call(), call());
     const Ref<CCRepeat> repeat = New<CCRepeat>(call(), 2u);
     const Ref<CCSequence> outer = New<CCSequence>(inner, repeat);
-    // The outer sequence counted two levels, and would let 998 more go above it.
-    EXPECT_THROW(inner->InitOneTwo(deep, call()), RangeError);
-    EXPECT_THROW(repeat->SetInnerAction(deep), RangeError);
-    // As deep as before is still fine, and so is an action that nothing holds.
-    EXPECT_TRUE(inner->InitOneTwo(call(), call()));
-    EXPECT_TRUE(New<CCSequence>(call(), call())->InitOneTwo(deep, call()));
-    node->RunAction(outer);
+    // A repeat held in a sequence takes an inner action of two levels, and a held sequence a deep one.
+    EXPECT_NO_THROW(repeat->SetInnerAction(New<CCSequence>(call(), call())));
+    EXPECT_TRUE(inner->InitOneTwo(deep, call()));
+    // The outer tree is now some 900 levels deep; wrappers above it count too, up to the limit.
+    Ref<CCActionInterval> top = outer;
+    for (int level = 0; level < 97; ++level) {
+        top = New<CCRepeatForever>(top);
+    }
+    EXPECT_THROW(New<CCRepeatForever>(New<CCRepeatForever>(New<CCRepeatForever>(top))), RangeError);
+    // A held action that would push one of its trees past the limit is refused, and the tree still runs.
+    Ref<CCActionInterval> tall = New<CCSequence>(deep, call());
+    for (int level = 0; level < 50; ++level) {
+        tall = New<CCRepeatForever>(tall);
+    }
+    EXPECT_THROW(repeat->SetInnerAction(tall), RangeError);
+    EXPECT_THROW(inner->InitOneTwo(tall, call()), RangeError);
+    EXPECT_NO_THROW(New<CCSequence>(call(), call())->InitOneTwo(tall, call()));
+    node->RunAction(top);
     RunFrames(3);
+}
+
+TEST_F(CompositeActionsTest, ACopyIntoAHeldActionCannotCarryItsTreePastTheLimit) {
+    Ref<CCActionInterval> chain = New<CCDelayTime>(1);
+    for (int level = 0; level < 1000; ++level) {
+        chain = New<CCRepeatForever>(chain);
+    }
+    const Ref<CCRepeatForever> held = New<CCRepeatForever>(New<CCDelayTime>(1));
+    const Ref<CCRepeatForever> holder = New<CCRepeatForever>(held);
+    EXPECT_THROW(chain->Copy(held), RangeError);
+    EXPECT_TRUE(held->InnerAction().As<CCDelayTime>()) << "a refused copy leaves the action as it was";
+    // Into an action that nothing holds, the same copy is whole, and a copy made anew is held by nothing.
+    const Ref<CCRepeatForever> free = New<CCRepeatForever>(New<CCDelayTime>(1));
+    EXPECT_NO_THROW(chain->Copy(free));
+    EXPECT_TRUE(free->InnerAction().As<CCRepeatForever>());
+    EXPECT_THROW(New<CCRepeatForever>(free), RangeError);
+    const Ref<CCRepeatForever> copy = held->Copy().As<CCRepeatForever>();
+    EXPECT_NO_THROW(chain->Copy(copy));
+    node->RunAction(holder);
+    RunFrames(2);
+}
+
+TEST_F(CompositeActionsTest, ARepeatOfTheLargestCountWalksABoundedNumberOfPassesWhenItsTimeJumps) {
+    const struct {
+        const char* jump;
+        std::uint32_t times;
+        bool eased;
+    } cases[] = {{"a speed of 1e30", 10'000'000u, false},
+                 {"an ease past 1", 10'000'000u, true},
+                 {"a speed of 1e30", 4294967295u, false},
+                 {"an ease past 1", 4294967295u, true}};
+    for (const auto& [jump, times, eased] : cases) {
+        int passes = 0;
+        const Ref<CCRepeat> repeat = New<CCRepeat>(New<CCSequence>(New<CCDelayTime>(1), Call(passes)), times);
+        if (eased) {
+            const Ref<CCEaseBackOut> ease = New<CCEaseBackOut>(repeat);
+            ease->StartWithTarget(node);
+            ease->Update(0.7f);
+        } else {
+            node->RunAction(New<CCSpeed>(repeat, 1e30f));
+            RunFrames(3);
+        }
+        ASSERT_LE(passes, 2 * 1001) << jump << ", " << times << " passes";
+        EXPECT_TRUE(repeat->IsDone()) << jump << ", " << times << " passes";
+    }
 }
 
 TEST_F(CompositeActionsTest, CallbacksInSequencesRunOnceAtTheirTime) {

@@ -1,4 +1,8 @@
 #include "actions/action_fixture.h"
+#include "actions/composite/cc_repeat.h"
+#include "actions/composite/cc_sequence.h"
+#include "actions/composite/cc_timing_actions.h"
+#include "actions/instant/cc_call_func.h"
 #include "core/log/diagnostic.h"
 
 namespace Testing {
@@ -201,6 +205,30 @@ TEST_F(SchedulerTest, TimeScaleScalesWhatUpdatesAndTimersSee) {
     Scheduler()->TimeScale = 1;
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_FLOAT_EQ(seen[0], FrameLength / 2);
+}
+
+TEST_F(SchedulerTest, BothPassesRefuseAnUpdateFromInsideThemselvesAndSaySoOnce) {
+    int timerCalls = 0;
+    node->Schedule([&](float) {
+        ++timerCalls;
+        Scheduler()->Update(1);
+    });
+    int actionCalls = 0;
+    node->RunAction(
+        New<CCRepeatForever>(New<CCSequence>(New<CCDelayTime>(FrameLength), New<CCCallFunc>([&] {
+                                                 ++actionCalls;
+                                                 ZqActionBehaviour::GetActionManagerInstance()->Update(1);
+                                             }))));
+    RunFrames(6);
+    EXPECT_EQ(timerCalls, 5) << "the inner call ran no pass";
+    EXPECT_GE(actionCalls, 2);
+    const auto said = [&](const std::string& who) {
+        return std::ranges::count_if(messages, [&](const std::string& line) {
+            return line.find(who + " :: Update : called from inside its own pass") != std::string::npos;
+        });
+    };
+    EXPECT_EQ(said("CCScheduler"), 1);
+    EXPECT_EQ(said("CCActionManager"), 1);
 }
 
 TEST_F(SchedulerTest, ManyTargetsWithTimersAreAllRun) {

@@ -3,6 +3,7 @@
 #include "assets/database/manifest_reader.h"
 #include "bundle/bundle.h"
 #include "bundle/template_reader.h"
+#include "bundle/zip_archive.h"
 #include "canvas/canvas.h"
 #include "canvas/rect_transform.h"
 #include "core/utils/files/file_stream.h"
@@ -13,7 +14,8 @@
 #include "net/socket/ip_poll_manager.h"
 #include "net/version/version_info.h"
 #include "platform_bridge/native/native.h"
-#include "scene/frame_loop.h"
+#include "runtime/main_thread.h"
+#include "scene/world.h"
 #include "ui/text/graphic_text.h"
 #include "ui/text/hyper_text.h"
 
@@ -21,6 +23,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <stdexcept>
 
 namespace Fuzzing {
@@ -38,20 +41,60 @@ std::filesystem::path WriteScratch(const std::string& name, ByteView content) {
     return path;
 }
 
-/// Refusals are the readers' right; whatever they still hold is freed at the frame's end.
+/// Refusals are the readers' right. What they destroyed or posted is then settled as a frame's end would,
+/// without the frame: no behaviour, routine or drawing runs for an input.
 template <class Function>
 void Refusing(Function read) {
     try {
         read();
     } catch (const std::exception&) {
     }
-    FrameLoop::RunFrame();
+    MainThread::RunPosted();
+    World::Get().DestroyWhatIsDue();
+    MainThread::ReleaseNow();
 }
 
 class NothingResolves final : public AssetResolver {
 public:
     Ref<EngineObject> Resolve(std::string_view, const Type&) override { return nullptr; }
 };
+
+/// Small bundles, an entry or a few of each kind that the bundle reader decodes, one naming another: the
+/// bundle reader's own paths, where the packed bundles would spend each input in megabytes of recorded
+/// throws.
+std::vector<Bytes> BundleSeeds() {
+    static constexpr std::uint8_t Dot[] = {
+        0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48,
+        0x44, 0x52, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00,
+        0x00, 0x1f, 0x15, 0xc4, 0x89, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x44, 0x41, 0x54, 0x78,
+        0xda, 0x63, 0xfc, 0xcf, 0xc0, 0x50, 0x0f, 0x00, 0x04, 0x85, 0x01, 0x80, 0x84, 0xa9,
+        0x8c, 0x21, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+    const std::map<std::string, Bytes> entries = {
+        {"Dot.png", Bytes(std::begin(Dot), std::end(Dot))},
+        {"Felt.mat", ToBytes(R"({"ShaderName": "Standard", "Colors": {"_Color": "#2e7d32"}, )"
+                             R"("Textures": {"_MainTex": "seed|Dot"}})")},
+        {"Die.physicsMaterial", ToBytes(R"({"Friction": 0.6, "Bounciness": 0.3})")},
+        {"Face.obj",
+         ToBytes("v 0 0 0\nv 1 0 0\nv 1 1 0\nvt 0 0\nvt 1 0\nvt 1 1\nvn 0 0 1\nf 1/1/1 2/2/1 3/3/1\n")},
+        {"Crate.template",
+         ToBytes(
+             R"({"name": "Crate", "components": {"Transform": {"LocalPosition": [0, 1, 0]}, )"
+             R"("BoxCollider": {"Size": [1, 1, 1], "Material": "seed|Die"}}, )"
+             R"("children": [{"name": "Lid", "components": {"Transform": {"LocalScale": [2, 1, 2]}}}]})")},
+        {"Throw.asset",
+         ToBytes(R"({"$type": "DiceResultAsset", "CollisionFrame": [4], "OriginResult": [2, 3, 1], )"
+                 R"("Poss1": [[-1.7, 4.0, -0.4], [-1.6, 4.1, -0.2]]})")},
+    };
+    std::vector<Bytes> seeds;
+    std::map<std::string, Bytes> all = {{std::string(Bundle::NameEntry), ToBytes("seed")}};
+    for (const auto& [name, content] : entries) {
+        seeds.push_back(
+            ZipArchive::Write({{std::string(Bundle::NameEntry), ToBytes("seed")}, {name, content}}));
+        all.emplace(name, content);
+    }
+    seeds.push_back(ZipArchive::Write(all));
+    return seeds;
+}
 
 void ReadBundle(ByteView input) {
     Refusing([&] {
@@ -158,8 +201,9 @@ std::vector<Bytes> PatchSeeds() {
 }
 
 void ReadPatch(ByteView input) {
+    // The old file is the same for every input.
+    static const auto oldPath = WriteScratch("old.bin", OldContent());
     Refusing([&] {
-        const auto oldPath = WriteScratch("old.bin", OldContent());
         const auto patchPath = WriteScratch("patch.bin", input);
         const auto newPath = scratchFolder / "new.bin";
         const auto oldFile = New<FileStream>(oldPath.string(), FileMode::Open, FileAccess::Read);
@@ -216,6 +260,10 @@ void ReadRichText(ByteView input) {
         stage.plain->SetText(text);
         stage.link->Settext(text);
         stage.sprites->SetText(text);
+        // Parsed and laid out into meshes, as a frame would before it draws them.
+        stage.plain->RebuildIfDirty();
+        stage.link->RebuildIfDirty();
+        stage.sprites->RebuildIfDirty();
     });
 }
 
@@ -241,7 +289,7 @@ std::vector<Bytes> AddressCacheSeeds() {
 }
 
 constexpr Target targets[] = {
-    {"bundle", &ReadBundle},
+    {"bundle", &ReadBundle, &BundleSeeds},
     {"asset", &ReadAsset},
     {"template", &ReadTemplate},
     {"asset_manifest", &ReadAssetManifest},

@@ -1,7 +1,11 @@
 #include "net/local_servers.h"
 #include "net/upload/aliyun_oss_sdk.h"
+#include "scene/frame_loop.h"
+#include "support/child_body.h"
 #include "support/engine_test.h"
 #include "web/object_store_client.h"
+
+#include <cstdlib>
 
 namespace Testing {
 namespace {
@@ -84,6 +88,50 @@ TEST_F(ObjectStoreTest, ABadParameterStartsNothingAndKeepsTheSecretOutOfTheLog) 
         EXPECT_THAT(message, testing::Not(HasSubstr("very-secret")));
     }
     EXPECT_TRUE(std::filesystem::exists(scratch / "kept.zip"));
+}
+
+/// Reads a put and never answers it, until the client goes.
+struct SilentServer {
+    SilentServer()
+        : server([](ScriptedConnection& connection) {
+              ReceivedRequest request;
+              while (connection.ReadRequest(request)) {
+              }
+          }) {}
+
+    ScriptedServer server;
+};
+
+/// Uploads a log file and then shuts down as the player does, with the upload finished or still under way;
+/// the test below runs it in a process of its own.
+PELINDRA_CHILD_BODY(ObjectStoreTest, UploadThenQuit) {
+    const char* moment = std::getenv("PELINDRA_UPLOAD_STATE");
+    ASSERT_TRUE(moment) << "The parent names the state of the upload at the quit.";
+    WriteFile(scratch / "logs.zip", "archive");
+    const std::string file = "|id|secret|logs|" + (scratch / "logs.zip").string() + "|day/logs.zip";
+    if (std::string(moment) == "finished") {
+        StoreServer store;
+        ZqFrame::AliyunOssSDK::UploadLogFile(store.server.Url("") + file);
+        ASSERT_TRUE(RunUntil([&] { return !store.Received().empty(); }));
+        FrameLoop::Shutdown();
+    } else {
+        SilentServer silent;
+        ZqFrame::AliyunOssSDK::UploadLogFile(silent.server.Url("") + file);
+        RunFrames(3);
+        FrameLoop::Shutdown();
+        EXPECT_TRUE(std::filesystem::exists(scratch / "logs.zip")) << "a stopped upload keeps its file";
+    }
+}
+
+TEST_F(ObjectStoreTest, APlayerThatUploadedALogFileEndsWithCodeZero) {
+    for (const std::string moment : {"finished", "under way"}) {
+        const CommandResult run =
+            RunCommand("env 'PELINDRA_UPLOAD_STATE=" + moment + "' " + ChildBodies::Naming("UploadThenQuit") +
+                       " " + std::filesystem::read_symlink("/proc/self/exe").string() + " 2>&1");
+        EXPECT_EQ(run.exitCode, 0) << moment << "\n" << run.output;
+        EXPECT_THAT(run.output, HasSubstr("[  PASSED  ] 1 test")) << moment;
+        EXPECT_THAT(run.output, testing::Not(HasSubstr("terminate called"))) << moment;
+    }
 }
 
 } // namespace

@@ -6,6 +6,10 @@
 #include "render/drawing_fixture.h"
 #include "support/engine_test.h"
 
+#include <sys/resource.h>
+
+#include <algorithm>
+
 namespace Testing {
 namespace {
 
@@ -167,6 +171,46 @@ TEST_F(PhysicsTest, ABoxInTheWorldFollowsItsObjectAtOnceNotAtTheNextStep) {
     // A collider that takes no part has no box.
     box->SetEnabled(false);
     EXPECT_EQ(box->WorldBounds(), Bounds());
+}
+
+/// The most memory that the process has held so far, in megabytes.
+long PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+TEST_F(PhysicsTest, BodiesHeapedAtOneSpotCostBoundedMemoryAndSaySoOnce) {
+    // Each pair of these overlaps: 244,650 pairs, which a step would each give a contact cache.
+    const long before = PeakMegabytes();
+    std::vector<Ref<Rigidbody>> bodies;
+    for (int i = 0; i < 700; ++i) {
+        bodies.push_back(Place<BoxCollider>("Crate", {0, 1, 0})->sceneObject().AddComponent<Rigidbody>());
+    }
+    RunFrames(3);
+    // The address sanitizer holds up to 256 MB of freed memory back before it reuses any.
+#if __has_feature(address_sanitizer)
+    constexpr long Limit = 500;
+#else
+    constexpr long Limit = 200;
+#endif
+    EXPECT_LT(PeakMegabytes() - before, Limit);
+    const auto said = std::ranges::count_if(messages, [](const std::string& line) {
+        return line.find("pairs of bodies overlap; the step leaves the pairs beyond them apart") !=
+               std::string::npos;
+    });
+    EXPECT_EQ(said, 1) << "one line while the heap lasts";
+    // The bodies that the step kept apart still fall.
+    EXPECT_LT(bodies.back()->transform().Position().y, 1);
+}
+
+TEST_F(PhysicsTest, ABoxSetOffItsObjectStaysWhereItsCentreIsAndCatchesAFallingOne) {
+    const Ref<BoxCollider> shelf = Place<BoxCollider>("Shelf", {0, 0, 0});
+    shelf->SetCenter({2, 0, 0});
+    const Ref<BoxCollider> crate = Place<BoxCollider>("Crate", {2, 3, 0});
+    crate->sceneObject().AddComponent<Rigidbody>();
+    RunFrames(120);
+    EXPECT_NEAR(crate->transform().Position().y, 1, 0.02f);
 }
 
 } // namespace

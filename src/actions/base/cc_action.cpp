@@ -3,6 +3,7 @@
 #include "actions/base/cc_macros.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace ZqAction {
 
@@ -45,15 +46,49 @@ void CCAction::NestAbove(const CCAction* inner) {
     if (!inner) {
         return;
     }
-    if (inner->_nesting >= MaxNesting) {
-        throw Engine::RangeError("Actions are nested deeper than " + std::to_string(MaxNesting) + ".");
+    Deepen(inner->_nesting + 1);
+    auto& holders = inner->_holders.list;
+    if (!holders) {
+        holders = std::make_unique<std::vector<Engine::Weak<CCAction>>>();
     }
-    // The actions that hold this one counted its levels when it was put in them, and they are not told again.
-    if (_isInner && inner->_nesting + 1 > _nesting) {
-        throw Engine::RangeError("An action inside another cannot take actions nested deeper than it had.");
+    const bool known = std::ranges::any_of(
+        *holders, [this](const Engine::Weak<CCAction>& holder) { return holder.StoredObject() == this; });
+    if (!known) {
+        std::erase_if(*holders, [](const Engine::Weak<CCAction>& holder) { return !holder; });
+        holders->emplace_back(this);
     }
-    _nesting = std::max(_nesting, inner->_nesting + 1);
-    inner->_isInner = true;
+}
+
+void CCAction::Deepen(int levels) {
+    // The new counts, found before any is written, so that a refusal changes nothing.
+    std::unordered_map<CCAction*, int> raised;
+    std::vector<Ref<CCAction>> kept;
+    std::vector<std::pair<CCAction*, int>> pending = {{this, levels}};
+    while (!pending.empty()) {
+        const auto [action, wanted] = pending.back();
+        pending.pop_back();
+        const auto found = raised.find(action);
+        if (wanted <= (found == raised.end() ? action->_nesting : found->second)) {
+            continue;
+        }
+        if (wanted > MaxNesting) {
+            throw Engine::RangeError("Actions are nested deeper than " + std::to_string(MaxNesting) + ".");
+        }
+        raised[action] = wanted;
+        if (!action->_holders.list) {
+            continue;
+        }
+        for (const Engine::Weak<CCAction>& weak : *action->_holders.list) {
+            const Ref<CCAction> holder = weak.Lock();
+            if (holder && holder->Holds(*action)) {
+                kept.push_back(holder);
+                pending.emplace_back(holder.Get(), wanted + 1);
+            }
+        }
+    }
+    for (const auto& [action, nesting] : raised) {
+        action->_nesting = nesting;
+    }
 }
 
 Ref<CCAction> CCAction::CopyInto(const Ref<CCAction>& zone) const {

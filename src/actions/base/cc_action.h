@@ -4,6 +4,9 @@
 #include "actions/base/prefetch.h"
 #include "runtime/errors.h"
 
+#include <memory>
+#include <vector>
+
 namespace ZqAction {
 
 class CCNode;
@@ -58,6 +61,9 @@ protected:
     /// The common form of `CopyInto`: a new action with this action's settings, or those settings assigned to
     /// `zone`, which must be a `Self`. With `nullOnMismatch`, a zone of another class gives null, else it
     /// throws `InvalidCastError`.
+    ///
+    /// The copy keeps its own place in the trees: the actions that hold it stay its holders, and a copy made
+    /// anew has none. One that holds deeper actions than `zone` did is refused as `NestAbove` refuses.
     template <class Self>
     static Engine::Ref<CCAction> CopyAs(const Self& self, const Engine::Ref<CCAction>& zone,
                                         bool nullOnMismatch = false) {
@@ -73,8 +79,12 @@ protected:
             }
             throw Engine::InvalidCastError("An action can only be copied into one of its own class.");
         }
+        CCAction& filled = *into;
+        filled.Deepen(static_cast<const CCAction&>(self)._nesting);
+        const int nesting = filled._nesting;
         *into = self;
-        static_cast<CCAction&>(*into).Rewind();
+        filled._nesting = nesting;
+        filled.Rewind();
         return zone;
     }
 
@@ -89,17 +99,33 @@ protected:
     /// end, and one that would nest the tree too deep (below).
     void CheckInner(const CCAction* inner);
     /// Puts this action a level above `inner`, which it runs. A tree deeper than the kit allows is refused
-    /// with `RangeError`, since every step goes down the whole tree on the stack; so is one that would make
-    /// this action deeper once it sits inside another.
+    /// with `RangeError`, since every step goes down the whole tree on the stack: the levels are counted
+    /// through every action that holds this one, so a held action may take deeper actions as long as each
+    /// tree that it sits in stays within the limit.
     void NestAbove(const CCAction* inner);
 
     int m_nTag = kInvalidTag;
 
 private:
-    /// Levels of actions below this one.
+    /// Makes this action count at least `levels` below it, and the actions that hold it one more each, up
+    /// through every tree that it sits in. Refused with `RangeError`, changing nothing, when an action would
+    /// then count more than the kit allows.
+    void Deepen(int levels);
+
+    /// Levels of actions below this one. It never shrinks: an action that was let go still counts.
     int _nesting = 0;
-    /// Whether another action has been given this one to run, and so counts its levels.
-    mutable bool _isInner = false;
+    /// The actions that were given an action to run, made when the first takes it; those that no longer reach
+    /// it are passed over. A copy of an action is held by none of them, and one that is copied into keeps its
+    /// own. One pointer, so that an action still fits its cache lines.
+    struct Holders {
+        Holders() = default;
+        Holders(const Holders&) {}
+        Holders& operator=(const Holders&) { return *this; }
+
+        std::unique_ptr<std::vector<Engine::Weak<CCAction>>> list;
+    };
+
+    mutable Holders _holders;
     Engine::Weak<CCNode> _originalTarget;
     Engine::Ref<CCNode> _target;
 };

@@ -1,6 +1,7 @@
 #include "actions/base/cc_action_manager.h"
 
 #include "actions/base/cc_macros.h"
+#include "actions/base/kit_log.h"
 #include "actions/nodes/cc_node.h"
 #include "runtime/lifetime.h"
 
@@ -147,7 +148,13 @@ void CCActionManager::ResumeTargets(const std::vector<Ref<CCNode>>& targets) {
 }
 
 void CCActionManager::Update(float dt) {
-    if (_targets.Empty() || _targets.Walking()) {
+    if (_targets.Walking()) {
+        Detail::WarnKitOnce(
+            _warnedOfReentry,
+            "CCActionManager :: Update : called from inside its own pass, which it does not run again");
+        return;
+    }
+    if (_targets.Empty()) {
         return;
     }
     const Engine::ScopeExit cleanUp([this] {

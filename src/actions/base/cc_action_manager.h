@@ -33,7 +33,8 @@ public:
     std::vector<Engine::Ref<CCNode>> PauseAllRunningActions();
     void ResumeTargets(const std::vector<Engine::Ref<CCNode>>& targets);
 
-    /// Steps every running action. An action that throws is taken off before the exception goes on.
+    /// Steps every running action. An action that throws is taken off before the exception goes on. A call
+    /// from inside the pass, by an action or a callback, does nothing, and the first one says so in the log.
     void Update(float dt) override;
 
 private:
@@ -63,6 +64,7 @@ private:
     std::vector<Engine::Ref<CCAction>> _dropped;
     HashElement* _currentTarget = nullptr;
     bool _currentTargetSalvaged = false;
+    bool _warnedOfReentry = false;
 };
 
 } // namespace ZqAction

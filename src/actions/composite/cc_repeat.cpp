@@ -2,11 +2,20 @@
 
 #include "actions/nodes/cc_node.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ZqAction {
 
 using Engine::Ref;
+
+namespace {
+
+/// Passes that one update walks at most. A count as large as 2^32 - 1, which stands for "for ever", can have
+/// its time jump to the end in one frame; the passes beyond these are counted as done without being walked.
+constexpr std::uint32_t MaxPassesPerUpdate = 1000;
+
+} // namespace
 
 bool CCRepeat::InitWithAction(const Ref<CCFiniteTimeAction>& action, std::uint32_t times) {
     CheckInner(action.Stored());
@@ -36,6 +45,23 @@ float CCRepeat::PassEnd(std::uint32_t pass) const {
     return pass >= m_uTimes ? 1.0f : static_cast<float>(pass) / static_cast<float>(m_uTimes);
 }
 
+std::uint32_t CCRepeat::PassesEndedBy(float time) const {
+    if (!(time > 0)) {
+        return 0;
+    }
+    const double ended = std::ceil(static_cast<double>(time) * static_cast<double>(m_uTimes)) - 1;
+    return static_cast<std::uint32_t>(std::clamp(ended, 0.0, static_cast<double>(m_uTimes)));
+}
+
+std::uint32_t CCRepeat::SkipTo(std::uint32_t due) {
+    if (due <= m_uTotal || due - m_uTotal <= MaxPassesPerUpdate) {
+        return 0;
+    }
+    const std::uint32_t skipped = due - MaxPassesPerUpdate - m_uTotal;
+    m_uTotal += skipped;
+    return skipped;
+}
+
 void CCRepeat::Update(float time) {
     if (m_bActionInstant) {
         return UpdateInstant(time);
@@ -44,14 +70,17 @@ void CCRepeat::Update(float time) {
         return m_pInnerAction->Update(0);
     }
     const Ref<CCNode> target = Target();
-    while (m_uTotal < m_uTimes && time > PassEnd(m_uTotal + 1)) {
+    SkipTo(PassesEndedBy(time));
+    for (std::uint32_t walked = 0;
+         walked < MaxPassesPerUpdate && m_uTotal < m_uTimes && time > PassEnd(m_uTotal + 1); ++walked) {
         m_pInnerAction->Update(1);
         ++m_uTotal;
         m_pInnerAction->Stop();
         m_pInnerAction->StartWithTarget(target);
     }
-    if (time >= 1 && m_uTotal < m_uTimes) {
-        ++m_uTotal;
+    // At the end every pass is over, those too whose ends a float cannot tell from 1 among them.
+    if (time >= 1) {
+        m_uTotal = m_uTimes;
     }
     if (m_uTotal == m_uTimes) {
         m_pInnerAction->Update(1);
@@ -70,15 +99,24 @@ void CCRepeat::UpdateInstant(float time) {
         return m_pInnerAction->Update(std::fmod(static_cast<float>(m_uTimes) * time, 1.0f));
     }
     const Ref<CCNode> target = Target();
-    while (time > m_fNextDt && m_uTotal < m_uTimes) {
+    const float pass = m_pInnerAction->Duration() / m_fDuration;
+    // Passes of no length are all due at once.
+    const double wanted = pass > 0 ? std::ceil(static_cast<double>(time - m_fNextDt) / pass) : m_uTimes;
+    const double due = std::isnan(wanted) ? 0 : wanted;
+    const auto left =
+        static_cast<std::uint32_t>(std::clamp(due, 0.0, static_cast<double>(m_uTimes - m_uTotal)));
+    m_fNextDt += static_cast<float>(SkipTo(m_uTotal + left)) * pass;
+    for (std::uint32_t walked = 0; walked < MaxPassesPerUpdate && time > m_fNextDt && m_uTotal < m_uTimes;
+         ++walked) {
         m_pInnerAction->Update(1);
         ++m_uTotal;
         m_pInnerAction->Stop();
         m_pInnerAction->StartWithTarget(target);
         m_fNextDt += m_pInnerAction->Duration() / m_fDuration;
     }
-    if (time >= 1 && m_uTotal < m_uTimes) {
-        ++m_uTotal;
+    // At the end every pass is over, those too whose ends a float cannot tell from 1 among them.
+    if (time >= 1) {
+        m_uTotal = m_uTimes;
     }
 }
 

@@ -46,6 +46,11 @@ private:
     void UpdateInstant(float time);
     /// Where pass `pass` ends, as a fraction of the whole; the last pass ends at exactly 1.
     float PassEnd(std::uint32_t pass) const;
+    /// How many passes end before `time`.
+    std::uint32_t PassesEndedBy(float time) const;
+    /// Counts passes done, unwalked, up to the last few before `due`, so that one update walks a bounded
+    /// number; answers how many it counted.
+    std::uint32_t SkipTo(std::uint32_t due);
 
     bool m_bActionInstant = false;
     float m_fNextDt = 0;

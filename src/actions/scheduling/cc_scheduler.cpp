@@ -1,6 +1,7 @@
 #include "actions/scheduling/cc_scheduler.h"
 
 #include "actions/base/cc_macros.h"
+#include "actions/base/kit_log.h"
 #include "actions/nodes/target_object.h"
 #include "lua/lua_exception.h"
 #include "runtime/format.h"
@@ -238,6 +239,9 @@ void CCScheduler::Update(float dt) {
         dt *= TimeScale;
     }
     if (m_bUpdateHashLocked) {
+        Detail::WarnKitOnce(
+            _warnedOfReentry,
+            "CCScheduler :: Update : called from inside its own pass, which it does not run again");
         return;
     }
     m_bUpdateHashLocked = true;

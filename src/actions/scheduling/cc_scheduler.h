@@ -56,7 +56,8 @@ public:
     void ResumeTarget(const Engine::Ref<Engine::Object>& target) { SetPaused(target, false); }
     bool IsTargetPaused(const Engine::Ref<Engine::Object>& target) const;
 
-    /// The once-a-frame pass.
+    /// The once-a-frame pass. A call from inside the pass, by an update or a timer, does nothing, and the
+    /// first one says so in the log.
     ZQ_NAME("update") void Update(float dt) override;
     /// Calls the target, handing an exception to `OnUnhandledException` when it has listeners.
     void UpdateTarget(const Engine::Ref<ICCSelectorProtocol>& target, float dt);
@@ -108,6 +109,7 @@ private:
     HashTimeEntry* m_pCurrentTarget = nullptr;
     bool m_bCurrentTargetSalvaged = false;
     bool m_bUpdateHashLocked = false;
+    bool _warnedOfReentry = false;
     std::mutex _timersLock;
 };
 

@@ -2,9 +2,11 @@
 
 #include "runtime/console.h"
 #include "runtime/text.h"
+#include "scene/frame_loop.h"
 #include "web/object_store_client.h"
 
 #include <array>
+#include <chrono>
 #include <filesystem>
 
 namespace ZqFrame {
@@ -14,20 +16,47 @@ constexpr std::string_view Prefix = "Aliyun oss upload file: ";
 constexpr std::array<std::string_view, 6> FieldNames = {"endpoint",   "accessKeyId", "accessKeySecret",
                                                         "bucketName", "localpath",   "objectName"};
 
+/// How long a shutdown waits for an upload under way to end by itself.
+constexpr auto ShutdownWait = std::chrono::seconds(5);
+constexpr auto ShutdownPoll = std::chrono::milliseconds(10);
+
 void Tell(std::string_view text) {
     Engine::Console::Log(std::string(Prefix) + std::string(text));
 }
 
 } // namespace
 
+AliyunOssSDK::Upload::~Upload() {
+    if (thread.joinable()) {
+        *stop = true;
+        thread.detach();
+    }
+}
+
 void AliyunOssSDK::Abandon() {
+    std::erase_if(_abandoned, [](const std::unique_ptr<Upload>& upload) {
+        if (!*upload->done) {
+            return false;
+        }
+        upload->thread.join();
+        return true;
+    });
     if (!_upload) {
         return;
     }
     *_upload->stop = true;
-    // The thread sees the stop at its next progress report and ends; it is not waited for here.
-    _upload->thread.detach();
-    _upload.reset();
+    _abandoned.push_back(std::move(_upload));
+}
+
+void AliyunOssSDK::FinishAtShutdown() {
+    if (_upload) {
+        const auto deadline = std::chrono::steady_clock::now() + ShutdownWait;
+        while (!*_upload->done && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(ShutdownPoll);
+        }
+        Abandon();
+    }
+    WaitForUpload();
 }
 
 void AliyunOssSDK::UploadLogFile(const std::string& param) {
@@ -54,18 +83,22 @@ void AliyunOssSDK::UploadLogFile(const std::string& param) {
     try {
         // The endpoint and keys of this call, not those of an earlier one.
         auto client = std::make_shared<Engine::ObjectStoreClient>(fields[0], fields[1], fields[2]);
+        static const bool finishesAtShutdown =
+            (Engine::FrameLoop::On(Engine::FramePhase::Shutdown).Add([] { FinishAtShutdown(); }), true);
+        (void)finishesAtShutdown;
         Abandon();
         _upload = std::make_unique<Upload>();
-        _upload->thread =
-            std::thread([client, bucket = fields[3], localPath, object = fields[5], stop = _upload->stop] {
-                try {
-                    client->PutObject(bucket, object, localPath, stop.get());
-                    std::error_code ignored;
-                    std::filesystem::remove(localPath, ignored);
-                } catch (const std::exception& error) {
-                    Tell("Put object failed, " + std::string(error.what()));
-                }
-            });
+        _upload->thread = std::thread([client, bucket = fields[3], localPath, object = fields[5],
+                                       stop = _upload->stop, done = _upload->done] {
+            try {
+                client->PutObject(bucket, object, localPath, stop.get());
+                std::error_code ignored;
+                std::filesystem::remove(localPath, ignored);
+            } catch (const std::exception& error) {
+                Tell("Put object failed, " + std::string(error.what()));
+            }
+            *done = true;
+        });
     } catch (const std::exception& error) {
         Tell("Put object failed, " + std::string(error.what()));
         Abandon();
@@ -77,6 +110,12 @@ void AliyunOssSDK::WaitForUpload() {
         _upload->thread.join();
     }
     _upload.reset();
+    for (const std::unique_ptr<Upload>& upload : _abandoned) {
+        if (upload->thread.joinable()) {
+            upload->thread.join();
+        }
+    }
+    _abandoned.clear();
 }
 
 } // namespace ZqFrame

@@ -110,7 +110,7 @@ FlexibleItemCallback FlexibleList::AddOnItemHide(const FlexibleItemCallback& cal
 }
 
 void FlexibleList::Changed() {
-    ++_generation;
+    _edits.Changed();
     contentDirty = true;
 }
 
@@ -198,12 +198,12 @@ void FlexibleList::SortItems(const Engine::Delegate<int(Engine::Value, Engine::V
         return;
     }
     const Engine::Ref<FlexibleList> keepAlive(this);
-    const int generation = _generation;
+    const ListWalk walk(*this, _edits);
     std::vector<Engine::Ref<FlexibleItem>> sorted = _itemsList;
     MergeSort(sorted, [&](const Engine::Ref<FlexibleItem>& a, const Engine::Ref<FlexibleItem>& b) {
         return comparison(a->data, b->data) < 0;
     });
-    if (generation != _generation) {
+    if (!walk.Intact()) {
         return;
     }
     _itemsList = std::move(sorted);
@@ -298,12 +298,12 @@ void FlexibleList::UpdateVisibility() {
         return;
     }
     const Engine::Ref<FlexibleList> keepAlive(this);
-    const int generation = _generation;
+    const int edits = _edits.Count();
     const bool grid = cellCount >= 1;
     if (LayoutPass(top, bottom, grid) && !HasBeenDestroyed()) {
         LayoutPass(top, bottom, grid);
     }
-    contentDirty = generation != _generation;
+    contentDirty = edits != _edits.Count();
     updatedPos1 = top;
     updatedPos2 = bottom;
     contentSize = height;
@@ -348,9 +348,12 @@ bool FlexibleList::LayoutPass(float viewTop, float viewBottom, bool grid) {
             top = bottom;
         }
     }
+    if (HasBeenDestroyed()) {
+        return false;
+    }
     PlaceSuffix(lastBottom);
     const Engine::Ref<Engine::RectTransform> content = Content();
-    if (!content || HasBeenDestroyed()) {
+    if (!content) {
         return measured;
     }
     const Engine::Ref<Engine::RectTransform> suffix = _suffix.Lock();

@@ -8,6 +8,7 @@
 #include "scene/behaviour.h"
 #include "ui/lists/content_provider_wrapper.h"
 #include "ui/lists/flexible_item.h"
+#include "ui/lists/list_walk.h"
 
 #include <limits>
 #include <unordered_map>
@@ -123,8 +124,8 @@ private:
     std::vector<Engine::Ref<FlexibleItem>> _itemsList;
     std::unordered_map<Engine::Value, Engine::Ref<FlexibleItem>> itemsDict;
     Engine::Ref<IContentProvider> _provider;
-    /// Changes with every edit of the records, so a pass can tell that a callback edited them.
-    int _generation = 0;
+    /// Every edit of the records, so a pass can tell that a callback edited them.
+    ListEdits _edits;
 };
 
 } // namespace ZqFrame

@@ -148,13 +148,8 @@ void InfiniteList::ResizeContent(int count) {
 void InfiniteList::Data(std::vector<Engine::Value> data) {
     const Engine::Ref<InfiniteList> keepAlive(this);
     m_Datas = std::move(data);
-    ++_generation;
-    const std::deque<Engine::Ref<Engine::RectTransform>> old = std::move(m_InstantiateItems);
-    m_InstantiateItems.clear();
-    for (const Engine::Ref<Engine::RectTransform>& cell : old) {
-        if (cell) {
-            Engine::DestroyImmediate(Engine::Ref<Engine::SceneObject>(&cell->sceneObject()));
-        }
+    if (!DestroyCells()) {
+        return;
     }
     ResizeContent(static_cast<int>(m_Datas.size()));
     dataIndex = 0;
@@ -163,11 +158,24 @@ void InfiniteList::Data(std::vector<Engine::Value> data) {
     if (const Engine::Ref<Engine::RectTransform> content = m_Rect.Lock()) {
         content->SetAnchoredPosition({0, 0});
     }
-    const int generation = _generation;
-    const int count = std::min(static_cast<int>(m_Datas.size()), InstantiateCount());
-    for (int index = 0; index < count && generation == _generation && !HasBeenDestroyed(); ++index) {
+    const ListWalk walk(*this, _edits);
+    for (int index = 0;
+         walk.Intact() && index < std::min(static_cast<int>(m_Datas.size()), InstantiateCount()); ++index) {
         CreateCell(index);
     }
+}
+
+bool InfiniteList::DestroyCells() {
+    _edits.Changed();
+    const ListWalk walk(*this, _edits);
+    const std::deque<Engine::Ref<Engine::RectTransform>> old = std::move(m_InstantiateItems);
+    m_InstantiateItems.clear();
+    for (const Engine::Ref<Engine::RectTransform>& cell : old) {
+        if (cell) {
+            Engine::DestroyImmediate(Engine::Ref<Engine::SceneObject>(&cell->sceneObject()));
+        }
+    }
+    return walk.Intact();
 }
 
 void InfiniteList::SetDataByLua(const Engine::Ref<Engine::LuaTable>& table) {
@@ -183,16 +191,25 @@ void InfiniteList::CreateCell(int index) {
     if (!m_Cell || !content) {
         return;
     }
+    const ListWalk walk(*this, _edits);
     const Engine::Ref<Engine::RectTransform> cell =
         Engine::Clone(*m_Cell, Engine::Ref<Engine::Transform>(&content->transform()));
+    if (!walk.Intact() || !cell) {
+        if (cell) {
+            Engine::DestroyImmediate(Engine::Ref<Engine::SceneObject>(&cell->sceneObject()));
+        }
+        return;
+    }
+    m_InstantiateItems.push_back(cell);
     cell->SetAnchorMin({0, 1});
     cell->SetAnchorMax({0, 1});
     cell->SetAnchoredPosition(CellPosition(index));
-    m_InstantiateItems.push_back(cell);
     if (itemType && !cell->GetComponent(*itemType)) {
         cell->sceneObject().AddComponent(*itemType);
     }
-    Fill(*cell, index);
+    if (walk.Intact() && cell) {
+        Fill(*cell, index);
+    }
 }
 
 void InfiniteList::PlaceAndFill(Engine::RectTransform& cell, int index) {
@@ -201,23 +218,23 @@ void InfiniteList::PlaceAndFill(Engine::RectTransform& cell, int index) {
 }
 
 void InfiniteList::Fill(Engine::RectTransform& cell, int index) {
-    Engine::SceneObject& object = cell.sceneObject();
-    if (index < 0 || index >= static_cast<int>(m_Datas.size())) {
-        object.SetActive(false);
+    const ListWalk walk(*this, _edits);
+    const Engine::Ref<Engine::SceneObject> cellObject(&cell.sceneObject());
+    const auto listed = [&] { return index >= 0 && index < static_cast<int>(m_Datas.size()); };
+    if (!walk.Switch(*cellObject, listed())) {
         return;
     }
-    if (!object.ActiveSelf()) {
-        object.SetActive(true);
+    if (!listed()) {
+        walk.Switch(*cellObject, false);
+        return;
     }
-    const Engine::Ref<Engine::SceneObject> cellObject(&object);
     const Engine::Value data = m_Datas[static_cast<std::size_t>(index)];
     if (itemType) {
-        auto* item = dynamic_cast<IInfiniteListItem*>(cell.GetComponent(*itemType).Get());
-        if (item) {
+        if (auto* item = dynamic_cast<IInfiniteListItem*>(cell.GetComponent(*itemType).Get())) {
             item->UpdateItem(index, cellObject, data, _scrollRect.Lock());
         }
     }
-    if (UpdateItemCB) {
+    if (UpdateItemCB && walk.Intact() && cellObject) {
         UpdateItemCB(index, data, cellObject);
     }
 }
@@ -237,8 +254,8 @@ void InfiniteList::Tick() {
         }
         return;
     }
-    const int generation = _generation;
-    const auto interrupted = [&] { return generation != _generation || HasBeenDestroyed(); };
+    const ListWalk walk(*this, _edits);
+    const auto interrupted = [&] { return !walk.Intact(); };
     const float signedPosition = DirectionPos() * scale();
     while (signedPosition - m_PrevPos < -2 * line) {
         if (m_PrevPos <= -MaxPrevPos()) {
@@ -263,7 +280,7 @@ void InfiniteList::Tick() {
             return;
         }
     }
-    if (isDragEnd) {
+    if (isDragEnd && walk.Intact()) {
         MoveToEnd();
     }
 }
@@ -284,8 +301,8 @@ void InfiniteList::StepForward() {
     const int first = Engine::WrapAdd(Engine::WrapMultiply(m_CurrentIndex, PageScale()), cells);
     ++m_CurrentIndex;
     dataIndex = Engine::WrapMultiply(m_CurrentIndex, PageScale());
-    const int generation = _generation;
-    for (int k = 0; k < perLine && generation == _generation; ++k) {
+    const ListWalk walk(*this, _edits);
+    for (int k = 0; k < perLine && walk.Intact(); ++k) {
         if (moved[static_cast<std::size_t>(k)]) {
             PlaceAndFill(*moved[static_cast<std::size_t>(k)], Engine::WrapAdd(first, k));
         }
@@ -300,8 +317,8 @@ void InfiniteList::StepBackward() {
     m_InstantiateItems.insert(m_InstantiateItems.begin(), moved.begin(), moved.end());
     const int first = Engine::WrapMultiply(m_CurrentIndex, PageScale());
     dataIndex = first;
-    const int generation = _generation;
-    for (int k = 0; k < perLine && generation == _generation; ++k) {
+    const ListWalk walk(*this, _edits);
+    for (int k = 0; k < perLine && walk.Intact(); ++k) {
         if (moved[static_cast<std::size_t>(k)]) {
             PlaceAndFill(*moved[static_cast<std::size_t>(k)], Engine::WrapAdd(first, k));
         }
@@ -322,17 +339,21 @@ void InfiniteList::MoveToEnd() {
         scroll && scroll->Viewport() ? scroll->Viewport() : GetComponent<Engine::RectTransform>();
     const float viewHeight = viewport ? viewport->GetRect().height : 0;
     const float y = content->AnchoredPosition().y;
+    const ListWalk walk(*this, _edits);
     if (y > 2 * firstHeight / 3 + (contentHeight - viewHeight)) {
+        isDragEnd = false;
         if (MoveOverFlowCB) {
             MoveOverFlowCB();
         }
-        isDragEnd = false;
+        if (HasBeenDestroyed()) {
+            return;
+        }
     }
     if (y > contentHeight - viewHeight - EndTolerance) {
+        isDragEnd = false;
         if (MoveToEndCB) {
             MoveToEndCB();
         }
-        isDragEnd = false;
     }
 }
 
@@ -341,9 +362,8 @@ void InfiniteList::DelListItem(const Engine::Ref<Engine::RectTransform>& cell) {
     const auto found = std::find(m_InstantiateItems.begin(), m_InstantiateItems.end(), cell);
     const int from = static_cast<int>(found - m_InstantiateItems.begin());
     const std::vector<Engine::Ref<Engine::RectTransform>> cells = InstantiateItems();
-    const int generation = _generation;
-    for (int position = from; position < static_cast<int>(cells.size()) && generation == _generation;
-         ++position) {
+    const ListWalk walk(*this, _edits);
+    for (int position = from; position < static_cast<int>(cells.size()) && walk.Intact(); ++position) {
         if (cells[static_cast<std::size_t>(position)]) {
             Fill(*cells[static_cast<std::size_t>(position)], Engine::WrapAdd(dataIndex, position));
         }
@@ -355,10 +375,10 @@ void InfiniteList::ResetContentSize(int first) {
     const Engine::Ref<InfiniteList> keepAlive(this);
     ResizeContent(static_cast<int>(m_Datas.size()));
     const std::vector<Engine::Ref<Engine::RectTransform>> cells = InstantiateItems();
-    const int generation = _generation;
+    const ListWalk walk(*this, _edits);
     int index = first;
     for (const Engine::Ref<Engine::RectTransform>& cell : cells) {
-        if (generation != _generation) {
+        if (!walk.Intact()) {
             return;
         }
         if (cell && !cell->sceneObject().ActiveSelf()) {
@@ -372,7 +392,11 @@ void InfiniteList::RefreshItemUI() {
     if (!itemType) {
         return;
     }
+    const ListWalk walk(*this, _edits);
     for (const Engine::Ref<Engine::RectTransform>& cell : InstantiateItems()) {
+        if (!walk.Intact()) {
+            return;
+        }
         if (!cell || !cell->sceneObject().ActiveSelf()) {
             continue;
         }
@@ -383,13 +407,10 @@ void InfiniteList::RefreshItemUI() {
 }
 
 void InfiniteList::Clear() {
-    ++_generation;
-    const std::deque<Engine::Ref<Engine::RectTransform>> old = std::move(m_InstantiateItems);
-    m_InstantiateItems.clear();
-    for (const Engine::Ref<Engine::RectTransform>& cell : old) {
-        if (cell) {
-            Engine::DestroyImmediate(Engine::Ref<Engine::SceneObject>(&cell->sceneObject()));
-        }
+    const Engine::Ref<InfiniteList> keepAlive(this);
+    DestroyCells();
+    if (HasBeenDestroyed()) {
+        return;
     }
     UIEventListenerMgr::RemoveEventListener<EndDragListener>(
         Engine::Ref<Engine::SceneObject>(&sceneObject()));

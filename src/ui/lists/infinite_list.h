@@ -6,6 +6,7 @@
 #include "runtime/delegate.h"
 #include "runtime/value.h"
 #include "ui/base/zq_ui_behaviour.h"
+#include "ui/lists/list_walk.h"
 
 #include <deque>
 #include <vector>
@@ -81,7 +82,8 @@ public:
     /// Sets the data, rebuilds the cells and goes back to the start.
     void Data(std::vector<Engine::Value> data);
     void SetDataByLua(const Engine::Ref<Engine::LuaTable>& table);
-    /// Replaces the data without touching a cell.
+    /// Replaces the data without touching a cell. A cell filled later, in a walk under way too, shows the new
+    /// data.
     void UpdateData(std::vector<Engine::Value> data) { m_Datas = std::move(data); }
     void UpdateDataByLua(const Engine::Ref<Engine::LuaTable>& table);
     /// After a data element was removed: fills the cells from this one on again and resizes the content.
@@ -105,7 +107,11 @@ private:
     void ResizeContent(int count);
     void CreateCell(int index);
     void PlaceAndFill(Engine::RectTransform& cell, int index);
+    /// Switches the cell on for a data index, or off past the data, and fills it. The data is read after the
+    /// switch, whose handlers may have changed it.
     void Fill(Engine::RectTransform& cell, int index);
+    /// Destroys every cell; false when a cell's handler rebuilt or destroyed the list meanwhile.
+    bool DestroyCells();
     int CellsPerStep() const;
     void StepForward();
     void StepBackward();
@@ -117,8 +123,8 @@ private:
     Engine::Vector2 m_InstantiateSize;
     Engine::Weak<Engine::ScrollRect> _scrollRect;
     Engine::Weak<Engine::RectTransform> m_Rect;
-    /// Changes whenever the cells are rebuilt or cleared, so a walk that a callback interrupted stops.
-    int _generation = 0;
+    /// Every rebuild or clear of the cells, so a walk that a handler interrupted stops.
+    ListEdits _edits;
 };
 
 } // namespace ZqFrame

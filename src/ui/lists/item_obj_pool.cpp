@@ -32,6 +32,10 @@ void ItemObjPool::Recycle(const Engine::Ref<Engine::SceneObject>& instance) {
         return;
     }
     instance->SetActive(false);
+    // Its handlers run at once, and may have destroyed it.
+    if (!instance) {
+        return;
+    }
     if (const Engine::Ref<Engine::SceneObject> root = _root.Lock()) {
         instance->transform().SetParent(Engine::Ref<Engine::Transform>(&root->transform()), true);
     }

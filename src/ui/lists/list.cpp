@@ -76,17 +76,32 @@ Engine::Ref<Engine::RectTransform> List::ContentRect() const {
     return content ? content->GetComponent<Engine::RectTransform>() : nullptr;
 }
 
-void List::Adopt(Engine::SceneObject& item, const Engine::Ref<Engine::SceneObject>& content) {
+bool List::IsListed(const Engine::SceneObject& item) const {
+    return std::ranges::any_of(_listItemGroup, [&](const Engine::Weak<Engine::SceneObject>& entry) {
+        return entry.StoredObject() == &item;
+    });
+}
+
+bool List::Adopt(Engine::SceneObject& item, const Engine::Ref<Engine::SceneObject>& content) {
+    const ListWalk walk(*this, _edits);
+    const Engine::Ref<Engine::SceneObject> kept(&item);
     item.transform().SetParent(Engine::Ref<Engine::Transform>(&content->transform()), false);
+    if (!walk.Intact() || !kept) {
+        return false;
+    }
     if (const Engine::Ref<ListItemBehaviour> cell = item.GetComponent<ListItemBehaviour>()) {
         cell->SetScrollView(scrollView());
     }
+    return true;
 }
 
 void List::SetList(const std::vector<Engine::Ref<Engine::SceneObject>>& items, bool vertical,
                    bool autoDestroy) {
+    const Engine::Ref<List> keepAlive(this);
     CompleteParts();
     _isVertical = vertical;
+    _edits.Changed();
+    const ListWalk walk(*this, _edits);
     const std::vector<Engine::Weak<Engine::SceneObject>> old = std::move(_listItemGroup);
     _listItemGroup.clear();
     for (const Engine::Weak<Engine::SceneObject>& weak : old) {
@@ -95,6 +110,9 @@ void List::SetList(const std::vector<Engine::Ref<Engine::SceneObject>>& items, b
             continue;
         }
         item->transform().SetParent(nullptr, false);
+        if (!walk.Intact()) {
+            return;
+        }
         if (_isAutoDestroy) {
             Engine::Destroy(item);
         }
@@ -105,12 +123,18 @@ void List::SetList(const std::vector<Engine::Ref<Engine::SceneObject>>& items, b
     if (!content) {
         return;
     }
+    // A handler may take items out, or set another list: each item is looked for again before it is taken.
     for (const Engine::Ref<Engine::SceneObject>& item : items) {
-        if (item) {
+        if (HasBeenDestroyed()) {
+            return;
+        }
+        if (item && IsListed(*item)) {
             Adopt(*item, content);
         }
     }
-    ResetListSize();
+    if (!HasBeenDestroyed()) {
+        ResetListSize();
+    }
 }
 
 void List::SetListByLua(const Engine::Ref<Engine::LuaTable>& table, bool vertical, bool autoDestroy) {
@@ -126,17 +150,18 @@ void List::SetListByLua(const Engine::Ref<Engine::LuaTable>& table, bool vertica
 }
 
 void List::AddItemBasedIndex(const Engine::Ref<Engine::SceneObject>& item, int index) {
+    const Engine::Ref<List> keepAlive(this);
     CompleteParts();
     if (!item) {
         return;
     }
     index = std::clamp(index, 0, GetListItemCount());
     _listItemGroup.insert(_listItemGroup.begin() + index, item);
+    _edits.Changed();
     const Engine::Ref<Engine::SceneObject> content = _content.Lock();
-    if (!content) {
+    if (!content || !Adopt(*item, content)) {
         return;
     }
-    Adopt(*item, content);
     item->transform().SetSiblingIndex(index);
     ResetListSize();
 }
@@ -149,6 +174,7 @@ void List::RemoveListItem(const Engine::Ref<Engine::SceneObject>& item) {
         return;
     }
     _listItemGroup.erase(found);
+    _edits.Changed();
     ResetListSize();
 }
 
@@ -166,12 +192,14 @@ void List::ResetItemIndex(const Engine::Ref<Engine::SceneObject>& item, int inde
     }
     index = std::clamp(index, 0, GetListItemCount());
     _listItemGroup.insert(_listItemGroup.begin() + index, item);
+    _edits.Changed();
     item->transform().SetSiblingIndex(index);
 }
 
 void List::Clear(bool destroyObjects) {
     const std::vector<Engine::Weak<Engine::SceneObject>> items = std::move(_listItemGroup);
     _listItemGroup.clear();
+    _edits.Changed();
     if (!destroyObjects) {
         return;
     }

@@ -6,6 +6,7 @@
 #include "core/objects/zq_behaviour.h"
 #include "lua/lua_handles.h"
 #include "runtime/delegate.h"
+#include "ui/lists/list_walk.h"
 
 #include <vector>
 
@@ -71,8 +72,10 @@ private:
     void CompleteParts();
     Engine::Ref<Engine::GridLayoutGroup> Grid() const;
     Engine::Ref<Engine::RectTransform> ContentRect() const;
-    /// Parents the item under the content and lets its cell behaviour drag the list.
-    void Adopt(Engine::SceneObject& item, const Engine::Ref<Engine::SceneObject>& content);
+    bool IsListed(const Engine::SceneObject& item) const;
+    /// Parents the item under the content and lets its cell behaviour drag the list. The move may switch the
+    /// item on, whose handlers run at once: false when they edited or destroyed the list, or the item.
+    bool Adopt(Engine::SceneObject& item, const Engine::Ref<Engine::SceneObject>& content);
     void SetGridLayout(bool enabled);
     void SetScroll(bool enabled);
     void AskForBatch(int first);
@@ -85,6 +88,8 @@ private:
     bool _isAutoDestroy = false;
     int _initialItemNum = 0;
     int _bufferSize = 0;
+    /// Every change of the items, so a walk that an item's handler interrupted stops.
+    ListEdits _edits;
 };
 
 } // namespace ZqFrame::Item

@@ -98,7 +98,7 @@ void Tab::OnToggleValueChanged(bool check) {
     StopAllRoutines();
     const std::vector<Engine::Weak<Engine::Toggle>> toggles = toggleList;
     const std::vector<Engine::Weak<Engine::SceneObject>> panels = panelList;
-    for (std::size_t i = 0; i < panels.size() && i < toggles.size(); ++i) {
+    for (std::size_t i = 0; i < panels.size() && i < toggles.size() && !HasBeenDestroyed(); ++i) {
         const Engine::Ref<Engine::SceneObject> panel = panels[i].Lock();
         const Engine::Ref<Engine::Toggle> toggle = toggles[i].Lock();
         if (!panel || !toggle) {
@@ -119,7 +119,7 @@ void Tab::OnToggleValueChanged(bool check) {
             }
             panel->SetActive(on);
         }
-        if (on && check && TabClickCallBack) {
+        if (on && check && TabClickCallBack && !HasBeenDestroyed() && panel) {
             TabClickCallBack(panel);
         }
     }

@@ -335,8 +335,14 @@ Engine::Steps TableGroup::UpdateAllPages() {
 }
 
 void TableGroup::SetRangPageVisible() {
+    const Engine::Ref<TableGroup> keepAlive(this);
     const int count = PageCount();
-    for (const auto& [index, weak] : _pageDic) {
+    // A page's handlers run at once and may change the pages or destroy the group.
+    const auto pages = _pageDic;
+    for (const auto& [index, weak] : pages) {
+        if (HasBeenDestroyed()) {
+            return;
+        }
         if (const Engine::Ref<TablePage> page = weak.Lock()) {
             page->sceneObject().SetActive(index < count);
         }

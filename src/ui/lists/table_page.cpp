@@ -24,45 +24,62 @@ void TablePage::Init(const Engine::Ref<Engine::SceneObject>& itemPrefab,
 
 void TablePage::SetPageItemsCount(int count) {
     _itemCount = count;
+    _edits.Changed();
     ResetItemsBuff();
 }
 
 void TablePage::ResetItemsBuff() {
     _isFinishedResetItemsBuff = false;
-    while (static_cast<int>(_itemGoList.size()) < _itemCount && _itemPrefab) {
+    const ListWalk walk(*this, _edits);
+    while (walk.Intact() && static_cast<int>(_itemGoList.size()) < _itemCount && _itemPrefab) {
         const Engine::Ref<Engine::SceneObject> item =
             Engine::Clone(*_itemPrefab, Engine::Ref<Engine::Transform>(&transform()));
+        _itemGoList.push_back(item);
+        if (!walk.Intact() || !item) {
+            return;
+        }
         Engine::Transform& place = item->transform();
         place.SetLocalRotation({0, 0, 0, 0});
         place.SetLocalScale({1, 1, 1});
         place.SetLocalPosition({0, 0, 0});
-        _itemGoList.push_back(item);
     }
-    const int count = static_cast<int>(_itemGoList.size());
-    for (int index = 0; index < std::min(_itemCount, count); ++index) {
+    // Bounds are read again after every switch, whose handlers run at once.
+    for (int index = 0; walk.Intact() && index < std::min(_itemCount, static_cast<int>(_itemGoList.size()));
+         ++index) {
         if (const Engine::Ref<Engine::SceneObject> item =
                 _itemGoList[static_cast<std::size_t>(index)].Lock()) {
-            item->SetActive(true);
+            walk.Switch(*item, true);
         }
     }
-    for (int index = count - 1; index >= std::max(_itemCount, 0); --index) {
+    for (int index = static_cast<int>(_itemGoList.size()) - 1;
+         walk.Intact() && index >= std::max(_itemCount, 0); --index) {
+        if (index >= static_cast<int>(_itemGoList.size())) {
+            continue;
+        }
         if (const Engine::Ref<Engine::SceneObject> item =
                 _itemGoList[static_cast<std::size_t>(index)].Lock()) {
-            item->SetActive(false);
+            walk.Switch(*item, false);
         }
     }
-    _isFinishedResetItemsBuff = true;
+    if (walk.Intact()) {
+        _isFinishedResetItemsBuff = true;
+    }
 }
 
 Engine::Steps TablePage::UpdateAllItems() {
     while (!_isFinishedResetItemsBuff) {
+        if (HasBeenDestroyed()) {
+            co_return;
+        }
         co_yield Engine::NextFrame;
     }
     if (_itemCount > static_cast<int>(_itemGoList.size())) {
         Engine::Console::LogError("TablePage :: UpdateAllItems : (_itemCount > _itemGoList.Count)");
         co_return;
     }
-    for (int index = 0; index < _itemCount && index < static_cast<int>(_itemGoList.size()); ++index) {
+    const Engine::Ref<TablePage> keepAlive(this);
+    for (int index = 0;
+         !HasBeenDestroyed() && index < _itemCount && index < static_cast<int>(_itemGoList.size()); ++index) {
         if (_onUpdateItemFunc) {
             _onUpdateItemFunc(_itemGoList[static_cast<std::size_t>(index)].Lock(), _pageIndex, index);
         }
@@ -99,6 +116,7 @@ void TablePage::Tell(const TablePageCallback& callback) {
 }
 
 void TablePage::OnTeardown() {
+    _edits.Changed();
     _itemGoList.clear();
     ZqBehaviour::OnTeardown();
 }

@@ -3,6 +3,7 @@
 #include "core/objects/zq_behaviour.h"
 #include "runtime/delegate.h"
 #include "runtime/steps.h"
+#include "ui/lists/list_walk.h"
 
 #include <vector>
 
@@ -56,6 +57,8 @@ private:
     TablePageCallback _onPageOutOfViewFunc;
     std::vector<Engine::Weak<Engine::SceneObject>> _itemGoList;
     bool _isFinishedResetItemsBuff = false;
+    /// Every change of the item count, so a walk that an item's handler interrupted stops.
+    ListEdits _edits;
 };
 
 } // namespace ZqFrame::Item

@@ -78,11 +78,11 @@ void UnlimitedList::SetItemDataList(std::vector<Engine::Value> data, bool resetP
     const Engine::Ref<UnlimitedList> keepAlive(this);
     ClearAll();
     _dataList = std::move(data);
-    const int generation = _generation;
+    const ListWalk walk(*this, _edits);
     float total = 0;
-    for (const Engine::Value& item : _dataList) {
-        total += SizeOf(item);
-        if (generation != _generation) {
+    for (std::size_t index = 0; index < _dataList.size(); ++index) {
+        total += SizeOf(_dataList[index]);
+        if (!walk.Intact()) {
             return;
         }
     }
@@ -101,13 +101,25 @@ void UnlimitedList::SetItemDataList(std::vector<Engine::Value> data, bool resetP
 }
 
 Engine::Ref<UnlimitedItem> UnlimitedList::Take(int index) {
+    const ListWalk walk(*this, _edits);
     const Engine::Ref<Engine::SceneObject> instance = _itemObjPool->Get();
     const Engine::Ref<Engine::RectTransform> content = _content.Lock();
     if (!instance || !content) {
         return nullptr;
     }
-    instance->SetActive(true);
+    const auto giveBack = [&]() -> Engine::Ref<UnlimitedItem> {
+        if (instance) {
+            _itemObjPool->Recycle(instance);
+        }
+        return nullptr;
+    };
+    if (!walk.Switch(*instance, true)) {
+        return giveBack();
+    }
     instance->transform().SetParent(content, false);
+    if (!walk.Intact() || !instance) {
+        return giveBack();
+    }
     if (_itemTemp) {
         instance->transform().SetLocalScale(_itemTemp->transform().LocalScale());
     }
@@ -116,8 +128,12 @@ Engine::Ref<UnlimitedItem> UnlimitedList::Take(int index) {
         rect->SetOffsetMin(_tempOffsetMin);
     }
     const Engine::Ref<UnlimitedItem> item = instance->GetComponent<UnlimitedItem>();
-    if (item) {
-        item->Init(index, _dataList[static_cast<std::size_t>(index)], this);
+    if (!item || index < 0 || index >= static_cast<int>(_dataList.size())) {
+        return giveBack();
+    }
+    item->Init(index, _dataList[static_cast<std::size_t>(index)], this);
+    if (!walk.Intact() || !item) {
+        return giveBack();
     }
     return item;
 }
@@ -138,25 +154,25 @@ void UnlimitedList::PoolAll() {
 
 void UnlimitedList::SetScrollPosition(float position) {
     const Engine::Ref<UnlimitedList> keepAlive(this);
-    ++_generation;
-    const int generation = _generation;
+    _edits.Changed();
+    const ListWalk walk(*this, _edits);
     const float range = std::max(_contentSize - _viewSize, 0.0f);
     SetContentPositon(_direction == Direction::Vertical ? std::clamp(position, 0.0f, range)
                                                         : std::clamp(position, -range, 0.0f));
     PoolAll();
     const float viewStart = -ContentPositon() * static_cast<float>(_factor);
     float start = 0;
-    for (std::size_t index = 0; index < _dataList.size() && generation == _generation; ++index) {
+    for (std::size_t index = 0; walk.Intact() && index < _dataList.size(); ++index) {
         if (start > viewStart + _viewSize) {
             break;
         }
         const float size = SizeOf(_dataList[index]);
-        if (generation != _generation) {
+        if (!walk.Intact()) {
             return;
         }
         if (start + size > viewStart) {
             const Engine::Ref<UnlimitedItem> item = Take(static_cast<int>(index));
-            if (generation != _generation) {
+            if (!walk.Intact()) {
                 return;
             }
             if (item) {
@@ -165,6 +181,9 @@ void UnlimitedList::SetScrollPosition(float position) {
             }
         }
         start += size + _spacing;
+    }
+    if (!walk.Intact()) {
+        return;
     }
     _min_show_index = _shown.empty() ? 0 : _shown.front()->Index;
     _max_show_index = _shown.empty() ? 0 : _shown.back()->Index;
@@ -191,17 +210,18 @@ void UnlimitedList::ResetSize() {
 }
 
 void UnlimitedList::ClearAll() {
-    ++_generation;
+    const Engine::Ref<UnlimitedList> keepAlive(this);
+    _edits.Changed();
     _dataList.clear();
+    _min_show_index = 0;
+    _max_show_index = 0;
+    _travel = Travel::None;
     for (const Engine::Ref<UnlimitedItem>& item : _shown) {
         if (item) {
             item->Clear();
         }
     }
     PoolAll();
-    _min_show_index = 0;
-    _max_show_index = 0;
-    _travel = Travel::None;
 }
 
 void UnlimitedList::UpdateShow() {
@@ -223,7 +243,9 @@ void UnlimitedList::Tick() {
     }
     const Engine::Ref<UnlimitedList> keepAlive(this);
     const float position = ContentPositon();
-    if (_shown.empty()) {
+    // A handler may have destroyed a shown item: the shown set is then made again from the position.
+    if (_shown.empty() ||
+        std::ranges::any_of(_shown, [](const Engine::Ref<UnlimitedItem>& item) { return !item; })) {
         SetScrollPosition(position);
         return;
     }
@@ -245,59 +267,66 @@ void UnlimitedList::Tick() {
 
 void UnlimitedList::StepForward(float position) {
     const float factor = static_cast<float>(_factor);
-    const int generation = _generation;
+    const ListWalk walk(*this, _edits);
     const Engine::Ref<UnlimitedItem> first = _shown.front();
-    if (SizeOf(*first) + (position + first->Position()) * factor < 0 && generation == _generation) {
-        first->Clear();
-        Pool(first);
+    const float firstEnd = (position + first->Position()) * factor;
+    const bool passed = SizeOf(*first) + firstEnd < 0;
+    if (!walk.Intact() || !first) {
+        return;
+    }
+    if (passed) {
         _shown.pop_front();
         ++_min_show_index;
+        first->Clear();
+        Pool(first);
     }
     const int last = static_cast<int>(_dataList.size()) - 1;
-    if (generation != _generation || _shown.empty() || _max_show_index >= last) {
+    if (!walk.Intact() || _shown.empty() || !_shown.back() || _max_show_index >= last) {
         return;
     }
     const Engine::Ref<UnlimitedItem> tail = _shown.back();
+    const float tailPosition = tail->Position();
     const float tailSize = SizeOf(*tail);
-    if (generation != _generation || !(_viewSize > tailSize + (position + tail->Position()) * factor)) {
+    if (!walk.Intact() || !(_viewSize > tailSize + (position + tailPosition) * factor)) {
+        return;
+    }
+    const Engine::Ref<UnlimitedItem> added = Take(_max_show_index + 1);
+    if (!added || !walk.Intact()) {
         return;
     }
     ++_max_show_index;
-    const Engine::Ref<UnlimitedItem> added = Take(_max_show_index);
-    if (!added || generation != _generation) {
-        return;
-    }
-    added->SetPosition(tail->Position() + (tailSize + _spacing) * factor);
+    added->SetPosition(tailPosition + (tailSize + _spacing) * factor);
     _shown.push_back(added);
 }
 
 void UnlimitedList::StepBackward(float position) {
     const float factor = static_cast<float>(_factor);
-    const int generation = _generation;
+    const ListWalk walk(*this, _edits);
     const Engine::Ref<UnlimitedItem> last = _shown.back();
     if (_viewSize < (position + last->Position()) * factor) {
-        last->Clear();
-        Pool(last);
         _shown.pop_back();
         --_max_show_index;
+        last->Clear();
+        Pool(last);
     }
-    if (_shown.empty() || _min_show_index <= 0) {
+    if (!walk.Intact() || _shown.empty() || !_shown.front() || _min_show_index <= 0) {
         return;
     }
-    const Engine::Ref<UnlimitedItem> head = _shown.front();
-    if (!((position + head->Position()) * factor > 0)) {
+    const float headPosition = _shown.front()->Position();
+    if (!((position + headPosition) * factor > 0)) {
         return;
     }
-    --_min_show_index;
-    const Engine::Ref<UnlimitedItem> added = Take(_min_show_index);
-    if (!added || generation != _generation) {
+    const Engine::Ref<UnlimitedItem> added = Take(_min_show_index - 1);
+    if (!added || !walk.Intact()) {
         return;
     }
     const float size = SizeOf(added->_baseItemData);
-    if (generation != _generation) {
+    if (!walk.Intact()) {
+        Pool(added);
         return;
     }
-    added->SetPosition(head->Position() - (size + _spacing) * factor);
+    --_min_show_index;
+    added->SetPosition(headPosition - (size + _spacing) * factor);
     _shown.push_front(added);
 }
 

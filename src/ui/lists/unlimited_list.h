@@ -5,6 +5,7 @@
 #include "runtime/delegate.h"
 #include "ui/base/zq_ui_behaviour.h"
 #include "ui/lists/item_obj_pool.h"
+#include "ui/lists/list_walk.h"
 #include "ui/lists/unlimited_item.h"
 
 #include <deque>
@@ -63,6 +64,7 @@ private:
 
     float SizeOf(const Engine::Value& data) const;
     float SizeOf(const UnlimitedItem& item) const { return SizeOf(item._baseItemData); }
+    /// An item for the data index, or null when none can be made or a handler changed the list meanwhile.
     Engine::Ref<UnlimitedItem> Take(int index);
     void Pool(const Engine::Ref<UnlimitedItem>& item);
     void PoolAll();
@@ -84,8 +86,8 @@ private:
     Engine::Vector2 _tempOffsetMin;
     Engine::Vector2 _tempOffsetMax;
     Travel _travel = Travel::None;
-    /// Changes whenever the data or the shown set is rebuilt, so a walk that a callback interrupted stops.
-    int _generation = 0;
+    /// Every rebuild of the data or of the shown set, so a walk that a handler interrupted stops.
+    ListEdits _edits;
 };
 
 } // namespace ZqFrame
