@@ -143,8 +143,10 @@ void BinaryPatchUtility::Apply(const Ref<FileStream>& input, const PatchOpener& 
     RequirePresent(output.Get(), "output");
     _compositeSize = 0;
     const Header header = ReadHeader(openPatchStream);
-    Bytes newData(ChunkSize);
-    Bytes oldData(ChunkSize);
+    // No chunk is longer than what the new file has left, so a small file needs no whole chunk of room.
+    const auto room = static_cast<std::size_t>(std::min<std::int64_t>(ChunkSize, header.newSize));
+    Bytes newData(room);
+    Bytes oldData(room);
     PatchBlocks blocks(openPatchStream, header.controlLength, header.diffLength);
     std::optional<Bytes> comment;
     if (copyZipComment) {
