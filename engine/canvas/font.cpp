@@ -22,6 +22,7 @@ constexpr int FirstAtlasSize = 256;
 constexpr int AtlasSize = 1024;
 constexpr int Padding = 1;
 constexpr int LargestSize = 256;
+constexpr std::size_t MostMissingRemembered = 16'384;
 constexpr const char* DefaultFaces[] = {
     "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
     "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
@@ -252,14 +253,20 @@ bool Font::GetCharacterInfo(int codePoint, CharacterInfo& info, int size) {
         info = found->second;
         return info.index != 0;
     }
+    info = {.index = 0, .size = size, .advance = size / 2};
+    if (_missing.contains(key)) {
+        return false;
+    }
     for (std::size_t face = 0; face < _faces->faces.size(); ++face) {
         const unsigned glyph = _faces->GlyphOf(face, codePoint);
         if (glyph != 0) {
             return AddGlyph(key, static_cast<int>(face), glyph, size, info);
         }
     }
-    info = {.index = 0, .size = size, .advance = size / 2};
-    _glyphs.emplace(key, info);
+    if (_missing.size() >= MostMissingRemembered) {
+        _missing.clear();
+    }
+    _missing.insert(key);
     return false;
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace Engine {
 
@@ -60,6 +61,9 @@ public:
     int LineHeight(int size) const;
     int Ascent(int size) const;
 
+    /// How many characters at a size it remembers, those in the texture and those that no face has.
+    ZQ_NATIVE std::size_t RememberedCharacters() const { return _glyphs.size() + _missing.size(); }
+
 private:
     struct Faces;
     struct Shelf;
@@ -71,6 +75,9 @@ private:
     std::unique_ptr<Faces> _faces;
     Ref<Texture2D> _texture;
     std::unordered_map<std::uint64_t, CharacterInfo> _glyphs;
+    /// Characters at a size that no face has. Kept within a bound, since a text of ever new characters would
+    /// otherwise grow it without end; the texture bounds the glyphs that are drawn.
+    std::unordered_set<std::uint64_t> _missing;
     int _atlasSize;
     int _shelfX = 0;
     int _shelfY = 0;

@@ -205,6 +205,22 @@ TEST_F(TextTest, GlyphsKeepTheirInkWhenTheFontTextureGrowsWhileATextIsLaidOut) {
     }
 }
 
+TEST_F(TextTest, AFontRemembersABoundedNumberOfCharactersThatNoFaceHas) {
+    // The supplementary private use area, which no installed face draws.
+    constexpr int First = 0xF0000;
+    constexpr int Count = 40'000;
+    const Ref<Font>& font = Font::Default();
+    CharacterInfo info;
+    for (int codePoint = First; codePoint < First + Count; ++codePoint) {
+        font->GetCharacterInfo(codePoint, info, 12);
+    }
+    EXPECT_EQ(info.index, 0);
+    EXPECT_EQ(info.advance, 6);
+    EXPECT_LT(font->RememberedCharacters(), static_cast<std::size_t>(Count / 2));
+    EXPECT_FALSE(font->GetCharacterInfo(First, info, 12));
+    EXPECT_TRUE(font->GetCharacterInfo('A', info, 12));
+}
+
 TEST_F(TextTest, PreferredSizeFollowsTheText) {
     const Ref<Canvas> canvas = MakeOverlay();
     const Ref<Text> text = MakeText(canvas->transform(), {0, 0}, {60, 30}, "short");
