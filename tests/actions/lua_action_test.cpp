@@ -1,7 +1,7 @@
-#include "actions/base/cc_action_interval_lua.h"
 #include "actions/driver/zq_action_behaviour.h"
 #include "actions/nodes/cc_node.h"
 #include "core/log/diagnostic.h"
+#include "lua_host/actions/cc_action_interval_lua.h"
 #include "lua_host/lua_host_test.h"
 #include "support/folders.h"
 

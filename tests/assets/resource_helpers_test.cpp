@@ -1,10 +1,10 @@
 #include "assets/asset_test.h"
 #include "assets/resources/asset_container.h"
-#include "assets/resources/external_prefab.h"
 #include "assets/resources/resource_util.h"
 #include "assets/shaders/shader_manager.h"
 #include "canvas/rect_transform.h"
 #include "core/services/services.h"
+#include "lua_host/components/external_prefab.h"
 #include "render/shader.h"
 #include "render/texture_2d.h"
 

@@ -1,5 +1,5 @@
 #include "core/log/diagnostic.h"
-#include "core/log/log_handler.h"
+#include "debug/log/log_handler.h"
 #include "debug/overlay/debug_canvas.h"
 #include "lua_host/lua_host_test.h"
 #include "render/material.h"

@@ -7,7 +7,6 @@
 #include "core/log/diagnostic.h"
 #include "host/application.h"
 #include "net/http/http_request_service.h"
-#include "net/update/downloaded_update.h"
 #include "platform_bridge/native/native.h"
 #include "runtime/console.h"
 #include "runtime/format.h"
@@ -569,7 +568,9 @@ Engine::Steps AssetBundleManager::DelayShowTip() {
 void AssetBundleManager::RepairLostBundle() {
     // The version file goes with the manifest: left alone, it would name the update's version over the
     // package's resources, and the update step would take the game for up to date.
-    ZqPlugins::DownloadedUpdate::Forget();
+    if (forgetDownloadedUpdate) {
+        forgetDownloadedUpdate();
+    }
     Native::RestartApplication();
 }
 

@@ -35,6 +35,9 @@ class ZQ_CLASS AssetBundleManager final : public ZqBehaviour {
 public:
     /// Raised with the name of each downloaded bundle whose file is missing.
     static inline Engine::Event<void(std::string)> NotifyMissingBundle;
+    /// How a repair forgets the downloaded update, so that the next start plays the package's copies. The
+    /// hot update, which knows what an update leaves in the asset root, sets it when the program starts.
+    ZQ_NATIVE static inline void (*forgetDownloadedUpdate)() = nullptr;
 
     ZQ_PROPERTY static const std::string& BaseDownloadingURL() { return m_BaseDownloadingURL; }
     ZQ_PROPERTY static void SetBaseDownloadingURL(std::string url) { m_BaseDownloadingURL = std::move(url); }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/config/download_cache_info.h"
 #include "core/config/priority.h"
 #include "math/color.h"
-#include "net/images/download_cache_info.h"
 #include "runtime/object.h"
 
 #include <mutex>

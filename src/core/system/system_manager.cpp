@@ -20,7 +20,6 @@
 #include "input/input.h"
 #include "lua/lua_exception.h"
 #include "media/camera/zq_camera_manager.h"
-#include "net/update/downloaded_update.h"
 #include "net/version/version_info.h"
 #include "platform_bridge/core/proxy_sdk.h"
 #include "render/camera.h"
@@ -105,8 +104,7 @@ void SystemManager::OnFirstFrame() {
 
 Engine::Steps SystemManager::InitSystem() {
     co_yield Engine::NextFrame;
-    co_yield ZqPlugins::VersionInfo::Initialize();
-    co_yield ZqPlugins::DownloadedUpdate::Check();
+    co_yield ZqPlugins::VersionInfo::InitializeAtStart();
     co_yield Initialize();
     const float waitStart = Engine::Time::RealtimeSinceStartup();
     while (!Engine::Bundle::CacheReady()) {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/config/download_cache_info.h"
 #include "core/services/service.h"
 #include "core/services/service_behaviour.h"
-#include "net/images/download_cache_info.h"
 #include "net/images/image_downloader.h"
 
 namespace ZqFrame {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/images/download_cache_info.h"
+#include "core/config/download_cache_info.h"
 #include "net/images/image_downloader.h"
 #include "render/sprite.h"
 #include "ui/base/zq_ui_behaviour.h"

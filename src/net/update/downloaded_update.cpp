@@ -1,5 +1,6 @@
 #include "net/update/downloaded_update.h"
 
+#include "assets/bundles/asset_bundle_manager.h"
 #include "assets/database/manifest_reader.h"
 #include "core/config/game_environment.h"
 #include "core/config/zq_frame_config.h"
@@ -23,6 +24,10 @@ using ZqFrame::UpdateSignature;
 
 /// Beside the update in the asset root: the version of the last one that was forgotten.
 constexpr const char* DroppedFile = "UpdateDropped.txt";
+
+/// The asset system's repair forgets an update this way; it lies below the hot update and cannot name it.
+[[maybe_unused]] const bool repairForgetsTheUpdate =
+    (ZqFrame::AssetBundleManager::forgetDownloadedUpdate = &ZqPlugins::DownloadedUpdate::Forget, true);
 
 std::string ReadText(const fs::path& path) {
     return std::string(Engine::AsText(Engine::Files::Read(path)));

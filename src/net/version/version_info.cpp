@@ -6,6 +6,7 @@
 #include "host/application.h"
 #include "host/files.h"
 #include "net/http/http_request_service.h"
+#include "net/update/downloaded_update.h"
 #include "runtime/console.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
@@ -92,6 +93,11 @@ void VersionInfo::ShowVersions(std::string_view heading) {
                            " BuildMode:{0}   BuildVersion:{1}/{2}   CurrentVersion:{3}/{4}",
                        {Engine::Value(ZqFrame::Build::mode()), PackageVersionName(), PackageVersionCode(),
                         ResourceVersionName(), ResourceVersionCode()});
+}
+
+Engine::Steps VersionInfo::InitializeAtStart() {
+    co_yield Initialize();
+    co_yield DownloadedUpdate::Check();
 }
 
 Engine::Steps VersionInfo::Initialize() {

@@ -21,6 +21,9 @@ public:
 
     /// Reads every file anew; callers wait for it.
     static Engine::Steps Initialize();
+    /// The start's reading: `Initialize`, then the check that the downloaded update is one whole version,
+    /// which forgets one that is not and reads the files again.
+    ZQ_NATIVE static Engine::Steps InitializeAtStart();
 
     ZQ_PROPERTY static std::string PackageVersionName() { return GetString("PackageVersionName"); }
     ZQ_PROPERTY static int PackageVersionCode() { return ParseVersion(PackageVersionName()); }

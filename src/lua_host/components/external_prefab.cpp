@@ -1,4 +1,4 @@
-#include "assets/resources/external_prefab.h"
+#include "lua_host/components/external_prefab.h"
 
 #include "assets/resources/resource_util.h"
 #include "core/log/diagnostic.h"

@@ -1,4 +1,4 @@
-#include "net/images/download_cache_info.h"
+#include "core/config/download_cache_info.h"
 
 #include "core/config/zq_frame_config.h"
 

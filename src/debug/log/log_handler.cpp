@@ -1,4 +1,4 @@
-#include "core/log/log_handler.h"
+#include "debug/log/log_handler.h"
 
 #include "core/config/zq_frame_config.h"
 #include "core/log/diagnostic.h"

@@ -1,4 +1,4 @@
-#include "actions/base/cc_action_interval_lua.h"
+#include "lua_host/actions/cc_action_interval_lua.h"
 
 #include "actions/nodes/cc_node.h"
 #include "core/log/diagnostic.h"
