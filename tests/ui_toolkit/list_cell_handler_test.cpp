@@ -88,8 +88,8 @@ protected:
     ListCellHandlerTest() : canvas(MakeOverlay()) {}
     ~ListCellHandlerTest() override { SwitchProbe::SetHandler({}); }
 
-    /// A 100 by 200 scroll view with its content, on the page.
-    static Ref<ScrollRect> MakeScroll(Transform& page) {
+    /// A 100 by 200 scroll view on the page, whose content becomes `content`.
+    Ref<ScrollRect> MakeScroll(Transform& page) {
         const Ref<RectTransform> view = MakeRect(page, {0, 0}, {100, 200}, "View");
         view->SetPivot({0, 1});
         view->SetAnchoredPosition({0, 200});
@@ -102,6 +102,7 @@ protected:
         content->SetAnchorMax({0, 1});
         content->SetPivot({0, 1});
         scroll->SetContent(content);
+        this->content = content;
         return scroll;
     }
     /// A switched-off cell template of 100 by 50 with a probe, on the page.
@@ -185,17 +186,17 @@ protected:
 
     Ref<Canvas> canvas;
     Weak<SceneObject> page;
+    /// The content of the list's scroll view, which `MakeScroll` sets.
+    Weak<RectTransform> content;
     /// The list's own object, which the kind sets when it builds one.
     Weak<SceneObject> listObject;
 };
 
 TEST_F(ListCellHandlerTest, AnInfiniteListSurvivesCellHandlersThatEditOrDestroyIt) {
     Weak<InfiniteList> list;
-    Weak<RectTransform> content;
     ListKind kind;
     kind.build = [&](Transform& on) {
         const Ref<ScrollRect> scroll = MakeScroll(on);
-        content = scroll->Content();
         scroll->Content()->sceneObject().SetName("Content");
         const Ref<InfiniteList> made = scroll->sceneObject().AddComponent<InfiniteList>();
         made->ContentGo = Ref<SceneObject>(&scroll->Content()->sceneObject());
@@ -246,12 +247,10 @@ TEST_F(ListCellHandlerTest, AnInfiniteListSurvivesCellHandlersThatEditOrDestroyI
 
 TEST_F(ListCellHandlerTest, AnUnlimitedListSurvivesCellHandlersThatEditOrDestroyIt) {
     Weak<UnlimitedList> list;
-    Weak<RectTransform> content;
     int count = 0;
     ListKind kind;
     kind.build = [&](Transform& on) {
         const Ref<ScrollRect> scroll = MakeScroll(on);
-        content = scroll->Content();
         const Ref<RectTransform> item = MakeCell(on);
         item->SetPivot({0, 1});
         item->sceneObject().AddComponent<UnlimitedItem>();
@@ -311,11 +310,9 @@ TEST_F(ListCellHandlerTest, AnUnlimitedListSurvivesCellHandlersThatEditOrDestroy
 
 TEST_F(ListCellHandlerTest, AFlexibleListSurvivesCellHandlersThatEditOrDestroyIt) {
     Weak<FlexibleList> list;
-    Weak<RectTransform> content;
     ListKind kind;
     kind.build = [&](Transform& on) {
         const Ref<ScrollRect> scroll = MakeScroll(on);
-        content = scroll->Content();
         const Ref<RectTransform> prefab = MakeCell(on);
         prefab->SetPivot({0, 1});
         const Ref<FlexibleList> made = scroll->sceneObject().AddComponent<FlexibleList>();
@@ -369,7 +366,6 @@ TEST_F(ListCellHandlerTest, AFlexibleListSurvivesCellHandlersThatEditOrDestroyIt
 
 TEST_F(ListCellHandlerTest, AListOfGivenItemsSurvivesItemHandlersThatEditOrDestroyIt) {
     Weak<Item::List> list;
-    Weak<RectTransform> content;
     Weak<SceneObject> holder;
     // Items wait switched off under a holder, and are switched on as the list takes them under its content.
     const auto makeItems = [&](int count) {
@@ -386,7 +382,6 @@ TEST_F(ListCellHandlerTest, AListOfGivenItemsSurvivesItemHandlersThatEditOrDestr
     ListKind kind;
     kind.build = [&](Transform& on) {
         const Ref<ScrollRect> scroll = MakeScroll(on);
-        content = scroll->Content();
         scroll->Content()->sceneObject().AddComponent<GridLayoutGroup>()->SetCellSize({100, 50});
         scroll->sceneObject().AddComponent<GameObjectList>()->GameObjectLst.push_back(
             scroll->Content()->sceneObject());
