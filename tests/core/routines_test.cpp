@@ -255,6 +255,26 @@ TEST_F(RoutinesTest, AOneShotTimerThatItsHandlerRestartsRunsAgain) {
     EXPECT_FALSE(timer);
 }
 
+TEST_F(RoutinesTest, ATimerWhoseHandlerDestroysItsObjectOrItselfEndsQuietly) {
+    Time::SetFrameStep(0.25f);
+    for (const bool destroysObject : {true, false}) {
+        int fired = 0;
+        Ref<Timer> timer;
+        const Ref<SceneObject> clock = New<SceneObject>("Clock");
+        timer = Timer::StartTimer(
+            clock,
+            [&](Ref<Object>, Ref<ZqEventArgs>) {
+                ++fired;
+                destroysObject ? Destroy(clock) : Destroy(timer);
+            },
+            0.5f, true, false);
+        RunFrames(12);
+        EXPECT_EQ(fired, 1) << destroysObject;
+        EXPECT_FALSE(timer) << destroysObject;
+    }
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(RoutinesTest, TheSharedActionListRunsOncePerComponent) {
     using Extensions::TimeCount;
     using Extensions::TimeCountActionMgr;
