@@ -220,10 +220,12 @@ int CallSingle(lua_State* lua) {
 /// The forms of a member, as its caller keeps them in a userdata.
 class OverloadSet {
 public:
-    static void Push(lua_State* lua, std::span<const Method* const> overloads) {
+    /// `choosesByCount` where the forms are one method with default arguments: then the count alone chooses.
+    static void Push(lua_State* lua, std::span<const Method* const> overloads, bool choosesByCount) {
         auto* set =
             static_cast<OverloadSet*>(lua_newuserdata(lua, sizeof(OverloadSet) + overloads.size_bytes()));
         set->_count = overloads.size();
+        set->_choosesByCount = choosesByCount;
         std::ranges::copy(overloads, reinterpret_cast<const Method**>(set + 1));
     }
 
@@ -231,16 +233,19 @@ public:
         return {reinterpret_cast<const Method* const*>(this + 1), _count};
     }
 
+    bool ChoosesByCount() const { return _choosesByCount; }
+
 private:
     std::size_t _count;
+    bool _choosesByCount;
 };
 
-/// Its upvalues are the `OverloadSet` and the error text, which is absent when the forms are one method with
-/// default arguments: then the count alone chooses.
+/// Its upvalues are the `OverloadSet` and the error text, which is absent when the count alone chooses.
 int CallOverloaded(lua_State* lua) {
     return Protect(lua, [lua] {
-        const std::span<const Method* const> overloads = Upvalue<OverloadSet>(lua).Forms();
-        const bool choosesByCount = lua_isnil(lua, lua_upvalueindex(2));
+        const OverloadSet& set = Upvalue<OverloadSet>(lua);
+        const std::span<const Method* const> overloads = set.Forms();
+        const bool choosesByCount = set.ChoosesByCount();
         // A name with no static form that a script called with '.' says so rather than that nothing fits.
         const auto throwIfCalledWithDot = [&] {
             if (std::ranges::none_of(overloads, &Method::IsStatic)) {
@@ -506,10 +511,12 @@ void PushCaller(lua_State* lua, std::span<const Method* const> overloads, const 
         return;
     }
 
-    OverloadSet::Push(lua, overloads);
+    const bool choosesByCount =
+        !isConstructor && std::ranges::all_of(overloads.subspan(1), &Method::UsesDefaults);
+    OverloadSet::Push(lua, overloads, choosesByCount);
     if (isConstructor) {
         Push(lua, "invalid arguments to ctor method: " + title);
-    } else if (std::ranges::all_of(overloads.subspan(1), &Method::UsesDefaults)) {
+    } else if (choosesByCount) {
         lua_pushnil(lua);
     } else {
         Push(lua, "invalid arguments to method: " + title);

@@ -3,64 +3,84 @@
 #include "lua/lua_stack.h"
 #include "lua/userdata.h"
 #include "reflect/member.h"
+#include "reflect/storage.h"
+#include "runtime/lifetime.h"
 
-#include <span>
-#include <string>
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <string_view>
 #include <vector>
 
 namespace Engine::Lua::RecordFields {
 namespace {
 
-/// The fields of one record type, by the address of their name's string in this VM, which Lua makes once
-/// for each text: a name is found by comparing addresses. The strings are kept in the closure's second
-/// upvalue.
+/// The fields of one record type, found by their names' text. A table is made once for each type and lives as
+/// long as the process, so that any VM and any thread may use it.
 class FieldTable {
 public:
     struct Entry {
-        const char* name;
+        std::string_view name;
         const Member* field;
+        /// Where the field lies in the record, or -1 where only the member can find it.
+        std::ptrdiff_t offset;
+        bool isFloat;
+
+        void* AddressIn(void* record) const {
+            return offset >= 0 ? static_cast<char*>(record) + offset : field->AddressIn(record);
+        }
     };
 
-    static FieldTable& Push(lua_State* lua, const Type& type, int count) {
-        auto* table =
-            static_cast<FieldTable*>(lua_newuserdata(lua, sizeof(FieldTable) + count * sizeof(Entry)));
-        table->_type = &type;
-        table->_count = 0;
-        return *table;
-    }
+    FieldTable(const Type& type, std::vector<Entry> entries) : _type(&type), _entries(std::move(entries)) {}
 
-    void Add(const char* name, const Member& field) { Entries()[_count++] = {name, &field}; }
+    /// The table of `type`, made on first use.
+    static const FieldTable& Of(const Type& type);
 
     /// Null unless the string at `position` names a field. A number there becomes text, which names no field;
     /// records have no indexer, so what the rest of the lookup then answers for it is the same.
-    const Member* Find(lua_State* lua, int position) const {
-        const char* name = lua_tostring(lua, position);
-        for (const Entry& entry : std::span(Entries(), _count)) {
-            if (entry.name == name) {
-                return entry.field;
+    const Entry* Find(lua_State* lua, int position) const {
+        std::size_t length = 0;
+        const char* name = lua_tolstring(lua, position, &length);
+        if (length == 0) {
+            return nullptr;
+        }
+        // Most names of a record's fields are one letter long.
+        for (const Entry& entry : _entries) {
+            if (entry.name.size() == length && entry.name[0] == name[0] &&
+                (length == 1 || std::memcmp(entry.name.data() + 1, name + 1, length - 1) == 0)) {
+                return &entry;
             }
         }
         return nullptr;
     }
 
-    /// The record at `position` when it is one of this type.
-    void* RecordAt(lua_State* lua, int position) const {
-        const Userdata* userdata = Userdata::At(lua, position);
-        const bool isOne =
-            userdata && userdata->data && (userdata->type == _type || userdata->type->IsA(*_type));
-        return isOne ? userdata->data : nullptr;
-    }
+    const Type& RecordType() const { return *_type; }
 
 private:
-    Entry* Entries() { return reinterpret_cast<Entry*>(this + 1); }
-    const Entry* Entries() const { return reinterpret_cast<const Entry*>(this + 1); }
-
     const Type* _type;
-    int _count;
+    std::vector<Entry> _entries;
 };
 
-const FieldTable& FieldsOf(lua_State* lua) {
-    return *static_cast<const FieldTable*>(lua_touserdata(lua, lua_upvalueindex(1)));
+/// The table that this thread used last. A field of the same record type as before is found without asking
+/// Lua for the closure's upvalue.
+thread_local const FieldTable* lastTable = nullptr;
+
+/// The record at position 1 and the table of its type, when the closure's table, upvalue 1, is that of its
+/// type or of one of its bases. Null for anything else.
+[[gnu::always_inline]] inline void* RecordAndTable(lua_State* lua, const FieldTable*& table) {
+    const Userdata* userdata = Userdata::At(lua, 1);
+    if (!userdata || !userdata->data || userdata->HoldsObject()) {
+        return nullptr;
+    }
+    table = lastTable;
+    if (!table || &table->RecordType() != userdata->type) {
+        table = static_cast<const FieldTable*>(lua_touserdata(lua, lua_upvalueindex(1)));
+        if (userdata->type != &table->RecordType() && !userdata->type->IsA(table->RecordType())) {
+            return nullptr;
+        }
+        lastTable = table;
+    }
+    return userdata->data;
 }
 
 /// The public fields of objects of the type, its bases' included, each under the name that finds it.
@@ -78,32 +98,55 @@ std::vector<const Member*> FieldsOf(const Type& type) {
     return fields;
 }
 
+/// Every table made, which VMs on any thread may bind at once.
+struct FieldTables {
+    std::mutex guard;
+    std::map<const Type*, FieldTable> byType;
+};
+
+const FieldTable& FieldTable::Of(const Type& type) {
+    auto& tables = Immortal<FieldTables>();
+    const std::scoped_lock lock(tables.guard);
+    if (const auto known = tables.byType.find(&type); known != tables.byType.end()) {
+        return known->second;
+    }
+    // The offsets are measured in a value of the type, where one can be made.
+    Slot value;
+    auto* record = static_cast<char*>(type.Shape().construct ? value.Emplace(type) : nullptr);
+    std::vector<Entry> entries;
+    for (const Member* field : FieldsOf(type)) {
+        const std::ptrdiff_t offset = record ? static_cast<char*>(field->AddressIn(record)) - record : -1;
+        const bool isInside = offset >= 0 && offset < static_cast<std::ptrdiff_t>(type.Shape().size);
+        entries.push_back(
+            {field->Name(), field, isInside ? offset : -1, field->ValueType().Kind() == TypeKind::Float});
+    }
+    return tables.byType.try_emplace(&type, type, std::move(entries)).first->second;
+}
+
 /// A float, the common case, is pushed as it is; the rest goes through the general push.
-int PushField(lua_State* lua, const Member& field, void* record) {
+int PushField(lua_State* lua, const FieldTable::Entry& field, void* record) {
     const void* address = field.AddressIn(record);
-    const Type& type = field.ValueType();
-    if (type.Kind() == TypeKind::Float) {
+    if (field.isFloat) {
         lua_pushnumber(lua, *static_cast<const float*>(address));
         return 1;
     }
     return Protect(lua, [&] {
-        Push(lua, type, address);
+        Push(lua, field.field->ValueType(), address);
         return 1;
     });
 }
 
 /// A number for a float is stored as it is; the rest goes through the general read, which words the errors.
-int AssignField(lua_State* lua, const Member& field, void* record) {
+int AssignField(lua_State* lua, const FieldTable::Entry& field, void* record) {
     void* address = field.AddressIn(record);
-    const Type& type = field.ValueType();
     int isNumber = 0;
-    const double number = type.Kind() == TypeKind::Float ? lua_tonumberx(lua, 3, &isNumber) : 0;
+    const double number = field.isFloat ? lua_tonumberx(lua, 3, &isNumber) : 0;
     if (isNumber) {
         *static_cast<float*>(address) = static_cast<float>(number);
         return 0;
     }
     return Protect(lua, [&] {
-        Read(lua, 3, type, address, NumberRule::Truncate);
+        Read(lua, 3, field.field->ValueType(), address, NumberRule::Truncate);
         return 0;
     });
 }
@@ -131,36 +174,36 @@ bool PushCached(lua_State* lua, int upvalue) {
     return true;
 }
 
-/// Upvalues: the field table, the names, the member table's cached functions for objects, then for any
-/// value, and its Lua `__index`.
+/// Upvalues: the field table, the member table's cached functions for objects, then for any value, and its
+/// Lua `__index`.
 int Index(lua_State* lua) {
-    const FieldTable& fields = FieldsOf(lua);
-    if (const Member* field = fields.Find(lua, 2)) {
-        if (void* record = fields.RecordAt(lua, 1)) {
+    const FieldTable* fields = nullptr;
+    if (void* record = RecordAndTable(lua, fields)) {
+        if (const FieldTable::Entry* field = fields->Find(lua, 2)) {
             return PushField(lua, *field, record);
         }
     }
     lua_settop(lua, 2);
-    if ((lua_type(lua, 1) == LUA_TUSERDATA && PushCached(lua, 3)) || PushCached(lua, 4)) {
+    if ((lua_type(lua, 1) == LUA_TUSERDATA && PushCached(lua, 2)) || PushCached(lua, 3)) {
         return 1;
     }
-    lua_pushvalue(lua, lua_upvalueindex(5));
+    lua_pushvalue(lua, lua_upvalueindex(4));
     lua_insert(lua, 1);
     lua_call(lua, 2, 1);
     return 1;
 }
 
-/// Upvalues: the field table, the names and the member table's Lua `__newindex`.
+/// Upvalues: the field table and the member table's Lua `__newindex`.
 int AssignIndex(lua_State* lua) {
-    const FieldTable& fields = FieldsOf(lua);
-    if (const Member* field = fields.Find(lua, 2)) {
-        void* record = fields.RecordAt(lua, 1);
-        if (record && field->CanWrite()) {
+    const FieldTable* fields = nullptr;
+    if (void* record = RecordAndTable(lua, fields)) {
+        const FieldTable::Entry* field = fields->Find(lua, 2);
+        if (field && field->field->CanWrite()) {
             return AssignField(lua, *field, record);
         }
     }
     lua_settop(lua, 3);
-    lua_pushvalue(lua, lua_upvalueindex(3));
+    lua_pushvalue(lua, lua_upvalueindex(2));
     lua_insert(lua, 1);
     lua_call(lua, 3, 0);
     return 0;
@@ -170,32 +213,19 @@ int AssignIndex(lua_State* lua) {
 
 void Install(lua_State* lua, const Type& type) {
     const int members = lua_gettop(lua);
-    const std::vector<const Member*> fields = FieldsOf(type);
-    FieldTable& table = FieldTable::Push(lua, type, static_cast<int>(fields.size()));
-    const int tableAt = lua_gettop(lua);
-    lua_createtable(lua, static_cast<int>(fields.size()), 0);
-    const int names = lua_gettop(lua);
-    for (const Member* field : fields) {
-        const std::string name(field->Name());
-        lua_pushlstring(lua, name.data(), name.size());
-        table.Add(lua_tostring(lua, -1), *field);
-        lua_rawseti(lua, names, static_cast<int>(lua_objlen(lua, names)) + 1);
-    }
+    auto* table = const_cast<FieldTable*>(&FieldTable::Of(type));
 
-    lua_pushvalue(lua, tableAt);
-    lua_pushvalue(lua, names);
+    lua_pushlightuserdata(lua, table);
     PushRaw(lua, members, ".ownFunctions");
     PushRaw(lua, members, ".functions");
     PushRaw(lua, members, "__index");
-    lua_pushcclosure(lua, Index, 5);
+    lua_pushcclosure(lua, Index, 4);
     SetRaw(lua, members, "__index");
 
-    lua_pushvalue(lua, tableAt);
-    lua_pushvalue(lua, names);
+    lua_pushlightuserdata(lua, table);
     PushRaw(lua, members, "__newindex");
-    lua_pushcclosure(lua, AssignIndex, 3);
+    lua_pushcclosure(lua, AssignIndex, 2);
     SetRaw(lua, members, "__newindex");
-    lua_settop(lua, members);
 }
 
 } // namespace Engine::Lua::RecordFields

@@ -96,6 +96,27 @@ TEST_F(LuaBindingTest, RecordsAreCopiesAndContainerFieldsAreViews) {
     EXPECT_EQ(gadget->Weights["leg"], 2);
 }
 
+TEST_F(LuaBindingTest, FieldsOfRecordsAreFoundByNameInEveryVmAndForEveryRecordType) {
+    const Ref<LuaState> other = New<LuaState>();
+    other->Binder().Export(TypeOf<Vector3>());
+    other->Binder().Export(TypeOf<Quaternion>());
+    const std::string readAndWrite = R"lua(
+        local v, q = Engine.Vector3.New(1, 2, 3), Engine.Quaternion.New(4, 5, 6, 7)
+        for i = 1, 3 do
+            v.y, q.y = v.y + 1, q.w + i
+            assert(v.x + v.z == 4 and q.x == 4 and q.y == 7 + i and q.z == 6)
+        end
+        -- A field of another record type, reached through this type's metamethod, is that record's own.
+        assert(getmetatable(v).__index(q, "w") == 7 and getmetatable(q).__index(v, "y") == 5)
+        return v.y
+    )lua";
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(lua->DoString(readAndWrite).at(0), 5);
+        EXPECT_EQ(other->DoString(readAndWrite).at(0), 5);
+    }
+    other->Close();
+}
+
 TEST_F(LuaBindingTest, NumbersBecomeIntegersOfAnyWidthByTruncatingAndKeepingTheLowBits) {
     const std::pair<std::string, std::string> cases[] = {
         {"Widths(-1.9, -1, 2^63, -1)", "-1 65535 9223372036854775807 4294967295"},
@@ -251,6 +272,21 @@ TEST_F(LuaBindingThreads, ACallbackFromAWorkerRunsAndIsReleasedOnTheMainThread) 
     RunFrames();
     EXPECT_EQ(Evaluate("got"), 4);
     EXPECT_EQ(lua->ReferenceCount(), references);
+}
+
+TEST_F(LuaBindingThreads, VmsOnTwoThreadsReadAndWriteRecordFieldsAtOnce) {
+    const std::string loop = R"lua(
+        local v, sum = Engine.Vector3.New(0, 0, 0), 0
+        for i = 1, 20000 do v.x = i sum = sum + v.x end
+        return sum
+    )lua";
+    std::jthread worker([&] {
+        const Ref<LuaState> own = New<LuaState>();
+        own->Binder().Export(TypeOf<Vector3>());
+        EXPECT_EQ(own->DoString(loop).at(0), 200010000);
+        own->Close();
+    });
+    EXPECT_EQ(lua->DoString(loop).at(0), 200010000);
 }
 
 TEST_F(LuaBindingTest, CallsAndPropertyReadsAllocateNothing) {
