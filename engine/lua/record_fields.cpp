@@ -65,8 +65,8 @@ private:
 /// Lua for the closure's upvalue.
 thread_local const FieldTable* lastTable = nullptr;
 
-/// The record at position 1 and the table of its type, when the closure's table, upvalue 1, is that of its
-/// type or of one of its bases. Null for anything else.
+/// The record at position 1 and the table of its own type, whichever record type's metamethod a script called
+/// it through: the closure's table, upvalue 1, is that of the metamethod's type. Null for anything else.
 [[gnu::always_inline]] inline void* RecordAndTable(lua_State* lua, const FieldTable*& table) {
     const Userdata* userdata = Userdata::At(lua, 1);
     if (!userdata || !userdata->data || userdata->HoldsObject()) {
@@ -75,8 +75,8 @@ thread_local const FieldTable* lastTable = nullptr;
     table = lastTable;
     if (!table || &table->RecordType() != userdata->type) {
         table = static_cast<const FieldTable*>(lua_touserdata(lua, lua_upvalueindex(1)));
-        if (userdata->type != &table->RecordType() && !userdata->type->IsA(table->RecordType())) {
-            return nullptr;
+        if (&table->RecordType() != userdata->type) {
+            table = &FieldTable::Of(*userdata->type);
         }
         lastTable = table;
     }
