@@ -9,13 +9,13 @@
 #include "core/callbacks/zq_callback.h"
 #include "lua_host/behaviour/script_behaviour_binder.h"
 #include "lua_host/events/event_list_args.h"
-#include "net/images/net_image_view.h"
 #include "render/mesh.h"
 #include "render/sprite.h"
 #include "render/texture_2d.h"
 #include "script_interop/delegates/callback_types.h"
 #include "script_interop/delegates/dynamic_delegate_factory.h"
 #include "script_interop/delegates/lua_callback.h"
+#include "ui/images/net_image_view.h"
 
 #include <algorithm>
 #include <unordered_map>
