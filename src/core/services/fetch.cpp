@@ -10,6 +10,16 @@ Engine::Steps Refused(std::string url, Fetch::TextReply errorcall) {
     co_return;
 }
 
+template <class Reply>
+void Queue(void (*hook)(std::string, Reply, int, Fetch::TextReply, int), std::string url, Reply callback,
+           int retryTimes, Fetch::TextReply errorcall, int timeOut) {
+    if (!hook) {
+        errorcall.CallIfSet(NoRequestService + url);
+        return;
+    }
+    hook(std::move(url), std::move(callback), retryTimes, std::move(errorcall), timeOut);
+}
+
 } // namespace
 
 Engine::Steps Fetch::Text(std::string url, TextReply callback, int retryTimes, TextReply errorcall,
@@ -22,20 +32,12 @@ Engine::Steps Fetch::Text(std::string url, TextReply callback, int retryTimes, T
 
 void Fetch::QueuedText(std::string url, TextReply callback, int retryTimes, TextReply errorcall,
                        int timeOut) {
-    if (!hooks.queuedText) {
-        errorcall.CallIfSet(NoRequestService + url);
-        return;
-    }
-    hooks.queuedText(std::move(url), std::move(callback), retryTimes, std::move(errorcall), timeOut);
+    Queue(hooks.queuedText, std::move(url), std::move(callback), retryTimes, std::move(errorcall), timeOut);
 }
 
 void Fetch::QueuedBytes(std::string url, BytesReply callback, int retryTimes, TextReply errorcall,
                         int timeOut) {
-    if (!hooks.queuedBytes) {
-        errorcall.CallIfSet(NoRequestService + url);
-        return;
-    }
-    hooks.queuedBytes(std::move(url), std::move(callback), retryTimes, std::move(errorcall), timeOut);
+    Queue(hooks.queuedBytes, std::move(url), std::move(callback), retryTimes, std::move(errorcall), timeOut);
 }
 
 } // namespace ZqFrame

@@ -18,8 +18,8 @@ class PopLayout;
 class SystemManager;
 
 /// What the system manager runs and shows without naming it: the steps of its start-up, the batches of every
-/// frame, its pop-up stack, the unloading of assets and the current stage's name. The application's assembly, which lies on top, fills
-/// it in when the program starts.
+/// frame, its pop-up stack, the unloading of assets and the current stage's name. The application's
+/// assembly, which lies on top, fills it in when the program starts.
 struct SystemAssembly {
     /// A step of the start-up; it may add components and services to the system object.
     using Step = Engine::Steps (*)(SystemManager& system);
