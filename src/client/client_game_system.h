@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/config/game_context.h"
-#include "lua_host/game/lua_game_system.h"
 #include "lua_host/pool/game_object_pool_manager.h"
 #include "runtime/console.h"
 #include "script_interop/delegates/callback_types.h"
+#include "shell/game/lua_game_system.h"
 
 namespace ZqFrame {
 

@@ -1,9 +1,11 @@
 #include "client/client_lua_config.h"
 
+#include "client/client_lua_binder.h"
 #include "host/application.h"
 #include "lua_host/loaders/lua_file_utils.h"
 #include "runtime/format.h"
-#include "script_interop/binding/client_lua_binder.h"
+#include "script_interop/delegates/delegate_factory.h"
+#include "script_interop/reflection/reflection_register.h"
 
 using namespace Engine;
 
@@ -24,6 +26,8 @@ std::string ClientLuaConfig::ClientRuntimeConfig::LuaResDir() const {
 }
 
 void ClientLuaConfig::ClientRuntimeConfig::BindWrapper(LuaState& state) const {
+    state.CallbackFactory = &DelegateFactory::CreateDelegate;
+    ReflectionRegister::Register(state);
     ZqPlugins::ClientLuaBinder::Bind(state);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/stages/base_stage.h"
+#include "shell/stages/base_stage.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/objects/zq_regist_object.h"
 #include "ui/binding/i_cammand_provider.h"
 #include "ui/binding/object_regist_attribute.h"
+#include "ui/binding/zq_regist_object.h"
 
 namespace Testing {
 

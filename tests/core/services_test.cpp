@@ -1,4 +1,4 @@
-#include "core/services/scene_loader.h"
+#include "assets/service/scene_loader.h"
 #include "core/services/services.h"
 #include "core/services/wait_service.h"
 #include "support/engine_test.h"

@@ -3,13 +3,13 @@
 #include "canvas/image.h"
 #include "core/config/game_environment.h"
 #include "core/launched_app.h"
-#include "core/shell/game_lancher.h"
-#include "core/shell/gl_logger.h"
-#include "core/shell/splash_behaviour.h"
 #include "core/utils/text/pattern.h"
 #include "host/key_value_store.h"
 #include "runtime/text.h"
 #include "scene/time.h"
+#include "shell/launch/game_lancher.h"
+#include "shell/launch/gl_logger.h"
+#include "shell/launch/splash_behaviour.h"
 #include "support/engine_test.h"
 
 #include <fstream>

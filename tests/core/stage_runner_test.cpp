@@ -5,9 +5,9 @@
 #include "core/log/diagnostic.h"
 #include "core/services/services.h"
 #include "core/stage_package.h"
-#include "core/stages/stage_runner.h"
 #include "core/system/zq_application.h"
 #include "runtime/text.h"
+#include "shell/stages/stage_runner.h"
 #include "support/engine_test.h"
 #include "ui/input/zq_graphic_raycaster.h"
 

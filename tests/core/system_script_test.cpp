@@ -1,7 +1,7 @@
-#include "core/services/scene_loader.h"
-#include "core/stages/stage_runner.h"
+#include "assets/service/scene_loader.h"
 #include "core/system/system_manager.h"
 #include "script_interop/script_test.h"
+#include "shell/stages/stage_runner.h"
 
 namespace Testing {
 namespace {

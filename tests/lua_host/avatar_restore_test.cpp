@@ -1,5 +1,5 @@
-#include "lua_host/helpers/avatar_restore.h"
 #include "support/engine_test.h"
+#include "ui/base/avatar_restore.h"
 #include "ui/base/game_object_list.h"
 
 namespace Testing {

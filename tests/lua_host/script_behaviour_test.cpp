@@ -16,6 +16,8 @@
 #include "physics/rigidbody.h"
 #include "runtime/format.h"
 
+#include <thread>
+
 namespace Testing {
 namespace {
 
@@ -125,6 +127,41 @@ TEST_F(ScriptBehaviourTest, ARealClickAndARealCollisionReachTheScript) {
         },
         5));
     EXPECT_THAT(heard, ElementsAre("collide Ground"));
+}
+
+TEST_F(ScriptBehaviourTest, AButtonTapRunsItsHandlerOnTheMainThreadAndAHandlerMayDestroyTheButton) {
+    ASSERT_TRUE(Boot());
+    const Ref<SceneObject> pad = New<SceneObject>("Pad");
+    pad->AddComponent<RectTransform>();
+    Ref<Button> button = pad->AddComponent<Button>();
+    LuaBehaviourClassTool::SuperLuaBehaviour(pad, "Breaker");
+    RunFrames(1);
+    TakeEvents();
+
+    const auto tapOffTheMainThread = [&button] {
+        std::thread([&button] { button->OnClick().Invoke(); }).join();
+    };
+    tapOffTheMainThread();
+    EXPECT_THAT(TakeEvents(), IsEmpty()) << "a tap off the main thread waits for it";
+    RunFrames(1);
+    EXPECT_THAT(TakeEvents(), ElementsAre("tap Pad"));
+
+    host->GetState().DoString("Break = true");
+    button->OnClick().Invoke();
+    EXPECT_THAT(TakeEvents(), ElementsAre("tap Pad"));
+    EXPECT_FALSE(pad);
+    RunFrames(1);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+
+    const Ref<SceneObject> second = New<SceneObject>("Second");
+    second->AddComponent<RectTransform>();
+    button = second->AddComponent<Button>();
+    LuaBehaviourClassTool::SuperLuaBehaviour(second, "Breaker");
+    tapOffTheMainThread();
+    EngineObject::DestroyImmediate(second);
+    RunFrames(1);
+    EXPECT_THAT(TakeEvents(), IsEmpty()) << "a tap whose button went before it ran";
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(ScriptBehaviourTest, AnAnimatorStateTellsItsEntryAndExitThroughItsDispatcher) {

@@ -2,9 +2,9 @@
 #include "canvas/rect_transform.h"
 #include "core/config/zq_frame_config.h"
 #include "net/images/download_service.h"
-#include "net/images/net_image_view.h"
 #include "net/net_test.h"
 #include "render/texture_2d.h"
+#include "ui/images/net_image_view.h"
 
 namespace Testing {
 namespace {

@@ -1,12 +1,12 @@
 #include "core/services/services.h"
-#include "core/stages/stage_runner.h"
 #include "core/system/zq_application.h"
 #include "host/application.h"
 #include "hot_update/update_fixtures.h"
-#include "lua_host/game/lua_game_system.h"
 #include "net/download/http_download_service.h"
 #include "platform_bridge/native/native.h"
 #include "sample/sample_game.h"
+#include "shell/game/lua_game_system.h"
+#include "shell/stages/stage_runner.h"
 #include "support/child_body.h"
 
 #include <cstdlib>

@@ -1,10 +1,10 @@
 #include "canvas/text.h"
 #include "core/services/services.h"
-#include "core/stages/stage_runner.h"
 #include "input/input.h"
 #include "render/graphics.h"
 #include "render/texture_2d.h"
 #include "sample/sample_game.h"
+#include "shell/stages/stage_runner.h"
 
 namespace Testing {
 namespace {

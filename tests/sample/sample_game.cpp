@@ -4,11 +4,11 @@
 #include "canvas/rect_transform.h"
 #include "canvas/text.h"
 #include "core/services/services.h"
-#include "core/stages/stage_runner.h"
 #include "host/window.h"
 #include "input/input.h"
 #include "lua_host/vm/u_lua_manager.h"
 #include "scene/scene_manager.h"
+#include "shell/stages/stage_runner.h"
 
 namespace Testing {
 

@@ -3,7 +3,6 @@
 #include "canvas/rect_transform.h"
 #include "canvas/text.h"
 #include "core/services/services.h"
-#include "core/stages/stage_runner.h"
 #include "host/application.h"
 #include "host/window.h"
 #include "input/input.h"
@@ -13,6 +12,7 @@
 #include "render/texture_2d.h"
 #include "sample/sample_game.h"
 #include "scene/scene_manager.h"
+#include "shell/stages/stage_runner.h"
 #include "ui/popups/blur_background.h"
 
 #include <algorithm>

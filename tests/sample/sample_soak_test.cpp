@@ -1,13 +1,13 @@
 #include "bundle/resources.h"
 #include "core/services/services.h"
-#include "core/stages/stage_runner.h"
 #include "lua/lua_state.h"
-#include "lua_host/game/lua_base_stage.h"
-#include "lua_host/game/lua_game_system.h"
 #include "lua_host/vm/u_lua_manager.h"
 #include "render/texture.h"
 #include "sample/sample_game.h"
 #include "scene/time.h"
+#include "shell/game/lua_base_stage.h"
+#include "shell/game/lua_game_system.h"
+#include "shell/stages/stage_runner.h"
 
 #include <lua.hpp>
 #include <malloc.h>

@@ -1,5 +1,5 @@
+#include "client/client_lua_binder.h"
 #include "core/log/diagnostic.h"
-#include "script_interop/binding/client_lua_binder.h"
 #include "script_interop/reflection/reflection_register.h"
 #include "script_interop/script_test.h"
 

@@ -2,8 +2,8 @@
 
 #include "bundle/asset.h"
 #include "bundle/bundle.h"
+#include "client/client_lua_binder.h"
 #include "core/utils/cipher/zq_util.h"
-#include "script_interop/binding/client_lua_binder.h"
 #include "script_interop/delegates/delegate_factory.h"
 #include "script_interop/reflection/reflection_register.h"
 

@@ -1,6 +1,6 @@
 #include "assets/asset_test.h"
+#include "client/client_lua_binder.h"
 #include "lua/lua_state.h"
-#include "script_interop/binding/client_lua_binder.h"
 #include "script_interop/delegates/delegate_factory.h"
 #include "script_interop/reflection/reflection_register.h"
 

@@ -1,10 +1,10 @@
-#include "core/shell/zq_physics_sort_layer.h"
 #include "physics/collider.h"
 #include "render/camera.h"
 #include "render/drawing_fixture.h"
 #include "ui/input/hit_distance.h"
 #include "ui/input/zq_graphic_raycaster.h"
 #include "ui/input/zq_physics_raycaster.h"
+#include "ui/input/zq_physics_sort_layer.h"
 
 #include <limits>
 

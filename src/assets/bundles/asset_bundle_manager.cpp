@@ -5,15 +5,15 @@
 #include "core/config/game_environment.h"
 #include "core/config/zq_frame_config.h"
 #include "core/log/diagnostic.h"
+#include "core/services/fetch.h"
+#include "core/services/prompts.h"
 #include "host/application.h"
-#include "net/http/http_request_service.h"
 #include "platform_bridge/native/native.h"
 #include "runtime/console.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
 #include "scene/routine.h"
 #include "scene/scene_manager.h"
-#include "ui/popups/dialog_utils.h"
 
 #include <filesystem>
 
@@ -79,7 +79,7 @@ std::string AssetBundleManager::EXTERNAL_FOLDER() {
 }
 
 Engine::Steps AssetBundleManager::InitAssetDatabase(std::string url) {
-    co_yield HttpRequestService::GetRequest(
+    co_yield Fetch::Text(
         url, [](std::string text) { Database().Load(text); }, 2,
         [](std::string error) {
             Diagnostic::Error("AssetBundleManager InitAssetDatabase Error:" + error, true);
@@ -561,8 +561,12 @@ void AssetBundleManager::HandleBundleMissLogic(const std::string& assetBundleNam
 
 Engine::Steps AssetBundleManager::DelayShowTip() {
     co_yield Engine::WaitSeconds(RepairTipDelay);
-    DefaultDialogUtils::ShowTxtDialog(std::string(RepairQuestion), true, Engine::Action(&RepairLostBundle),
-                                      {}, true, true, false);
+    Prompts::ShowTextDialog({.text = std::string(RepairQuestion),
+                             .mode = true,
+                             .confirm = Engine::Action(&RepairLostBundle),
+                             .isSystemDialog = true,
+                             .isBlurBg = true,
+                             .onlyConfirm = false});
 }
 
 void AssetBundleManager::RepairLostBundle() {

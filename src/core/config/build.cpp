@@ -1,7 +1,7 @@
 #include "core/config/build.h"
 
+#include "core/config/version_record.h"
 #include "host/application.h"
-#include "net/version/version_info.h"
 
 #define PELINDRA_TEXT(word) #word
 #define PELINDRA_NAME(word) PELINDRA_TEXT(word)
@@ -17,34 +17,34 @@ std::string Build::BuildName() {
 }
 
 std::string Build::packageVersionName() {
-    return ZqPlugins::VersionInfo::PackageVersionName();
+    return VersionRecord::Read(VersionRecord::packageVersionName);
 }
 
 int Build::packageVersionCode() {
-    return ZqPlugins::VersionInfo::PackageVersionCode();
+    return VersionRecord::Read(VersionRecord::packageVersionCode);
 }
 
 std::string Build::resourceVersionName() {
-    return ZqPlugins::VersionInfo::ResourceVersionName();
+    return VersionRecord::Read(VersionRecord::resourceVersionName);
 }
 
 int Build::resourceVersionCode() {
-    return ZqPlugins::VersionInfo::ResourceVersionCode();
+    return VersionRecord::Read(VersionRecord::resourceVersionCode);
 }
 
 std::string Build::assemblyVersionName() {
-    return ZqPlugins::VersionInfo::AssemblyVersionName();
+    return VersionRecord::Read(VersionRecord::assemblyVersionName);
 }
 
 int Build::assemblyVersionCode() {
-    return ZqPlugins::VersionInfo::AssemblyVersionCode();
+    return VersionRecord::Read(VersionRecord::assemblyVersionCode);
 }
 
 std::string Build::currentChannelType() {
     if (Engine::Application::Platform() == Engine::RuntimePlatform::IOS) {
         return "APPLE";
     }
-    return ZqPlugins::VersionInfo::ChannelType();
+    return VersionRecord::Read(VersionRecord::channelType);
 }
 
 } // namespace ZqFrame

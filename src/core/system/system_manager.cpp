@@ -1,27 +1,17 @@
 #include "core/system/system_manager.h"
 
-#include "actions/driver/zq_action_behaviour.h"
-#include "assets/service/asset_service.h"
-#include "assets/shaders/shader_manager.h"
 #include "bundle/bundle.h"
 #include "bundle/resources.h"
-#include "core/callbacks/event_manager.h"
 #include "core/log/diagnostic.h"
 #include "core/log/log.h"
-#include "core/routines/custom_time_manager.h"
 #include "core/routines/routine.h"
-#include "core/services/scene_loader.h"
 #include "core/services/services.h"
-#include "core/stages/base_stage.h"
-#include "core/stages/stage_runner.h"
+#include "core/system/system_assembly.h"
 #include "core/system/zq_application.h"
 #include "host/application.h"
 #include "host/screen.h"
 #include "input/input.h"
 #include "lua/lua_exception.h"
-#include "media/camera/zq_camera_manager.h"
-#include "net/version/version_info.h"
-#include "platform_bridge/core/proxy_sdk.h"
 #include "render/camera.h"
 #include "runtime/console.h"
 #include "runtime/date_time.h"
@@ -47,20 +37,6 @@ Engine::Weak<SystemManager>& Instance() {
 
 const Engine::DateTime dateTime1970 = Engine::DateTime::UnixEpoch();
 
-/// A system dialog goes to the application-wide stack, any other to the current stage's: none while there is
-/// no stage.
-Ref<PopManager> StackForDialog(bool isSystemDialog) {
-    const Ref<SystemManager> system = Instance().Lock();
-    if (!system) {
-        return nullptr;
-    }
-    if (isSystemDialog) {
-        return system->PopManager();
-    }
-    const Ref<BaseStage> stage = system->GetStage().As<BaseStage>();
-    return stage ? stage->PopMgr() : nullptr;
-}
-
 } // namespace
 
 Ref<SystemManager> SystemManager::getInstance() {
@@ -78,8 +54,9 @@ void SystemManager::OnCreate() {
         return;
     }
     Instance() = this;
-    _popManager = Engine::New<ZqFrame::PopManager>();
-    PopLayout::StackFor = &StackForDialog;
+    if (SystemAssembly::created) {
+        SystemAssembly::created(*this);
+    }
     _lowMemory = {this, &SystemManager::OnLowMemory};
     Engine::Application::LowMemory += _lowMemory;
 }
@@ -104,7 +81,10 @@ void SystemManager::OnFirstFrame() {
 
 Engine::Steps SystemManager::InitSystem() {
     co_yield Engine::NextFrame;
-    co_yield ZqPlugins::VersionInfo::InitializeAtStart();
+    // A copy: a step may run for many frames.
+    for (const SystemAssembly::Step step : std::vector(SystemAssembly::prepare)) {
+        co_yield step(*this);
+    }
     co_yield Initialize();
     const float waitStart = Engine::Time::RealtimeSinceStartup();
     while (!Engine::Bundle::CacheReady()) {
@@ -117,18 +97,10 @@ Engine::Steps SystemManager::InitSystem() {
 
 Engine::Steps SystemManager::Initialize() {
     Diagnostic::Log("SystemManager: Initialize Service", true);
-    sceneObject().AddComponent<ZqAction::ZqActionBehaviour>();
-    co_yield AddService<AssetService>();
-    co_yield AddService<SceneLoader>();
-    co_yield AddService<EventManager>();
-    if (EnableShaderManager()) {
-        Diagnostic::Log("SystemManager: ShaderManager", true);
-        co_yield AddService<ShaderManager>();
+    // A copy: a step may run for many frames.
+    for (const SystemAssembly::Step step : std::vector(SystemAssembly::services)) {
+        co_yield step(*this);
     }
-    co_yield AddService<ZqCameraManager>();
-    co_yield AddService<CustomTimeManager>();
-    InitRawResolution();
-    co_yield AddService<StageRunner>();
     Diagnostic::Log("SystemManager: Initialize end", true);
 }
 
@@ -207,7 +179,9 @@ void SystemManager::Tick() {
         return;
     }
     RunMainThreadBatch();
-    kp::ProxySDK::getInstance()->Update();
+    for (void (*const batch)() : SystemAssembly::perFrame) {
+        batch();
+    }
     RunKeyActions();
 }
 
@@ -297,18 +271,11 @@ Ref<IStage> SystemManager::GetStage() const {
 }
 
 std::optional<std::string> SystemManager::GetStageName() const {
-    const Ref<BaseStage> stage = GetStage().As<BaseStage>();
-    if (!stage || stage->Destroyed()) {
-        return std::nullopt;
-    }
-    return stage->stageName;
+    return SystemAssembly::stageName ? SystemAssembly::stageName(GetStage()) : std::nullopt;
 }
 
 Ref<PopLayout> SystemManager::ShowDialog(const Engine::Type& panelType, bool mode) {
-    const Ref<PopLayout> layout = Engine::New<PopLayout>(mode, false);
-    layout->setContent(panelType, nullptr, _popManager);
-    layout->show(_popManager);
-    return layout;
+    return SystemAssembly::showDialog ? SystemAssembly::showDialog(*this, panelType, mode) : nullptr;
 }
 
 void SystemManager::StageShownNotify(const Engine::Type&) {
@@ -327,24 +294,11 @@ void SystemManager::NotifyGC() {
 }
 
 Engine::Steps SystemManager::UnloadUnusedAsset(bool clearCache) {
-    const Ref<IAssetService> assets = Services::GetAssetService();
-    if (!assets) {
+    if (!SystemAssembly::unloadUnusedAssets) {
         throw Engine::InvalidOperationError(
             "Assets cannot be unloaded before the asset service has started.");
     }
-    assets->UnloadUnusedLoadedAsset();
-    if (clearCache) {
-        assets->ClearCacheAssets();
-    }
-    co_yield Engine::NextFrame;
-    // The host's memory is not collected, so the collection step only waits its frame.
-    co_yield Engine::NextFrame;
-    assets->RequestUnloadOvaneUnusedAsset();
-    Diagnostic::Log("SystemManager UnloadUnusedAsset begin", true);
-    while (assets->AssetUnloading()) {
-        co_yield Engine::NextFrame;
-    }
-    Diagnostic::Log("SystemManager UnloadUnusedAsset end", true);
+    return SystemAssembly::unloadUnusedAssets(clearCache);
 }
 
 double SystemManager::GetCurrentClientTime() const {

@@ -5,7 +5,6 @@
 #include "core/threads/task_queue.h"
 #include "host/application.h"
 #include "scene/scene_object.h"
-#include "ui/popups/pop_manager.h"
 
 #include <cstdint>
 #include <mutex>
@@ -13,6 +12,9 @@
 #include <vector>
 
 namespace ZqFrame {
+
+class PopLayout;
+class PopManager;
 
 /// The single system component. It starts every service, runs the main-thread batch once a frame and the
 /// deferred tasks late in it, answers low-memory signals and keeps the server time.

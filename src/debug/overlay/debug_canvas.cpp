@@ -48,16 +48,6 @@ Engine::Ref<T> CopyOf(const Engine::Ref<T>& original, const char* field,
 
 } // namespace
 
-std::vector<DebugOpenHandler>& DebugCanvas::OpenHandlers() {
-    static std::vector<DebugOpenHandler> handlers;
-    return handlers;
-}
-
-std::mutex& DebugCanvas::OpenHandlersLock() {
-    static std::mutex lock;
-    return lock;
-}
-
 Engine::Ref<Engine::Text> DebugCanvas::FirstText(const Engine::Component& widget) {
     return widget.GetComponentInChildren<Engine::Text>(true);
 }
@@ -164,31 +154,19 @@ Engine::Ref<Engine::RectTransform> DebugCanvas::getMenuContainer(const std::stri
 }
 
 void DebugCanvas::addOpenHandler(const DebugOpenHandler& handler) {
-    const std::lock_guard guard(OpenHandlersLock());
-    OpenHandlers().push_back(handler);
+    DebugOpenHandlers::Add(handler);
 }
 
 void DebugCanvas::ClearHandlers(const Engine::Type& type) {
-    const std::lock_guard guard(OpenHandlersLock());
-    std::vector<DebugOpenHandler>& handlers = OpenHandlers();
-    for (std::size_t i = handlers.size(); i-- > 0;) {
-        const Engine::Ref<Engine::Object> target = handlers[i].Target();
-        if (target && target->GetType().IsA(type)) {
-            handlers.erase(handlers.begin() + static_cast<std::ptrdiff_t>(i));
-        }
-    }
+    DebugOpenHandlers::ClearHandlers(type);
 }
 
 void DebugCanvas::ClearLuaHandlers() {
-    const std::lock_guard guard(OpenHandlersLock());
-    std::erase_if(OpenHandlers(), [](const DebugOpenHandler& handler) {
-        return dynamic_cast<const Engine::LuaDelegate*>(handler.GetCallable().Stored()) != nullptr;
-    });
+    DebugOpenHandlers::ClearLuaHandlers();
 }
 
 int DebugCanvas::OpenHandlerCount() {
-    const std::lock_guard guard(OpenHandlersLock());
-    return static_cast<int>(OpenHandlers().size());
+    return DebugOpenHandlers::Count();
 }
 
 void DebugCanvas::doSwitch() {
@@ -218,11 +196,7 @@ void DebugCanvas::buidItems() {
     }
     // Handlers run on a copy taken under the lock, so that one may register or clear handlers; those
     // changes count from the next opening.
-    std::vector<DebugOpenHandler> handlers;
-    {
-        const std::lock_guard guard(OpenHandlersLock());
-        handlers = OpenHandlers();
-    }
+    const std::vector<DebugOpenHandler> handlers = DebugOpenHandlers::Snapshot();
     const Engine::Ref<DebugCanvas> self(this);
     for (const DebugOpenHandler& handler : handlers) {
         handler(self);

@@ -5,6 +5,7 @@
 #include "canvas/rect_transform.h"
 #include "canvas/text.h"
 #include "canvas/toggle.h"
+#include "core/callbacks/debug_open_handlers.h"
 #include "debug/overlay/item_templates.h"
 #include "debug/overlay/test_shortcut.h"
 #include "scene/behaviour.h"
@@ -17,10 +18,8 @@
 
 namespace ZqFrame::Extensions::GameDebug {
 
-class DebugCanvas;
 class FrameRateView;
 
-using DebugOpenHandler = Engine::Delegate<void(Engine::Ref<DebugCanvas>)>;
 using DebugInfoFunc = Engine::Delegate<std::string()>;
 
 /// The in-game debug overlay, the system object's child "DebugCanvas". A multi-tap on its switch opens it:
@@ -86,8 +85,6 @@ protected:
     void OnFirstFrame() override;
 
 private:
-    static std::vector<DebugOpenHandler>& OpenHandlers();
-    static std::mutex& OpenHandlersLock();
     static Engine::Ref<Engine::Text> FirstText(const Engine::Component& widget);
     const ItemTemplates& Templates() const;
 

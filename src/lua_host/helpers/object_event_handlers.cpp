@@ -13,31 +13,6 @@ using namespace Engine;
 
 namespace {
 
-/// Calls a Lua function with its instance and the event's sender before the event's own values.
-class ObjectEventListener final : public Callable {
-public:
-    ObjectEventListener(const Type& delegateType, Weak<Object> sender, Ref<LuaTable> instance,
-                        Ref<LuaFunction> function)
-        : _sender(std::move(sender)), _instance(std::move(instance)), _function(std::move(function)) {
-        SetDelegateType(delegateType);
-    }
-
-    void Invoke(void** arguments, void*) override {
-        Params<Value> values = {Value(_instance), Value(_sender.Lock())};
-        for (const Parameter& parameter : GetType().Shape().signature.subspan(1)) {
-            values.push_back(Value::Load(*parameter.type, *arguments++));
-        }
-        _function->Invoke(values);
-    }
-
-    Ref<Object> Target() const override { return _function; }
-
-private:
-    Weak<Object> _sender;
-    Ref<LuaTable> _instance;
-    Ref<LuaFunction> _function;
-};
-
 /// The widget events' shapes that can be hooked, in the order they are tried: no argument, then a text, a
 /// 32-bit integer, a float or a boolean.
 bool IsSupportedShape(const Type& listener) {
@@ -91,11 +66,15 @@ bool ObjectEventHandlers::AddEventListener(const Ref<Object>& object, const std:
                           " object:" + (object ? object->ToString() : ""));
         return false;
     }
+    if (!createListener) {
+        Console::LogError("No listener can be made for the event " + member + " of " + object->ToString());
+        return false;
+    }
     void* self = SelfAddress(found->DeclaringType(), Value(object));
     if (found->Kind() == MemberKind::Event) {
         static_cast<EventBase*>(found->AddressIn(self))
-            ->AddCallable(New<ObjectEventListener>(found->ValueType().Element(), Weak<Object>(object),
-                                                   instance, function));
+            ->AddCallable(
+                createListener(found->ValueType().Element(), function, instance, Weak<Object>(object)));
         return true;
     }
     const Method* addListener = AddListenerOf(found->ValueType());
@@ -106,7 +85,7 @@ bool ObjectEventHandlers::AddEventListener(const Ref<Object>& object, const std:
         return false;
     }
     const Type& listenerType = *addListener->Parameters()[0].type;
-    DelegateBase listener(New<ObjectEventListener>(listenerType, Weak<Object>(object), instance, function));
+    DelegateBase listener(createListener(listenerType, function, instance, Weak<Object>(object)));
     void* arguments[] = {&listener};
     addListener->Invoke(event, arguments, nullptr);
     return true;

@@ -12,6 +12,12 @@ public:
     static bool AddEventListener(const Engine::Ref<Engine::Object>& object, const std::string& member,
                                  const Engine::Ref<Engine::LuaTable>& instance,
                                  const Engine::Ref<Engine::LuaFunction>& function);
+
+    /// Makes the listeners; the delegate factory, which converts every Lua function into a callback, sets it
+    /// when the program starts.
+    ZQ_NATIVE static inline Engine::Ref<Engine::Callable> (*createListener)(
+        const Engine::Type& eventType, const Engine::Ref<Engine::LuaFunction>& function,
+        const Engine::Ref<Engine::LuaTable>& instance, const Engine::Weak<Engine::Object>& sender) = nullptr;
 };
 
 } // namespace LuaFramework

@@ -1,24 +1,22 @@
 #include "lua_host/vm/u_lua_manager.h"
 
+#include "core/callbacks/debug_open_handlers.h"
 #include "core/config/build.h"
 #include "core/log/diagnostic.h"
 #include "core/log/log.h"
+#include "core/log/lua_exception_report.h"
 #include "core/objects/release_list.h"
 #include "core/system/system_manager.h"
-#include "debug/overlay/debug_canvas.h"
 #include "host/application.h"
 #include "lua/lua_stack.h"
 #include "lua_host/config/zq_lua_config.h"
 #include "lua_host/game/lua_enumerator.h"
 #include "lua_host/helpers/host_collections.h"
-#include "lua_host/helpers/lua_exception_report.h"
 #include "lua_host/loaders/lua_file_utils.h"
 #include "lua_host/loaders/record_write_check.h"
 #include "lua_host/vm/object_sweep.h"
 #include "runtime/console.h"
 #include "runtime/numbers.h"
-#include "script_interop/delegates/delegate_factory.h"
-#include "script_interop/reflection/reflection_register.h"
 
 #include <filesystem>
 
@@ -110,7 +108,6 @@ void ULuaManager::InitLuaState() {
         }
         return source;
     };
-    _lua->CallbackFactory = &DelegateFactory::CreateDelegate;
     _lua->Binder().WarnOfMissingMembers(ZqFrame::Build::mode() == ZqFrame::BuildMode::Dev);
     // Messages of the kinds that carry a stack get the one of the script that is running.
     Console::SetStackTraceSource([lua = Weak<LuaState>(_lua)] {
@@ -121,7 +118,6 @@ void ULuaManager::InitLuaState() {
     OpenLibs();
     lua_settop(_lua->Raw(), 0);
     Written("ULuaManager:BindWrapper");
-    ReflectionRegister::Register(*_lua);
     ZqLuaConfig::Instance()->RuntimeConfig()->BindWrapper(*_lua);
     HostCollections::Install(*_lua);
 }
@@ -358,7 +354,7 @@ void ULuaManager::Close() {
     ZqLua::LuaEnumerator::Clear();
     if (_lua) {
         // The overlay's handlers that scripts registered would otherwise outlive their VM.
-        ZqFrame::Extensions::GameDebug::DebugCanvas::ClearLuaHandlers();
+        ZqFrame::Extensions::GameDebug::DebugOpenHandlers::ClearLuaHandlers();
         _lua->Close();
         _lua = nullptr;
     }

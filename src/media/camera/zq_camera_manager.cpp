@@ -5,7 +5,6 @@
 #include "core/services/services.h"
 #include "scene/routine.h"
 #include "scene/scene_object.h"
-#include "ui/popups/pop_manager.h"
 
 namespace ZqFrame {
 
@@ -32,15 +31,7 @@ void ZqCameraManager::InitSceneCamera(const Engine::Ref<Engine::SceneObject>& ca
         controller = rig->AddComponent<ZqCameraController>();
     }
     _currentCamCtrl = controller;
-    // The blurred backgrounds of the application's pop-ups and of the current stage's follow the camera.
-    if (PopLayout::StackFor) {
-        for (const bool systemStack : {true, false}) {
-            const Engine::Ref<PopManager> stack = PopLayout::StackFor(systemStack);
-            if (const Engine::Ref<BlurBackground> blur = stack ? stack->blur() : nullptr) {
-                blur->targetCameraObj = Engine::Weak<Engine::SceneObject>(&camera->sceneObject());
-            }
-        }
-    }
+    SceneCameraChanged(camera);
 }
 
 Engine::Ref<ZqCameraController> ZqCameraManager::GetCameraController(const Engine::Type& type) {

@@ -22,6 +22,8 @@ public:
     ZQ_PROPERTY void SetUICamera(const Engine::Ref<Engine::Camera>& camera) { _uiCamera = camera; }
     Engine::Event<void()> CamEnterMovingEvt;
     Engine::Event<void()> CamExitMovingEvt;
+    /// Raised when a scene's camera becomes the UI camera; the blurred backgrounds of the pop-ups follow it.
+    ZQ_NATIVE static inline Engine::Event<void(Engine::Ref<Engine::Camera>)> SceneCameraChanged;
 
     /// Binds the first camera below the parent and the controller on the camera's parent.
     void InitSceneCamera(const Engine::Ref<Engine::SceneObject>& cameraParent);

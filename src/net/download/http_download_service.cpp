@@ -2,6 +2,7 @@
 
 #include "core/log/diagnostic.h"
 #include "core/routines/timer.h"
+#include "core/services/prompts.h"
 #include "core/system/system_manager.h"
 #include "core/system/zq_application.h"
 #include "core/threads/proxy_thread.h"
@@ -14,8 +15,6 @@
 #include "runtime/format.h"
 #include "runtime/main_thread.h"
 #include "scene/scene_object.h"
-#include "ui/popups/dialog_utils.h"
-#include "ui/popups/pop_manager.h"
 
 #include <climits>
 #include <filesystem>
@@ -414,30 +413,26 @@ void HttpDownloadService::AskRetryOrErrorCall(const std::string& des, bool force
             }
             return;
         }
-        if (self->RetryDialog()) {
+        if (Prompts::HasSystemDialog(self->IDFlag_NotifyRetryDialog())) {
             return;
         }
         const Engine::Action retry = [self, forceChangeProxy] {
             self->_isError = false;
             self->restartDownloadService(forceChangeProxy);
         };
-        if (const Engine::Ref<Dialog> dialog =
-                DefaultDialogUtils::ShowTxtDialog(des, true, retry, {}, true, false, true)) {
-            dialog->SetName(self->IDFlag_NotifyRetryDialog());
-        }
+        Prompts::ShowTextDialog({.text = des,
+                                 .mode = true,
+                                 .confirm = retry,
+                                 .isSystemDialog = true,
+                                 .isBlurBg = false,
+                                 .onlyConfirm = true,
+                                 .name = self->IDFlag_NotifyRetryDialog()});
     });
-}
-
-Engine::Ref<PopLayout> HttpDownloadService::RetryDialog() const {
-    const Engine::Ref<PopManager> stack = PopLayout::StackFor ? PopLayout::StackFor(true) : nullptr;
-    return stack ? stack->FindFirstPopLayoutByName(IDFlag_NotifyRetryDialog()) : nullptr;
 }
 
 void HttpDownloadService::closeRetryDownload() {
     const Engine::Action dispose = [self = Engine::Ref<HttpDownloadService>(this)] {
-        if (const Engine::Ref<PopLayout> dialog = self->RetryDialog()) {
-            dialog->Dispose();
-        }
+        Prompts::CloseSystemDialog(self->IDFlag_NotifyRetryDialog());
     };
     if (ZqApplication::IsMainThread()) {
         dispose();

@@ -19,7 +19,6 @@ class SceneObject;
 
 namespace ZqFrame {
 
-class PopLayout;
 class Timer;
 
 /// Downloads one large file over HTTP with several workers, each fetching ranges, and survives an
@@ -121,7 +120,6 @@ private:
     bool MoveIntoPlace();
     /// Under `SyncLock`.
     void StopTimer();
-    Engine::Ref<PopLayout> RetryDialog() const;
 
     std::recursive_mutex SyncLock;
     Settings _settings;

@@ -1,6 +1,7 @@
 #include "net/http/http_request_service.h"
 
 #include "core/log/log.h"
+#include "core/services/fetch.h"
 #include "core/system/system_manager.h"
 #include "net/http/http_proxy_config.h"
 #include "net/http/http_request_service_mono.h"
@@ -84,6 +85,28 @@ template <class Function>
 void CallGuarded(Function call) {
     ZqCallback::CallActionWithTryCatch(Engine::Action(std::move(call)));
 }
+
+/// The floors below the network fetch through these.
+[[maybe_unused]] const bool fetchesForTheFloorsBelow =
+    (Fetch::hooks = {
+         .text =
+             [](std::string url, TextCallback callback, int retryTimes, TextCallback errorcall, int timeOut) {
+                 return HttpRequestService::GetRequest(std::move(url), std::move(callback), retryTimes,
+                                                       std::move(errorcall), timeOut);
+             },
+         .queuedText =
+             [](std::string url, TextCallback callback, int retryTimes, TextCallback errorcall, int timeOut) {
+                 HttpRequestService::HttpGetRequest(std::move(url), std::move(callback), retryTimes,
+                                                    std::move(errorcall), nullptr, timeOut);
+             },
+         .queuedBytes =
+             [](std::string url, BytesCallback callback, int retryTimes, TextCallback errorcall,
+                int timeOut) {
+                 HttpRequestService::HttpGetRequestBytes(std::move(url), std::move(callback), retryTimes,
+                                                         std::move(errorcall), nullptr, timeOut);
+             },
+     },
+     true);
 
 } // namespace
 

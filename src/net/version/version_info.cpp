@@ -2,6 +2,7 @@
 
 #include "core/config/build.h"
 #include "core/config/game_environment.h"
+#include "core/config/version_record.h"
 #include "core/log/log.h"
 #include "host/application.h"
 #include "host/files.h"
@@ -27,6 +28,19 @@ std::string LogError(std::string error) {
     ZqFrame::Log::Error(error);
     return error;
 }
+
+/// `Build` answers with the facts of these files.
+[[maybe_unused]] const bool buildReadsTheVersionFiles = [] {
+    using ZqFrame::VersionRecord;
+    VersionRecord::packageVersionName = &VersionInfo::PackageVersionName;
+    VersionRecord::packageVersionCode = &VersionInfo::PackageVersionCode;
+    VersionRecord::resourceVersionName = &VersionInfo::ResourceVersionName;
+    VersionRecord::resourceVersionCode = &VersionInfo::ResourceVersionCode;
+    VersionRecord::assemblyVersionName = &VersionInfo::AssemblyVersionName;
+    VersionRecord::assemblyVersionCode = &VersionInfo::AssemblyVersionCode;
+    VersionRecord::channelType = &VersionInfo::ChannelType;
+    return true;
+}();
 
 } // namespace
 

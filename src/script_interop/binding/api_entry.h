@@ -30,7 +30,7 @@ struct ScriptVariable {
 /// One line of the script API's export list. The members of a class come from the type registry; the line
 /// only says where the class goes and what is withheld.
 struct ApiEntry {
-    enum class Kind : std::uint8_t { Module, EndModule, Class, Library, Enumeration, Callback };
+    enum class Kind : std::uint8_t { Module, EndModule, Class, Library, Enumeration, Callback, GameClasses };
 
     Kind kind;
     /// A module's name, or a callback constructor's.
@@ -87,6 +87,11 @@ ApiEntry Library(std::span<const ScriptVariable> variables) {
 template <class T>
 ApiEntry Enumeration() {
     return {.kind = ApiEntry::Kind::Enumeration, .type = &Engine::TypeOf<T>};
+}
+
+/// Where the game's own classes go; the game's binder registers them in this place.
+inline ApiEntry GameClasses() {
+    return {.kind = ApiEntry::Kind::GameClasses};
 }
 
 /// A function of the module that turns a Lua function into a callback of this type.

@@ -23,7 +23,6 @@
 #include "canvas/rect_transform.h"
 #include "canvas/rect_transform_utility.h"
 #include "canvas/ui_behaviour.h"
-#include "client/client_game_system.h"
 #include "core/callbacks/zq_callback.h"
 #include "core/log/diagnostic.h"
 #include "core/log/log.h"
@@ -52,7 +51,6 @@
 #include "lua_host/events/event_center.h"
 #include "lua_host/events/event_list_args.h"
 #include "lua_host/game/lua_enumerator.h"
-#include "lua_host/game/lua_game_system.h"
 #include "lua_host/helpers/byte_array_utils.h"
 #include "lua_host/helpers/game_object_utils.h"
 #include "lua_host/helpers/text_util.h"
@@ -60,7 +58,6 @@
 #include "math/animation_curve.h"
 #include "math/random.h"
 #include "math/shapes.h"
-#include "net/images/net_image_view.h"
 #include "platform_bridge/core/proxy_sdk.h"
 #include "platform_bridge/tools/aihelp_tool.h"
 #include "platform_bridge/tools/apple_tool.h"
@@ -83,6 +80,8 @@
 #include "script_interop/java/lua_java_invoker.h"
 #include "script_interop/java/lua_java_proxy.h"
 #include "script_interop/java/typed_number.h"
+#include "shell/game/lua_game_system.h"
+#include "ui/images/net_image_view.h"
 
 namespace ZqPlugins {
 
@@ -306,7 +305,7 @@ std::span<const ApiEntry> ScriptApi() {
         Class<ZqFrame::LoadedAsset>(LoadedAssetMembers),
         Class<ZqFrame::AssetService>(),
         Library<ZqCallback>(ZqCallbackConstructors),
-        Class<ZqFrame::ClientGameSystem>(),
+        GameClasses(),
         Library<ZqFrame::StringUtil>(),
         Class<ZqFrame::ZqObject>(),
         Class<ZqFrame::BaseLoader>(),

@@ -9,13 +9,14 @@
 #include "core/callbacks/zq_callback.h"
 #include "lua_host/behaviour/script_behaviour_binder.h"
 #include "lua_host/events/event_list_args.h"
-#include "net/images/net_image_view.h"
+#include "lua_host/helpers/object_event_handlers.h"
 #include "render/mesh.h"
 #include "render/sprite.h"
 #include "render/texture_2d.h"
 #include "script_interop/delegates/callback_types.h"
 #include "script_interop/delegates/dynamic_delegate_factory.h"
 #include "script_interop/delegates/lua_callback.h"
+#include "ui/images/net_image_view.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -111,6 +112,10 @@ const std::unordered_map<const Type*, DynamicFactory>& DynamicFactories() {
     return factories;
 }
 
+/// The objects' events that scripts hook by name get their listeners here too.
+[[maybe_unused]] const bool hooksObjectEvents =
+    (LuaFramework::ObjectEventHandlers::createListener = &DelegateFactory::CreateEventListener, true);
+
 } // namespace
 
 Ref<Callable> DelegateFactory::CreateDelegate(const Type& callbackType, const Ref<LuaFunction>& func) {
@@ -131,6 +136,12 @@ Ref<Callable> DelegateFactory::CreateWrappedDelegate(const Type& callbackType, c
         return row.doNothing;
     }
     return New<ZqLua::LuaCallback>(callbackType, func, row.read);
+}
+
+Ref<Callable> DelegateFactory::CreateEventListener(const Type& eventType, const Ref<LuaFunction>& func,
+                                                   const Ref<LuaTable>& instance,
+                                                   const Weak<Object>& sender) {
+    return New<ZqLua::LuaEventListener>(eventType, func, instance, sender);
 }
 
 Ref<Callable> DelegateFactory::CreateDynamicDelegate(const Type& callbackType, const Ref<LuaFunction>& func) {

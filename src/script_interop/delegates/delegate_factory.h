@@ -30,6 +30,13 @@ public:
     static Engine::Ref<Engine::Callable> CreateDynamicDelegate(const Engine::Value& callbackType,
                                                                const Engine::Value& func);
 
+    /// A listener of a host object's event, which calls `func` with `instance` and the sender before the
+    /// event's values.
+    ZQ_NATIVE static Engine::Ref<Engine::Callable>
+    CreateEventListener(const Engine::Type& eventType, const Engine::Ref<Engine::LuaFunction>& func,
+                        const Engine::Ref<Engine::LuaTable>& instance,
+                        const Engine::Weak<Engine::Object>& sender);
+
     /// Removes the first listener that calls `func` and gives back that listener's handle. Answers whether
     /// one was found.
     ZQ_NATIVE static bool RemoveDelegate(Engine::EventBase& event,

@@ -43,4 +43,33 @@ void LuaCallback::Invoke(void** arguments, void* result) {
     first.Store(resultType, result);
 }
 
+LuaEventListener::LuaEventListener(const Type& eventType, Ref<LuaFunction> function, Ref<LuaTable> instance,
+                                   Weak<Object> sender)
+    : _function(std::move(function)), _instance(std::move(instance)), _sender(std::move(sender)) {
+    SetDelegateType(eventType);
+}
+
+void LuaEventListener::Invoke(void** arguments, void*) {
+    Params<Value> values;
+    for (const Parameter& parameter : GetType().Shape().signature.subspan(1)) {
+        values.push_back(Value::Load(*parameter.type, *arguments++));
+    }
+    // A call handed to the main thread finds its sender again there, and is dropped if it went meanwhile.
+    const bool handedOver = !MainThread::IsCurrent();
+    const auto call = [function = _function, instance = _instance, sender = _sender, handedOver,
+                       values = std::move(values)] {
+        const Ref<Object> target = sender.Lock();
+        if (handedOver && !target) {
+            return;
+        }
+        Params<Value> all = {Value(instance), Value(target)};
+        all.insert(all.end(), values.begin(), values.end());
+        function->Invoke(all);
+    };
+    if (handedOver) {
+        return MainThread::Post(call);
+    }
+    call();
+}
+
 } // namespace ZqLua

@@ -35,6 +35,24 @@ public:
     void Invoke(void**, void*) override {}
 };
 
+/// A listener of a host object's event that calls a Lua function with the script's instance and the event's
+/// sender, which it does not keep alive, before the event's own values. Raised off the main thread, the call
+/// is handed to it, as a Lua callback's is, and dropped there if the sender has gone meanwhile. It is no
+/// `LuaDelegate`: the function is the script class's, which taking one listener off must not give back.
+class LuaEventListener final : public Engine::Callable {
+public:
+    LuaEventListener(const Engine::Type& eventType, Engine::Ref<Engine::LuaFunction> function,
+                     Engine::Ref<Engine::LuaTable> instance, Engine::Weak<Engine::Object> sender);
+
+    void Invoke(void** arguments, void* result) override;
+    Engine::Ref<Engine::Object> Target() const override { return _function; }
+
+private:
+    Engine::Ref<Engine::LuaFunction> _function;
+    Engine::Ref<Engine::LuaTable> _instance;
+    Engine::Weak<Engine::Object> _sender;
+};
+
 /// A handle that is absent or has been given back stands for no function.
 inline bool IsNoFunction(const Engine::Ref<Engine::LuaFunction>& function) {
     return !function || function->Reference() <= 0;

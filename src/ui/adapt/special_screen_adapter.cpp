@@ -1,7 +1,7 @@
 #include "ui/adapt/special_screen_adapter.h"
 
+#include "core/callbacks/debug_open_handlers.h"
 #include "core/log/diagnostic.h"
-#include "debug/overlay/debug_canvas.h"
 #include "host/screen.h"
 #include "host/system_info.h"
 #include "runtime/format.h"
@@ -37,37 +37,14 @@ struct SharedScreen {
 
 using ScreenType = SpecialScreenAdapter::SpecialScreenType;
 
-/// Shows the debug overlay's mask of one device class and adapts every component to that class.
-void SelectScreenClass(const Engine::Ref<Extensions::GameDebug::DebugCanvas>& canvas, ScreenType type,
-                       std::string_view maskName) {
-    if (const Engine::Ref<Engine::Transform> masks =
-            canvas->transform().Find(SpecialScreenAdapter::node_screen_masks)) {
-        for (const Engine::Ref<Engine::SceneObject>& mask : std::vector(masks->sceneObject().Children())) {
-            mask->SetActive(mask->Name() == maskName);
-        }
-    }
-    SpecialScreenAdapter::SetScreenType(type);
-}
-
-/// Two toggles of the debug overlay try the notched classes on any screen.
-void AddDebugToggles(const Engine::Ref<Extensions::GameDebug::DebugCanvas>& canvas) {
-    const Engine::Weak<Extensions::GameDebug::DebugCanvas> overlay = canvas;
-    const auto toggle = [&](const std::string& path, ScreenType type, std::string_view maskName) {
-        canvas->AddDebugToggle(
-            path, SpecialScreenAdapter::GetScreenType() == type, [overlay, type, maskName](bool on) {
-                if (const auto target = overlay.Lock()) {
-                    SelectScreenClass(target, on ? type : ScreenType::Normal, on ? maskName : "Normal");
-                }
-            });
-    };
-    toggle("适配/iPhone X", ScreenType::iPhone_X, "iPhone_X");
-    toggle("适配/iPhone XS MAX", ScreenType::iPhone_XS_MAX, "iPhone_XS_MAX");
-}
-
 SharedScreen& Shared() {
     static SharedScreen shared;
-    static const bool hasDebugToggles =
-        (Extensions::GameDebug::DebugCanvas::addOpenHandler(&AddDebugToggles), true);
+    static const bool hasDebugToggles = [] {
+        if (SpecialScreenAdapter::debugToggles) {
+            Extensions::GameDebug::DebugOpenHandlers::Add(SpecialScreenAdapter::debugToggles);
+        }
+        return true;
+    }();
     (void)hasDebugToggles;
     return shared;
 }

@@ -5,6 +5,10 @@
 
 #include <string>
 
+namespace ZqFrame::Extensions::GameDebug {
+class DebugCanvas;
+}
+
 namespace ZqFrame {
 
 /// The base of the components that keep UI out of a notch. It measures the reserved height once a run, in
@@ -40,6 +44,10 @@ public:
     static SafeArea GetScreenSafeArea();
     /// Adapts every active component again, with the shared insets alone. Nothing for the current class.
     static void SetScreenType(SpecialScreenType type);
+    /// The debug overlay's toggles that try the notched classes on any screen. The overlay sets it when the
+    /// program starts; the first measure of the screen registers it as an open handler.
+    ZQ_NATIVE static inline void (*debugToggles)(const Engine::Ref<Extensions::GameDebug::DebugCanvas>&) =
+        nullptr;
 
     /// Adapts with the shared insets and this component's extra offsets.
     void AdaptScreen();

@@ -1,7 +1,7 @@
 #include "ui/input/zq_physics_raycaster.h"
 
-#include "core/shell/zq_physics_sort_layer.h"
 #include "ui/input/hit_distance.h"
+#include "ui/input/zq_physics_sort_layer.h"
 
 namespace ZqFrame {
 

@@ -2,6 +2,8 @@
 
 #include "bundle/template_reader.h"
 #include "core/log/log.h"
+#include "core/log/lua_exception_report.h"
+#include "core/services/fetch.h"
 #include "core/system/system_manager.h"
 #include "core/threads/proxy_thread.h"
 #include "core/utils/files/zip_extraction.h"
@@ -11,8 +13,6 @@
 #include "host/application.h"
 #include "java/java_object.h"
 #include "lua/lua_exception.h"
-#include "lua_host/helpers/lua_exception_report.h"
-#include "net/http/http_request_service.h"
 #include "runtime/boxes.h"
 #include "runtime/console.h"
 #include "runtime/errors.h"
@@ -533,8 +533,8 @@ void FileUtils::GetJsonFromWebRequest(const std::string& filePath, const JsonCal
         }
         callback(value);
     };
-    HttpRequestService::HttpGetRequest(
-        filePath, parsed, Retries, [callback](std::string) { callback(Engine::Value()); }, nullptr, TimeOut);
+    Fetch::QueuedText(
+        filePath, parsed, Retries, [callback](std::string) { callback(Engine::Value()); }, TimeOut);
 }
 
 void FileUtils::loadJsonFromHttpOrCache(const std::optional<std::string>& url, const std::string& cachePath,
@@ -596,7 +596,7 @@ void FileUtils::loadJsonFromHttpAnsyn(const std::string& url, const std::string&
         Log::Info("RemoteAsset_notifyError content:" + error + " url:" + url);
         CallOnMainThread([callback] { callback(Engine::Value()); });
     };
-    HttpRequestService::HttpGetRequestBytes(url, stored, Retries, failed, nullptr, TimeOut);
+    Fetch::QueuedBytes(url, stored, Retries, failed, TimeOut);
 }
 
 void FileUtils::ExtractZipFileInThread(const std::string& archiveFileName, const std::string& outFolder,

@@ -1,19 +1,19 @@
 #include "core/utils/logs/log_report_mgr.h"
 
+#include "core/config/build.h"
 #include "core/config/zq_frame_config.h"
 #include "core/log/diagnostic.h"
 #include "core/log/log.h"
 #include "core/routines/routine.h"
+#include "core/services/prompts.h"
 #include "core/system/system_manager.h"
 #include "core/utils/files/file_utils.h"
 #include "host/application.h"
-#include "net/version/version_info.h"
 #include "render/graphics.h"
 #include "runtime/date_time.h"
 #include "runtime/errors.h"
 #include "runtime/text.h"
 #include "scene/routine.h"
-#include "ui/popups/waiting.h"
 #include "web/web_form.h"
 #include "web/web_request.h"
 
@@ -65,7 +65,7 @@ void LogReportMgr::ZipLogFolder(PathCallback savedAction) {
 Engine::Steps LogReportMgr::ZipLogFolderImpl(PathCallback savedAction) {
     constexpr float WaitingDelay = 0.5f;
     constexpr float WaitingTimeOut = 12;
-    Waiting::NotifyShow(WaitingDelay, WaitingTimeOut);
+    Prompts::ShowBusy(WaitingDelay, WaitingTimeOut);
     const auto content = Engine::New<LogArchive>();
     co_yield ZipLogFile(content);
     // The temporary folder may not be there yet.
@@ -74,10 +74,10 @@ Engine::Steps LogReportMgr::ZipLogFolderImpl(PathCallback savedAction) {
     try {
         savedAction(tempZipFile);
     } catch (...) {
-        Waiting::NotifyDispose();
+        Prompts::HideBusy();
         throw;
     }
-    Waiting::NotifyDispose();
+    Prompts::HideBusy();
 }
 
 void LogReportMgr::ReportLogFileToServer(int iVersion, std::string uin, std::string openId,
@@ -118,7 +118,7 @@ Engine::Steps LogReportMgr::ReportLogFileToServer(std::string url, Engine::Bytes
     if (buff.empty()) {
         co_return;
     }
-    const std::string fileName = ZqPlugins::VersionInfo::ResourceVersionName() + "_" +
+    const std::string fileName = Build::resourceVersionName() + "_" +
                                  Engine::DateTime::Now().ToString("MMddHHmmss") + "_" + uploadLogName +
                                  ".zip";
     const std::string size = std::to_string(buff.size());

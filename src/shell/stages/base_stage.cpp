@@ -1,4 +1,4 @@
-#include "core/stages/base_stage.h"
+#include "shell/stages/base_stage.h"
 
 #include "assets/resources/resource_util.h"
 #include "assets/service/i_asset_service.h"
@@ -6,8 +6,6 @@
 #include "canvas/canvas_group.h"
 #include "core/log/diagnostic.h"
 #include "core/services/services.h"
-#include "core/stages/battle_world_object.h"
-#include "core/stages/stage_runner.h"
 #include "core/utils/collections/transform_extension.h"
 #include "media/camera/zq_camera_manager.h"
 #include "physics/physics_raycaster.h"
@@ -15,6 +13,8 @@
 #include "runtime/console.h"
 #include "runtime/errors.h"
 #include "scene/time.h"
+#include "shell/stages/battle_world_object.h"
+#include "shell/stages/stage_runner.h"
 #include "ui/input/zq_graphic_raycaster.h"
 
 namespace ZqFrame {

@@ -1,4 +1,4 @@
-#include "core/shell/gl_logger.h"
+#include "shell/launch/gl_logger.h"
 
 #include "runtime/date_time.h"
 

@@ -1,5 +1,6 @@
-#include "script_interop/binding/client_lua_binder.h"
+#include "client/client_lua_binder.h"
 
+#include "client/client_game_system.h"
 #include "core/log/diagnostic.h"
 #include "core/system/zq_application.h"
 #include "runtime/lifetime.h"
@@ -31,6 +32,14 @@ void RegisterClass(LuaBinder& binder, const ApiEntry& entry) {
     binder.EndClass();
 }
 
+/// The game's own rows of the script API.
+std::span<const ApiEntry> GameClasses() {
+    static const ApiEntry entries[] = {
+        Api::Class<ZqFrame::ClientGameSystem>(),
+    };
+    return entries;
+}
+
 void RegisterEntry(LuaBinder& binder, const ApiEntry& entry) {
     switch (entry.kind) {
     case ApiEntry::Kind::Module:
@@ -49,6 +58,11 @@ void RegisterEntry(LuaBinder& binder, const ApiEntry& entry) {
         return binder.EndEnum();
     case ApiEntry::Kind::Callback:
         return binder.RegCallbackConstructor(std::string(entry.name), entry.type());
+    case ApiEntry::Kind::GameClasses:
+        for (const ApiEntry& game : GameClasses()) {
+            RegisterEntry(binder, game);
+        }
+        return;
     }
 }
 

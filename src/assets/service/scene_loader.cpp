@@ -1,4 +1,4 @@
-#include "core/services/scene_loader.h"
+#include "assets/service/scene_loader.h"
 
 #include "assets/service/i_asset_service.h"
 #include "core/services/services.h"

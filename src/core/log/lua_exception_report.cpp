@@ -1,4 +1,4 @@
-#include "lua_host/helpers/lua_exception_report.h"
+#include "core/log/lua_exception_report.h"
 
 #include "lua/lua_exception.h"
 #include "runtime/console.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/stages/base_stage.h"
 #include "lua/lua_handles.h"
 #include "lua_host/behaviour/lua_behaviour_proxy.h"
+#include "shell/stages/base_stage.h"
 #include "ui/base/ui_screen.h"
 
 namespace ZqLua {

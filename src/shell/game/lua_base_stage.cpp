@@ -1,7 +1,6 @@
-#include "lua_host/game/lua_base_stage.h"
+#include "shell/game/lua_base_stage.h"
 
 #include "core/log/diagnostic.h"
-#include "core/stages/battle_world_object.h"
 #include "lua/closest_member.h"
 #include "lua/lua_exception.h"
 #include "lua_host/helpers/game_object_utils.h"
@@ -10,6 +9,7 @@
 #include "runtime/console.h"
 #include "runtime/errors.h"
 #include "runtime/text.h"
+#include "shell/stages/battle_world_object.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "net/images/net_image_view.h"
+#include "ui/images/net_image_view.h"
 
 #include "canvas/image.h"
 #include "core/config/zq_frame_config.h"

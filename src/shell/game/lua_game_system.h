@@ -42,7 +42,7 @@ public:
     virtual Engine::Steps RestartLuaVM(float delay);
 
     /// Stops the node's timers and actions; the restart does it to every node that scripts hold.
-    static void onCCNodeClear(ZqAction::CCNode& node);
+    static void onCCNodeClear(::ZqAction::CCNode& node);
 
 private:
     Engine::Steps RequestUnloadImp(bool cache, int delayFrame);

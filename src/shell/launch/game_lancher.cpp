@@ -1,4 +1,4 @@
-#include "core/shell/game_lancher.h"
+#include "shell/launch/game_lancher.h"
 
 #include "bundle/resources.h"
 #include "core/config/game_environment.h"

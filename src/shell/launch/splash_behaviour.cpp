@@ -1,4 +1,4 @@
-#include "core/shell/splash_behaviour.h"
+#include "shell/launch/splash_behaviour.h"
 
 #include "assets/bundles/asset_bundle_manager.h"
 #include "assets/service/i_asset_service.h"

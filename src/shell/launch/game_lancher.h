@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/objects/zq_behaviour.h"
-#include "core/shell/gl_logger.h"
 #include "net/startup/assembly_loader.h"
 #include "runtime/console.h"
+#include "shell/launch/gl_logger.h"
 
 namespace ZqPlugins {
 

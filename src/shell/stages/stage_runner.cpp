@@ -1,4 +1,4 @@
-#include "core/stages/stage_runner.h"
+#include "shell/stages/stage_runner.h"
 
 #include "assets/service/i_asset_service.h"
 #include "bundle/resources.h"

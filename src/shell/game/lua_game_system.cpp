@@ -1,4 +1,4 @@
-#include "lua_host/game/lua_game_system.h"
+#include "shell/game/lua_game_system.h"
 
 #include "actions/nodes/cc_node.h"
 #include "assets/service/i_asset_service.h"
@@ -9,11 +9,11 @@
 #include "debug/overlay/debug_canvas.h"
 #include "lua_host/components/destroy_listener.h"
 #include "lua_host/events/event_center.h"
-#include "lua_host/game/lua_base_stage.h"
 #include "lua_host/vm/object_sweep.h"
 #include "lua_host/vm/u_lua_manager.h"
 #include "net/images/download_service.h"
 #include "runtime/format.h"
+#include "shell/game/lua_base_stage.h"
 
 namespace ZqLua {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/stages/battle_world_object.h"
+#include "shell/stages/battle_world_object.h"
 
 namespace ZqFrame {
 namespace {

@@ -1,4 +1,4 @@
-#include "lua_host/helpers/avatar_restore.h"
+#include "ui/base/avatar_restore.h"
 
 #include "scene/scene_object.h"
 #include "ui/base/game_object_list.h"

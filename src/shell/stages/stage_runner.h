@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/services/service_behaviour.h"
-#include "core/stages/base_stage.h"
 #include "core/stages/i_stage_runner.h"
 #include "core/stages/i_transition.h"
 #include "core/stages/stage_load_params.h"
+#include "shell/stages/base_stage.h"
 
 #include <vector>
 

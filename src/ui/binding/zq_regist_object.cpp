@@ -1,4 +1,4 @@
-#include "core/objects/zq_regist_object.h"
+#include "ui/binding/zq_regist_object.h"
 
 #include "ui/binding/object_registor.h"
 
