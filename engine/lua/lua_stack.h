@@ -17,9 +17,10 @@ void PushCause(lua_State* lua, const std::exception& cause);
 /// Lua's own errors begin; empty text where no script runs.
 int PushScriptPlace(lua_State* lua);
 
-/// The thread whose call into the host runs now, or null outside one. The host's calls back into Lua go on
-/// it: Lua run on another thread while a coroutine waits on the host would leave that coroutine broken.
-inline lua_State* enteredThread = nullptr;
+/// The Lua thread whose call into the host runs now on this system thread, or null outside one. The host's
+/// calls back into Lua go on it: Lua run on another thread while a coroutine waits on the host would leave
+/// that coroutine broken. VMs on other system threads have their own.
+inline thread_local lua_State* enteredThread = nullptr;
 
 /// Runs the body of a function that Lua calls.
 template <class Body>
