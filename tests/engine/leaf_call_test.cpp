@@ -57,8 +57,9 @@ for i = 1, 200 do
     local offset = Vector3.New(4, 5, 6)
     offset.y = offset.x + offset.z + 0.25
     probe.Offset = offset
+    local measured = Vector3.Dot(offset, Vector3.One) .. " " .. Vector3.Distance(offset, Vector3.New(4, 6.25, 6))
     results = { added, probe.Count, probe.Ratio, tostring(probe.IsOn), scaled, Probe.Half(3), faced,
-                tostring(probe.Facing), probe.Offset.y, offset.z }
+                tostring(probe.Facing), probe.Offset.y, offset.z, measured }
 end
 return unpack(results)
 )lua";
@@ -79,6 +80,7 @@ local failures = {
     function() probe:Fail(7) end,
     function() offset.x = "east" end,
     function() return offset.w end,
+    function() return Vector3.Dot(offset, 3) end,
 }
 local texts = {}
 for i, failure in ipairs(failures) do
@@ -118,7 +120,7 @@ TEST_F(LeafCallTest, TheCompilersRoadGivesWhatTheClassicRoadGives) {
 
     EXPECT_EQ(compiled, classic);
     EXPECT_EQ(classic, (std::vector<std::string>{"2 1 -64771071", "-64771071", "0.5", "true", "-2", "1.5",
-                                                 "Right 2", "Left", "10.25", "6"}));
+                                                 "Right 2", "Left", "10.25", "6", "20.25 4"}));
 }
 
 TEST_F(LeafCallTest, BothRoadsFailWithTheSameTexts) {
@@ -131,15 +133,15 @@ TEST_F(LeafCallTest, BothRoadsFailWithTheSameTexts) {
     const std::vector<std::string> compiled = Run(Failures);
 
     EXPECT_EQ(compiled, classic);
-    ASSERT_EQ(classic.size(), 17u);
-    for (const std::size_t failed : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 13, 14}) {
+    ASSERT_EQ(classic.size(), 18u);
+    for (const std::size_t failed : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 14, 15}) {
         EXPECT_THAT(classic[failed], HasSubstr("false leaf.lua:")) << failed;
     }
     EXPECT_THAT(classic[8], HasSubstr("failed with 7"));
-    EXPECT_THAT(classic[11], HasSubstr("out of range"));
+    EXPECT_THAT(classic[12], HasSubstr("out of range"));
     EXPECT_EQ(classic[10], "true nil") << "A record answers nil for a name that it lacks.";
-    EXPECT_EQ(classic[15], "true 200");
-    EXPECT_EQ(classic[16], "true 2");
+    EXPECT_EQ(classic[16], "true 200");
+    EXPECT_EQ(classic[17], "true 2");
 }
 
 TEST_F(LeafCallTest, OnlyAVmWhoseCompilerIsOnTakesTheRoad) {
