@@ -37,6 +37,18 @@ protected:
         return texts;
     }
 
+    /// What `Run` answers in a VM whose compiler is off, then in a new one, with a new probe, whose compiler
+    /// is on.
+    std::pair<std::vector<std::string>, std::vector<std::string>> RunOnBothRoads(const std::string& source) {
+        Start(false);
+        std::vector<std::string> classic = Run(source);
+        lua->Close();
+        lua = New<LuaState>();
+        probe = Spawn<LeafProbe>("Probe");
+        Start(true);
+        return {std::move(classic), Run(source)};
+    }
+
     Ref<LuaState> lua = New<LuaState>();
     Ref<LeafProbe> probe = Spawn<LeafProbe>("Probe");
 };
@@ -110,13 +122,7 @@ return unpack(texts)
 )lua";
 
 TEST_F(LeafCallTest, TheCompilersRoadGivesWhatTheClassicRoadGives) {
-    Start(false);
-    const std::vector<std::string> classic = Run(Values);
-    lua->Close();
-    lua = New<LuaState>();
-    probe = Spawn<LeafProbe>("Probe");
-    Start(true);
-    const std::vector<std::string> compiled = Run(Values);
+    const auto [classic, compiled] = RunOnBothRoads(Values);
 
     EXPECT_EQ(compiled, classic);
     EXPECT_EQ(classic, (std::vector<std::string>{"2 1 -64771071", "-64771071", "0.5", "true", "-2", "1.5",
@@ -124,13 +130,7 @@ TEST_F(LeafCallTest, TheCompilersRoadGivesWhatTheClassicRoadGives) {
 }
 
 TEST_F(LeafCallTest, BothRoadsFailWithTheSameTexts) {
-    Start(false);
-    const std::vector<std::string> classic = Run(Failures);
-    lua->Close();
-    lua = New<LuaState>();
-    probe = Spawn<LeafProbe>("Probe");
-    Start(true);
-    const std::vector<std::string> compiled = Run(Failures);
+    const auto [classic, compiled] = RunOnBothRoads(Failures);
 
     EXPECT_EQ(compiled, classic);
     ASSERT_EQ(classic.size(), 18u);
