@@ -2,10 +2,11 @@
 
 #include "lua/lua_state.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
+#include <vector>
 
 namespace Engine::Lua {
 
@@ -228,12 +229,11 @@ bool PushRoadFunction(lua_State* lua, const char* name) {
     return true;
 }
 
-/// Where a field of a record lies in its userdata, in values of `size` bytes.
+/// Where a field of a record lies in its userdata, in values of `size` bytes, or -1 where it lies between.
+/// The locator only adds the field's offset, so the room it is given need not hold a record.
 lua_Integer SlotOf(const Member& field, const Type& type, std::size_t size) {
-    alignas(std::max_align_t) char record[256];
-    if (type.Shape().size > sizeof(record)) {
-        return -1;
-    }
+    std::vector<std::max_align_t> room(type.Shape().size / sizeof(std::max_align_t) + 1);
+    auto* record = reinterpret_cast<char*>(room.data());
     const std::size_t offset = static_cast<char*>(field.AddressIn(record)) - record + Userdata::ValueOffset();
     return offset % size == 0 ? static_cast<lua_Integer>(offset / size) : -1;
 }
