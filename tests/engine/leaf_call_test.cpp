@@ -58,6 +58,10 @@ constexpr const char* Values = R"lua(
 local probe, Probe, Vector3 = ...
 local results
 for i = 1, 200 do
+    probe.Count = 3e10
+    local written = probe.Count
+    probe.Count = -2.7
+    written = written .. " " .. probe.Count
     probe.Count = 0
     local added = probe:Add(2.9) .. " " .. probe:Add(-1.5) .. " " .. probe:Add(3e10)
     probe.Ratio = 0.5
@@ -71,7 +75,7 @@ for i = 1, 200 do
     probe.Offset = offset
     local measured = Vector3.Dot(offset, Vector3.One) .. " " .. Vector3.Distance(offset, Vector3.New(4, 6.25, 6))
     results = { added, probe.Count, probe.Ratio, tostring(probe.IsOn), scaled, Probe.Half(3), faced,
-                tostring(probe.Facing), probe.Offset.y, offset.z, measured }
+                tostring(probe.Facing), probe.Offset.y, offset.z, measured, written }
 end
 return unpack(results)
 )lua";
@@ -125,8 +129,9 @@ TEST_F(LeafCallTest, TheCompilersRoadGivesWhatTheClassicRoadGives) {
     const auto [classic, compiled] = RunOnBothRoads(Values);
 
     EXPECT_EQ(compiled, classic);
-    EXPECT_EQ(classic, (std::vector<std::string>{"2 1 -64771071", "-64771071", "0.5", "true", "-2", "1.5",
-                                                 "Right 2", "Left", "10.25", "6", "20.25 4"}));
+    EXPECT_EQ(classic,
+              (std::vector<std::string>{"2 1 -64771071", "-64771071", "0.5", "true", "-2", "1.5", "Right 2",
+                                        "Left", "10.25", "6", "20.25 4", "-64771072 -2"}));
 }
 
 TEST_F(LeafCallTest, BothRoadsFailWithTheSameTexts) {
