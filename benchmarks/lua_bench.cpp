@@ -16,22 +16,32 @@ int Layer(lua_State* lua, SceneObject& object) {
     return 1;
 }
 
-Comparison MeasureCall() {
+/// A VM whose compiler is on or off from its start.
+Ref<LuaState> NewVm(bool compiles) {
+    const Ref<LuaState> state = New<LuaState>();
+    luaJIT_setmode(state->Raw(), 0, LUAJIT_MODE_ENGINE | (compiles ? LUAJIT_MODE_ON : LUAJIT_MODE_OFF));
+    return state;
+}
+
+Comparison MeasureCall(bool compiles) {
     const Ref<SceneObject> object = SceneObject::MakeDetached("Object");
     Transform& transform = object->transform();
     return CompareWithHandWrittenCall(
-        *New<LuaState>(), object->transform(), "object:SetSiblingIndex(1)",
+        *NewVm(compiles), object->transform(), "object:SetSiblingIndex(1)",
         HandWritten::Of<Transform, 2, SetSiblingIndex>(transform, "object:Member(1)"));
 }
 
-Comparison MeasureField() {
+Comparison MeasureField(bool compiles) {
     const Ref<SceneObject> object = New<SceneObject>();
     return CompareWithHandWrittenCall(
-        *New<LuaState>(), object, "local layer = object.Layer",
+        *NewVm(compiles), object, "local layer = object.Layer",
         HandWritten::Of<SceneObject, 1, Layer>(*object, "local layer = object:Member()"));
 }
 
-const bool registered = Register("lua-call", MeasureCall) && Register("lua-field", MeasureField);
+const bool registered = Register("lua-call", [] { return MeasureCall(true); }) &&
+                        Register("lua-field", [] { return MeasureField(true); }) &&
+                        Register("lua-call-interpreted", [] { return MeasureCall(false); }) &&
+                        Register("lua-field-interpreted", [] { return MeasureField(false); });
 
 } // namespace
 } // namespace Bench

@@ -75,10 +75,23 @@ local function newMembers(name)
         [".ownFunctions"] = ownFunctions, __len = count,
     }
 
+    -- The member table that has a name, found once: the search is a loop, which a trace cannot hold.
+    local owners = {}
+    local function ownerOf(key)
+        local owner = owners[key]
+        if owner == nil then
+            owner = find(members, key)
+            if owner then
+                remember(owners, key, owner)
+            end
+        end
+        return owner
+    end
+
     local function readSlowly(object, key)
-        local owner = find(members, key)
+        local owner = ownerOf(key)
         if not owner then
-            local indexer = type(key) ~= "string" and find(members, "GetItem")
+            local indexer = type(key) ~= "string" and ownerOf("GetItem")
             if indexer then
                 return indexer.GetItem(object, key)
             end
@@ -106,7 +119,7 @@ local function newMembers(name)
     end
 
     local function writeSlowly(object, key, value)
-        local owner = find(members, key)
+        local owner = ownerOf(key)
         if owner and (owner[key] == nil or (type(object) == "userdata" and owner[".set"][key])) then
             local setter = owner[".set"][key] or fail(members, key, " is read-only")
             return remember(setters, key, setter)(object, value)
@@ -114,7 +127,7 @@ local function newMembers(name)
             members[key] = value
             return forget()
         end
-        local indexer = type(key) ~= "string" and find(members, "SetItem") or fail(members, key, " is not a variable")
+        local indexer = type(key) ~= "string" and ownerOf("SetItem") or fail(members, key, " is not a variable")
         return indexer.SetItem(object, key, value)
     end
 

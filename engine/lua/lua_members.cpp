@@ -1,5 +1,6 @@
 #include "lua/lua_members.h"
 
+#include "lua/fast_calls.h"
 #include "lua/lua_stack.h"
 #include "lua/lua_state.h"
 #include "lua/typed_call.h"
@@ -508,6 +509,7 @@ void PushCaller(lua_State* lua, std::span<const Method* const> overloads, const 
         if (!PushTyped(lua, overloads[0], overloads[0], CallSingleGenerally, false)) {
             PushBound(lua, overloads[0], CallSingle);
         }
+        Fast::Wrap(lua, overloads[0]->FastLuaCall(), false);
         return;
     }
 
@@ -524,7 +526,9 @@ void PushCaller(lua_State* lua, std::span<const Method* const> overloads, const 
     lua_pushcclosure(lua, CallOverloaded, 2);
 }
 
-void PushReader(lua_State* lua, const Member& member) {
+namespace {
+
+void PushClassicReader(lua_State* lua, const Member& member) {
     if (PushTyped(lua, member.Getter(), &member, ReadGenerally, true)) {
         return;
     }
@@ -539,7 +543,7 @@ void PushReader(lua_State* lua, const Member& member) {
     });
 }
 
-void PushWriter(lua_State* lua, const Member& member) {
+void PushClassicWriter(lua_State* lua, const Member& member) {
     if (PushTyped(lua, member.Setter(), &member, WriteGenerally, true)) {
         return;
     }
@@ -552,6 +556,20 @@ void PushWriter(lua_State* lua, const Member& member) {
             return 0;
         });
     });
+}
+
+} // namespace
+
+void PushReader(lua_State* lua, const Member& member) {
+    PushClassicReader(lua, member);
+    const Method* getter = member.Getter();
+    Fast::Wrap(lua, getter ? getter->FastLuaCall() : member.FastLuaCalls().read, true);
+}
+
+void PushWriter(lua_State* lua, const Member& member) {
+    PushClassicWriter(lua, member);
+    const Method* setter = member.Setter();
+    Fast::Wrap(lua, setter ? setter->FastLuaCall() : member.FastLuaCalls().write, true);
 }
 
 } // namespace Lua

@@ -1,5 +1,6 @@
 #include "lua/lua_state.h"
 
+#include "lua/leaf_guard.h"
 #include "lua/lua_stack.h"
 #include "lua/typed_call.h"
 #include "runtime/console.h"
@@ -46,7 +47,7 @@ int Print(lua_State* lua) {
     for (int position = 1, count = lua_gettop(lua); position <= count; ++position) {
         lua_getglobal(lua, "tostring");
         lua_pushvalue(lua, position);
-        lua_call(lua, 1, 1);
+        Lua::CallLua(lua, 1, 1);
         parts.push_back(ErrorText(lua, -1));
         lua_pop(lua, 1);
     }
@@ -230,6 +231,7 @@ lua_State* LuaState::CallThread() const {
 }
 
 LuaCall::LuaCall(LuaState& state, int argumentCount) : lua(state.CallThread()), _state(state) {
+    Lua::CheckNoLeafRuns();
     if (!lua) {
         throw InvalidOperationError("The Lua VM has been closed.");
     }

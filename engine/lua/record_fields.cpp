@@ -1,5 +1,6 @@
 #include "lua/record_fields.h"
 
+#include "lua/fast_calls.h"
 #include "lua/lua_stack.h"
 #include "lua/userdata.h"
 #include "reflect/member.h"
@@ -189,7 +190,7 @@ int Index(lua_State* lua) {
     }
     lua_pushvalue(lua, lua_upvalueindex(4));
     lua_insert(lua, 1);
-    lua_call(lua, 2, 1);
+    CallLua(lua, 2, 1);
     return 1;
 }
 
@@ -205,7 +206,7 @@ int AssignIndex(lua_State* lua) {
     lua_settop(lua, 3);
     lua_pushvalue(lua, lua_upvalueindex(2));
     lua_insert(lua, 1);
-    lua_call(lua, 3, 0);
+    CallLua(lua, 3, 0);
     return 0;
 }
 
@@ -226,6 +227,8 @@ void Install(lua_State* lua, const Type& type) {
     PushRaw(lua, members, "__newindex");
     lua_pushcclosure(lua, AssignIndex, 2);
     SetRaw(lua, members, "__newindex");
+    lua_settop(lua, members);
+    Fast::WrapRecordFields(lua, type);
 }
 
 } // namespace Engine::Lua::RecordFields

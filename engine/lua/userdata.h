@@ -24,6 +24,9 @@ struct Userdata {
         return isOurs ? userdata : nullptr;
     }
 
+    /// Where a record or enumeration value lies in its userdata, from the start of this header.
+    static constexpr std::size_t ValueOffset() { return sizeof(Userdata); }
+
     bool HoldsObject() const { return type->Kind() != TypeKind::Record && type->Kind() != TypeKind::Enum; }
 };
 

@@ -21,8 +21,8 @@ struct ZQ_CLASS Vector2 {
     /// Zero for a vector too short to have a direction.
     ZQ_PROPERTY Vector2 Normalized() const { return Magnitude() > 1e-5f ? *this / Magnitude() : Zero(); }
 
-    static float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
-    static float Distance(Vector2 a, Vector2 b) { return (a - b).Magnitude(); }
+    ZQ_LEAF static float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
+    ZQ_LEAF static float Distance(Vector2 a, Vector2 b) { return (a - b).Magnitude(); }
     static Vector2 Scale(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
     static Vector2 Min(Vector2 a, Vector2 b) { return {std::fmin(a.x, b.x), std::fmin(a.y, b.y)}; }
     static Vector2 Max(Vector2 a, Vector2 b) { return {std::fmax(a.x, b.x), std::fmax(a.y, b.y)}; }
@@ -67,13 +67,13 @@ struct ZQ_CLASS Vector3 {
     /// Zero for a vector too short to have a direction.
     ZQ_PROPERTY Vector3 Normalized() const { return Magnitude() > 1e-5f ? *this / Magnitude() : Zero(); }
 
-    static float Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+    ZQ_LEAF static float Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
     static Vector3 Cross(Vector3 a, Vector3 b) {
         return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
     }
-    static float Distance(Vector3 a, Vector3 b) { return (a - b).Magnitude(); }
+    ZQ_LEAF static float Distance(Vector3 a, Vector3 b) { return (a - b).Magnitude(); }
     /// In degrees, from 0 to 180.
-    static float Angle(Vector3 a, Vector3 b);
+    ZQ_LEAF static float Angle(Vector3 a, Vector3 b);
     static Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
     static Vector3 Min(Vector3 a, Vector3 b) {
         return Vector3(Vector2::Min(a.XY(), b.XY()), std::fmin(a.z, b.z));

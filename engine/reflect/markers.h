@@ -26,6 +26,11 @@
 /// Keeps a public field out of templates and clones.
 #define ZQ_TRANSIENT ZQ_MARKER("transient")
 
+/// Promises that a method never enters Lua, never needs an object but its own and takes and gives only
+/// numbers, booleans, enumerations and records, so that scripts may call it on the compiler's own road. A
+/// leaf that enters Lua all the same stops the process with its name on its first call.
+#define ZQ_LEAF ZQ_MARKER("leaf")
+
 /// Keeps a public member or nested type out of the registry.
 #define ZQ_NATIVE ZQ_MARKER("native")
 

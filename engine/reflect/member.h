@@ -26,9 +26,16 @@ public:
     /// pushed with two upvalues, which it reads only when it declines: the method or the property that it
     /// serves, and the C function of the general path, which then takes the call.
     using LuaFunction = int (*)(lua_State* lua);
+    /// The C function of a leaf member for the Lua compiler's own road, and the kinds of the values that it
+    /// takes and gives, as `Lua::Fast` spells them. Null for any other member.
+    struct ZQ_NATIVE FastCall {
+        const void* function = nullptr;
+        const char* kinds = nullptr;
+    };
     struct ZQ_NATIVE LuaCalls {
         LuaEntry entry = nullptr;
         LuaFunction function = nullptr;
+        FastCall fast = {};
     };
 
     static constexpr int MaxParameters = 16;
@@ -59,6 +66,7 @@ public:
     /// Null when no typed call was generated for it.
     ZQ_NATIVE LuaEntry TypedLuaEntry() const { return _lua.entry; }
     ZQ_NATIVE LuaFunction TypedLuaFunction() const { return _lua.function; }
+    ZQ_NATIVE const FastCall& FastLuaCall() const { return _lua.fast; }
 
 private:
     friend class TypeBuilder;
@@ -83,6 +91,11 @@ enum class ZQ_ENUM ZQ_NAME("Runtime.Reflection.MemberKind") MemberKind{
 class ZQ_CLASS ZQ_NAME("Runtime.Reflection.Member") Member final : public Object {
 public:
     using Locator = void* (*)(void* self);
+    /// The leaf calls that read and write a field of an object, where it has them.
+    struct ZQ_NATIVE FastSides {
+        Method::FastCall read;
+        Method::FastCall write;
+    };
 
     ZQ_PROPERTY std::string_view Name() const { return _name; }
     ZQ_PROPERTY MemberKind Kind() const { return _kind; }
@@ -105,6 +118,7 @@ public:
     ZQ_NATIVE bool IsStoredPerObject() const { return _locate && !_isStatic && !_isConst && !_isTransient; }
     /// Where a field or event lies in an object of the declaring type.
     ZQ_NATIVE void* AddressIn(void* self) const { return _locate(self); }
+    ZQ_NATIVE const FastSides& FastLuaCalls() const { return _fast; }
 
     ZQ_NATIVE std::span<const Ref<Method>> Overloads() const { return _overloads; }
     /// Null unless it is a property with that side.
@@ -121,6 +135,7 @@ private:
     const Type* _declaringType = nullptr;
     const Type* _valueType = nullptr;
     Locator _locate = nullptr;
+    FastSides _fast;
     std::vector<Ref<Method>> _overloads;
     Ref<Method> _getter;
     Ref<Method> _setter;

@@ -46,11 +46,13 @@ void TypeBuilder::AddAccessor(std::string_view name, unsigned flags, Signature s
     }
 }
 
-void TypeBuilder::AddField(std::string_view name, unsigned flags, const Type& type, Member::Locator locate) {
+void TypeBuilder::AddField(std::string_view name, unsigned flags, const Type& type, Member::Locator locate,
+                           Member::FastSides fast) {
     Member& field =
         FindOrAdd(type.Kind() == TypeKind::Event ? MemberKind::Event : MemberKind::Field, name, flags);
     field._valueType = &type;
     field._locate = locate;
+    field._fast = fast;
     field._isPublic = !(flags & Private);
     field._isConst = flags & Const;
     field._isTransient = flags & Transient;

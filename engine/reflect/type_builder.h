@@ -50,7 +50,8 @@ public:
     /// A getter when the signature has no parameter, else a setter.
     void AddAccessor(std::string_view name, unsigned flags, Signature signature, Method::Stub stub,
                      Method::LuaCalls lua = {});
-    void AddField(std::string_view name, unsigned flags, const Type& type, Member::Locator locate);
+    void AddField(std::string_view name, unsigned flags, const Type& type, Member::Locator locate,
+                  Member::FastSides fast = {});
     void AddNestedType(std::string_view name, const Type& type);
     void SetEnumEntries(std::initializer_list<EnumEntry> entries);
 

@@ -44,8 +44,8 @@ public:
 
     ZQ_PROPERTY const std::string& Tag() const { return _tag; }
     ZQ_PROPERTY void SetTag(std::string tag) { _tag = std::move(tag); }
-    ZQ_PROPERTY int Layer() const { return _layer; }
-    ZQ_PROPERTY void SetLayer(int layer) { _layer = static_cast<int>(CheckIndex(layer, LayerCount)); }
+    ZQ_PROPERTY ZQ_LEAF int Layer() const { return _layer; }
+    ZQ_PROPERTY ZQ_LEAF void SetLayer(int layer) { _layer = static_cast<int>(CheckIndex(layer, LayerCount)); }
 
     /// On an active object, runs `OnCreate` and `OnActivate` inside the call. A kind of transform replaces
     /// the object's own and takes over its pose, unless that is of the kind already.

@@ -303,6 +303,10 @@ private:
         if (IsPropertyAccessor(method)) {
             NameAccessor(method, model);
         }
+        if (HasMarker(method, "leaf") && clang_CXXMethod_isVirtual(method)) {
+            Fail(method, "a leaf member is not virtual, since an override may enter Lua");
+        }
+        model.isLeaf = HasMarker(method, "leaf");
         AddFunction(method, std::move(model), type);
     }
 

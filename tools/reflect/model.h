@@ -22,6 +22,8 @@ struct MemberModel {
     std::vector<std::string> defaults;
     /// Names from `TypeBuilder::Flags`.
     std::set<std::string> flags;
+    /// A method marked ZQ_LEAF, which scripts may call on the Lua compiler's own road.
+    bool isLeaf = false;
     /// The first paragraph of its documentation comment, on one line.
     std::string comment;
     /// "file:line" of the declaration.

@@ -40,16 +40,64 @@ std::string Stub(const MemberModel& member) {
     return fmt::format("[](void* self, void** arguments, void* result) {{ {}; }}", call);
 }
 
-std::string WriteMember(const MemberModel& member) {
+/// The name that a leaf's mark gives when it enters Lua.
+std::string LeafName(const TypeModel& type, const MemberModel& member) {
+    return type.scriptName + "." + member.scriptName;
+}
+
+const char* AdderOf(const MemberModel& member) {
+    return member.kind == MemberModel::Accessor ? "AddAccessor" : "AddMethod";
+}
+
+/// The typed calls take the stub's type, so that they call the member directly.
+std::string WriteFunction(const MemberModel& member) {
+    const std::string signature = TypeList(member.type, member.parameters);
+    return fmt::format("{{\n"
+                       "        const auto stub = {};\n"
+                       "        type.{}(\"{}\", {}, D::SignatureOf<{}>(), stub,\n"
+                       "            L::TypedCalls<decltype(stub), T, {}, {}>());\n"
+                       "    }}",
+                       Stub(member), AdderOf(member), member.scriptName, FlagsOf(member), signature,
+                       member.flags.contains("Static"), signature);
+}
+
+/// A leaf's stub raises its mark, and it also gets a C function for the compiler's own road.
+std::string WriteLeafFunction(const TypeModel& type, const MemberModel& member) {
+    const std::string signature = TypeList(member.type, member.parameters);
+    return fmt::format("{{\n"
+                       "        const auto call = {};\n"
+                       "        const auto stub = L::Fast::LeafStub<decltype(call), \"{}\">();\n"
+                       "        type.{}(\"{}\", {}, D::SignatureOf<{}>(), stub,\n"
+                       "            L::Fast::LeafCalls<decltype(stub), T, {}, {}>());\n"
+                       "    }}",
+                       Stub(member), LeafName(type, member), AdderOf(member), member.scriptName,
+                       FlagsOf(member), signature, member.flags.contains("Static"), signature);
+}
+
+/// A field that scripts see gets the C functions of the compiler's own road where its type allows them.
+std::string WriteField(const TypeModel& type, const MemberModel& member) {
+    const std::string locate = fmt::format("[](void* self) {{ return D::AddressOf(&{}); }}", Access(member));
+    if (member.flags.contains("Static") || member.flags.contains("Private")) {
+        return fmt::format("type.AddField(\"{}\", {}, Engine::TypeOf<{}>(), {});", member.scriptName,
+                           FlagsOf(member), member.type, locate);
+    }
+    return fmt::format("{{\n"
+                       "        const auto locate = {};\n"
+                       "        type.AddField(\"{}\", {}, Engine::TypeOf<{}>(), locate,\n"
+                       "            L::Fast::FieldCalls<decltype(locate), T, {}, \"{}\", {}>());\n"
+                       "    }}",
+                       locate, member.scriptName, FlagsOf(member), member.type, member.type,
+                       LeafName(type, member), member.flags.contains("Const"));
+}
+
+std::string WriteMember(const TypeModel& type, const MemberModel& member) {
     switch (member.kind) {
     case MemberModel::Constructor:
         return fmt::format("type.AddConstructor<{}>({}, L::TypedEntry<{}>());",
                            TypeList("T", member.parameters), FlagsOf(member),
                            TypeList("B::Made<T>", member.parameters));
     case MemberModel::Field:
-        return fmt::format("type.AddField(\"{}\", {}, Engine::TypeOf<{}>(), [](void* self) {{ return "
-                           "D::AddressOf(&{}); }});",
-                           member.scriptName, FlagsOf(member), member.type, Access(member));
+        return WriteField(type, member);
     case MemberModel::NestedType:
         return fmt::format("type.AddNestedType(\"{}\", Engine::TypeOf<{}>());", member.scriptName,
                            member.type);
@@ -57,23 +105,14 @@ std::string WriteMember(const MemberModel& member) {
         return fmt::format("{{\"{}\", static_cast<std::int64_t>(T::{})}},", member.scriptName,
                            member.cppName);
     default:
-        // The typed calls take the stub's type, so that they call the member directly.
-        const std::string signature = TypeList(member.type, member.parameters);
-        return fmt::format("{{\n"
-                           "        const auto stub = {};\n"
-                           "        type.{}(\"{}\", {}, D::SignatureOf<{}>(), stub,\n"
-                           "            L::TypedCalls<decltype(stub), T, {}, {}>());\n"
-                           "    }}",
-                           Stub(member), member.kind == MemberModel::Accessor ? "AddAccessor" : "AddMethod",
-                           member.scriptName, FlagsOf(member), signature, member.flags.contains("Static"),
-                           signature);
+        return member.isLeaf ? WriteLeafFunction(type, member) : WriteFunction(member);
     }
 }
 
 std::string WriteType(const TypeModel& type) {
     std::string body;
     for (const MemberModel& member : type.members) {
-        body += "    " + WriteMember(member) + "\n";
+        body += "    " + WriteMember(type, member) + "\n";
     }
     if (!type.members.empty() && type.members[0].kind == MemberModel::EnumEntry) {
         body = "    type.SetEnumEntries({\n" + body + "    });\n";
@@ -94,7 +133,7 @@ std::string WriteRegistration(const std::string& includePath, const HeaderModel&
     }
 
     source += fmt::format("#include \"{}\"\n"
-                          "#include \"lua/typed_call.h\"\n"
+                          "#include \"lua/fast_calls.h\"\n"
                           "#include \"reflect/type_builder.h\"\n\n"
                           "#pragma clang diagnostic ignored \"-Wunused-parameter\"\n\n"
                           "using B = Engine::TypeBuilder;\n"

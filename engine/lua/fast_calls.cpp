@@ -1,0 +1,306 @@
+#include "lua/fast_calls.h"
+
+#include "lua/lua_state.h"
+
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace Engine::Lua {
+
+void StopInsideLeaf() {
+    std::fprintf(stderr, "%s is marked as a leaf member but entered Lua; remove its ZQ_LEAF\n", runningLeaf);
+    std::abort();
+}
+
+namespace Fast {
+namespace {
+
+/// Its address is the key of the road in a VM's registry: the table of the road's functions, or false where
+/// the VM has no foreign-function library.
+char roadKey;
+
+/// The chunk whose functions stand between scripts and leaf members.
+constexpr const char* RoadChunk = "leaf calls";
+
+thread_local std::exception_ptr keptFailure;
+
+/// The road, in Lua so that the compiler sees through it. It takes its own chunk's name, the function that
+/// raises a kept failure, the address of the mark of our userdata and where the mark and the type lie in a
+/// userdata, in pointers.
+///
+/// A wrapper is made from source for each spelling of kinds, once in a VM: it checks the kinds of the values
+/// and that no more follow, which the compiler folds into the trace, and reads the outcome only after the
+/// call.
+constexpr std::string_view RoadScript = R"lua(
+local chunkName, raise, ourMark, markAt, typeAt = ...
+local found, ffi = pcall(require, "ffi")
+if not found then
+    return false
+end
+local concat, format, type, unpack = table.concat, string.format, type, unpack
+
+local outcome = ffi.new("int32_t[1]")
+local pointers = ffi.typeof("const void**")
+local mark = ffi.cast("const void*", ourMark)
+local typesOfKinds = { s = "userdata", u = "userdata", n = "number", b = "boolean" }
+local cTypesOfKinds = { s = "const void*", u = "const void*", n = "double", b = "bool", v = "void" }
+local factories, functionTypes = {}, {}
+
+local function compiles()
+    return jit ~= nil and jit.status() == true
+end
+
+-- The values past those that a wrapper takes which it still tells apart, so that a call with too many hands
+-- the classic function all of them, up to this many.
+local Surplus = 8
+
+-- The classic function gets the values that the call gave: those up to the last that is not nil. Only a call
+-- that ends in explicit nils loses them, which it cannot tell from a shorter call without a vararg, whose
+-- return from a tail call the compiler cannot follow.
+local function handOver(parameters)
+    local lines = {}
+    for count = #parameters, 1, -1 do
+        lines[#lines + 1] = format("if %s ~= nil then return slow(%s) end", parameters[count],
+            concat(parameters, ", ", 1, count))
+    end
+    lines[#lines + 1] = "return slow()"
+    return concat(lines, "\n    ")
+end
+
+local function sourceOf(kinds)
+    local taken, given = kinds:match("^(.-)>(.)$")
+    local names, checks, passed = {}, {}, {}
+    for kind in taken:gmatch(".") do
+        if kind == "-" then
+            passed[#passed + 1] = "nil"
+        else
+            local name = "a" .. #names + 1
+            names[#names + 1] = name
+            passed[#passed + 1] = name
+            checks[#checks + 1] = format("type(%s) == %q", name, typesOfKinds[kind])
+        end
+    end
+    local parameters = { unpack(names) }
+    for extra = 1, Surplus do
+        parameters[#parameters + 1] = "e" .. extra
+    end
+    checks[#checks + 1] = "e1 == nil"
+    passed[#passed + 1] = "outcome"
+    local call = format("fast(%s)", concat(passed, ", "))
+    local run = given == "v" and call .. " if outcome[0] == 0 then return end"
+        or "local result = " .. call .. " if outcome[0] == 0 then return result end"
+    return format([[
+local fast, slow, outcome, raise, type = ...
+return function(%s)
+    if %s then
+        %s
+        local failed = outcome[0] == 2
+        outcome[0] = 0
+        if failed then
+            return raise()
+        end
+    end
+    %s
+end]], concat(parameters, ", "), concat(checks, " and "), run, handOver(parameters))
+end
+
+local function functionTypeOf(kinds)
+    local known = functionTypes[kinds]
+    if not known then
+        local taken, given = kinds:match("^(.-)>(.)$")
+        local parameters = {}
+        for kind in taken:gmatch(".") do
+            parameters[#parameters + 1] = cTypesOfKinds[kind == "-" and "s" or kind]
+        end
+        parameters[#parameters + 1] = "int32_t*"
+        known = ffi.typeof(format("%s (*)(%s)", cTypesOfKinds[given], concat(parameters, ", ")))
+        functionTypes[kinds] = known
+    end
+    return known
+end
+
+local function wrap(kinds, address, slow)
+    if not compiles() then
+        return slow
+    end
+    local factory = factories[kinds]
+    if not factory then
+        factory = assert(loadstring(sourceOf(kinds), chunkName))
+        factories[kinds] = factory
+    end
+    return factory(ffi.cast(functionTypeOf(kinds), address), slow, outcome, raise, type)
+end
+
+-- `floats` and `doubles` give the slot of each field of the record type in its userdata, counted in
+-- values of the field's own type; `writable` names those that can be written.
+local function wrapRecord(recordType, floats, doubles, writable, index, assign)
+    if not compiles() then
+        return index, assign
+    end
+    local floatSlots, doubleSlots = ffi.typeof("float*"), ffi.typeof("double*")
+    recordType = ffi.cast("const void*", recordType)
+    local function isOne(object)
+        if type(object) ~= "userdata" then
+            return false
+        end
+        local words = ffi.cast(pointers, object)
+        return words[markAt] == mark and words[typeAt] == recordType
+    end
+    local function read(object, key)
+        local slot = floats[key]
+        if slot and isOne(object) then
+            return ffi.cast(floatSlots, object)[slot]
+        end
+        slot = doubles[key]
+        if slot and isOne(object) then
+            return ffi.cast(doubleSlots, object)[slot]
+        end
+        return index(object, key)
+    end
+    local function write(object, key, value)
+        if type(value) == "number" and writable[key] and isOne(object) then
+            local slot = floats[key]
+            if slot then
+                ffi.cast(floatSlots, object)[slot] = value
+                return
+            end
+            slot = doubles[key]
+            if slot then
+                ffi.cast(doubleSlots, object)[slot] = value
+                return
+            end
+        end
+        return assign(object, key, value)
+    end
+    return read, write
+end
+
+return { wrap = wrap, wrapRecord = wrapRecord }
+)lua";
+
+int RaiseKept(lua_State* lua) {
+    return Protect(lua, []() -> int {
+        const std::exception_ptr failure = std::exchange(keptFailure, nullptr);
+        if (!failure) {
+            throw InvalidOperationError("a leaf member failed without an exception");
+        }
+        std::rethrow_exception(failure);
+    });
+}
+
+/// Pushes the road's table of this VM, or false.
+void PushRoad(lua_State* lua) {
+    lua_pushlightuserdata(lua, &roadKey);
+    lua_rawget(lua, LUA_REGISTRYINDEX);
+    if (!lua_isnil(lua, -1)) {
+        return;
+    }
+    lua_pop(lua, 1);
+    LuaState::Of(lua).TreatAsBinding(RoadChunk);
+    const std::string chunkName = std::string("@") + RoadChunk;
+    if (luaL_loadbuffer(lua, RoadScript.data(), RoadScript.size(), chunkName.c_str()) != 0) {
+        throw LuaException(std::string(ToText(lua, -1)));
+    }
+    static_assert(offsetof(Userdata, mark) % sizeof(void*) == 0 &&
+                  offsetof(Userdata, type) % sizeof(void*) == 0);
+    lua_pushstring(lua, chunkName.c_str());
+    lua_pushcfunction(lua, RaiseKept);
+    lua_pushlightuserdata(lua, const_cast<char*>(&Userdata::ourMark));
+    lua_pushinteger(lua, offsetof(Userdata, mark) / sizeof(void*));
+    lua_pushinteger(lua, offsetof(Userdata, type) / sizeof(void*));
+    CallLua(lua, 5, 1);
+    lua_pushlightuserdata(lua, &roadKey);
+    lua_pushvalue(lua, -2);
+    lua_rawset(lua, LUA_REGISTRYINDEX);
+}
+
+/// Pushes the road's function of this name, or answers false and leaves the stack as it was.
+bool PushRoadFunction(lua_State* lua, const char* name) {
+    PushRoad(lua);
+    if (!lua_istable(lua, -1)) {
+        lua_pop(lua, 1);
+        return false;
+    }
+    lua_getfield(lua, -1, name);
+    lua_remove(lua, -2);
+    return true;
+}
+
+/// Where a field of a record lies in its userdata, in values of `size` bytes, or -1 where it lies between.
+/// The locator only adds the field's offset, so the room it is given need not hold a record.
+lua_Integer SlotOf(const Member& field, const Type& type, std::size_t size) {
+    std::vector<std::max_align_t> room(type.Shape().size / sizeof(std::max_align_t) + 1);
+    auto* record = reinterpret_cast<char*>(room.data());
+    const std::size_t offset = static_cast<char*>(field.AddressIn(record)) - record + Userdata::ValueOffset();
+    return offset % size == 0 ? static_cast<lua_Integer>(offset / size) : -1;
+}
+
+} // namespace
+
+void KeepFailure(std::exception_ptr failure) {
+    keptFailure = std::move(failure);
+}
+
+void Wrap(lua_State* lua, const Method::FastCall& call, bool isVariable) {
+    if (!call.function || (isVariable && call.kinds[0] == '-')) {
+        return;
+    }
+    if (!PushRoadFunction(lua, "wrap")) {
+        return;
+    }
+    lua_pushstring(lua, call.kinds);
+    lua_pushlightuserdata(lua, const_cast<void*>(call.function));
+    lua_pushvalue(lua, -4);
+    CallLua(lua, 3, 1);
+    lua_remove(lua, -2);
+}
+
+void WrapRecordFields(lua_State* lua, const Type& type) {
+    const TypeShape& shape = type.Shape();
+    if (!shape.isTrivial || type.Kind() != TypeKind::Record) {
+        return;
+    }
+    const int members = lua_gettop(lua);
+    if (!PushRoadFunction(lua, "wrapRecord")) {
+        return;
+    }
+    lua_pushlightuserdata(lua, const_cast<Type*>(&type));
+    lua_newtable(lua);
+    lua_newtable(lua);
+    lua_newtable(lua);
+    const int floats = members + 3;
+    const int doubles = members + 4;
+    const int writable = members + 5;
+    for (TypeRef owner(&type); owner; owner = owner->BaseType()) {
+        for (const Ref<Member>& member : owner->Members()) {
+            const bool isField = member->Kind() == MemberKind::Field && member->IsPublic() &&
+                                 !member->IsStatic() && type.FindMember(member->Name()) == member.Stored();
+            const TypeKind kind = isField ? member->ValueType().Kind() : TypeKind::Void;
+            const bool isFloat = kind == TypeKind::Float;
+            if (!isFloat && kind != TypeKind::Double) {
+                continue;
+            }
+            const lua_Integer slot = SlotOf(*member, type, isFloat ? sizeof(float) : sizeof(double));
+            if (slot < 0) {
+                continue;
+            }
+            const std::string name(member->Name());
+            lua_pushinteger(lua, slot);
+            lua_setfield(lua, isFloat ? floats : doubles, name.c_str());
+            lua_pushboolean(lua, member->CanWrite());
+            lua_setfield(lua, writable, name.c_str());
+        }
+    }
+    lua_getfield(lua, members, "__index");
+    lua_getfield(lua, members, "__newindex");
+    CallLua(lua, 6, 2);
+    lua_setfield(lua, members, "__newindex");
+    lua_setfield(lua, members, "__index");
+    lua_settop(lua, members);
+}
+
+} // namespace Fast
+} // namespace Engine::Lua
