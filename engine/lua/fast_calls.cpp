@@ -40,7 +40,7 @@ local found, ffi = pcall(require, "ffi")
 if not found then
     return false
 end
-local concat, format, type, unpack = table.concat, string.format, type, unpack
+local concat, format, getmetatable, type, unpack = table.concat, string.format, getmetatable, type, unpack
 
 local outcome = ffi.new("int32_t[1]")
 local pointers = ffi.typeof("const void**")
@@ -135,15 +135,16 @@ local function wrap(kinds, address, slow)
 end
 
 -- `floats` and `doubles` give the slot of each field of the record type in its userdata, counted in
--- values of the field's own type; `writable` names those that can be written.
-local function wrapRecord(recordType, floats, doubles, writable, index, assign)
+-- values of the field's own type; `writable` names those that can be written. Only a userdata whose
+-- metatable is the type's member table is read as one: another library's may be shorter than our header.
+local function wrapRecord(recordType, floats, doubles, writable, index, assign, members)
     if not compiles() then
         return index, assign
     end
     local floatSlots, doubleSlots = ffi.typeof("float*"), ffi.typeof("double*")
     recordType = ffi.cast("const void*", recordType)
     local function isOne(object)
-        if type(object) ~= "userdata" then
+        if type(object) ~= "userdata" or getmetatable(object) ~= members then
             return false
         end
         local words = ffi.cast(pointers, object)
@@ -296,7 +297,8 @@ void WrapRecordFields(lua_State* lua, const Type& type) {
     }
     lua_getfield(lua, members, "__index");
     lua_getfield(lua, members, "__newindex");
-    CallLua(lua, 6, 2);
+    lua_pushvalue(lua, members);
+    CallLua(lua, 7, 2);
     lua_setfield(lua, members, "__newindex");
     lua_setfield(lua, members, "__index");
     lua_settop(lua, members);

@@ -5,6 +5,8 @@
 #include "reflect/member.h"
 #include "reflect/storage.h"
 
+#include <atomic>
+
 /// Typed calls of registered methods from the Lua stack. The generated registration gives one to every method
 /// whose parameters are numbers, booleans, enumerations, text, registered objects, records or references to
 /// objects, and whose result is one of those or none.
@@ -59,12 +61,13 @@ void* TakeClass(lua_State* lua, int position, const Type& type, Slot* room);
 /// something else.
 void* TakeReference(lua_State* lua, int position, const Type& type, Slot& room);
 
-/// Counts the VMs that have been closed. A member table that a cache found in one VM is only taken again
-/// while none has closed since, so that the table of a closed VM is never taken for that of a new VM whose
-/// registry lies at the same address.
-inline std::uint64_t closedVms = 0;
+/// Counts the VMs that have been closed, on any thread. A member table that a cache found in one VM is only
+/// taken again while none has closed since, so that the table of a closed VM is never taken for that of a new
+/// VM whose registry lies at the same address.
+inline std::atomic<std::uint64_t> closedVms = 0;
 
-/// Where the member table of one record type was found last: the VM's registry and the table's reference.
+/// Where the member table of one record type was found last on this thread: the VM's registry and the table's
+/// reference.
 struct ClassCache {
     const void* registry = nullptr;
     std::uint64_t closedVms = 0;
@@ -75,7 +78,7 @@ struct ClassCache {
 void FillClassCache(lua_State* lua, const Type& type, ClassCache& cache);
 
 template <class T>
-inline ClassCache classCache;
+inline thread_local ClassCache classCache;
 
 /// Pushes the member table of the record type T.
 template <class T>

@@ -97,6 +97,9 @@ local failures = {
     function() offset.x = "east" end,
     function() return offset.w end,
     function() return Vector3.Dot(offset, 3) end,
+    -- Another library's userdata, shorter than a record, through a record's own metamethods.
+    function() return getmetatable(offset).__index(newproxy(), "x") end,
+    function() getmetatable(offset).__newindex(newproxy(), "x", 1) end,
 }
 local texts = {}
 for i, failure in ipairs(failures) do
@@ -138,15 +141,15 @@ TEST_F(LeafCallTest, BothRoadsFailWithTheSameTexts) {
     const auto [classic, compiled] = RunOnBothRoads(Failures);
 
     EXPECT_EQ(compiled, classic);
-    ASSERT_EQ(classic.size(), 18u);
-    for (const std::size_t failed : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 14, 15}) {
+    ASSERT_EQ(classic.size(), 20u);
+    for (const std::size_t failed : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 14, 16, 17}) {
         EXPECT_THAT(classic[failed], HasSubstr("false leaf.lua:")) << failed;
     }
     EXPECT_THAT(classic[8], HasSubstr("failed with 7"));
-    EXPECT_THAT(classic[12], HasSubstr("out of range"));
+    EXPECT_THAT(classic[14], HasSubstr("out of range"));
     EXPECT_EQ(classic[10], "true nil") << "A record answers nil for a name that it lacks.";
-    EXPECT_EQ(classic[16], "true 200");
-    EXPECT_EQ(classic[17], "true 2");
+    EXPECT_EQ(classic[18], "true 200");
+    EXPECT_EQ(classic[19], "true 2");
 }
 
 TEST_F(LeafCallTest, OnlyAVmWhoseCompilerIsOnTakesTheRoad) {
