@@ -43,6 +43,10 @@ end
 local concat, format, getmetatable, type, unpack = table.concat, string.format, getmetatable, type, unpack
 
 local outcome = ffi.new("int32_t[1]")
+-- The member tables of this VM, which are the metatables of its userdata and of nothing else: a userdata is
+-- only given to a C function of the road when its metatable is one, since another library's may be shorter
+-- than the header that the C function reads.
+local ours = setmetatable({}, { __mode = "k" })
 local pointers = ffi.typeof("const void**")
 local mark = ffi.cast("const void*", ourMark)
 local typesOfKinds = { s = "userdata", u = "userdata", n = "number", b = "boolean" }
@@ -80,7 +84,11 @@ local function sourceOf(kinds)
             local name = "a" .. #names + 1
             names[#names + 1] = name
             passed[#passed + 1] = name
-            checks[#checks + 1] = format("type(%s) == %q", name, typesOfKinds[kind])
+            local check = format("type(%s) == %q", name, typesOfKinds[kind])
+            if typesOfKinds[kind] == "userdata" then
+                check = format("%s and ours[getmetatable(%s)]", check, name)
+            end
+            checks[#checks + 1] = check
         end
     end
     local parameters = { unpack(names) }
@@ -93,7 +101,7 @@ local function sourceOf(kinds)
     local run = given == "v" and call .. " if outcome[0] == 0 then return end"
         or "local result = " .. call .. " if outcome[0] == 0 then return result end"
     return format([[
-local fast, slow, outcome, raise, type = ...
+local fast, slow, outcome, raise, type, ours, getmetatable = ...
 return function(%s)
     if %s then
         %s
@@ -131,7 +139,7 @@ local function wrap(kinds, address, slow)
         factory = assert(loadstring(sourceOf(kinds), chunkName))
         factories[kinds] = factory
     end
-    return factory(ffi.cast(functionTypeOf(kinds), address), slow, outcome, raise, type)
+    return factory(ffi.cast(functionTypeOf(kinds), address), slow, outcome, raise, type, ours, getmetatable)
 end
 
 -- `floats` and `doubles` give the slot of each field of the record type in its userdata, counted in
@@ -179,7 +187,11 @@ local function wrapRecord(recordType, floats, doubles, writable, index, assign, 
     return read, write
 end
 
-return { wrap = wrap, wrapRecord = wrapRecord }
+local function own(members)
+    ours[members] = true
+end
+
+return { wrap = wrap, wrapRecord = wrapRecord, own = own }
 )lua";
 
 int RaiseKept(lua_State* lua) {
@@ -243,6 +255,14 @@ lua_Integer SlotOf(const Member& field, const Type& type, std::size_t size) {
 
 void KeepFailure(std::exception_ptr failure) {
     keptFailure = std::move(failure);
+}
+
+void OwnMemberTable(lua_State* lua) {
+    if (!PushRoadFunction(lua, "own")) {
+        return;
+    }
+    lua_pushvalue(lua, -2);
+    CallLua(lua, 1, 0);
 }
 
 void Wrap(lua_State* lua, const Method::FastCall& call, bool isVariable) {

@@ -228,6 +228,10 @@ Member::FastSides FieldCalls() {
     return sides;
 }
 
+/// Tells the road of this VM that the table on the top of the stack is one of its member tables, the
+/// metatables of its userdata: a wrapper hands a userdata to a C function only when its metatable is one.
+void OwnMemberTable(lua_State* lua);
+
 /// Replaces the C function on the top of the stack with the wrapper of `call`, which hands it what it
 /// declines, when the VM's compiler is on. `isVariable`: the function is a reader or writer, which is never
 /// given the object of a static member.

@@ -2,6 +2,7 @@
 
 #include "lua/class_support.h"
 #include "lua/closest_member.h"
+#include "lua/fast_calls.h"
 #include "lua/lua_members.h"
 #include "lua/lua_stack.h"
 #include "lua/lua_state.h"
@@ -195,6 +196,7 @@ void LuaBinder::PushNewMemberTable(lua_State* lua, const Type& type) {
     }
 
     members->Push(lua);
+    Lua::Fast::OwnMemberTable(lua);
     if (type.Kind() == TypeKind::Record) {
         Lua::RecordFields::Install(lua, type);
     }

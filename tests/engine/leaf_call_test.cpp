@@ -100,6 +100,8 @@ local failures = {
     -- Another library's userdata, shorter than a record, through a record's own metamethods.
     function() return getmetatable(offset).__index(newproxy(), "x") end,
     function() getmetatable(offset).__newindex(newproxy(), "x", 1) end,
+    function() return Vector3.Dot(offset, newproxy()) end,
+    function() return Probe.Add(newproxy(), 1) end,
 }
 local texts = {}
 for i, failure in ipairs(failures) do
@@ -141,15 +143,15 @@ TEST_F(LeafCallTest, BothRoadsFailWithTheSameTexts) {
     const auto [classic, compiled] = RunOnBothRoads(Failures);
 
     EXPECT_EQ(compiled, classic);
-    ASSERT_EQ(classic.size(), 20u);
-    for (const std::size_t failed : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 14, 16, 17}) {
+    ASSERT_EQ(classic.size(), 22u);
+    for (const std::size_t failed : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 14, 15, 16, 18, 19}) {
         EXPECT_THAT(classic[failed], HasSubstr("false leaf.lua:")) << failed;
     }
     EXPECT_THAT(classic[8], HasSubstr("failed with 7"));
-    EXPECT_THAT(classic[14], HasSubstr("out of range"));
+    EXPECT_THAT(classic[16], HasSubstr("out of range"));
     EXPECT_EQ(classic[10], "true nil") << "A record answers nil for a name that it lacks.";
-    EXPECT_EQ(classic[18], "true 200");
-    EXPECT_EQ(classic[19], "true 2");
+    EXPECT_EQ(classic[20], "true 200");
+    EXPECT_EQ(classic[21], "true 2");
 }
 
 TEST_F(LeafCallTest, OnlyAVmWhoseCompilerIsOnTakesTheRoad) {
