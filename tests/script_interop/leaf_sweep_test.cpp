@@ -26,7 +26,7 @@ Value PlainValue(const Type& type) {
 }
 
 /// Calls a leaf often enough to be compiled, with plain values, or reads a variable and writes back what it
-/// read. Answers how many calls returned, whether or not they raised an error.
+/// read. Answers how many calls succeeded, which both roads must agree on.
 constexpr const char* Calls = R"lua(
 local holder, name, how, arguments = ...
 local function use()
@@ -37,12 +37,13 @@ local function use()
     end
     holder[name] = holder[name]
 end
-local calls = 0
+local succeeded = 0
 for i = 1, 100 do
-    pcall(use)
-    calls = calls + 1
+    if pcall(use) then
+        succeeded = succeeded + 1
+    end
 end
-return calls
+return succeeded
 )lua";
 
 struct Leaf {
@@ -85,7 +86,8 @@ using LeafSweep = EngineTest;
 TEST_F(LeafSweep, EveryLeafMemberRunsOnBothRoadsWithoutEnteringLua) {
     const std::vector<Leaf> leaves = AllLeaves();
     ASSERT_FALSE(leaves.empty());
-    for (const bool compiles : {true, false}) {
+    std::map<const void*, int> succeededInterpreted;
+    for (const bool compiles : {false, true}) {
         const Ref<LuaState> lua = New<LuaState>();
         luaJIT_setmode(lua->Raw(), 0, LUAJIT_MODE_ENGINE | (compiles ? LUAJIT_MODE_ON : LUAJIT_MODE_OFF));
         std::map<const Type*, Ref<Object>> instances;
@@ -109,8 +111,13 @@ TEST_F(LeafSweep, EveryLeafMemberRunsOnBothRoadsWithoutEnteringLua) {
             const Value holder = isStatic ? Value(lua->Binder().ClassTable(*leaf.type)) : Value(instance);
             const std::string name(leaf.member->Name());
             const Value given[] = {holder, name, leaf.how, arguments};
-            EXPECT_EQ(lua->DoString(Calls, "leaf sweep", given).at(0), Value(100))
-                << leaf.member->ToString() << (compiles ? " compiled" : " interpreted");
+            const int succeeded = lua->DoString(Calls, "leaf sweep", given).at(0).As<int>();
+            const void* key = leaf.method ? static_cast<const void*>(leaf.method) : leaf.member;
+            if (!compiles) {
+                succeededInterpreted[key] = succeeded;
+            } else {
+                EXPECT_EQ(succeeded, succeededInterpreted[key]) << leaf.member->ToString();
+            }
         }
         lua->Close();
     }
