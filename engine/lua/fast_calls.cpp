@@ -1,6 +1,7 @@
 #include "lua/fast_calls.h"
 
 #include "lua/lua_state.h"
+#include "lua/record_fields.h"
 
 #include <cstddef>
 #include <cstdio>
@@ -243,11 +244,12 @@ bool PushRoadFunction(lua_State* lua, const char* name) {
 }
 
 /// Where a field of a record lies in its userdata, in values of `size` bytes, or -1 where it lies between.
-/// The locator only adds the field's offset, so the room it is given need not hold a record.
 lua_Integer SlotOf(const Member& field, const Type& type, std::size_t size) {
-    std::vector<std::max_align_t> room(type.Shape().size / sizeof(std::max_align_t) + 1);
-    auto* record = reinterpret_cast<char*>(room.data());
-    const std::size_t offset = static_cast<char*>(field.AddressIn(record)) - record + Userdata::ValueOffset();
+    const std::ptrdiff_t inRecord = RecordFields::OffsetOf(field, type);
+    if (inRecord < 0) {
+        return -1;
+    }
+    const std::size_t offset = static_cast<std::size_t>(inRecord) + Userdata::ValueOffset();
     return offset % size == 0 ? static_cast<lua_Integer>(offset / size) : -1;
 }
 
@@ -295,25 +297,21 @@ void WrapRecordFields(lua_State* lua, const Type& type) {
     const int floats = members + 3;
     const int doubles = members + 4;
     const int writable = members + 5;
-    for (TypeRef owner(&type); owner; owner = owner->BaseType()) {
-        for (const Ref<Member>& member : owner->Members()) {
-            const bool isField = member->Kind() == MemberKind::Field && member->IsPublic() &&
-                                 !member->IsStatic() && type.FindMember(member->Name()) == member.Stored();
-            const TypeKind kind = isField ? member->ValueType().Kind() : TypeKind::Void;
-            const bool isFloat = kind == TypeKind::Float;
-            if (!isFloat && kind != TypeKind::Double) {
-                continue;
-            }
-            const lua_Integer slot = SlotOf(*member, type, isFloat ? sizeof(float) : sizeof(double));
-            if (slot < 0) {
-                continue;
-            }
-            const std::string name(member->Name());
-            lua_pushinteger(lua, slot);
-            lua_setfield(lua, isFloat ? floats : doubles, name.c_str());
-            lua_pushboolean(lua, member->CanWrite());
-            lua_setfield(lua, writable, name.c_str());
+    for (const Member* field : RecordFields::FieldsOf(type)) {
+        const TypeKind kind = field->ValueType().Kind();
+        const bool isFloat = kind == TypeKind::Float;
+        if (!isFloat && kind != TypeKind::Double) {
+            continue;
         }
+        const lua_Integer slot = SlotOf(*field, type, isFloat ? sizeof(float) : sizeof(double));
+        if (slot < 0) {
+            continue;
+        }
+        const std::string name(field->Name());
+        lua_pushinteger(lua, slot);
+        lua_setfield(lua, isFloat ? floats : doubles, name.c_str());
+        lua_pushboolean(lua, field->CanWrite());
+        lua_setfield(lua, writable, name.c_str());
     }
     lua_getfield(lua, members, "__index");
     lua_getfield(lua, members, "__newindex");

@@ -4,7 +4,6 @@
 #include "lua/lua_stack.h"
 #include "lua/userdata.h"
 #include "reflect/member.h"
-#include "reflect/storage.h"
 #include "runtime/lifetime.h"
 
 #include <cstring>
@@ -84,21 +83,6 @@ thread_local const FieldTable* lastTable = nullptr;
     return userdata->data;
 }
 
-/// The public fields of objects of the type, its bases' included, each under the name that finds it.
-std::vector<const Member*> FieldsOf(const Type& type) {
-    std::vector<const Member*> fields;
-    for (TypeRef owner(&type); owner; owner = owner->BaseType()) {
-        for (const Ref<Member>& member : owner->Members()) {
-            const Member* found = type.FindMember(member->Name());
-            const bool isField = found == member.Stored() && found->Kind() == MemberKind::Field;
-            if (isField && found->IsPublic() && !found->IsStatic()) {
-                fields.push_back(found);
-            }
-        }
-    }
-    return fields;
-}
-
 /// Every table made, which VMs on any thread may bind at once.
 struct FieldTables {
     std::mutex guard;
@@ -111,15 +95,10 @@ const FieldTable& FieldTable::Of(const Type& type) {
     if (const auto known = tables.byType.find(&type); known != tables.byType.end()) {
         return known->second;
     }
-    // The offsets are measured in a value of the type, where one can be made.
-    Slot value;
-    auto* record = static_cast<char*>(type.Shape().construct ? value.Emplace(type) : nullptr);
     std::vector<Entry> entries;
     for (const Member* field : FieldsOf(type)) {
-        const std::ptrdiff_t offset = record ? static_cast<char*>(field->AddressIn(record)) - record : -1;
-        const bool isInside = offset >= 0 && offset < static_cast<std::ptrdiff_t>(type.Shape().size);
         entries.push_back(
-            {field->Name(), field, isInside ? offset : -1, field->ValueType().Kind() == TypeKind::Float});
+            {field->Name(), field, OffsetOf(*field, type), field->ValueType().Kind() == TypeKind::Float});
     }
     return tables.byType.try_emplace(&type, type, std::move(entries)).first->second;
 }
@@ -211,6 +190,28 @@ int AssignIndex(lua_State* lua) {
 }
 
 } // namespace
+
+std::vector<const Member*> FieldsOf(const Type& type) {
+    std::vector<const Member*> fields;
+    for (TypeRef owner(&type); owner; owner = owner->BaseType()) {
+        for (const Ref<Member>& member : owner->Members()) {
+            const Member* found = type.FindMember(member->Name());
+            const bool isField = found == member.Stored() && found->Kind() == MemberKind::Field;
+            if (isField && found->IsPublic() && !found->IsStatic()) {
+                fields.push_back(found);
+            }
+        }
+    }
+    return fields;
+}
+
+std::ptrdiff_t OffsetOf(const Member& field, const Type& type) {
+    // The locator only adds the field's offset, so the room that it is given need not hold a record.
+    std::vector<std::max_align_t> room(type.Shape().size / sizeof(std::max_align_t) + 1);
+    auto* record = reinterpret_cast<char*>(room.data());
+    const std::ptrdiff_t offset = static_cast<char*>(field.AddressIn(record)) - record;
+    return offset >= 0 && offset < static_cast<std::ptrdiff_t>(type.Shape().size) ? offset : -1;
+}
 
 void Install(lua_State* lua, const Type& type) {
     const int members = lua_gettop(lua);

@@ -2,8 +2,12 @@
 
 #include <lua.hpp>
 
+#include <cstddef>
+#include <vector>
+
 namespace Engine {
 
+class Member;
 class Type;
 
 /// C metamethods for the fields of records, which scripts read and write on nearly every line: through the
@@ -14,6 +18,12 @@ namespace Lua::RecordFields {
 
 /// Replaces `__index` and `__newindex` of the member table of `type` on the top of the stack.
 void Install(lua_State* lua, const Type& type);
+
+/// The public instance fields of a record type, its bases' included, each under the name that finds it.
+std::vector<const Member*> FieldsOf(const Type& type);
+
+/// Where a field lies in a record of `type`, in bytes from its start, or -1 where it does not lie inside.
+std::ptrdiff_t OffsetOf(const Member& field, const Type& type);
 
 } // namespace Lua::RecordFields
 } // namespace Engine
