@@ -12,7 +12,9 @@
 namespace Engine::Lua {
 
 void StopInsideLeaf() {
-    std::fprintf(stderr, "%s is marked as a leaf member but entered Lua; remove its ZQ_LEAF\n", runningLeaf);
+    std::fprintf(stderr,
+                 "%s is marked as a leaf member but entered Lua; remove its ZQ_LEAF or mend its leaf form\n",
+                 runningLeaf);
     std::abort();
 }
 
@@ -51,7 +53,7 @@ local ours = setmetatable({}, { __mode = "k" })
 local pointers = ffi.typeof("const void**")
 local mark = ffi.cast("const void*", ourMark)
 local typesOfKinds = { s = "userdata", u = "userdata", n = "number", b = "boolean" }
-local cTypesOfKinds = { s = "const void*", u = "const void*", n = "double", b = "bool", v = "void" }
+local cTypesOfKinds = { s = "const void*", u = "const void*", n = "double", b = "bool" }
 local factories, functionTypes = {}, {}
 
 local function compiles()
@@ -97,20 +99,33 @@ local function sourceOf(kinds)
         parameters[#parameters + 1] = "e" .. extra
     end
     checks[#checks + 1] = "e1 == nil"
-    passed[#passed + 1] = "outcome"
-    local call = format("fast(%s)", concat(passed, ", "))
-    local run = given == "v" and call .. " if outcome[0] == 0 then return end"
-        or "local result = " .. call .. " if outcome[0] == 0 then return result end"
+    -- A function that gives nothing answers its outcome; one that gives a value sets the outcome's slot when
+    -- it is not done.
+    local run
+    if given == "v" then
+        run = format([[local ended = fast(%s)
+        if ended == 0 then
+            return
+        elseif ended == 2 then
+            return raise()
+        end]], concat(passed, ", "))
+    else
+        passed[#passed + 1] = "outcome"
+        run = format([[local result = fast(%s)
+        if outcome[0] == 0 then
+            return result
+        end
+        local failed = outcome[0] == 2
+        outcome[0] = 0
+        if failed then
+            return raise()
+        end]], concat(passed, ", "))
+    end
     return format([[
 local fast, slow, outcome, raise, type, ours, getmetatable = ...
 return function(%s)
     if %s then
         %s
-        local failed = outcome[0] == 2
-        outcome[0] = 0
-        if failed then
-            return raise()
-        end
     end
     %s
 end]], concat(parameters, ", "), concat(checks, " and "), run, handOver(parameters))
@@ -124,8 +139,12 @@ local function functionTypeOf(kinds)
         for kind in taken:gmatch(".") do
             parameters[#parameters + 1] = cTypesOfKinds[kind == "-" and "s" or kind]
         end
-        parameters[#parameters + 1] = "int32_t*"
-        known = ffi.typeof(format("%s (*)(%s)", cTypesOfKinds[given], concat(parameters, ", ")))
+        local result = "int32_t"
+        if given ~= "v" then
+            parameters[#parameters + 1] = "int32_t*"
+            result = cTypesOfKinds[given]
+        end
+        known = ffi.typeof(format("%s (*)(%s)", result, concat(parameters, ", ")))
         functionTypes[kinds] = known
     end
     return known

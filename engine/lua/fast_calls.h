@@ -11,7 +11,8 @@
 /// into the trace itself, which saves the exit to the interpreter and the C call that every function of the
 /// classic interface costs. A leaf member takes and gives numbers, booleans, enumerations and records, needs
 /// no object but its own and never enters Lua: the fields of objects and the methods that a header marks
-/// with ZQ_LEAF.
+/// with ZQ_LEAF. A method that enters Lua only in some calls may have a leaf form (ZQ_LEAF_FORM), which takes
+/// the others.
 ///
 /// Each leaf has a C function here beside its classic ones. A Lua wrapper checks the count and the kinds of
 /// the values; the C function checks the object and takes the values as the typed call does. What either
@@ -22,7 +23,8 @@
 ///
 /// The kinds of a C function are one letter for each value it takes, then '>' and one for what it gives:
 /// 's' the object and '-' none (a static member), 'n' a number, 'b' a boolean, 'u' a record or enumeration
-/// in its userdata, and 'v' nothing. Every C function takes the address of the outcome last.
+/// in its userdata, and 'v' nothing. A C function that gives nothing answers its outcome; one that gives a
+/// value takes the address of the outcome last and sets it unless it is done.
 namespace Engine::Lua::Fast {
 
 /// What a C function of this road tells its wrapper through the outcome's address.
@@ -131,21 +133,17 @@ template <class Parameter, class T = std::remove_cvref_t<Parameter>>
     }
 }
 
-template <class T>
-T Decline(Outcome* outcome) {
-    *outcome = Outcome::Declined;
-    return T();
-}
-
-/// The C function of a leaf method of `Class` whose stub has the type `Stub`, which raises the mark itself.
-template <class Stub, class Class, bool IsStatic, class Result, class... Parameters>
-Wire<Result> CallMethod(const Userdata* self, Wire<Parameters>... values, Outcome* outcome) noexcept {
-    using Given = Wire<Result>;
+/// Runs a leaf method of `Class` whose stub has the type `Stub`, which raises the mark itself, and answers
+/// the outcome; its result goes to `result`. The stub of a leaf form gives a boolean, false where it declines
+/// the call, and the method gives nothing.
+template <class Stub, class Class, bool IsStatic, bool IsForm, class Result, class... Parameters>
+[[gnu::always_inline]] inline Outcome RunMethod(const Userdata* self, std::remove_cv_t<Result>* result,
+                                                Wire<Parameters>... values) noexcept {
     void* object = nullptr;
     if constexpr (!IsStatic) {
         object = SelfIn<Class>(self);
         if (!object) {
-            return Decline<Given>(outcome);
+            return Outcome::Declined;
         }
     }
     std::tuple<Held<Parameters>...> held;
@@ -155,21 +153,53 @@ Wire<Result> CallMethod(const Userdata* self, Wire<Parameters>... values, Outcom
         return ((addresses[Index] = Take<Parameters>(std::get<Index>(given), std::get<Index>(held))) && ...);
     }(std::index_sequence_for<Parameters...>());
     if (!isTaken) {
-        return Decline<Given>(outcome);
+        return Outcome::Declined;
     }
     try {
-        if constexpr (std::is_void_v<Result>) {
-            Stub()(object, addresses, nullptr);
+        if constexpr (IsForm) {
+            bool isDone = false;
+            Stub()(object, addresses, &isDone);
+            return isDone ? Outcome::Done : Outcome::Declined;
         } else {
-            std::remove_cv_t<Result> result{};
-            Stub()(object, addresses, &result);
-            return static_cast<Given>(result);
+            Stub()(object, addresses, result);
         }
     } catch (...) {
         KeepFailure(std::current_exception());
-        *outcome = Outcome::Failed;
+        return Outcome::Failed;
     }
-    return Given();
+    return Outcome::Done;
+}
+
+/// The C function of a leaf method that gives a value: it tells its outcome through `outcome` unless it is
+/// done.
+template <class Stub, class Class, bool IsStatic, bool IsForm, class Result, class... Parameters>
+Wire<Result> CallMethod(const Userdata* self, Wire<Parameters>... values, Outcome* outcome) noexcept {
+    std::remove_cv_t<Result> result{};
+    const Outcome ended =
+        RunMethod<Stub, Class, IsStatic, IsForm, Result, Parameters...>(self, &result, values...);
+    if (ended != Outcome::Done) {
+        *outcome = ended;
+    }
+    return static_cast<Wire<Result>>(result);
+}
+
+/// The C function of a leaf method that gives nothing: it answers its outcome.
+template <class Stub, class Class, bool IsStatic, bool IsForm, class... Parameters>
+Outcome CallAction(const Userdata* self, Wire<Parameters>... values) noexcept {
+    return RunMethod<Stub, Class, IsStatic, IsForm, void, Parameters...>(self, nullptr, values...);
+}
+
+/// The C function of this road for a leaf method: `CallAction` for one that gives nothing, else `CallMethod`.
+template <class Stub, class Class, bool IsStatic, bool IsForm, class Result, class... Parameters>
+Method::FastCall FastCallOf() {
+    const void* function = nullptr;
+    if constexpr (std::is_void_v<Result>) {
+        function = reinterpret_cast<const void*>(&CallAction<Stub, Class, IsStatic, IsForm, Parameters...>);
+    } else {
+        function =
+            reinterpret_cast<const void*>(&CallMethod<Stub, Class, IsStatic, IsForm, Result, Parameters...>);
+    }
+    return {function, Kinds<IsStatic, Result, Parameters...>};
 }
 
 /// The classic calls of a leaf method and its C function for this road. Its stub is a `LeafStub`.
@@ -179,8 +209,21 @@ Method::LuaCalls LeafCalls() {
                   "A leaf member takes numbers, booleans, enumerations and records, by value or by constant "
                   "reference, and gives a number, a boolean or nothing.");
     Method::LuaCalls calls = TypedCalls<Stub, Class, IsStatic, Result, Parameters...>();
-    const auto function = &CallMethod<Stub, Class, IsStatic, Result, Parameters...>;
-    calls.fast = {reinterpret_cast<const void*>(function), Kinds<IsStatic, Result, Parameters...>};
+    calls.fast = FastCallOf<Stub, Class, IsStatic, false, Result, Parameters...>();
+    return calls;
+}
+
+/// The classic calls of a method that enters Lua only in some calls, whose stub has the type `Stub`, and the
+/// C function for this road of its leaf form, whose stub `FormStub` is a `LeafStub`: the form makes the calls
+/// that enter no Lua and declines the others, which the classic function then makes.
+template <class Stub, class FormStub, class Class, bool IsStatic, class Result, class... Parameters>
+Method::LuaCalls LeafFormCalls() {
+    static_assert(
+        std::is_void_v<Result> && (LeafValue<Parameters> && ...),
+        "A method with a leaf form takes numbers, booleans, enumerations and records, by value or by "
+        "constant reference, and gives nothing.");
+    Method::LuaCalls calls = TypedCalls<Stub, Class, IsStatic, Result, Parameters...>();
+    calls.fast = FastCallOf<FormStub, Class, IsStatic, true, Result, Parameters...>();
     return calls;
 }
 
@@ -190,23 +233,24 @@ Wire<Field> ReadField(const Userdata* self, Outcome* outcome) noexcept {
     const LeafScope scope(FieldName.text);
     void* object = SelfIn<Class>(self);
     if (!object) {
-        return Decline<Wire<Field>>(outcome);
+        *outcome = Outcome::Declined;
+        return Wire<Field>();
     }
     return static_cast<Wire<Field>>(*static_cast<const Field*>(Locate()(object)));
 }
 
-/// The C function that writes a field of an object.
+/// The C function that writes a field of an object, which answers its outcome.
 template <class Locate, class Class, class Field, Name FieldName>
-void WriteField(const Userdata* self, Wire<Field> value, Outcome* outcome) noexcept {
+Outcome WriteField(const Userdata* self, Wire<Field> value) noexcept {
     const LeafScope scope(FieldName.text);
     void* object = SelfIn<Class>(self);
     Held<Field> held{};
     void* taken = object ? Take<Field>(value, held) : nullptr;
     if (!taken) {
-        *outcome = Outcome::Declined;
-        return;
+        return Outcome::Declined;
     }
     *static_cast<Field*>(Locate()(object)) = *static_cast<const Field*>(taken);
+    return Outcome::Done;
 }
 
 /// The C functions of this road for a field of `Class`, whose locator has the type `Locate`: reading one of

@@ -31,6 +31,12 @@
 /// leaf that enters Lua all the same stops the process with its name on its first call.
 #define ZQ_LEAF ZQ_MARKER("leaf")
 
+/// Lets scripts call a method that enters Lua only in some calls on the compiler's own road, through `form`:
+/// a method of the same class that takes the same values, makes the calls that enter no Lua as the method
+/// does and answers true, and answers false, having changed nothing, where the method would enter Lua. The
+/// method itself then makes that call. The form is a leaf, as ZQ_LEAF describes it.
+#define ZQ_LEAF_FORM(form) ZQ_MARKER("leaf form:" #form)
+
 /// Keeps a public member or nested type out of the registry.
 #define ZQ_NATIVE ZQ_MARKER("native")
 

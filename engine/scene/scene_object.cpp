@@ -21,6 +21,12 @@ void RequireLiving(bool isLiving) {
 
 std::atomic<int> liveCount = 0;
 
+/// Where `MoveAmongSiblings(index)` puts an object among `count` siblings: an index past the end, or below 0,
+/// means last.
+int SiblingTarget(int index, int count) {
+    return index < 0 || index >= count ? count - 1 : index;
+}
+
 } // namespace
 
 SceneObject::SceneObject(Detached, std::string name) {
@@ -327,25 +333,40 @@ int SceneObject::SiblingIndex() const {
     return siblings ? IndexOf(*siblings, Ref<SceneObject>(sceneObject())) : 0;
 }
 
-void SceneObject::MoveAmongSiblings(int index) {
+bool SceneObject::Reorder(int index) {
     auto* siblings = Siblings();
     if (!siblings) {
-        return;
+        return false;
     }
     const auto from = siblings->begin() + SiblingIndex();
-    const auto to =
-        index < 0 || index >= CountOf(*siblings) ? siblings->end() - 1 : siblings->begin() + index;
+    const auto to = siblings->begin() + SiblingTarget(index, CountOf(*siblings));
     if (from == to) {
-        return;
+        return false;
     }
     if (from < to) {
         std::rotate(from, from + 1, to + 1);
     } else {
         std::rotate(to, from, from + 1);
     }
-    if (_parent) {
+    return true;
+}
+
+void SceneObject::MoveAmongSiblings(int index) {
+    if (Reorder(index) && _parent) {
         _parent->Tell(&Component::OnChildrenChanged, SearchScope::Self);
     }
+}
+
+bool SceneObject::MoveAmongSiblingsQuietly(int index) {
+    if (_parent) {
+        // A new order among a parent's children tells its components, which scripts may be.
+        return SiblingTarget(index, CountOf(_parent->_children)) == SiblingIndex();
+    }
+    // The roots of the scene tell nobody, and a detached object has no siblings.
+    if (_isInScene) {
+        Reorder(index);
+    }
+    return true;
 }
 
 void SceneObject::DestroyNow() {

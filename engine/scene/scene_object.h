@@ -103,7 +103,12 @@ private:
     void Unlink();
     std::vector<Ref<SceneObject>>* Siblings() const;
     int SiblingIndex() const;
+    /// Moves this object to `index` among its siblings and tells its parent's components.
     void MoveAmongSiblings(int index);
+    /// Does the same where nobody is told, and answers false, moving nothing, where the parent would be.
+    bool MoveAmongSiblingsQuietly(int index);
+    /// Moves this object to `index` among its siblings, and answers whether the order changed.
+    bool Reorder(int index);
     int Height() const;
 
     void RefreshActivity();

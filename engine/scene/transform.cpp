@@ -209,4 +209,8 @@ void Transform::SetSiblingIndex(int index) {
     sceneObject().MoveAmongSiblings(index);
 }
 
+bool Transform::SetSiblingIndexQuietly(int index) {
+    return sceneObject().MoveAmongSiblingsQuietly(index);
+}
+
 } // namespace Engine

@@ -63,9 +63,14 @@ public:
 
     int GetSiblingIndex() const;
     /// An index past the end, or below 0, means last.
-    void SetSiblingIndex(int index);
-    void SetAsFirstSibling() { SetSiblingIndex(0); }
-    void SetAsLastSibling() { SetSiblingIndex(-1); }
+    ZQ_LEAF_FORM(SetSiblingIndexQuietly) void SetSiblingIndex(int index);
+    /// Does what SetSiblingIndex does where that tells nobody, and answers false, moving nothing, where it
+    /// would tell the parent's components.
+    ZQ_NATIVE bool SetSiblingIndexQuietly(int index);
+    ZQ_LEAF_FORM(SetAsFirstSiblingQuietly) void SetAsFirstSibling() { SetSiblingIndex(0); }
+    ZQ_LEAF_FORM(SetAsLastSiblingQuietly) void SetAsLastSibling() { SetSiblingIndex(-1); }
+    ZQ_NATIVE bool SetAsFirstSiblingQuietly() { return SetSiblingIndexQuietly(0); }
+    ZQ_NATIVE bool SetAsLastSiblingQuietly() { return SetSiblingIndexQuietly(-1); }
 
     /// Asks the processor for the two cache lines that setting the local position reads and writes. For
     /// passes that move many objects.

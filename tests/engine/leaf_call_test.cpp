@@ -154,6 +154,52 @@ TEST_F(LeafCallTest, BothRoadsFailWithTheSameTexts) {
     EXPECT_EQ(classic[21], "true 2");
 }
 
+TEST_F(LeafCallTest, AMethodWithALeafFormTellsThroughTheClassicRoadWhatItMustTell) {
+    // The probe's function is a script's: a move that tells it on the compiler's road would stop the process.
+    constexpr const char* Moves = R"lua(
+        local probe, _, _, root = ...
+        local heard = 0
+        probe.ChildrenChanged = function() heard = heard + 1 end
+        local parent = probe.sceneObject.transform
+        local first = parent:GetChild(0)
+        for i = 1, 200 do
+            first:SetSiblingIndex(0)
+            first:SetAsLastSibling()
+            first:SetSiblingIndex(9)
+            first:SetSiblingIndex(1)
+            first:SetAsFirstSibling()
+            root:SetAsLastSibling()
+        end
+        local order = {}
+        for i = 0, parent.ChildCount - 1 do
+            order[#order + 1] = parent:GetChild(i).sceneObject.Name
+        end
+        return heard, table.concat(order, " "), root:GetSiblingIndex() > 0
+    )lua";
+    const auto run = [&] {
+        for (const char* name : {"A", "B", "C"}) {
+            New<SceneObject>(name, probe->transform());
+        }
+        const Ref<SceneObject> root = New<SceneObject>("Root");
+        New<SceneObject>("Last");
+        const Value arguments[] = {probe, Value(), Value(), Value(root->transform())};
+        std::vector<std::string> texts;
+        for (const Value& result : lua->DoString(Moves, "moves.lua", arguments)) {
+            texts.push_back(result.ToString());
+        }
+        return texts;
+    };
+    Start(false);
+    const std::vector<std::string> classic = run();
+    lua->Close();
+    lua = New<LuaState>();
+    probe = Spawn<LeafProbe>("Probe");
+    Start(true);
+
+    EXPECT_EQ(run(), classic);
+    EXPECT_EQ(classic, (std::vector<std::string>{"600", "A B C", "True"}));
+}
+
 TEST_F(LeafCallTest, OnlyAVmWhoseCompilerIsOnTakesTheRoad) {
     constexpr const char* Kinds = R"lua(
         local probe = ...

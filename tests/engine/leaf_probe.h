@@ -31,6 +31,14 @@ public:
         throw Engine::InvalidOperationError("failed with " + std::to_string(code));
     }
 
+    /// Heard when the children of the probe's object change, which a script's function may be.
+    Engine::Delegate<void()> ChildrenChanged;
+    void OnChildrenChanged() override {
+        if (ChildrenChanged) {
+            ChildrenChanged();
+        }
+    }
+
     /// Marked by mistake: the filter may be a script's.
     ZQ_LEAF float Filtered(float input) const { return Filter(input); }
 };

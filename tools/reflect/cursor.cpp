@@ -91,14 +91,18 @@ bool HasMarker(CXCursor cursor, std::string_view marker) {
     return std::ranges::count(MarkersOf(cursor), marker) > 0;
 }
 
-std::optional<std::string> GivenName(CXCursor cursor) {
-    constexpr std::string_view Prefix = "name:";
-    for (const std::string& marker : MarkersOf(cursor)) {
-        if (marker.starts_with(Prefix)) {
-            return marker.substr(Prefix.size());
+std::optional<std::string> MarkerValue(CXCursor cursor, std::string_view marker) {
+    const std::string prefix = std::string(marker) + ":";
+    for (const std::string& given : MarkersOf(cursor)) {
+        if (given.starts_with(prefix)) {
+            return given.substr(prefix.size());
         }
     }
     return std::nullopt;
+}
+
+std::optional<std::string> GivenName(CXCursor cursor) {
+    return MarkerValue(cursor, "name");
 }
 
 bool IsPublic(CXCursor cursor) {

@@ -28,6 +28,9 @@ bool HasMarker(CXCursor cursor, std::string_view marker);
 /// The argument of ZQ_NAME.
 std::optional<std::string> GivenName(CXCursor cursor);
 
+/// The text of a marker that carries one, such as "NAME" of "leaf form:NAME" for "leaf form".
+std::optional<std::string> MarkerValue(CXCursor cursor, std::string_view marker);
+
 bool IsPublic(CXCursor cursor);
 bool IsClass(CXCursor cursor);
 

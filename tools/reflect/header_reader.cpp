@@ -307,6 +307,10 @@ private:
             Fail(method, "a leaf member is not virtual, since an override may enter Lua");
         }
         model.isLeaf = HasMarker(method, "leaf");
+        model.leafForm = MarkerValue(method, "leaf form").value_or("");
+        if (!model.leafForm.empty() && model.isLeaf) {
+            Fail(method, "a method with a leaf form is no leaf itself");
+        }
         AddFunction(method, std::move(model), type);
     }
 

@@ -24,6 +24,8 @@ struct MemberModel {
     std::set<std::string> flags;
     /// A method marked ZQ_LEAF, which scripts may call on the Lua compiler's own road.
     bool isLeaf = false;
+    /// The method named by ZQ_LEAF_FORM, which makes the calls of this one that enter no Lua.
+    std::string leafForm;
     /// The first paragraph of its documentation comment, on one line.
     std::string comment;
     /// "file:line" of the declaration.

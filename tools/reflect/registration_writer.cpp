@@ -74,6 +74,24 @@ std::string WriteLeafFunction(const TypeModel& type, const MemberModel& member) 
                        FlagsOf(member), signature, member.flags.contains("Static"), signature);
 }
 
+/// A method with a leaf form keeps its classic calls, and the form, called without an override's dispatch,
+/// gets the C function for the compiler's own road.
+std::string WriteFunctionWithLeafForm(const TypeModel& type, const MemberModel& member) {
+    MemberModel form = member;
+    form.cppName = member.flags.contains("Static") ? member.leafForm : "T::" + member.leafForm;
+    form.type = "bool";
+    const std::string signature = TypeList(member.type, member.parameters);
+    return fmt::format("{{\n"
+                       "        const auto stub = {};\n"
+                       "        const auto form = {};\n"
+                       "        const auto leaf = L::Fast::LeafStub<decltype(form), \"{}\">();\n"
+                       "        type.{}(\"{}\", {}, D::SignatureOf<{}>(), stub,\n"
+                       "            L::Fast::LeafFormCalls<decltype(stub), decltype(leaf), T, {}, {}>());\n"
+                       "    }}",
+                       Stub(member), Stub(form), LeafName(type, member), AdderOf(member), member.scriptName,
+                       FlagsOf(member), signature, member.flags.contains("Static"), signature);
+}
+
 /// A field that scripts see gets the C functions of the compiler's own road where its type allows them.
 std::string WriteField(const TypeModel& type, const MemberModel& member) {
     const std::string locate = fmt::format("[](void* self) {{ return D::AddressOf(&{}); }}", Access(member));
@@ -105,7 +123,10 @@ std::string WriteMember(const TypeModel& type, const MemberModel& member) {
         return fmt::format("{{\"{}\", static_cast<std::int64_t>(T::{})}},", member.scriptName,
                            member.cppName);
     default:
-        return member.isLeaf ? WriteLeafFunction(type, member) : WriteFunction(member);
+        if (member.isLeaf) {
+            return WriteLeafFunction(type, member);
+        }
+        return member.leafForm.empty() ? WriteFunction(member) : WriteFunctionWithLeafForm(type, member);
     }
 }
 
