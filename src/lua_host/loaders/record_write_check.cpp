@@ -139,11 +139,34 @@ std::size_t ReadLinks(const LuaTokens& tokens, std::size_t index, std::vector<Li
     return index;
 }
 
-Chain ReadChain(const LuaTokens& tokens, std::size_t first) {
+/// The chain that starts at `first`: a name, or an expression in brackets, such as `(o)`, whose link has no
+/// key. Null where the brackets are never closed.
+std::optional<Chain> ReadChain(const LuaTokens& tokens, std::size_t first) {
+    const bool isBracketed = tokens.Is(first, "(");
+    const std::size_t next = isBracketed ? PastCloser(tokens, first) : first + 1;
+    if (next == LuaTokens::None) {
+        return std::nullopt;
+    }
     Chain chain;
-    chain.links.push_back({first, tokens[first].text});
-    chain.end = ReadLinks(tokens, first + 1, &chain.links);
+    chain.links.push_back({first, isBracketed ? std::string_view() : tokens[first].text});
+    chain.end = ReadLinks(tokens, next, &chain.links);
     return chain;
+}
+
+/// Whether a statement may start at the token `first`: a name after a statement's end, or a bracket that
+/// cannot be the arguments of a call before it.
+bool StartsStatement(const LuaTokens& tokens, std::size_t first) {
+    const bool isBracket = tokens.Is(first, "(");
+    if (tokens[first].kind != Kind::Name && !isBracket) {
+        return false;
+    }
+    if (first == 0) {
+        return true;
+    }
+    const std::size_t before = first - 1;
+    const bool isCallable =
+        tokens[before].kind == Kind::Name || tokens.Is(before, ")") || tokens.Is(before, "]");
+    return EndsStatement(tokens, before) && !(isBracket && isCallable);
 }
 
 /// Past one expression that starts at `index`, or `index` itself when none starts there. Each token is read
@@ -187,13 +210,16 @@ std::optional<Assignment> ReadAssignment(const LuaTokens& tokens, std::size_t fi
     Assignment assignment;
     std::size_t index = first;
     while (true) {
-        Chain target = ReadChain(tokens, index);
-        index = target.end;
-        assignment.targets.push_back(std::move(target));
+        std::optional<Chain> target = ReadChain(tokens, index);
+        if (!target) {
+            return std::nullopt;
+        }
+        index = target->end;
+        assignment.targets.push_back(std::move(*target));
         if (!tokens.Is(index, ",")) {
             break;
         }
-        if (tokens[index + 1].kind != Kind::Name) {
+        if (tokens[index + 1].kind != Kind::Name && !tokens.Is(index + 1, "(")) {
             return std::nullopt;
         }
         index += 1;
@@ -315,7 +341,7 @@ std::vector<RecordWriteCheck::Finding> RecordWriteCheck::Find(std::string_view s
     const LuaTokens tokens(source);
     std::vector<Finding> findings;
     for (std::size_t first = 0; first < tokens.Count(); ++first) {
-        if (tokens[first].kind != Kind::Name || (first > 0 && !EndsStatement(tokens, first - 1))) {
+        if (!StartsStatement(tokens, first)) {
             continue;
         }
         const std::optional<Assignment> assignment = ReadAssignment(tokens, first);
