@@ -61,7 +61,7 @@ public:
     /// A screen point in its own space; false when the point's ray misses its plane.
     ZQ_NATIVE bool ScreenPointToLocal(Vector2 screenPoint, const class Camera* camera, Vector2& local) const;
 
-    ZQ_NATIVE void SetLocalPosition(Vector3 position) override;
+    ZQ_NATIVE ZQ_LEAF void SetLocalPosition(Vector3 position) override;
 
 protected:
     void OnAttach() override;

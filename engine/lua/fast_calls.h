@@ -11,8 +11,8 @@
 /// into the trace itself, which saves the exit to the interpreter and the C call that every function of the
 /// classic interface costs. A leaf member takes and gives numbers, booleans, enumerations and records, needs
 /// no object but its own and never enters Lua: the fields of objects and the methods that a header marks
-/// with ZQ_LEAF. A method that enters Lua only in some calls may have a leaf form (ZQ_LEAF_FORM), which takes
-/// the others.
+/// with ZQ_LEAF. A method that enters Lua only in some calls may have a leaf form (ZQ_LEAF_FORM), which makes
+/// the calls that do not.
 ///
 /// Each leaf has a C function here beside its classic ones. A Lua wrapper checks the count and the kinds of
 /// the values; the C function checks the object and takes the values as the typed call does. What either

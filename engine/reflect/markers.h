@@ -28,7 +28,8 @@
 
 /// Promises that a method never enters Lua, never needs an object but its own and takes and gives only
 /// numbers, booleans, enumerations and records, so that scripts may call it on the compiler's own road. A
-/// leaf that enters Lua all the same stops the process with its name on its first call.
+/// leaf that enters Lua all the same stops the process with its name on its first call. A virtual leaf's
+/// overrides are marked too: the road calls them in its place.
 #define ZQ_LEAF ZQ_MARKER("leaf")
 
 /// Lets scripts call a method that enters Lua only in some calls on the compiler's own road, through `form`:

@@ -9,7 +9,7 @@ namespace Engine {
 class ZQ_CLASS alignas(64) Transform : public Component {
 public:
     ZQ_PROPERTY virtual Vector3 LocalPosition() const { return _localPosition; }
-    ZQ_PROPERTY virtual void SetLocalPosition(Vector3 position);
+    ZQ_PROPERTY ZQ_LEAF virtual void SetLocalPosition(Vector3 position);
     ZQ_PROPERTY Quaternion LocalRotation() const { return _localRotation; }
     /// (0, 0, 0, 0) acts as the identity.
     ZQ_PROPERTY void SetLocalRotation(Quaternion rotation);

@@ -212,6 +212,22 @@ TEST(RegistryGenerator, RefusesAMemberOfATemplateBaseThatTheClassDoesNotName) {
     EXPECT_THAT(result.output, testing::Not(testing::HasSubstr("'Hidden'")));
 }
 
+TEST(RegistryGenerator, RefusesAnOverrideOfALeafMemberThatIsNoLeaf) {
+    const ScratchFolder folder;
+    WriteFile(folder / "moves.h",
+              "#include \"reflect/markers.h\"\n"
+              "struct ZQ_CLASS Mover { virtual ~Mover(); ZQ_LEAF virtual void Move(int steps); };\n"
+              "struct ZQ_CLASS Careful : Mover { ZQ_NATIVE ZQ_LEAF void Move(int steps) override; };\n"
+              "struct ZQ_CLASS Chatty : Mover {\n"
+              "    ZQ_NATIVE void Move(int steps) override;\n"
+              "};\n");
+    const CommandResult result = RunRegistryGenerator(folder, "moves.h");
+    EXPECT_NE(result.exitCode, 0);
+    EXPECT_THAT(result.output, testing::HasSubstr("moves.h:5: error: 'Move' overrides a leaf member"));
+    EXPECT_THAT(result.output, testing::Not(testing::HasSubstr("moves.h:3:")));
+    EXPECT_THAT(result.output, testing::Not(testing::HasSubstr("moves.h:2:")));
+}
+
 TEST(RegistryGenerator, NamesEveryProjectHeaderThatTheRegistrationWasReadFromInItsDepfile) {
     const ScratchFolder folder;
     WriteFiles(folder.Path(), {{"shapes/inner.h", "#pragma once\nstruct Inner {};\n"},

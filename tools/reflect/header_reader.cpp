@@ -175,6 +175,7 @@ private:
             type.members.push_back({.kind = MemberModel::Constructor});
         }
         for (const CXCursor child : children) {
+            CheckLeafOverride(child);
             if (!HasMarker(child, "native")) {
                 ReadMember(child, type);
             }
@@ -183,6 +184,25 @@ private:
         CheckScriptNames(type, _header);
         CheckTemplateBases(definition, children);
         _header.types.push_back(std::move(type));
+    }
+
+    /// The compiler's road calls a virtual leaf member through the object, so an override, even one that
+    /// scripts do not see, makes the same promise and says so.
+    void CheckLeafOverride(CXCursor method) {
+        if (method.kind != CXCursor_CXXMethod || HasMarker(method, "leaf")) {
+            return;
+        }
+        CXCursor* overridden = nullptr;
+        unsigned count = 0;
+        clang_getOverriddenCursors(method, &overridden, &count);
+        const bool overridesLeaf = std::any_of(overridden, overridden + count,
+                                               [](CXCursor base) { return HasMarker(base, "leaf"); });
+        clang_disposeOverriddenCursors(overridden);
+        if (overridesLeaf) {
+            _header.errors.push_back(PlaceOf(method) + ": error: '" + NameOf(method) +
+                                     "' overrides a leaf member, which the compiler's road calls in its "
+                                     "place; mark it ZQ_LEAF too, if it never enters Lua");
+        }
     }
 
     /// A public member of a template base reaches scripts only where the class names it with `using` or
@@ -302,9 +322,6 @@ private:
         }
         if (IsPropertyAccessor(method)) {
             NameAccessor(method, model);
-        }
-        if (HasMarker(method, "leaf") && clang_CXXMethod_isVirtual(method)) {
-            Fail(method, "a leaf member is not virtual, since an override may enter Lua");
         }
         model.isLeaf = HasMarker(method, "leaf");
         model.leafForm = MarkerValue(method, "leaf form").value_or("");
