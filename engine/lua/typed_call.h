@@ -492,8 +492,8 @@ int NewRecord(lua_State* lua) {
 } // namespace Typed
 
 /// The typed calls for a constructor's signature, the result first, or none where the general path is needed.
-/// The constructors of one signature share the entry, but for those of records, which have their own entry and
-/// a whole C function.
+/// The constructors of one signature share the entry, but for those of records, which have their own entry
+/// and a whole C function.
 template <class Result, class... Parameters>
 constexpr Method::LuaCalls TypedEntry() {
     if constexpr (Typed::PlainRecord<Result> && IsTyped<Result, Parameters...>()) {
