@@ -103,7 +103,7 @@ void PushRecordClass(lua_State* lua) {
 
 /// Pushes a new record of type T, which `make(place)` constructs in the userdata, and answers it.
 template <class T, class Make>
-T* PushNewRecord(lua_State* lua, Make make) {
+[[gnu::always_inline]] inline T* PushNewRecord(lua_State* lua, Make make) {
     static_assert(alignof(T) <= alignof(Userdata), "A record lies right after the userdata's header.");
     auto* userdata = static_cast<Userdata*>(lua_newuserdata(lua, sizeof(Userdata) + sizeof(T)));
     *userdata = {&Userdata::ourMark, &TypeOf<T>(), nullptr};
@@ -306,7 +306,7 @@ struct Taker<AReference> {
 template <class T>
 struct Taker<ARecord<T>> {
     using Held = char;
-    static void* Take(lua_State* lua, int position, const Type&, NumberRule, char&) {
+    [[gnu::always_inline]] static void* Take(lua_State* lua, int position, const Type&, NumberRule, char&) {
         return RecordAt<T>(lua, position);
     }
 };
