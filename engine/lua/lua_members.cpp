@@ -281,6 +281,24 @@ int CallOverloaded(lua_State* lua) {
     });
 }
 
+/// The form whose own C function can take the calls of a constructor: the one with the most parameters among
+/// those that have one, when no other form takes as many values and none takes any number, so that the
+/// choice between the forms would try it alone.
+const Method* FormWithOwnFunction(std::span<const Method* const> overloads) {
+    const Method* widest = nullptr;
+    for (const Method* form : overloads) {
+        const bool isWider = !widest || ArgumentCount(*form) > ArgumentCount(*widest);
+        if (form->TypedLuaFunction() && !form->IsVariadic() && isWider) {
+            widest = form;
+        }
+    }
+    const auto triedBefore = [&](const Method* form) {
+        return form != widest && (form->IsVariadic() || ArgumentCount(*form) == ArgumentCount(*widest));
+    };
+    const bool isFirstTried = widest && std::ranges::none_of(overloads, triedBefore);
+    return isFirstTried ? widest : nullptr;
+}
+
 /// Where the typed call of a reader or writer, which gets (object) or (object, value), finds its object or,
 /// when the property is static, its value.
 int AccessorArguments(const Member& member) {
@@ -523,7 +541,13 @@ void PushCaller(lua_State* lua, std::span<const Method* const> overloads, const 
     } else {
         Push(lua, "invalid arguments to method: " + title);
     }
-    lua_pushcclosure(lua, CallOverloaded, 2);
+    const Method* own = isConstructor ? FormWithOwnFunction(overloads) : nullptr;
+    if (!own) {
+        lua_pushcclosure(lua, CallOverloaded, 2);
+        return;
+    }
+    lua_pushcfunction(lua, CallOverloaded);
+    lua_pushcclosure(lua, own->TypedLuaFunction(), RecordCallerUpvalue);
 }
 
 namespace {

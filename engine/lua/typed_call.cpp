@@ -53,7 +53,9 @@ void* TakeClass(lua_State* lua, int position, const Type& type, Slot* room) {
 }
 
 void FillClassCache(lua_State* lua, const Type& type, ClassCache& cache) {
-    cache.members = LuaState::Of(lua).Binder().MemberTableReference(type);
+    LuaState& state = LuaState::Of(lua);
+    cache.members = state.Binder().MemberTableReference(type);
+    cache.mainThread = state.Raw();
     cache.registry = lua_topointer(lua, LUA_REGISTRYINDEX);
     cache.closedVms = closedVms;
 }

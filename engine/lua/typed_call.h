@@ -22,6 +22,10 @@ namespace Engine::Lua {
 /// What a typed call answers when it leaves the call to the general path.
 inline constexpr int Declined = -1;
 
+/// The upvalue of a record constructor's own C function that holds the C function of the caller of all the
+/// forms of `New`: that caller's own two upvalues come first.
+inline constexpr int RecordCallerUpvalue = 3;
+
 /// Runs the typed call of a method if it has one, else answers `Declined`.
 inline int TryTypedCall(lua_State* lua, const Method* method, int first,
                         NumberRule rule = NumberRule::Truncate) {
@@ -66,12 +70,19 @@ void* TakeReference(lua_State* lua, int position, const Type& type, Slot& room);
 /// VM whose registry lies at the same address.
 inline std::atomic<std::uint64_t> closedVms = 0;
 
-/// Where the member table of one record type was found last on this thread: the VM's registry and the table's
-/// reference.
+/// Where the member table of one record type was found last on this thread: the VM, known by its main thread
+/// and its registry, and the table's reference. The main thread lives as long as its VM, so a call on it is
+/// known without asking Lua for the registry.
 struct ClassCache {
+    const lua_State* mainThread = nullptr;
     const void* registry = nullptr;
     std::uint64_t closedVms = 0;
     int members = 0;
+
+    bool Knows(lua_State* lua) const {
+        return closedVms == Lua::closedVms &&
+               (lua == mainThread || registry == lua_topointer(lua, LUA_REGISTRYINDEX));
+    }
 };
 
 /// Finds the member table of `type` in the VM of `lua`, binding the type if need be.
@@ -84,7 +95,7 @@ inline thread_local ClassCache classCache;
 template <class T>
 void PushRecordClass(lua_State* lua) {
     ClassCache& cache = classCache<T>;
-    if (cache.registry != lua_topointer(lua, LUA_REGISTRYINDEX) || cache.closedVms != closedVms) {
+    if (!cache.Knows(lua)) {
         FillClassCache(lua, TypeOf<T>(), cache);
     }
     lua_rawgeti(lua, LUA_REGISTRYINDEX, cache.members);
@@ -92,7 +103,7 @@ void PushRecordClass(lua_State* lua) {
 
 /// Pushes a new record of type T, which `make(place)` constructs in the userdata, and answers it.
 template <class T, class Make>
-T* PushNewRecord(lua_State* lua, Make make) {
+[[gnu::always_inline]] inline T* PushNewRecord(lua_State* lua, Make make) {
     static_assert(alignof(T) <= alignof(Userdata), "A record lies right after the userdata's header.");
     auto* userdata = static_cast<Userdata*>(lua_newuserdata(lua, sizeof(Userdata) + sizeof(T)));
     *userdata = {&Userdata::ourMark, &TypeOf<T>(), nullptr};
@@ -295,7 +306,7 @@ struct Taker<AReference> {
 template <class T>
 struct Taker<ARecord<T>> {
     using Held = char;
-    static void* Take(lua_State* lua, int position, const Type&, NumberRule, char&) {
+    [[gnu::always_inline]] static void* Take(lua_State* lua, int position, const Type&, NumberRule, char&) {
         return RecordAt<T>(lua, position);
     }
 };
@@ -437,9 +448,10 @@ constexpr bool IsTyped() {
 
 namespace Typed {
 
-/// The typed call of a constructor of a record: it makes the record right in its userdata.
+/// Takes the values of a constructor of a record from `first` and makes the record right in a new userdata.
+/// Answers 1, or `Declined` without pushing anything.
 template <class T, class... Parameters>
-int MakeRecord(lua_State* lua, const Method&, int first, NumberRule rule) {
+[[gnu::always_inline]] inline int TakeAndMakeRecord(lua_State* lua, int first, NumberRule rule) {
     Arguments<std::index_sequence_for<Parameters...>, ParameterForm<Parameters>...> arguments;
     void* addresses[sizeof...(Parameters) + 1];
     const auto typeAt = [](std::size_t index) -> const Type& {
@@ -459,18 +471,37 @@ int MakeRecord(lua_State* lua, const Method&, int first, NumberRule rule) {
     return 1;
 }
 
+/// The typed call of a constructor of a record.
+template <class T, class... Parameters>
+int MakeRecord(lua_State* lua, const Method&, int first, NumberRule rule) {
+    return TakeAndMakeRecord<T, Parameters...>(lua, first, rule);
+}
+
+/// The whole C function of a constructor of a record, for the class table's `New` when no other form takes
+/// as many values and none takes any number: it skips the choice between the forms. It takes the
+/// values as the choice would, under `NumberRule::Round`, and hands what it declines to the caller of all the
+/// forms, whose upvalues it carries, and whose C function is its last upvalue.
+template <class T, class... Parameters>
+int NewRecord(lua_State* lua) {
+    return Protect(lua, [lua] {
+        const int count = TakeAndMakeRecord<T, Parameters...>(lua, 1, NumberRule::Round);
+        return count != Declined ? count : lua_tocfunction(lua, lua_upvalueindex(RecordCallerUpvalue))(lua);
+    });
+}
+
 } // namespace Typed
 
-/// The typed call for a constructor's signature, the result first, or null where the general path is needed.
-/// The constructors of one signature share it, but for those of records, which have their own.
+/// The typed calls for a constructor's signature, the result first, or none where the general path is needed.
+/// The constructors of one signature share the entry, but for those of records, which have their own entry
+/// and a whole C function.
 template <class Result, class... Parameters>
-constexpr Method::LuaEntry TypedEntry() {
+constexpr Method::LuaCalls TypedEntry() {
     if constexpr (Typed::PlainRecord<Result> && IsTyped<Result, Parameters...>()) {
-        return &Typed::MakeRecord<Result, Parameters...>;
+        return {&Typed::MakeRecord<Result, Parameters...>, &Typed::NewRecord<Result, Parameters...>};
     } else if constexpr (IsTyped<Result, Parameters...>()) {
-        return &Typed::Call<Typed::ResultForm<Result>, Typed::ParameterForm<Parameters>...>;
+        return {&Typed::Call<Typed::ResultForm<Result>, Typed::ParameterForm<Parameters>...>};
     } else {
-        return nullptr;
+        return {};
     }
 }
 

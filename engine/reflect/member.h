@@ -24,7 +24,8 @@ public:
     using LuaEntry = int (*)(lua_State* lua, const Method& method, int first, NumberRule rule);
     /// A whole C function for calls of this method alone, with the object, if any, at position 1. It is
     /// pushed with two upvalues, which it reads only when it declines: the method or the property that it
-    /// serves, and the C function of the general path, which then takes the call.
+    /// serves, and the C function of the general path, which then takes the call. A record's constructor has
+    /// one too, which the Lua binding pushes as `Lua::Typed::NewRecord` describes.
     using LuaFunction = int (*)(lua_State* lua);
     /// The C function of a leaf member for the Lua compiler's own road, and the kinds of the values that it
     /// takes and gives, as `Lua::Fast` spells them. Null for any other member.

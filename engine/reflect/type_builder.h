@@ -31,14 +31,14 @@ public:
     using Made = std::conditional_t<std::is_base_of_v<Object, T>, Ref<T>, T>;
 
     template <class T, class... Parameters>
-    void AddConstructor(unsigned flags, Method::LuaEntry luaEntry = nullptr) {
+    void AddConstructor(unsigned flags, Method::LuaCalls lua = {}) {
         if constexpr (std::is_constructible_v<T, Parameters...> && !IsStaticClass<T>) {
             AddOverload(
                 MemberKind::Constructor, "New", flags | Static, Detail::SignatureOf<Made<T>, Parameters...>(),
                 [](void*, void** arguments, void* result) {
                     Construct<T, Parameters...>(arguments, result, std::index_sequence_for<Parameters...>());
                 },
-                {luaEntry});
+                lua);
         }
     }
 

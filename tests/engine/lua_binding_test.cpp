@@ -117,6 +117,28 @@ TEST_F(LuaBindingTest, FieldsOfRecordsAreFoundByNameInEveryVmAndForEveryRecordTy
     other->Close();
 }
 
+TEST_F(LuaBindingTest, ARecordConstructorTakesWhatTheChoiceBetweenItsFormsTakesAndNothingElse) {
+    lua->Binder().Export(TypeOf<Vector2>());
+    const std::pair<std::string, std::string> made[] = {
+        {"Vector3.New(1, 2.5, -3)", "(1.00, 2.50, -3.00)"},
+        {"Vector3.New(1, 2)", "(1.00, 2.00, 0.00)"},
+        {"Vector3.New(Engine.Vector2.New(4, 5), 6)", "(4.00, 5.00, 6.00)"},
+        {"Vector3.New()", "(0.00, 0.00, 0.00)"},
+        {"coroutine.wrap(function() return Vector3.New(7, 8, 9) end)()", "(7.00, 8.00, 9.00)"},
+    };
+    for (const auto& [call, record] : made) {
+        // Made on the main thread or in a coroutine, a record has the metatable of every other of its type.
+        const std::string check = "local Vector3 = Engine.Vector3; local v = " + call +
+                                  "; assert(getmetatable(v) == getmetatable(Vector3.One) and v.x == v[\"x\"])"
+                                  "; return tostring(v)";
+        EXPECT_EQ(lua->DoString(check).at(0).ToString(), record) << call;
+    }
+    for (const char* call : {"Engine.Vector3.New('1', 2, 3)", "Engine.Vector3.New(1, 2, {})",
+                             "Engine.Vector3.New(1, 2, 3, 4)", "Engine.Vector3.New(nil, 2, 3)"}) {
+        EXPECT_THAT(ErrorOf(call), HasSubstr("invalid arguments to ctor method: Engine.Vector3.New")) << call;
+    }
+}
+
 TEST_F(LuaBindingTest, NumbersBecomeIntegersOfAnyWidthByTruncatingAndKeepingTheLowBits) {
     const std::pair<std::string, std::string> cases[] = {
         {"Widths(-1.9, -1, 2^63, -1)", "-1 65535 9223372036854775807 4294967295"},
