@@ -5,25 +5,28 @@
 
 namespace Engine {
 
-/// A scene object's pose and its place in the tree.
+/// A scene object's pose and its place in the tree. Setting the pose tells no script, so its setters are
+/// leaves.
 class ZQ_CLASS alignas(64) Transform : public Component {
 public:
     ZQ_PROPERTY virtual Vector3 LocalPosition() const { return _localPosition; }
     ZQ_PROPERTY ZQ_LEAF virtual void SetLocalPosition(Vector3 position);
     ZQ_PROPERTY Quaternion LocalRotation() const { return _localRotation; }
     /// (0, 0, 0, 0) acts as the identity.
-    ZQ_PROPERTY void SetLocalRotation(Quaternion rotation);
+    ZQ_PROPERTY ZQ_LEAF void SetLocalRotation(Quaternion rotation);
     ZQ_PROPERTY Vector3 LocalEulerAngles() const { return _localRotation.EulerAngles(); }
-    ZQ_PROPERTY void SetLocalEulerAngles(Vector3 angles) { SetLocalRotation(Quaternion::Euler(angles)); }
+    ZQ_PROPERTY ZQ_LEAF void SetLocalEulerAngles(Vector3 angles) {
+        SetLocalRotation(Quaternion::Euler(angles));
+    }
     ZQ_PROPERTY Vector3 LocalScale() const { return _localScale; }
-    ZQ_PROPERTY void SetLocalScale(Vector3 scale);
+    ZQ_PROPERTY ZQ_LEAF void SetLocalScale(Vector3 scale);
 
     ZQ_PROPERTY Vector3 Position() const { return LocalToWorld().columns[3].XYZ(); }
-    ZQ_PROPERTY void SetPosition(Vector3 position);
+    ZQ_PROPERTY ZQ_LEAF void SetPosition(Vector3 position);
     ZQ_PROPERTY Quaternion Rotation() const;
-    ZQ_PROPERTY void SetRotation(Quaternion rotation);
+    ZQ_PROPERTY ZQ_LEAF void SetRotation(Quaternion rotation);
     ZQ_PROPERTY Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
-    ZQ_PROPERTY void SetEulerAngles(Vector3 angles) { SetRotation(Quaternion::Euler(angles)); }
+    ZQ_PROPERTY ZQ_LEAF void SetEulerAngles(Vector3 angles) { SetRotation(Quaternion::Euler(angles)); }
     /// The world scale, without the shear that rotated children of unevenly scaled parents have.
     ZQ_PROPERTY Vector3 LossyScale() const;
 
@@ -41,9 +44,9 @@ public:
     }
 
     /// Both along its own axes.
-    void Translate(Vector3 offset) { SetPosition(Position() + TransformDirection(offset)); }
-    void Rotate(Vector3 angles) { SetLocalRotation(_localRotation * Quaternion::Euler(angles)); }
-    void LookAt(Vector3 target, Vector3 up = Vector3::Up()) {
+    ZQ_LEAF void Translate(Vector3 offset) { SetPosition(Position() + TransformDirection(offset)); }
+    ZQ_LEAF void Rotate(Vector3 angles) { SetLocalRotation(_localRotation * Quaternion::Euler(angles)); }
+    ZQ_LEAF void LookAt(Vector3 target, Vector3 up = Vector3::Up()) {
         SetRotation(Quaternion::LookRotation(target - Position(), up));
     }
 
