@@ -212,7 +212,7 @@ TEST(RegistryGenerator, RefusesAMemberOfATemplateBaseThatTheClassDoesNotName) {
     EXPECT_THAT(result.output, testing::Not(testing::HasSubstr("'Hidden'")));
 }
 
-TEST(RegistryGenerator, RefusesAnOverrideOfALeafMemberThatIsNoLeaf) {
+TEST(RegistryGenerator, RefusesALeafThatAnOverrideCouldBypass) {
     const ScratchFolder folder;
     WriteFile(folder / "moves.h",
               "#include \"reflect/markers.h\"\n"
@@ -220,12 +220,19 @@ TEST(RegistryGenerator, RefusesAnOverrideOfALeafMemberThatIsNoLeaf) {
               "struct ZQ_CLASS Careful : Mover { ZQ_NATIVE ZQ_LEAF void Move(int steps) override; };\n"
               "struct ZQ_CLASS Chatty : Mover {\n"
               "    ZQ_NATIVE void Move(int steps) override;\n"
+              "    ZQ_LEAF_FORM(StepQuietly) virtual void Step();\n"
+              "    ZQ_LEAF_FORM(TurnQuietly) void Turn();\n"
+              "    ZQ_NATIVE bool StepQuietly();\n"
+              "    ZQ_NATIVE bool TurnQuietly();\n"
               "};\n");
     const CommandResult result = RunRegistryGenerator(folder, "moves.h");
     EXPECT_NE(result.exitCode, 0);
     EXPECT_THAT(result.output, testing::HasSubstr("moves.h:5: error: 'Move' overrides a leaf member"));
-    EXPECT_THAT(result.output, testing::Not(testing::HasSubstr("moves.h:3:")));
-    EXPECT_THAT(result.output, testing::Not(testing::HasSubstr("moves.h:2:")));
+    EXPECT_THAT(result.output, testing::HasSubstr("moves.h:6: error: 'Step' cannot be registered: a method "
+                                                  "with a leaf form is no leaf itself, and not virtual"));
+    for (const char* fine : {"moves.h:2:", "moves.h:3:", "moves.h:7:"}) {
+        EXPECT_THAT(result.output, testing::Not(testing::HasSubstr(fine))) << fine;
+    }
 }
 
 TEST(RegistryGenerator, NamesEveryProjectHeaderThatTheRegistrationWasReadFromInItsDepfile) {

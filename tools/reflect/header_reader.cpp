@@ -325,8 +325,10 @@ private:
         }
         model.isLeaf = HasMarker(method, "leaf");
         model.leafForm = MarkerValue(method, "leaf form").value_or("");
-        if (!model.leafForm.empty() && model.isLeaf) {
-            Fail(method, "a method with a leaf form is no leaf itself");
+        if (!model.leafForm.empty() && (model.isLeaf || clang_CXXMethod_isVirtual(method))) {
+            Fail(method,
+                 "a method with a leaf form is no leaf itself, and not virtual, since the road calls the "
+                 "form in place of any override");
         }
         AddFunction(method, std::move(model), type);
     }
