@@ -171,68 +171,72 @@ CommandResult RunRegistryGenerator(const ScratchFolder& folder, const std::strin
                              flags, folder.Path().string(), header, SourceFolder().string()));
 }
 
-TEST(RegistryGenerator, RefusesAMemberThatScriptsCannotUseWithItsFileAndLine) {
+/// Runs the registry generator over `header`, with `source`, and expects it to fail with each of `refused` in
+/// its output and none of `fine`.
+void ExpectRefused(const std::string& header, const std::string& source,
+                   std::initializer_list<std::string_view> refused,
+                   std::initializer_list<std::string_view> fine) {
     const ScratchFolder folder;
-    WriteFile(folder / "bad.h", "#include \"reflect/markers.h\"\n"
-                                "struct ZQ_CLASS Bad {\n"
-                                "    ZQ_NATIVE int* Fine();\n"
-                                "    int* Broken();\n"
-                                "};\n");
-    const CommandResult result = RunRegistryGenerator(folder, "bad.h");
+    WriteFile(folder / header, "#include \"reflect/markers.h\"\n" + source);
+    const CommandResult result = RunRegistryGenerator(folder, header);
     EXPECT_NE(result.exitCode, 0);
-    EXPECT_THAT(result.output, testing::HasSubstr("bad.h:4: error: 'Broken' cannot be registered"));
-    EXPECT_THAT(result.output, testing::Not(testing::HasSubstr("Fine")));
+    for (const std::string_view text : refused) {
+        EXPECT_THAT(result.output, testing::HasSubstr(std::string(text)));
+    }
+    for (const std::string_view text : fine) {
+        EXPECT_THAT(result.output, testing::Not(testing::HasSubstr(std::string(text))));
+    }
+}
+
+TEST(RegistryGenerator, RefusesAMemberThatScriptsCannotUseWithItsFileAndLine) {
+    ExpectRefused("bad.h",
+                  "struct ZQ_CLASS Bad {\n"
+                  "    ZQ_NATIVE int* Fine();\n"
+                  "    int* Broken();\n"
+                  "};\n",
+                  {"bad.h:4: error: 'Broken' cannot be registered"}, {"Fine"});
 }
 
 TEST(RegistryGenerator, RefusesAMemberOfATemplateBaseThatTheClassDoesNotName) {
-    const ScratchFolder folder;
-    WriteFile(folder / "kinds.h", "#include \"reflect/markers.h\"\n"
-                                  "struct ZQ_CLASS Root { virtual ~Root(); virtual int Size() const; };\n"
-                                  "template <class T>\n"
-                                  "struct Holder : Root {\n"
-                                  "    T value{};\n"
-                                  "    int Size() const override;\n"
-                                  "    ZQ_NATIVE void Hidden();\n"
-                                  "    T Get() const;\n"
-                                  "};\n"
-                                  "struct ZQ_CLASS Named : Holder<int> {\n"
-                                  "    using Holder::value;\n"
-                                  "    using Holder::Get;\n"
-                                  "};\n"
-                                  "struct ZQ_CLASS Forgetful : Holder<float> {\n"
-                                  "    using Holder::value;\n"
-                                  "};\n");
-    const CommandResult result = RunRegistryGenerator(folder, "kinds.h");
-    EXPECT_NE(result.exitCode, 0);
-    EXPECT_THAT(result.output,
-                testing::HasSubstr("kinds.h:8: error: 'Get' cannot be registered: it lies in the "
-                                   "template Holder; name it with `using` in Forgetful"));
-    EXPECT_THAT(result.output, testing::Not(testing::HasSubstr("in Named")));
-    EXPECT_THAT(result.output, testing::Not(testing::HasSubstr("'Size'"))) << "reached through Root";
-    EXPECT_THAT(result.output, testing::Not(testing::HasSubstr("'Hidden'")));
+    // `Size` is reached through Root, and `Named` names what it takes.
+    ExpectRefused(
+        "kinds.h",
+        "struct ZQ_CLASS Root { virtual ~Root(); virtual int Size() const; };\n"
+        "template <class T>\n"
+        "struct Holder : Root {\n"
+        "    T value{};\n"
+        "    int Size() const override;\n"
+        "    ZQ_NATIVE void Hidden();\n"
+        "    T Get() const;\n"
+        "};\n"
+        "struct ZQ_CLASS Named : Holder<int> {\n"
+        "    using Holder::value;\n"
+        "    using Holder::Get;\n"
+        "};\n"
+        "struct ZQ_CLASS Forgetful : Holder<float> {\n"
+        "    using Holder::value;\n"
+        "};\n",
+        {"kinds.h:8: error: 'Get' cannot be registered: it lies in the template Holder; name it with "
+         "`using` in Forgetful"},
+        {"in Named", "'Size'", "'Hidden'"});
 }
 
 TEST(RegistryGenerator, RefusesALeafThatAnOverrideCouldBypass) {
-    const ScratchFolder folder;
-    WriteFile(folder / "moves.h",
-              "#include \"reflect/markers.h\"\n"
-              "struct ZQ_CLASS Mover { virtual ~Mover(); ZQ_LEAF virtual void Move(int steps); };\n"
-              "struct ZQ_CLASS Careful : Mover { ZQ_NATIVE ZQ_LEAF void Move(int steps) override; };\n"
-              "struct ZQ_CLASS Chatty : Mover {\n"
-              "    ZQ_NATIVE void Move(int steps) override;\n"
-              "    ZQ_LEAF_FORM(StepQuietly) virtual void Step();\n"
-              "    ZQ_LEAF_FORM(TurnQuietly) void Turn();\n"
-              "    ZQ_NATIVE bool StepQuietly();\n"
-              "    ZQ_NATIVE bool TurnQuietly();\n"
-              "};\n");
-    const CommandResult result = RunRegistryGenerator(folder, "moves.h");
-    EXPECT_NE(result.exitCode, 0);
-    EXPECT_THAT(result.output, testing::HasSubstr("moves.h:5: error: 'Move' overrides a leaf member"));
-    EXPECT_THAT(result.output, testing::HasSubstr("moves.h:6: error: 'Step' cannot be registered: a method "
-                                                  "with a leaf form is no leaf itself, and not virtual"));
-    for (const char* fine : {"moves.h:2:", "moves.h:3:", "moves.h:7:"}) {
-        EXPECT_THAT(result.output, testing::Not(testing::HasSubstr(fine))) << fine;
-    }
+    ExpectRefused(
+        "moves.h",
+        "struct ZQ_CLASS Mover { virtual ~Mover(); ZQ_LEAF virtual void Move(int steps); };\n"
+        "struct ZQ_CLASS Careful : Mover { ZQ_NATIVE ZQ_LEAF void Move(int steps) override; };\n"
+        "struct ZQ_CLASS Chatty : Mover {\n"
+        "    ZQ_NATIVE void Move(int steps) override;\n"
+        "    ZQ_LEAF_FORM(StepQuietly) virtual void Step();\n"
+        "    ZQ_LEAF_FORM(TurnQuietly) void Turn();\n"
+        "    ZQ_NATIVE bool StepQuietly();\n"
+        "    ZQ_NATIVE bool TurnQuietly();\n"
+        "};\n",
+        {"moves.h:5: error: 'Move' overrides a leaf member",
+         "moves.h:6: error: 'Step' cannot be registered: a method with a leaf form is no leaf itself, "
+         "and not virtual"},
+        {"moves.h:2:", "moves.h:3:", "moves.h:7:"});
 }
 
 TEST(RegistryGenerator, NamesEveryProjectHeaderThatTheRegistrationWasReadFromInItsDepfile) {

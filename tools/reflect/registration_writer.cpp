@@ -49,29 +49,33 @@ const char* AdderOf(const MemberModel& member) {
     return member.kind == MemberModel::Accessor ? "AddAccessor" : "AddMethod";
 }
 
-/// The typed calls take the stub's type, so that they call the member directly.
-std::string WriteFunction(const MemberModel& member) {
+/// A method's registration: `locals` declare its stub, `stub`, and what `calls` uses; `calls` opens the
+/// template of its Lua calls, whose last arguments are the class, whether the method is static and its
+/// signature.
+std::string WriteMethod(const MemberModel& member, const std::string& locals, const std::string& calls) {
     const std::string signature = TypeList(member.type, member.parameters);
     return fmt::format("{{\n"
-                       "        const auto stub = {};\n"
+                       "{}"
                        "        type.{}(\"{}\", {}, D::SignatureOf<{}>(), stub,\n"
-                       "            L::TypedCalls<decltype(stub), T, {}, {}>());\n"
+                       "            {}, T, {}, {}>());\n"
                        "    }}",
-                       Stub(member), AdderOf(member), member.scriptName, FlagsOf(member), signature,
+                       locals, AdderOf(member), member.scriptName, FlagsOf(member), signature, calls,
                        member.flags.contains("Static"), signature);
+}
+
+/// The typed calls take the stub's type, so that they call the member directly.
+std::string WriteFunction(const MemberModel& member) {
+    return WriteMethod(member, fmt::format("        const auto stub = {};\n", Stub(member)),
+                       "L::TypedCalls<decltype(stub)");
 }
 
 /// A leaf's stub raises its mark, and it also gets a C function for the compiler's own road.
 std::string WriteLeafFunction(const TypeModel& type, const MemberModel& member) {
-    const std::string signature = TypeList(member.type, member.parameters);
-    return fmt::format("{{\n"
-                       "        const auto call = {};\n"
-                       "        const auto stub = L::Fast::LeafStub<decltype(call), \"{}\">();\n"
-                       "        type.{}(\"{}\", {}, D::SignatureOf<{}>(), stub,\n"
-                       "            L::Fast::LeafCalls<decltype(stub), T, {}, {}>());\n"
-                       "    }}",
-                       Stub(member), LeafName(type, member), AdderOf(member), member.scriptName,
-                       FlagsOf(member), signature, member.flags.contains("Static"), signature);
+    const std::string locals =
+        fmt::format("        const auto call = {};\n"
+                    "        const auto stub = L::Fast::LeafStub<decltype(call), \"{}\">();\n",
+                    Stub(member), LeafName(type, member));
+    return WriteMethod(member, locals, "L::Fast::LeafCalls<decltype(stub)");
 }
 
 /// A method with a leaf form keeps its classic calls, and the form, called without an override's dispatch,
@@ -80,16 +84,12 @@ std::string WriteFunctionWithLeafForm(const TypeModel& type, const MemberModel& 
     MemberModel form = member;
     form.cppName = member.flags.contains("Static") ? member.leafForm : "T::" + member.leafForm;
     form.type = "bool";
-    const std::string signature = TypeList(member.type, member.parameters);
-    return fmt::format("{{\n"
-                       "        const auto stub = {};\n"
-                       "        const auto form = {};\n"
-                       "        const auto leaf = L::Fast::LeafStub<decltype(form), \"{}\">();\n"
-                       "        type.{}(\"{}\", {}, D::SignatureOf<{}>(), stub,\n"
-                       "            L::Fast::LeafFormCalls<decltype(stub), decltype(leaf), T, {}, {}>());\n"
-                       "    }}",
-                       Stub(member), Stub(form), LeafName(type, member), AdderOf(member), member.scriptName,
-                       FlagsOf(member), signature, member.flags.contains("Static"), signature);
+    const std::string locals =
+        fmt::format("        const auto stub = {};\n"
+                    "        const auto form = {};\n"
+                    "        const auto leaf = L::Fast::LeafStub<decltype(form), \"{}\">();\n",
+                    Stub(member), Stub(form), LeafName(type, member));
+    return WriteMethod(member, locals, "L::Fast::LeafFormCalls<decltype(stub), decltype(leaf)");
 }
 
 /// A field that scripts see gets the C functions of the compiler's own road where its type allows them.
