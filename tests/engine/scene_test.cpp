@@ -35,6 +35,7 @@ struct Probe : ScriptBehaviour {
     void LateTick() override { Note("late"); }
     void OnDeactivate() override { Note("deactivate"); }
     void OnTeardown() override { Note("teardown"); }
+    void OnParentChanged() override { Note("parent"); }
 };
 
 class SceneTest : public EngineTest {
@@ -103,6 +104,29 @@ TEST_F(SceneTest, AnyHookMayDestroyItsOwnTree) {
         EXPECT_EQ(root.StoredObject(), nullptr) << hook;
         EXPECT_EQ(std::ranges::count(trace, "create"), std::ranges::count(trace, "teardown")) << hook;
     }
+}
+
+TEST_F(SceneTest, AHookToldToATreeMayDestroyWhatTheTreeStillHasToTell) {
+    // The tree's list still holds the hidden object's transform and probe, which the first hook destroys
+    // before the list reaches them: they are passed over, and the move goes on.
+    const auto mover = New<SceneObject>("Mover");
+    const Weak<SceneObject> doomed = [&] {
+        const auto hidden = New<SceneObject>("Hidden", mover->transform());
+        hidden->SetActive(false);
+        hidden->AddComponent<Probe>();
+        return Weak<SceneObject>(hidden);
+    }();
+    const auto first = New<SceneObject>("First", mover->transform());
+    first->transform().SetAsFirstSibling();
+    first->AddComponent<Probe>()->on["parent"] = [doomed] { DestroyImmediate(doomed); };
+    TakeTrace();
+
+    mover->transform().SetParent(New<SceneObject>("Parent")->transform());
+
+    EXPECT_THAT(TakeTrace(), ElementsAre("parent"));
+    RunFrames();
+    EXPECT_EQ(doomed.StoredObject(), nullptr);
+    EXPECT_EQ(mover->transform().ChildCount(), 1);
 }
 
 TEST_F(SceneTest, DelayedDestructionAndWaitsFollowTheirClocks) {
