@@ -282,13 +282,15 @@ int CallOverloaded(lua_State* lua) {
 }
 
 /// The form whose own C function can take the calls of a constructor: the one with the most parameters among
-/// those that have one, when no other form takes as many values and none takes any number, so that the
-/// choice between the forms would try it alone.
+/// the constructors that have one (a method's own function expects other upvalues), when no other form takes
+/// as many values and none takes any number, so that the choice between the forms would try it alone.
 const Method* FormWithOwnFunction(std::span<const Method* const> overloads) {
     const Method* widest = nullptr;
     for (const Method* form : overloads) {
         const bool isWider = !widest || ArgumentCount(*form) > ArgumentCount(*widest);
-        if (form->TypedLuaFunction() && !form->IsVariadic() && isWider) {
+        const std::vector<const Method*> constructors = form->DeclaringType().Constructors();
+        const bool isConstructor = std::ranges::find(constructors, form) != constructors.end();
+        if (isConstructor && form->TypedLuaFunction() && !form->IsVariadic() && isWider) {
             widest = form;
         }
     }
