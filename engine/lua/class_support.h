@@ -13,6 +13,9 @@ namespace Engine {
 /// A name that has both static and instance forms keeps under ".self" the caller that an object gets, which
 /// prefers the instance forms; the class table gets the one that prefers the static forms.
 ///
+/// What reaches a member table's metamethods is its class table or a value of the class: an object's userdata
+/// or a compiled record, which are told from the class table as not being tables.
+///
 /// An object's read of a name that no table of its chain has answers nil, and is first told to the function
 /// that the script's third result sets.
 ///
@@ -95,7 +98,7 @@ local function newMembers(name)
             if indexer then
                 return indexer.GetItem(object, key)
             end
-            if reportMissing and type(key) == "string" and type(object) == "userdata" then
+            if reportMissing and type(key) == "string" and type(object) ~= "table" then
                 reportMissing(object, key)
             end
             return nil
@@ -103,14 +106,14 @@ local function newMembers(name)
             local own = owner[".self"][key]
             if own then
                 -- Static and instance forms: the way the script reaches the name decides which come first.
-                if type(object) == "userdata" then
+                if type(object) ~= "table" then
                     return remember(ownFunctions, key, own)
                 end
                 return owner[key]
             elseif not (owner[".get"][key] or owner[".set"][key]) then
                 -- A nested type shares its name with a variable: the class table gives the type, an object the value.
                 return remember(functions, key, owner[key])
-            elseif type(object) ~= "userdata" then
+            elseif type(object) == "table" then
                 return owner[key]
             end
         end
@@ -120,7 +123,7 @@ local function newMembers(name)
 
     local function writeSlowly(object, key, value)
         local owner = ownerOf(key)
-        if owner and (owner[key] == nil or (type(object) == "userdata" and owner[".set"][key])) then
+        if owner and (owner[key] == nil or (type(object) ~= "table" and owner[".set"][key])) then
             local setter = owner[".set"][key] or fail(members, key, " is read-only")
             return remember(setters, key, setter)(object, value)
         elseif type(object) == "table" then
@@ -141,7 +144,7 @@ local function newMembers(name)
             return getter(object)
         end
         value = ownFunctions[key]
-        if value ~= nil and type(object) == "userdata" then
+        if value ~= nil and type(object) ~= "table" then
             return value
         end
         return readSlowly(object, key)

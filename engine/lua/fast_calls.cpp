@@ -1,5 +1,6 @@
 #include "lua/fast_calls.h"
 
+#include "lua/compiled_records.h"
 #include "lua/lua_state.h"
 #include "lua/record_fields.h"
 
@@ -36,7 +37,9 @@ thread_local std::exception_ptr keptFailure;
 ///
 /// A wrapper is made from source for each spelling of kinds, once in a VM: it checks the kinds of the values
 /// and that no more follow, which the compiler folds into the trace, and reads the outcome only after the
-/// call.
+/// call. A compiled record that it takes is copied field by field into a holder, whose header the C function
+/// gets; one that it gives is made from the holder that the C function wrote. Neither record's own address
+/// reaches C, so that the compiler can keep a record that never leaves the trace in registers.
 constexpr std::string_view RoadScript = R"lua(
 local chunkName, raise, ourMark, markAt, typeAt = ...
 local found, ffi = pcall(require, "ffi")
@@ -44,6 +47,7 @@ if not found then
     return false
 end
 local concat, format, getmetatable, type, unpack = table.concat, string.format, getmetatable, type, unpack
+local istype = ffi.istype
 
 local outcome = ffi.new("int32_t[1]")
 -- The member tables of this VM, which are the metatables of its userdata and of nothing else: a userdata is
@@ -77,21 +81,44 @@ local function handOver(parameters)
     return concat(lines, "\n    ")
 end
 
-local function sourceOf(kinds)
+-- The fields of the record that holder `place` holds, spelt "V2._0, V2._1".
+local function fieldsOf(place, record)
+    local fields = {}
+    for field = 0, record.count - 1 do
+        fields[#fields + 1] = format("V%s._%d", place, field)
+    end
+    return fields
+end
+
+-- `records` gives the compiled record type of each place whose value is one, by its place among the values
+-- that the function takes, and under "result" that of what it gives.
+local function sourceOf(kinds, records)
     local taken, given = kinds:match("^(.-)>(.)$")
-    local names, checks, passed = {}, {}, {}
+    local names, checks, passed, copies, holders = {}, {}, {}, {}, {}
+    local place = 0
     for kind in taken:gmatch(".") do
+        place = place + 1
         if kind == "-" then
             passed[#passed + 1] = "nil"
         else
             local name = "a" .. #names + 1
             names[#names + 1] = name
-            passed[#passed + 1] = name
-            local check = format("type(%s) == %q", name, typesOfKinds[kind])
-            if typesOfKinds[kind] == "userdata" then
-                check = format("%s and ours[getmetatable(%s)]", check, name)
+            local record = records[place]
+            if record then
+                holders[#holders + 1] = place
+                passed[#passed + 1] = "H" .. place
+                checks[#checks + 1] = format("istype(R%d, %s)", place, name)
+                for field, held in ipairs(fieldsOf(place, record)) do
+                    copies[#copies + 1] = format("%s = %s._%d", held, name, field - 1)
+                end
+            else
+                passed[#passed + 1] = name
+                local check = format("type(%s) == %q", name, typesOfKinds[kind])
+                if typesOfKinds[kind] == "userdata" then
+                    check = format("%s and ours[getmetatable(%s)]", check, name)
+                end
+                checks[#checks + 1] = check
             end
-            checks[#checks + 1] = check
         end
     end
     local parameters = { unpack(names) }
@@ -109,6 +136,15 @@ local function sourceOf(kinds)
         elseif ended == 2 then
             return raise()
         end]], concat(passed, ", "))
+    elseif given == "r" then
+        holders[#holders + 1] = "result"
+        passed[#passed + 1] = "Hresult"
+        run = format([[local ended = fast(%s)
+        if ended == 0 then
+            return Rresult(%s)
+        elseif ended == 2 then
+            return raise()
+        end]], concat(passed, ", "), concat(fieldsOf("result", records.result), ", "))
     else
         passed[#passed + 1] = "outcome"
         run = format([[local result = fast(%s)
@@ -121,14 +157,36 @@ local function sourceOf(kinds)
             return raise()
         end]], concat(passed, ", "))
     end
+    local prelude = {}
+    for _, held in ipairs(holders) do
+        prelude[#prelude + 1] = format("local R%s, H%s, V%s = R[%q].record, R[%q].header, R[%q].value", held, held,
+            held, held, held, held)
+    end
+    copies[#copies + 1] = run
     return format([[
-local fast, slow, outcome, raise, type, ours, getmetatable = ...
+local fast, slow, outcome, raise, type, ours, getmetatable, istype, R = ...
+%s
 return function(%s)
     if %s then
         %s
     end
     %s
-end]], concat(parameters, ", "), concat(checks, " and "), run, handOver(parameters))
+end]], concat(prelude, "\n"), concat(parameters, ", "), concat(checks, " and "), concat(copies, "\n        "),
+        handOver(parameters))
+end
+
+-- What tells apart the wrappers of one spelling of kinds: the number of fields of each compiled record.
+local function shapeOf(kinds, records)
+    local shape = { kinds }
+    for place = 1, #kinds do
+        if records[place] then
+            shape[#shape + 1] = place .. ":" .. records[place].count
+        end
+    end
+    if records.result then
+        shape[#shape + 1] = "result:" .. records.result.count
+    end
+    return concat(shape, " ")
 end
 
 local function functionTypeOf(kinds)
@@ -140,7 +198,9 @@ local function functionTypeOf(kinds)
             parameters[#parameters + 1] = cTypesOfKinds[kind == "-" and "s" or kind]
         end
         local result = "int32_t"
-        if given ~= "v" then
+        if given == "r" then
+            parameters[#parameters + 1] = "const void*"
+        elseif given ~= "v" then
             parameters[#parameters + 1] = "int32_t*"
             result = cTypesOfKinds[given]
         end
@@ -150,16 +210,23 @@ local function functionTypeOf(kinds)
     return known
 end
 
-local function wrap(kinds, address, slow)
-    if not compiles() then
+local function wrap(kinds, address, slow, records)
+    if not compiles() or (kinds:sub(-1) == "r" and not records.result) then
         return slow
     end
-    local factory = factories[kinds]
+    local shape = shapeOf(kinds, records)
+    local factory = factories[shape]
     if not factory then
-        factory = assert(loadstring(sourceOf(kinds), chunkName))
-        factories[kinds] = factory
+        factory = assert(loadstring(sourceOf(kinds, records), chunkName))
+        factories[shape] = factory
     end
-    return factory(ffi.cast(functionTypeOf(kinds), address), slow, outcome, raise, type, ours, getmetatable)
+    local held = {}
+    for place, record in pairs(records) do
+        local holder = record.holders[place]
+        held[tostring(place)] = { record = record.record, header = ffi.cast("const void*", holder), value = holder.value }
+    end
+    return factory(ffi.cast(functionTypeOf(kinds), address), slow, outcome, raise, type, ours, getmetatable,
+        istype, held)
 end
 
 -- `floats` and `doubles` give the slot of each field of the record type in its userdata, counted in
@@ -286,7 +353,21 @@ void OwnMemberTable(lua_State* lua) {
     CallLua(lua, 1, 0);
 }
 
-void Wrap(lua_State* lua, const Method::FastCall& call, bool isVariable) {
+namespace {
+
+/// Pushes what the road knows of a compiled record type and answers true, if the type is one in this VM.
+bool PushRoadRecord(lua_State* lua, const Type& type) {
+    const int known = RecordsOf(lua).RoadRecordOf(type);
+    if (known != LUA_NOREF) {
+        lua_rawgeti(lua, LUA_REGISTRYINDEX, known);
+    }
+    return known != LUA_NOREF;
+}
+
+/// `Wrap` for a C function whose values past the object have the types `values` and whose result, where it
+/// gives one, has the type `result`.
+void WrapCall(lua_State* lua, const Method::FastCall& call, bool isVariable, std::span<const Type* const> values,
+              const Type* result) {
     if (!call.function || (isVariable && call.kinds[0] == '-')) {
         return;
     }
@@ -296,8 +377,33 @@ void Wrap(lua_State* lua, const Method::FastCall& call, bool isVariable) {
     lua_pushstring(lua, call.kinds);
     lua_pushlightuserdata(lua, const_cast<void*>(call.function));
     lua_pushvalue(lua, -4);
-    CallLua(lua, 3, 1);
+    lua_newtable(lua);
+    // The object, or its absence, takes the first place.
+    for (std::size_t index = 0; index < values.size(); ++index) {
+        if (call.kinds[index + 1] == 'u' && PushRoadRecord(lua, *values[index])) {
+            lua_rawseti(lua, -2, static_cast<int>(index + 2));
+        }
+    }
+    if (result && PushRoadRecord(lua, *result)) {
+        lua_setfield(lua, -2, "result");
+    }
+    CallLua(lua, 4, 1);
     lua_remove(lua, -2);
+}
+
+} // namespace
+
+void Wrap(lua_State* lua, const Method& method, bool isVariable) {
+    std::vector<const Type*> values;
+    for (const Parameter& parameter : method.Parameters()) {
+        values.push_back(parameter.type);
+    }
+    WrapCall(lua, method.FastLuaCall(), isVariable, values, method.Result().type);
+}
+
+void WrapField(lua_State* lua, const Member& field, const Method::FastCall& call) {
+    const Type* type = &field.ValueType();
+    WrapCall(lua, call, true, {&type, 1}, nullptr);
 }
 
 void WrapRecordFields(lua_State* lua, const Type& type) {

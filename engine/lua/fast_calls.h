@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <exception>
+#include <span>
+#include <string>
 #include <tuple>
 
 /// The compiler's own road for leaf members. A call through LuaJIT's foreign-function library is compiled
@@ -23,8 +25,11 @@
 ///
 /// The kinds of a C function are one letter for each value it takes, then '>' and one for what it gives:
 /// 's' the object and '-' none (a static member), 'n' a number, 'b' a boolean, 'u' a record or enumeration
-/// in its userdata, and 'v' nothing. A C function that gives nothing answers its outcome; one that gives a
-/// value takes the address of the outcome last and sets it unless it is done.
+/// in its userdata, 'r' a record, and 'v' nothing. A C function that gives nothing answers its outcome; one
+/// that gives a number or boolean takes the address of the outcome last and sets it unless it is done; one
+/// that gives a record takes last the header of a holder (see `CompiledRecords`), into whose record it
+/// writes its own, and answers its outcome. A compiled record that a C function takes comes in such a
+/// holder too, so that every value of a record type is a header of ours on this road.
 namespace Engine::Lua::Fast {
 
 /// What a C function of this road tells its wrapper through the outcome's address.
@@ -62,7 +67,7 @@ concept LeafValue =
      Typed::PlainRecord<std::remove_cvref_t<Parameter>>);
 
 template <class Result>
-concept LeafResult = std::is_void_v<Result> || std::is_arithmetic_v<Result>;
+concept LeafResult = std::is_void_v<Result> || std::is_arithmetic_v<Result> || Typed::PlainRecord<Result>;
 
 /// The C type in which a value crosses: a number as a double, so that it is cut to its width as the classic
 /// road cuts it, and a record or enumeration as the address of its userdata.
@@ -77,7 +82,13 @@ constexpr char KindOf() {
 
 template <class Result>
 constexpr char ResultKindOf() {
-    return std::is_void_v<Result> ? 'v' : KindOf<Result>();
+    if constexpr (std::is_void_v<Result>) {
+        return 'v';
+    } else if constexpr (Typed::PlainRecord<Result>) {
+        return 'r';
+    } else {
+        return KindOf<Result>();
+    }
 }
 
 template <bool IsStatic, class Result, class... Parameters>
@@ -189,12 +200,24 @@ Outcome CallAction(const Userdata* self, Wire<Parameters>... values) noexcept {
     return RunMethod<Stub, Class, IsStatic, IsForm, void, Parameters...>(self, nullptr, values...);
 }
 
-/// The C function of this road for a leaf method: `CallAction` for one that gives nothing, else `CallMethod`.
+/// The C function of a leaf method that gives a record, which it writes into the record of `holder`: it
+/// answers its outcome.
+template <class Stub, class Class, bool IsStatic, bool IsForm, class Result, class... Parameters>
+Outcome CallRecordMethod(const Userdata* self, Wire<Parameters>... values, const Userdata* holder) noexcept {
+    auto* result = static_cast<std::remove_cv_t<Result>*>(holder->data);
+    return RunMethod<Stub, Class, IsStatic, IsForm, Result, Parameters...>(self, result, values...);
+}
+
+/// The C function of this road for a leaf method: `CallAction` for one that gives nothing,
+/// `CallRecordMethod` for one that gives a record, else `CallMethod`.
 template <class Stub, class Class, bool IsStatic, bool IsForm, class Result, class... Parameters>
 Method::FastCall FastCallOf() {
     const void* function = nullptr;
     if constexpr (std::is_void_v<Result>) {
         function = reinterpret_cast<const void*>(&CallAction<Stub, Class, IsStatic, IsForm, Parameters...>);
+    } else if constexpr (Typed::PlainRecord<Result>) {
+        function = reinterpret_cast<const void*>(
+            &CallRecordMethod<Stub, Class, IsStatic, IsForm, Result, Parameters...>);
     } else {
         function =
             reinterpret_cast<const void*>(&CallMethod<Stub, Class, IsStatic, IsForm, Result, Parameters...>);
@@ -207,7 +230,7 @@ template <class Stub, class Class, bool IsStatic, class Result, class... Paramet
 Method::LuaCalls LeafCalls() {
     static_assert(LeafResult<std::remove_cv_t<Result>> && (LeafValue<Parameters> && ...),
                   "A leaf member takes numbers, booleans, enumerations and records, by value or by constant "
-                  "reference, and gives a number, a boolean or nothing.");
+                  "reference, and gives a number, a boolean, a record or nothing.");
     Method::LuaCalls calls = TypedCalls<Stub, Class, IsStatic, Result, Parameters...>();
     calls.fast = FastCallOf<Stub, Class, IsStatic, false, Result, Parameters...>();
     return calls;
@@ -225,6 +248,36 @@ Method::LuaCalls LeafFormCalls() {
     Method::LuaCalls calls = TypedCalls<Stub, Class, IsStatic, Result, Parameters...>();
     calls.fast = FastCallOf<FormStub, Class, IsStatic, true, Result, Parameters...>();
     return calls;
+}
+
+template <class Parameter>
+concept MakerValue = !std::is_integral_v<std::remove_cvref_t<Parameter>> ||
+                     std::is_same_v<std::remove_cvref_t<Parameter>, bool>;
+
+/// The C function of this road for a constructor of the record T, which makes the record in the holder's
+/// record. It takes no integer, whose values the choice between the forms rounds in its own way.
+template <class T, class... Parameters>
+Outcome MakeRecord(const Userdata*, Wire<Parameters>... values, const Userdata* holder) noexcept {
+    static const std::string name = TypeOf<T>().FullName() + ".New";
+    const LeafScope scope(name.c_str());
+    std::tuple<Held<Parameters>...> held;
+    void* addresses[sizeof...(Parameters) + 1];
+    const bool isTaken = [&]<std::size_t... Index>(std::index_sequence<Index...>) {
+        const std::tuple<Wire<Parameters>...> given(values...);
+        return ((addresses[Index] = Take<Parameters>(std::get<Index>(given), std::get<Index>(held))) && ...);
+    }(std::index_sequence_for<Parameters...>());
+    if (!isTaken) {
+        return Outcome::Declined;
+    }
+    try {
+        [&]<std::size_t... Index>(std::index_sequence<Index...>) {
+            *static_cast<T*>(holder->data) = T(Detail::Argument<Parameters>(addresses[Index])...);
+        }(std::index_sequence_for<Parameters...>());
+    } catch (...) {
+        KeepFailure(std::current_exception());
+        return Outcome::Failed;
+    }
+    return Outcome::Done;
 }
 
 /// The C function that reads a field of an object, which `Locate` finds in it.
@@ -276,10 +329,13 @@ Member::FastSides FieldCalls() {
 /// metatables of its userdata: a wrapper hands a userdata to a C function only when its metatable is one.
 void OwnMemberTable(lua_State* lua);
 
-/// Replaces the C function on the top of the stack with the wrapper of `call`, which hands it what it
-/// declines, when the VM's compiler is on. `isVariable`: the function is a reader or writer, which is never
-/// given the object of a static member.
-void Wrap(lua_State* lua, const Method::FastCall& call, bool isVariable);
+/// Replaces the C function on the top of the stack with the wrapper of the method's C function of this road,
+/// which hands it what it declines, when the VM's compiler is on. `isVariable`: the function is a reader or
+/// writer, which is never given the object of a static member.
+void Wrap(lua_State* lua, const Method& method, bool isVariable);
+
+/// The same for a reader or writer of the field `field` of an object, whose C function is `call`.
+void WrapField(lua_State* lua, const Member& field, const Method::FastCall& call);
 
 /// Replaces the `__index` and `__newindex` that `RecordFields` gave the member table of `type` on the top
 /// of the stack with Lua functions that read and write its float and double fields through the compiler's
@@ -287,3 +343,26 @@ void Wrap(lua_State* lua, const Method::FastCall& call, bool isVariable);
 void WrapRecordFields(lua_State* lua, const Type& type);
 
 } // namespace Engine::Lua::Fast
+
+namespace Engine::Lua {
+
+/// The typed calls for a constructor's signature, the result first, or none where the general path is needed.
+/// The constructors of one signature share the entry, but for those of records, which have their own entry,
+/// a whole C function and, where they take no integer, a C function of this road.
+template <class Result, class... Parameters>
+Method::LuaCalls TypedEntry() {
+    if constexpr (Typed::PlainRecord<Result> && IsTyped<Result, Parameters...>()) {
+        Method::LuaCalls calls = {&Typed::MakeRecord<Result, Parameters...>, &Typed::NewRecord<Result, Parameters...>};
+        if constexpr ((Fast::LeafValue<Parameters> && ...) && (Fast::MakerValue<Parameters> && ...)) {
+            calls.fast = {reinterpret_cast<const void*>(&Fast::MakeRecord<Result, Parameters...>),
+                          Fast::Kinds<true, Result, Parameters...>};
+        }
+        return calls;
+    } else if constexpr (IsTyped<Result, Parameters...>()) {
+        return {&Typed::Call<Typed::ResultForm<Result>, Typed::ParameterForm<Parameters>...>};
+    } else {
+        return {};
+    }
+}
+
+} // namespace Engine::Lua

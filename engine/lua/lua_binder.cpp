@@ -2,6 +2,7 @@
 
 #include "lua/class_support.h"
 #include "lua/closest_member.h"
+#include "lua/compiled_records.h"
 #include "lua/fast_calls.h"
 #include "lua/lua_members.h"
 #include "lua/lua_stack.h"
@@ -67,7 +68,7 @@ void SetAccessor(lua_State* lua, int members, const char* side, const std::strin
 }
 
 int ToString(lua_State* lua) {
-    const Value value = Userdata::At(lua, 1) ? Lua::ToValue(lua, 1) : Value();
+    const Value value = Lua::IsHostValue(lua, 1) ? Lua::ToValue(lua, 1) : Value();
     if (!value.IsNil()) {
         Lua::Push(lua, value.ToString());
     } else if (!luaL_getmetafield(lua, 1, ".name")) {
@@ -101,7 +102,8 @@ int CallCallback(lua_State* lua) {
 }
 
 int TypeOfValue(lua_State* lua) {
-    const Userdata* userdata = Userdata::At(lua, 1);
+    Userdata room;
+    const Userdata* userdata = Lua::HeldAt(lua, 1, room);
     Lua::PushValue(lua, userdata ? userdata->type
                                  : LuaState::Of(lua).Binder().TypeOfClassTable(lua_topointer(lua, 1)));
     return 1;
@@ -216,6 +218,10 @@ void LuaBinder::PushNewMemberTable(lua_State* lua, const Type& type) {
         Lua::PushCaller(lua, overloads, type.FullName() + "." + name);
         lua_setfield(lua, -2, name);
     }
+    // A compiled record's struct takes the metamethods as they are now.
+    if (type.Kind() == TypeKind::Record && !_state.Records().Define(lua, type)) {
+        Lua::Fast::WrapRecordFields(lua, type);
+    }
 }
 
 void LuaBinder::SetBase(const Type& type, const Type* base) {
@@ -258,7 +264,8 @@ void LuaBinder::WarnOfMissingMembers(bool warns) {
 }
 
 int LuaBinder::ReportMissing(lua_State* lua) {
-    const Userdata* object = Userdata::At(lua, 1);
+    Userdata room;
+    const Userdata* object = Lua::HeldAt(lua, 1, room);
     if (!object) {
         return 0;
     }

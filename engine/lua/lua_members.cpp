@@ -182,7 +182,8 @@ const T& Upvalue(lua_State* lua) {
 /// first value is no host object at all says so rather than that the arguments do not fit; one of another
 /// class is left to the argument check, which names both.
 void ThrowIfCalledWithDot(lua_State* lua, const Method& method, int first) {
-    if (method.IsStatic() || lua_type(lua, first) == LUA_TUSERDATA) {
+    const int kind = lua_type(lua, first);
+    if (method.IsStatic() || kind == LUA_TUSERDATA || kind == CdataKind) {
         return;
     }
     const std::string name(method.Name());
@@ -529,7 +530,7 @@ void PushCaller(lua_State* lua, std::span<const Method* const> overloads, const 
         if (!PushTyped(lua, overloads[0], overloads[0], CallSingleGenerally, false)) {
             PushBound(lua, overloads[0], CallSingle);
         }
-        Fast::Wrap(lua, overloads[0]->FastLuaCall(), false);
+        Fast::Wrap(lua, *overloads[0], false);
         return;
     }
 
@@ -550,6 +551,7 @@ void PushCaller(lua_State* lua, std::span<const Method* const> overloads, const 
     }
     lua_pushcfunction(lua, CallOverloaded);
     lua_pushcclosure(lua, own->TypedLuaFunction(), RecordCallerUpvalue);
+    Fast::Wrap(lua, *own, false);
 }
 
 namespace {
@@ -588,14 +590,20 @@ void PushClassicWriter(lua_State* lua, const Member& member) {
 
 void PushReader(lua_State* lua, const Member& member) {
     PushClassicReader(lua, member);
-    const Method* getter = member.Getter();
-    Fast::Wrap(lua, getter ? getter->FastLuaCall() : member.FastLuaCalls().read, true);
+    if (const Method* getter = member.Getter()) {
+        Fast::Wrap(lua, *getter, true);
+    } else {
+        Fast::WrapField(lua, member, member.FastLuaCalls().read);
+    }
 }
 
 void PushWriter(lua_State* lua, const Member& member) {
     PushClassicWriter(lua, member);
-    const Method* setter = member.Setter();
-    Fast::Wrap(lua, setter ? setter->FastLuaCall() : member.FastLuaCalls().write, true);
+    if (const Method* setter = member.Setter()) {
+        Fast::Wrap(lua, *setter, true);
+    } else {
+        Fast::WrapField(lua, member, member.FastLuaCalls().write);
+    }
 }
 
 } // namespace Lua

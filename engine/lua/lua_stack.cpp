@@ -1,5 +1,6 @@
 #include "lua/lua_stack.h"
 
+#include "lua/compiled_records.h"
 #include "lua/lua_exception.h"
 #include "lua/lua_state.h"
 #include "lua/userdata.h"
@@ -37,7 +38,8 @@ std::string ExpectedName(const Type& type) {
 }
 
 std::string ActualName(lua_State* lua, int position) {
-    const Userdata* userdata = Userdata::At(lua, position);
+    Userdata room;
+    const Userdata* userdata = HeldAt(lua, position, room);
     if (!userdata) {
         return luaL_typename(lua, position);
     }
@@ -53,7 +55,8 @@ const Type* ClassTableType(lua_State* lua, int position) {
 }
 
 bool FitsObject(lua_State* lua, int position, const Type& type) {
-    if (const Userdata* userdata = Userdata::At(lua, position)) {
+    Userdata room;
+    if (const Userdata* userdata = HeldAt(lua, position, room)) {
         return userdata->type->IsA(type);
     }
     if (lua_isfunction(lua, position)) {
@@ -252,7 +255,8 @@ void Read(lua_State* lua, int position, const Type& type, void* address, NumberR
 }
 
 void* ReadObject(lua_State* lua, int position, const Type& type, bool isSelf) {
-    const Userdata* userdata = Userdata::At(lua, position);
+    Userdata room;
+    const Userdata* userdata = HeldAt(lua, position, room);
     if (!userdata) {
         const Type* named = &type == &TypeOf<Type>() ? ClassTableType(lua, position) : nullptr;
         if (!named) {
@@ -291,7 +295,8 @@ Value ToValue(lua_State* lua, int position) {
     case LUA_TFUNCTION:
         return New<LuaFunction>(lua, position);
     default:
-        const Userdata* userdata = Userdata::At(lua, position);
+        Userdata room;
+        const Userdata* userdata = HeldAt(lua, position, room);
         if (!userdata) {
             return New<LuaRef>(lua, position);
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lua/compiled_records.h"
 #include "lua/lua_binder.h"
 #include "lua/lua_exception.h"
 #include "lua/lua_handles.h"
@@ -42,6 +43,7 @@ public:
     lua_State* CallThread() const;
     LuaBinder& Binder() { return _binder; }
     ObjectTranslator& Translator() { return _translator; }
+    Lua::CompiledRecords& Records() { return _records; }
 
     std::vector<Value> DoString(std::string_view source, const std::string& chunkName = "chunk",
                                 std::span<const Value> arguments = {});
@@ -85,6 +87,7 @@ private:
     lua_State* _lua;
     /// What tells this VM's threads from another VM's.
     const void* _registry = nullptr;
+    Lua::CompiledRecords _records;
     ObjectTranslator _translator;
     LuaBinder _binder;
     std::unordered_map<const void*, std::weak_ptr<void>> _anchors;

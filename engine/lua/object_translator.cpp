@@ -1,5 +1,6 @@
 #include "lua/object_translator.h"
 
+#include "lua/compiled_records.h"
 #include "lua/lua_stack.h"
 #include "lua/lua_state.h"
 #include "lua/userdata.h"
@@ -54,6 +55,14 @@ void ObjectTranslator::PushObject(lua_State* lua, Object& object) {
 }
 
 void ObjectTranslator::PushRecord(lua_State* lua, const Type& type, const void* record) {
+    if (type.Kind() == TypeKind::Record) {
+        // Binding the type decides whether its records are structs.
+        _state.Binder().PushMemberTable(lua, type);
+        lua_pop(lua, 1);
+        if (Lua::PushCompiledRecord(lua, type, record)) {
+            return;
+        }
+    }
     Userdata& userdata = PushUserdata(lua, type, type.Shape().size);
     userdata.data = &userdata + 1;
     type.Shape().construct(userdata.data);

@@ -1,5 +1,6 @@
 #include "lua/record_fields.h"
 
+#include "lua/compiled_records.h"
 #include "lua/fast_calls.h"
 #include "lua/lua_stack.h"
 #include "lua/userdata.h"
@@ -68,7 +69,8 @@ thread_local const FieldTable* lastTable = nullptr;
 /// The record at position 1 and the table of its own type, whichever record type's metamethod a script called
 /// it through: the closure's table, upvalue 1, is that of the metamethod's type. Null for anything else.
 [[gnu::always_inline]] inline void* RecordAndTable(lua_State* lua, const FieldTable*& table) {
-    const Userdata* userdata = Userdata::At(lua, 1);
+    Userdata room;
+    const Userdata* userdata = HeldAt(lua, 1, room);
     if (!userdata || !userdata->data || userdata->HoldsObject()) {
         return nullptr;
     }
@@ -164,7 +166,7 @@ int Index(lua_State* lua) {
         }
     }
     lua_settop(lua, 2);
-    if ((lua_type(lua, 1) == LUA_TUSERDATA && PushCached(lua, 2)) || PushCached(lua, 3)) {
+    if ((!lua_istable(lua, 1) && PushCached(lua, 2)) || PushCached(lua, 3)) {
         return 1;
     }
     lua_pushvalue(lua, lua_upvalueindex(4));
@@ -229,7 +231,6 @@ void Install(lua_State* lua, const Type& type) {
     lua_pushcclosure(lua, AssignIndex, 2);
     SetRaw(lua, members, "__newindex");
     lua_settop(lua, members);
-    Fast::WrapRecordFields(lua, type);
 }
 
 } // namespace Engine::Lua::RecordFields

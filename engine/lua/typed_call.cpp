@@ -7,7 +7,8 @@ namespace {
 
 /// The data of one of our userdata whose type is a `type`, or null.
 void* DataOf(lua_State* lua, int position, const Type& type) {
-    const Userdata* userdata = Userdata::At(lua, position);
+    Userdata room;
+    const Userdata* userdata = HeldAt(lua, position, room);
     return userdata && userdata->data && userdata->type->IsA(type) ? userdata->data : nullptr;
 }
 
@@ -55,6 +56,7 @@ void* TakeClass(lua_State* lua, int position, const Type& type, Slot* room) {
 void FillClassCache(lua_State* lua, const Type& type, ClassCache& cache) {
     LuaState& state = LuaState::Of(lua);
     cache.members = state.Binder().MemberTableReference(type);
+    cache.structType = state.Records().StructOf(type);
     cache.mainThread = state.Raw();
     cache.registry = lua_topointer(lua, LUA_REGISTRYINDEX);
     cache.closedVms = closedVms;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "lua/compiled_records.h"
 #include "lua/lua_stack.h"
 #include "lua/userdata.h"
 #include "reflect/member.h"
 #include "reflect/storage.h"
 
 #include <atomic>
+#include <cstring>
 
 /// Typed calls of registered methods from the Lua stack. The generated registration gives one to every method
 /// whose parameters are numbers, booleans, enumerations, text, registered objects, records or references to
@@ -71,13 +73,14 @@ void* TakeReference(lua_State* lua, int position, const Type& type, Slot& room);
 inline std::atomic<std::uint64_t> closedVms = 0;
 
 /// Where the member table of one record type was found last on this thread: the VM, known by its main thread
-/// and its registry, and the table's reference. The main thread lives as long as its VM, so a call on it is
-/// known without asking Lua for the registry.
+/// and its registry, the table's reference and, where the type is a compiled record there, its struct type's.
+/// The main thread lives as long as its VM, so a call on it is known without asking Lua for the registry.
 struct ClassCache {
     const lua_State* mainThread = nullptr;
     const void* registry = nullptr;
     std::uint64_t closedVms = 0;
     int members = 0;
+    int structType = LUA_NOREF;
 
     bool Knows(lua_State* lua) const {
         return closedVms == Lua::closedVms &&
@@ -91,25 +94,36 @@ void FillClassCache(lua_State* lua, const Type& type, ClassCache& cache);
 template <class T>
 inline thread_local ClassCache classCache;
 
-/// Pushes the member table of the record type T.
+/// Where the record type T is in the VM of `lua`, which is bound if need be.
 template <class T>
-void PushRecordClass(lua_State* lua) {
+[[gnu::always_inline]] inline const ClassCache& RecordClass(lua_State* lua) {
     ClassCache& cache = classCache<T>;
     if (!cache.Knows(lua)) {
         FillClassCache(lua, TypeOf<T>(), cache);
     }
-    lua_rawgeti(lua, LUA_REGISTRYINDEX, cache.members);
+    return cache;
 }
 
-/// Pushes a new record of type T, which `make(place)` constructs in the userdata, and answers it.
+/// Pushes a new record of type T, which `make(place)` constructs, and answers it: in a userdata, or copied
+/// into a new struct where T is a compiled record.
 template <class T, class Make>
 [[gnu::always_inline]] inline T* PushNewRecord(lua_State* lua, Make make) {
     static_assert(alignof(T) <= alignof(Userdata), "A record lies right after the userdata's header.");
+    static_assert(std::is_trivially_copyable_v<T>, "A record that is made here is copied as bytes.");
+    const ClassCache& cache = RecordClass<T>(lua);
+    if (cache.structType != LUA_NOREF) {
+        alignas(T) unsigned char room[sizeof(T)];
+        const T* made = make(static_cast<void*>(room));
+        void* place = PushNewStruct(lua, cache.structType);
+        std::memcpy(place, made, sizeof(T));
+        return static_cast<T*>(place);
+    }
+    const int members = cache.members;
     auto* userdata = static_cast<Userdata*>(lua_newuserdata(lua, sizeof(Userdata) + sizeof(T)));
     *userdata = {&Userdata::ourMark, &TypeOf<T>(), nullptr};
     T* record = make(static_cast<void*>(userdata + 1));
     userdata->data = record;
-    PushRecordClass<T>(lua);
+    lua_rawgeti(lua, LUA_REGISTRYINDEX, members);
     lua_setmetatable(lua, -2);
     return record;
 }
@@ -117,7 +131,8 @@ template <class T, class Make>
 /// The record of type T at `position`, in place, or null when it is something else.
 template <class T>
 [[gnu::always_inline]] inline T* RecordAt(lua_State* lua, int position) {
-    const Userdata* userdata = Userdata::At(lua, position);
+    Userdata room;
+    const Userdata* userdata = HeldAt(lua, position, room);
     const Type& type = TypeOf<T>();
     const bool isOne = userdata && userdata->data && (userdata->type == &type || userdata->type->IsA(type));
     return isOne ? static_cast<T*>(userdata->data) : nullptr;
@@ -490,20 +505,6 @@ int NewRecord(lua_State* lua) {
 }
 
 } // namespace Typed
-
-/// The typed calls for a constructor's signature, the result first, or none where the general path is needed.
-/// The constructors of one signature share the entry, but for those of records, which have their own entry
-/// and a whole C function.
-template <class Result, class... Parameters>
-constexpr Method::LuaCalls TypedEntry() {
-    if constexpr (Typed::PlainRecord<Result> && IsTyped<Result, Parameters...>()) {
-        return {&Typed::MakeRecord<Result, Parameters...>, &Typed::NewRecord<Result, Parameters...>};
-    } else if constexpr (IsTyped<Result, Parameters...>()) {
-        return {&Typed::Call<Typed::ResultForm<Result>, Typed::ParameterForm<Parameters>...>};
-    } else {
-        return {};
-    }
-}
 
 /// Both typed calls of a method of `Class` whose stub has the type `Stub`, each its own and calling the stub
 /// directly: the entry, and a whole C function.

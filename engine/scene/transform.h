@@ -5,27 +5,27 @@
 
 namespace Engine {
 
-/// A scene object's pose and its place in the tree. Setting the pose tells no script, so its setters are
-/// leaves.
+/// A scene object's pose and its place in the tree. Reading and setting the pose tell no script, so its getters and
+/// setters are leaves.
 class ZQ_CLASS alignas(64) Transform : public Component {
 public:
-    ZQ_PROPERTY virtual Vector3 LocalPosition() const { return _localPosition; }
+    ZQ_PROPERTY ZQ_LEAF virtual Vector3 LocalPosition() const { return _localPosition; }
     ZQ_PROPERTY ZQ_LEAF virtual void SetLocalPosition(Vector3 position);
-    ZQ_PROPERTY Quaternion LocalRotation() const { return _localRotation; }
+    ZQ_PROPERTY ZQ_LEAF Quaternion LocalRotation() const { return _localRotation; }
     /// (0, 0, 0, 0) acts as the identity.
     ZQ_PROPERTY ZQ_LEAF void SetLocalRotation(Quaternion rotation);
-    ZQ_PROPERTY Vector3 LocalEulerAngles() const { return _localRotation.EulerAngles(); }
+    ZQ_PROPERTY ZQ_LEAF Vector3 LocalEulerAngles() const { return _localRotation.EulerAngles(); }
     ZQ_PROPERTY ZQ_LEAF void SetLocalEulerAngles(Vector3 angles) {
         SetLocalRotation(Quaternion::Euler(angles));
     }
-    ZQ_PROPERTY Vector3 LocalScale() const { return _localScale; }
+    ZQ_PROPERTY ZQ_LEAF Vector3 LocalScale() const { return _localScale; }
     ZQ_PROPERTY ZQ_LEAF void SetLocalScale(Vector3 scale);
 
-    ZQ_PROPERTY Vector3 Position() const { return LocalToWorld().columns[3].XYZ(); }
+    ZQ_PROPERTY ZQ_LEAF Vector3 Position() const { return LocalToWorld().columns[3].XYZ(); }
     ZQ_PROPERTY ZQ_LEAF void SetPosition(Vector3 position);
-    ZQ_PROPERTY Quaternion Rotation() const;
+    ZQ_PROPERTY ZQ_LEAF Quaternion Rotation() const;
     ZQ_PROPERTY ZQ_LEAF void SetRotation(Quaternion rotation);
-    ZQ_PROPERTY Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
+    ZQ_PROPERTY ZQ_LEAF Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
     ZQ_PROPERTY ZQ_LEAF void SetEulerAngles(Vector3 angles) { SetRotation(Quaternion::Euler(angles)); }
     /// The world scale, without the shear that rotated children of unevenly scaled parents have.
     ZQ_PROPERTY Vector3 LossyScale() const;

@@ -98,8 +98,8 @@ local failures = {
     function() return offset.w end,
     function() return Vector3.Dot(offset, 3) end,
     -- Another library's userdata, shorter than a record, through a record's own metamethods.
-    function() return getmetatable(offset).__index(newproxy(), "x") end,
-    function() getmetatable(offset).__newindex(newproxy(), "x", 1) end,
+    function() return getmetatable(Vector3).__index(newproxy(), "x") end,
+    function() getmetatable(Vector3).__newindex(newproxy(), "x", 1) end,
     function() return Vector3.Dot(offset, newproxy()) end,
     function() return Probe.Add(newproxy(), 1) end,
 }

@@ -107,7 +107,8 @@ TEST_F(LuaBindingTest, FieldsOfRecordsAreFoundByNameInEveryVmAndForEveryRecordTy
             assert(v.x + v.z == 4 and q.x == 4 and q.y == 7 + i and q.z == 6)
         end
         -- A field of another record type, reached through this type's metamethod, is that record's own.
-        assert(getmetatable(v).__index(q, "w") == 7 and getmetatable(q).__index(v, "y") == 5)
+        local vectors, quaternions = getmetatable(Engine.Vector3), getmetatable(Engine.Quaternion)
+        assert(vectors.__index(q, "w") == 7 and quaternions.__index(v, "y") == 5)
         return v.y
     )lua";
     for (int round = 0; round < 3; ++round) {
