@@ -366,8 +366,8 @@ bool PushRoadRecord(lua_State* lua, const Type& type) {
 
 /// `Wrap` for a C function whose values past the object have the types `values` and whose result, where it
 /// gives one, has the type `result`.
-void WrapCall(lua_State* lua, const Method::FastCall& call, bool isVariable, std::span<const Type* const> values,
-              const Type* result) {
+void WrapCall(lua_State* lua, const Method::FastCall& call, bool isVariable,
+              std::span<const Type* const> values, const Type* result) {
     if (!call.function || (isVariable && call.kinds[0] == '-')) {
         return;
     }

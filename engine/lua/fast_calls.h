@@ -352,7 +352,8 @@ namespace Engine::Lua {
 template <class Result, class... Parameters>
 Method::LuaCalls TypedEntry() {
     if constexpr (Typed::PlainRecord<Result> && IsTyped<Result, Parameters...>()) {
-        Method::LuaCalls calls = {&Typed::MakeRecord<Result, Parameters...>, &Typed::NewRecord<Result, Parameters...>};
+        Method::LuaCalls calls = {&Typed::MakeRecord<Result, Parameters...>,
+                                  &Typed::NewRecord<Result, Parameters...>};
         if constexpr ((Fast::LeafValue<Parameters> && ...) && (Fast::MakerValue<Parameters> && ...)) {
             calls.fast = {reinterpret_cast<const void*>(&Fast::MakeRecord<Result, Parameters...>),
                           Fast::Kinds<true, Result, Parameters...>};

@@ -5,8 +5,8 @@
 
 namespace Engine {
 
-/// A scene object's pose and its place in the tree. Reading and setting the pose tell no script, so its getters and
-/// setters are leaves.
+/// A scene object's pose and its place in the tree. Reading and setting the pose tell no script, so its
+/// getters and setters are leaves.
 class ZQ_CLASS alignas(64) Transform : public Component {
 public:
     ZQ_PROPERTY ZQ_LEAF virtual Vector3 LocalPosition() const { return _localPosition; }
