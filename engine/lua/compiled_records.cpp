@@ -28,12 +28,14 @@ constexpr const char* RecordsChunk = "records";
 constexpr std::ptrdiff_t IdentityBefore = 6;
 
 /// Takes the record type's fields, each { script name, C type, offset, writable }, in the order of their
-/// offsets, its size, its member table and the address of its `Type`, and answers what the road needs of its
-/// struct, or false where the struct would not lie as the record does. Each struct's fields are named by
-/// their slot, so that every name of the script's reaches the metamethods: the record's own for its fields,
-/// and the member table's for the rest, as a userdata's.
+/// offsets, its size, its member table, the Lua `__index` behind the table's C one and the address of its
+/// `Type`, and answers what the road needs of its struct, or false where the struct would not lie as the
+/// record does. Each struct's fields are named by their slot, so that every name of the script's reaches the
+/// metamethods: the record's own for its fields, the Lua lookup for other names and the member table's
+/// `__newindex` for the other writes, which words their errors as for a userdata. The member table then
+/// serves only the class table, whose names the Lua lookup finds where the compiler sees them.
 constexpr std::string_view RecordsScript = R"lua(
-local ourMark = ...
+local ourMark, poolSize = ...
 local found, ffi = pcall(require, "ffi")
 if not found then
     return false
@@ -45,7 +47,7 @@ local Metamethods = { "__tostring", "__eq", "__unm", "__add", "__sub", "__mul", 
 local mark = ffi.cast("const void*", ourMark)
 local made = 0
 
-return function(fields, size, members, recordType)
+return function(fields, size, members, index, recordType)
     if not (jit and jit.status()) then
         return false
     end
@@ -70,27 +72,31 @@ return function(fields, size, members, recordType)
         writable[field[1]] = field[4] and name or nil
     end
 
-    local index, assign = members.__index, members.__newindex
-    local metatable = {}
-    for _, name in ipairs(Metamethods) do
-        metatable[name] = members[name]
-    end
-    function metatable.__index(object, key)
-        local name = readable[key]
-        if name then
-            return object[name]
+    -- Gives the struct the member table's metamethods as they are once the table is made.
+    local function finish()
+        local assign = members.__newindex
+        local metatable = {}
+        for _, name in ipairs(Metamethods) do
+            metatable[name] = members[name]
         end
-        return index(object, key)
-    end
-    function metatable.__newindex(object, key, value)
-        local name = writable[key]
-        if name and type(value) == "number" then
-            object[name] = value
-            return
+        function metatable.__index(object, key)
+            local name = readable[key]
+            if name then
+                return object[name]
+            end
+            return index(object, key)
         end
-        return assign(object, key, value)
+        function metatable.__newindex(object, key, value)
+            local name = writable[key]
+            if name and type(value) == "number" then
+                object[name] = value
+                return
+            end
+            return assign(object, key, value)
+        end
+        ffi.metatype(record, metatable)
+        members.__index = index
     end
-    record = ffi.metatype(record, metatable)
 
     -- A holder is a record in a header of ours, through which the road copies records to and from the host,
     -- one for each place in a call.
@@ -102,9 +108,19 @@ return function(fields, size, members, recordType)
         holders[place] = holder
         return holder
     end })
-    return { record = record, count = #fields, holders = holders, identity = tonumber(record), sample = record() }
+    local pool = {}
+    local function fill()
+        for slot = 1, poolSize do
+            pool[slot] = record()
+        end
+    end
+    return { record = record, count = #fields, holders = holders, identity = tonumber(record), sample = record(),
+        pool = pool, fill = fill, finish = finish }
 end
 )lua";
+
+/// How many new records the pool of a struct takes at once.
+constexpr int PoolSize = 64;
 
 /// Pushes this VM's `define`, or false.
 void PushDefine(lua_State* lua) {
@@ -120,7 +136,8 @@ void PushDefine(lua_State* lua) {
         throw LuaException(std::string(ToText(lua, -1)));
     }
     lua_pushlightuserdata(lua, const_cast<char*>(&Userdata::ourMark));
-    CallLua(lua, 1, 1);
+    lua_pushinteger(lua, PoolSize);
+    CallLua(lua, 2, 1);
     lua_pushlightuserdata(lua, &defineKey);
     lua_pushvalue(lua, -2);
     lua_rawset(lua, LUA_REGISTRYINDEX);
@@ -204,8 +221,9 @@ bool CompiledRecords::Define(lua_State* lua, const Type& type) {
     }
     lua_pushnumber(lua, static_cast<double>(type.Shape().size));
     lua_pushvalue(lua, members);
+    RecordFields::PushLuaIndex(lua, members);
     lua_pushlightuserdata(lua, const_cast<Type*>(&type));
-    CallLua(lua, 4, 1);
+    CallLua(lua, 5, 1);
     if (!lua_istable(lua, -1)) {
         lua_settop(lua, members);
         return false;
@@ -219,10 +237,15 @@ bool CompiledRecords::Define(lua_State* lua, const Type& type) {
         return false;
     }
     lua_settop(lua, road);
-    lua_getfield(lua, road, "record");
-    const int structType = luaL_ref(lua, LUA_REGISTRYINDEX);
-    const int roadRecord = luaL_ref(lua, LUA_REGISTRYINDEX);
-    _defined[&type] = {structType, roadRecord};
+    lua_getfield(lua, road, "pool");
+    const int pool = luaL_ref(lua, LUA_REGISTRYINDEX);
+    lua_getfield(lua, road, "fill");
+    const int fill = luaL_ref(lua, LUA_REGISTRYINDEX);
+    lua_getfield(lua, road, "finish");
+    lua_pushnil(lua);
+    lua_setfield(lua, road, "finish");
+    _finishes[&type] = luaL_ref(lua, LUA_REGISTRYINDEX);
+    _structs[&type] = {luaL_ref(lua, LUA_REGISTRYINDEX), pool, fill, 0};
     if (_typesOfStructs.size() <= static_cast<std::size_t>(identity)) {
         _typesOfStructs.resize(static_cast<std::size_t>(identity) + 1);
     }
@@ -231,14 +254,21 @@ bool CompiledRecords::Define(lua_State* lua, const Type& type) {
     return true;
 }
 
-int CompiledRecords::StructOf(const Type& type) const {
-    const auto found = _defined.find(&type);
-    return found != _defined.end() ? found->second.structType : LUA_NOREF;
+void CompiledRecords::Finish(lua_State* lua, const Type& type) {
+    const auto found = _finishes.find(&type);
+    if (found == _finishes.end()) {
+        return;
+    }
+    const int finish = found->second;
+    _finishes.erase(found);
+    lua_rawgeti(lua, LUA_REGISTRYINDEX, finish);
+    luaL_unref(lua, LUA_REGISTRYINDEX, finish);
+    CallLua(lua, 0, 0);
 }
 
-int CompiledRecords::RoadRecordOf(const Type& type) const {
-    const auto found = _defined.find(&type);
-    return found != _defined.end() ? found->second.roadRecord : LUA_NOREF;
+CompiledRecords::Struct* CompiledRecords::StructOf(const Type& type) {
+    const auto found = _structs.find(&type);
+    return found != _structs.end() ? &found->second : nullptr;
 }
 
 CompiledRecords& RecordsOf(lua_State* lua) {
@@ -265,18 +295,28 @@ const Userdata* CompiledRecordAt(lua_State* lua, int position, Userdata& room) {
     return &room;
 }
 
-void* PushNewStruct(lua_State* lua, int structType) {
-    lua_rawgeti(lua, LUA_REGISTRYINDEX, structType);
-    CallLua(lua, 0, 1);
+void* PushNewStruct(lua_State* lua, CompiledRecords::Struct& record) {
+    if (record.available == 0) {
+        lua_rawgeti(lua, LUA_REGISTRYINDEX, record.fill);
+        CallLua(lua, 0, 0);
+        record.available = PoolSize;
+    }
+    lua_rawgeti(lua, LUA_REGISTRYINDEX, record.pool);
+    // Each record leaves the pool as it goes out, so none is handed out twice.
+    const int slot = record.available--;
+    lua_rawgeti(lua, -1, slot);
+    lua_pushnil(lua);
+    lua_rawseti(lua, -3, slot);
+    lua_remove(lua, -2);
     return const_cast<void*>(lua_topointer(lua, -1));
 }
 
 bool PushCompiledRecord(lua_State* lua, const Type& type, const void* record) {
-    const int structType = RecordsOf(lua).StructOf(type);
-    if (structType == LUA_NOREF) {
+    CompiledRecords::Struct* compiled = RecordsOf(lua).StructOf(type);
+    if (!compiled) {
         return false;
     }
-    std::memcpy(PushNewStruct(lua, structType), record, type.Shape().size);
+    std::memcpy(PushNewStruct(lua, *compiled), record, type.Shape().size);
     return true;
 }
 

@@ -25,29 +25,36 @@ inline constexpr int CdataKind = 10;
 /// The records of one VM that are structs of the foreign-function library.
 class CompiledRecords {
 public:
+    /// A record type that is a struct here: registry references to what the compiler's road knows of it (a
+    /// table with the struct type, the number of its fields and the holders that the road copies records
+    /// through), to the pool of new records that the host hands out, of which `available` are left, and to
+    /// the function that fills it. Calling the struct type from C costs as much as a userdata twice over, so
+    /// the pool is filled in Lua, many at once.
+    struct Struct {
+        int roadRecord;
+        int pool;
+        int fill;
+        int available;
+    };
+
     /// Makes the record type whose member table is on the top of the stack a struct, when the VM's compiler
-    /// is on and the type can be one. Answers whether it did.
+    /// is on and the type can be one. Answers whether it did. The member table may get more metamethods
+    /// until `Finish`, which gives them to the struct, whose metamethods are fixed from then on.
     bool Define(lua_State* lua, const Type& type);
+    void Finish(lua_State* lua, const Type& type);
 
     /// The type of the record whose struct has this identity in the library, or null.
     const Type* TypeOfStruct(std::uint16_t identity) const {
         return identity < _typesOfStructs.size() ? _typesOfStructs[identity] : nullptr;
     }
 
-    /// The registry's reference to the struct type of a record type, or `LUA_NOREF` where it is a userdata.
-    int StructOf(const Type& type) const;
-    /// The registry's reference to what the compiler's road knows of the struct of a record type: a table
-    /// with the struct type, the number of its fields and the place that the road copies records through,
-    /// or `LUA_NOREF`.
-    int RoadRecordOf(const Type& type) const;
+    /// The struct of a record type, or null where its records are userdata. It lives as long as the VM.
+    Struct* StructOf(const Type& type);
 
 private:
-    struct Defined {
-        int structType;
-        int roadRecord;
-    };
-
-    std::unordered_map<const Type*, Defined> _defined;
+    std::unordered_map<const Type*, Struct> _structs;
+    /// The registry's references to the `finish` of the structs that `Finish` has yet to give metamethods.
+    std::unordered_map<const Type*, int> _finishes;
     std::vector<const Type*> _typesOfStructs;
 };
 
@@ -76,8 +83,7 @@ inline bool IsHostValue(lua_State* lua, int position) {
 /// VM. Answers whether it pushed one.
 bool PushCompiledRecord(lua_State* lua, const Type& type, const void* record);
 
-/// Pushes a new compiled record whose struct type has the registry's reference `structType`, and answers
-/// where its bytes lie.
-void* PushNewStruct(lua_State* lua, int structType);
+/// Pushes a new compiled record of a struct of this VM, and answers where its bytes lie.
+void* PushNewStruct(lua_State* lua, CompiledRecords::Struct& record);
 
 } // namespace Engine::Lua

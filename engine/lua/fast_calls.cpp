@@ -91,10 +91,11 @@ local function fieldsOf(place, record)
 end
 
 -- `records` gives the compiled record type of each place whose value is one, by its place among the values
--- that the function takes, and under "result" that of what it gives.
+-- that the function takes, and under "result" that of what it gives. A record that is the object of its
+-- method gets back what the method made of its copy.
 local function sourceOf(kinds, records)
     local taken, given = kinds:match("^(.-)>(.)$")
-    local names, checks, passed, copies, holders = {}, {}, {}, {}, {}
+    local names, checks, passed, copies, holders, backs = {}, {}, {}, {}, {}, {}
     local place = 0
     for kind in taken:gmatch(".") do
         place = place + 1
@@ -110,6 +111,9 @@ local function sourceOf(kinds, records)
                 checks[#checks + 1] = format("istype(R%d, %s)", place, name)
                 for field, held in ipairs(fieldsOf(place, record)) do
                     copies[#copies + 1] = format("%s = %s._%d", held, name, field - 1)
+                    if kind == "s" then
+                        backs[#backs + 1] = format("%s._%d = %s", name, field - 1, held)
+                    end
                 end
             else
                 passed[#passed + 1] = name
@@ -129,33 +133,37 @@ local function sourceOf(kinds, records)
     -- A function that gives nothing answers its outcome; one that gives a value sets the outcome's slot when
     -- it is not done.
     local run
+    backs[#backs + 1] = ""
+    local back = concat(backs, "\n            ")
     if given == "v" then
         run = format([[local ended = fast(%s)
         if ended == 0 then
-            return
+            %sreturn
         elseif ended == 2 then
             return raise()
-        end]], concat(passed, ", "))
+        end]], concat(passed, ", "), back)
     elseif given == "r" then
         holders[#holders + 1] = "result"
         passed[#passed + 1] = "Hresult"
+        -- Not a tail call, which would end a trace that starts in the wrapper.
         run = format([[local ended = fast(%s)
         if ended == 0 then
-            return Rresult(%s)
+            %slocal made = Rresult(%s)
+            return made
         elseif ended == 2 then
             return raise()
-        end]], concat(passed, ", "), concat(fieldsOf("result", records.result), ", "))
+        end]], concat(passed, ", "), back, concat(fieldsOf("result", records.result), ", "))
     else
         passed[#passed + 1] = "outcome"
         run = format([[local result = fast(%s)
         if outcome[0] == 0 then
-            return result
+            %sreturn result
         end
         local failed = outcome[0] == 2
         outcome[0] = 0
         if failed then
             return raise()
-        end]], concat(passed, ", "))
+        end]], concat(passed, ", "), back)
     end
     local prelude = {}
     for _, held in ipairs(holders) do
@@ -357,16 +365,16 @@ namespace {
 
 /// Pushes what the road knows of a compiled record type and answers true, if the type is one in this VM.
 bool PushRoadRecord(lua_State* lua, const Type& type) {
-    const int known = RecordsOf(lua).RoadRecordOf(type);
-    if (known != LUA_NOREF) {
-        lua_rawgeti(lua, LUA_REGISTRYINDEX, known);
+    const CompiledRecords::Struct* compiled = RecordsOf(lua).StructOf(type);
+    if (compiled) {
+        lua_rawgeti(lua, LUA_REGISTRYINDEX, compiled->roadRecord);
     }
-    return known != LUA_NOREF;
+    return compiled != nullptr;
 }
 
-/// `Wrap` for a C function whose values past the object have the types `values` and whose result, where it
-/// gives one, has the type `result`.
-void WrapCall(lua_State* lua, const Method::FastCall& call, bool isVariable,
+/// `Wrap` for a C function of a member of `owner`, whose values past the object have the types `values` and
+/// whose result, where it gives one, has the type `result`.
+void WrapCall(lua_State* lua, const Method::FastCall& call, bool isVariable, const Type* owner,
               std::span<const Type* const> values, const Type* result) {
     if (!call.function || (isVariable && call.kinds[0] == '-')) {
         return;
@@ -379,6 +387,9 @@ void WrapCall(lua_State* lua, const Method::FastCall& call, bool isVariable,
     lua_pushvalue(lua, -4);
     lua_newtable(lua);
     // The object, or its absence, takes the first place.
+    if (call.kinds[0] == 's' && owner && PushRoadRecord(lua, *owner)) {
+        lua_rawseti(lua, -2, 1);
+    }
     for (std::size_t index = 0; index < values.size(); ++index) {
         if (call.kinds[index + 1] == 'u' && PushRoadRecord(lua, *values[index])) {
             lua_rawseti(lua, -2, static_cast<int>(index + 2));
@@ -398,12 +409,12 @@ void Wrap(lua_State* lua, const Method& method, bool isVariable) {
     for (const Parameter& parameter : method.Parameters()) {
         values.push_back(parameter.type);
     }
-    WrapCall(lua, method.FastLuaCall(), isVariable, values, method.Result().type);
+    WrapCall(lua, method.FastLuaCall(), isVariable, &method.DeclaringType(), values, method.Result().type);
 }
 
 void WrapField(lua_State* lua, const Member& field, const Method::FastCall& call) {
     const Type* type = &field.ValueType();
-    WrapCall(lua, call, true, {&type, 1}, nullptr);
+    WrapCall(lua, call, true, nullptr, {&type, 1}, nullptr);
 }
 
 void WrapRecordFields(lua_State* lua, const Type& type) {

@@ -210,6 +210,8 @@ void LuaBinder::PushNewMemberTable(lua_State* lua, const Type& type) {
         Lua::PushGuarded(lua, CallCallback);
         lua_setfield(lua, -2, "__call");
     }
+    // The operators of a compiled record take the compiler's road with it, so the struct comes first.
+    const bool isCompiled = type.Kind() == TypeKind::Record && _state.Records().Define(lua, type);
     for (const char* name : Operators) {
         const std::vector<const Method*> overloads = type.FindMethods(name);
         if (overloads.empty()) {
@@ -218,8 +220,9 @@ void LuaBinder::PushNewMemberTable(lua_State* lua, const Type& type) {
         Lua::PushCaller(lua, overloads, type.FullName() + "." + name);
         lua_setfield(lua, -2, name);
     }
-    // A compiled record's struct takes the metamethods as they are now.
-    if (type.Kind() == TypeKind::Record && !_state.Records().Define(lua, type)) {
+    if (isCompiled) {
+        _state.Records().Finish(lua, type);
+    } else if (type.Kind() == TypeKind::Record) {
         Lua::Fast::WrapRecordFields(lua, type);
     }
 }

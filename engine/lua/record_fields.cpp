@@ -215,6 +215,12 @@ std::ptrdiff_t OffsetOf(const Member& field, const Type& type) {
     return offset >= 0 && offset < static_cast<std::ptrdiff_t>(type.Shape().size) ? offset : -1;
 }
 
+void PushLuaIndex(lua_State* lua, int members) {
+    PushRaw(lua, members, "__index");
+    lua_getupvalue(lua, -1, 4);
+    lua_remove(lua, -2);
+}
+
 void Install(lua_State* lua, const Type& type) {
     const int members = lua_gettop(lua);
     auto* table = const_cast<FieldTable*>(&FieldTable::Of(type));

@@ -19,6 +19,9 @@ namespace Lua::RecordFields {
 /// Replaces `__index` and `__newindex` of the member table of `type` on the top of the stack.
 void Install(lua_State* lua, const Type& type);
 
+/// Pushes the Lua `__index` that `Install` put behind the C one of the member table at `members`.
+void PushLuaIndex(lua_State* lua, int members);
+
 /// The public instance fields of a record type, its bases' included, each under the name that finds it.
 std::vector<const Member*> FieldsOf(const Type& type);
 

@@ -56,7 +56,7 @@ void* TakeClass(lua_State* lua, int position, const Type& type, Slot* room) {
 void FillClassCache(lua_State* lua, const Type& type, ClassCache& cache) {
     LuaState& state = LuaState::Of(lua);
     cache.members = state.Binder().MemberTableReference(type);
-    cache.structType = state.Records().StructOf(type);
+    cache.compiled = state.Records().StructOf(type);
     cache.mainThread = state.Raw();
     cache.registry = lua_topointer(lua, LUA_REGISTRYINDEX);
     cache.closedVms = closedVms;

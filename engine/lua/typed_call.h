@@ -80,7 +80,7 @@ struct ClassCache {
     const void* registry = nullptr;
     std::uint64_t closedVms = 0;
     int members = 0;
-    int structType = LUA_NOREF;
+    CompiledRecords::Struct* compiled = nullptr;
 
     bool Knows(lua_State* lua) const {
         return closedVms == Lua::closedVms &&
@@ -111,10 +111,10 @@ template <class T, class Make>
     static_assert(alignof(T) <= alignof(Userdata), "A record lies right after the userdata's header.");
     static_assert(std::is_trivially_copyable_v<T>, "A record that is made here is copied as bytes.");
     const ClassCache& cache = RecordClass<T>(lua);
-    if (cache.structType != LUA_NOREF) {
+    if (cache.compiled) {
         alignas(T) unsigned char room[sizeof(T)];
         const T* made = make(static_cast<void*>(room));
-        void* place = PushNewStruct(lua, cache.structType);
+        void* place = PushNewStruct(lua, *cache.compiled);
         std::memcpy(place, made, sizeof(T));
         return static_cast<T*>(place);
     }

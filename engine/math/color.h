@@ -30,11 +30,15 @@ struct ZQ_CLASS Color {
     /// Reads "#rrggbb" or "#rrggbbaa".
     static std::optional<Color> Parse(std::string_view text);
 
-    static Color Lerp(Color from, Color to, float t) { return from + (to - from) * Mathf::Clamp01(t); }
-    Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
+    ZQ_LEAF static Color Lerp(Color from, Color to, float t) {
+        return from + (to - from) * Mathf::Clamp01(t);
+    }
+    ZQ_LEAF Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
 
-    Color operator+(Color other) const { return {r + other.r, g + other.g, b + other.b, a + other.a}; }
-    Color operator-(Color other) const { return *this + other * -1; }
+    ZQ_LEAF Color operator+(Color other) const {
+        return {r + other.r, g + other.g, b + other.b, a + other.a};
+    }
+    ZQ_LEAF Color operator-(Color other) const { return *this + other * -1; }
     Color operator*(Color other) const { return {r * other.r, g * other.g, b * other.b, a * other.a}; }
     Color operator*(float factor) const { return *this * Color(factor, factor, factor, factor); }
     bool operator==(const Color&) const = default;

@@ -17,23 +17,25 @@ struct ZQ_CLASS Quaternion {
     ZQ_PROPERTY static constexpr Quaternion Identity() { return {}; }
     static Quaternion Euler(float x, float y, float z);
     static Quaternion Euler(Vector3 angles) { return Euler(angles.x, angles.y, angles.z); }
-    static Quaternion AngleAxis(float angle, Vector3 axis);
+    ZQ_LEAF static Quaternion AngleAxis(float angle, Vector3 axis);
     static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::Up());
-    static Quaternion FromToRotation(Vector3 from, Vector3 to);
+    ZQ_LEAF static Quaternion FromToRotation(Vector3 from, Vector3 to);
 
     /// Each in [0, 360).
-    ZQ_PROPERTY Vector3 EulerAngles() const;
+    ZQ_PROPERTY ZQ_LEAF Vector3 EulerAngles() const;
     /// The identity for (0, 0, 0, 0) and for what is not a number.
-    ZQ_PROPERTY Quaternion Normalized() const;
+    ZQ_PROPERTY ZQ_LEAF Quaternion Normalized() const;
 
-    static Quaternion Inverse(Quaternion rotation) {
+    ZQ_LEAF static Quaternion Inverse(Quaternion rotation) {
         return {-rotation.x, -rotation.y, -rotation.z, rotation.w};
     }
-    static float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
-    static float Angle(Quaternion a, Quaternion b);
+    ZQ_LEAF static float Dot(Quaternion a, Quaternion b) {
+        return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    }
+    ZQ_LEAF static float Angle(Quaternion a, Quaternion b);
     /// Both take the shorter way and clamp `t`.
-    static Quaternion Lerp(Quaternion from, Quaternion to, float t);
-    static Quaternion Slerp(Quaternion from, Quaternion to, float t);
+    ZQ_LEAF static Quaternion Lerp(Quaternion from, Quaternion to, float t);
+    ZQ_LEAF static Quaternion Slerp(Quaternion from, Quaternion to, float t);
 
     /// Turns by `first`, then by this.
     Quaternion operator*(Quaternion first) const;

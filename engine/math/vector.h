@@ -16,28 +16,32 @@ struct ZQ_CLASS Vector2 {
     ZQ_PROPERTY static constexpr Vector2 Zero() { return {}; }
     ZQ_PROPERTY static constexpr Vector2 One() { return {1, 1}; }
 
-    ZQ_PROPERTY float SqrMagnitude() const { return Dot(*this, *this); }
-    ZQ_PROPERTY float Magnitude() const { return std::sqrt(SqrMagnitude()); }
+    ZQ_PROPERTY ZQ_LEAF float SqrMagnitude() const { return Dot(*this, *this); }
+    ZQ_PROPERTY ZQ_LEAF float Magnitude() const { return std::sqrt(SqrMagnitude()); }
     /// Zero for a vector too short to have a direction.
-    ZQ_PROPERTY Vector2 Normalized() const { return Magnitude() > 1e-5f ? *this / Magnitude() : Zero(); }
+    ZQ_PROPERTY ZQ_LEAF Vector2 Normalized() const {
+        return Magnitude() > 1e-5f ? *this / Magnitude() : Zero();
+    }
 
     ZQ_LEAF static float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
     ZQ_LEAF static float Distance(Vector2 a, Vector2 b) { return (a - b).Magnitude(); }
-    static Vector2 Scale(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
-    static Vector2 Min(Vector2 a, Vector2 b) { return {std::fmin(a.x, b.x), std::fmin(a.y, b.y)}; }
-    static Vector2 Max(Vector2 a, Vector2 b) { return {std::fmax(a.x, b.x), std::fmax(a.y, b.y)}; }
-    static Vector2 Lerp(Vector2 from, Vector2 to, float t) { return from + (to - from) * Mathf::Clamp01(t); }
+    ZQ_LEAF static Vector2 Scale(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
+    ZQ_LEAF static Vector2 Min(Vector2 a, Vector2 b) { return {std::fmin(a.x, b.x), std::fmin(a.y, b.y)}; }
+    ZQ_LEAF static Vector2 Max(Vector2 a, Vector2 b) { return {std::fmax(a.x, b.x), std::fmax(a.y, b.y)}; }
+    ZQ_LEAF static Vector2 Lerp(Vector2 from, Vector2 to, float t) {
+        return from + (to - from) * Mathf::Clamp01(t);
+    }
 
     std::string ToString() const;
 
     /// Axis 0 is x.
     float& operator[](int axis) { return axis == 0 ? x : y; }
     float operator[](int axis) const { return axis == 0 ? x : y; }
-    Vector2 operator+(Vector2 other) const { return {x + other.x, y + other.y}; }
-    Vector2 operator-(Vector2 other) const { return {x - other.x, y - other.y}; }
-    Vector2 operator-() const { return {-x, -y}; }
+    ZQ_LEAF Vector2 operator+(Vector2 other) const { return {x + other.x, y + other.y}; }
+    ZQ_LEAF Vector2 operator-(Vector2 other) const { return {x - other.x, y - other.y}; }
+    ZQ_LEAF Vector2 operator-() const { return {-x, -y}; }
     Vector2 operator*(float factor) const { return {x * factor, y * factor}; }
-    Vector2 operator/(float divisor) const { return {x / divisor, y / divisor}; }
+    ZQ_LEAF Vector2 operator/(float divisor) const { return {x / divisor, y / divisor}; }
     friend Vector2 operator*(float factor, Vector2 vector) { return vector * factor; }
     Vector2& operator+=(Vector2 other) { return *this = *this + other; }
     Vector2& operator-=(Vector2 other) { return *this = *this - other; }
@@ -61,35 +65,39 @@ struct ZQ_CLASS Vector3 {
     ZQ_PROPERTY static constexpr Vector3 Up() { return {0, 1, 0}; }
     ZQ_PROPERTY static constexpr Vector3 Forward() { return {0, 0, 1}; }
 
-    ZQ_PROPERTY Vector2 XY() const { return {x, y}; }
-    ZQ_PROPERTY float SqrMagnitude() const { return Dot(*this, *this); }
-    ZQ_PROPERTY float Magnitude() const { return std::sqrt(SqrMagnitude()); }
+    ZQ_PROPERTY ZQ_LEAF Vector2 XY() const { return {x, y}; }
+    ZQ_PROPERTY ZQ_LEAF float SqrMagnitude() const { return Dot(*this, *this); }
+    ZQ_PROPERTY ZQ_LEAF float Magnitude() const { return std::sqrt(SqrMagnitude()); }
     /// Zero for a vector too short to have a direction.
-    ZQ_PROPERTY Vector3 Normalized() const { return Magnitude() > 1e-5f ? *this / Magnitude() : Zero(); }
+    ZQ_PROPERTY ZQ_LEAF Vector3 Normalized() const {
+        return Magnitude() > 1e-5f ? *this / Magnitude() : Zero();
+    }
 
     ZQ_LEAF static float Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-    static Vector3 Cross(Vector3 a, Vector3 b) {
+    ZQ_LEAF static Vector3 Cross(Vector3 a, Vector3 b) {
         return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
     }
     ZQ_LEAF static float Distance(Vector3 a, Vector3 b) { return (a - b).Magnitude(); }
     /// In degrees, from 0 to 180.
     ZQ_LEAF static float Angle(Vector3 a, Vector3 b);
-    static Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
-    static Vector3 Min(Vector3 a, Vector3 b) {
+    ZQ_LEAF static Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+    ZQ_LEAF static Vector3 Min(Vector3 a, Vector3 b) {
         return Vector3(Vector2::Min(a.XY(), b.XY()), std::fmin(a.z, b.z));
     }
-    static Vector3 Max(Vector3 a, Vector3 b) {
+    ZQ_LEAF static Vector3 Max(Vector3 a, Vector3 b) {
         return Vector3(Vector2::Max(a.XY(), b.XY()), std::fmax(a.z, b.z));
     }
-    static Vector3 Lerp(Vector3 from, Vector3 to, float t) { return from + (to - from) * Mathf::Clamp01(t); }
+    ZQ_LEAF static Vector3 Lerp(Vector3 from, Vector3 to, float t) {
+        return from + (to - from) * Mathf::Clamp01(t);
+    }
 
     std::string ToString() const;
 
-    Vector3 operator+(Vector3 other) const { return {x + other.x, y + other.y, z + other.z}; }
-    Vector3 operator-(Vector3 other) const { return {x - other.x, y - other.y, z - other.z}; }
-    Vector3 operator-() const { return {-x, -y, -z}; }
+    ZQ_LEAF Vector3 operator+(Vector3 other) const { return {x + other.x, y + other.y, z + other.z}; }
+    ZQ_LEAF Vector3 operator-(Vector3 other) const { return {x - other.x, y - other.y, z - other.z}; }
+    ZQ_LEAF Vector3 operator-() const { return {-x, -y, -z}; }
     Vector3 operator*(float factor) const { return {x * factor, y * factor, z * factor}; }
-    Vector3 operator/(float divisor) const { return {x / divisor, y / divisor, z / divisor}; }
+    ZQ_LEAF Vector3 operator/(float divisor) const { return {x / divisor, y / divisor, z / divisor}; }
     friend Vector3 operator*(float factor, Vector3 vector) { return vector * factor; }
     Vector3& operator+=(Vector3 other) { return *this = *this + other; }
     Vector3& operator-=(Vector3 other) { return *this = *this - other; }
@@ -106,10 +114,12 @@ struct ZQ_CLASS Vector4 {
     constexpr Vector4() = default;
     constexpr Vector4(float x, float y, float z, float w) : x(x), y(y), z(z), w(w) {}
 
-    ZQ_PROPERTY Vector3 XYZ() const { return {x, y, z}; }
+    ZQ_PROPERTY ZQ_LEAF Vector3 XYZ() const { return {x, y, z}; }
 
-    Vector4 operator+(Vector4 other) const { return {x + other.x, y + other.y, z + other.z, w + other.w}; }
-    Vector4 operator-(Vector4 other) const { return *this + other * -1; }
+    ZQ_LEAF Vector4 operator+(Vector4 other) const {
+        return {x + other.x, y + other.y, z + other.z, w + other.w};
+    }
+    ZQ_LEAF Vector4 operator-(Vector4 other) const { return *this + other * -1; }
     Vector4 operator*(float factor) const { return {x * factor, y * factor, z * factor, w * factor}; }
     bool operator==(const Vector4&) const = default;
 };

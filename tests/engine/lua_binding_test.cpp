@@ -3,6 +3,8 @@
 #include "support/allocations.h"
 #include "support/engine_test.h"
 
+#include <lua.hpp>
+
 #include <thread>
 
 namespace Testing {
@@ -97,7 +99,9 @@ TEST_F(LuaBindingTest, RecordsAreCopiesAndContainerFieldsAreViews) {
 }
 
 TEST_F(LuaBindingTest, FieldsOfRecordsAreFoundByNameInEveryVmAndForEveryRecordType) {
+    // Records are userdata in a VM whose compiler is off, and structs in this one.
     const Ref<LuaState> other = New<LuaState>();
+    luaJIT_setmode(other->Raw(), 0, LUAJIT_MODE_ENGINE | LUAJIT_MODE_OFF);
     other->Binder().Export(TypeOf<Vector3>());
     other->Binder().Export(TypeOf<Quaternion>());
     const std::string readAndWrite = R"lua(
@@ -107,13 +111,15 @@ TEST_F(LuaBindingTest, FieldsOfRecordsAreFoundByNameInEveryVmAndForEveryRecordTy
             assert(v.x + v.z == 4 and q.x == 4 and q.y == 7 + i and q.z == 6)
         end
         -- A field of another record type, reached through this type's metamethod, is that record's own.
-        local vectors, quaternions = getmetatable(Engine.Vector3), getmetatable(Engine.Quaternion)
-        assert(vectors.__index(q, "w") == 7 and quaternions.__index(v, "y") == 5)
-        return v.y
+        if type(v) == "userdata" then
+            local vectors, quaternions = getmetatable(v), getmetatable(q)
+            assert(vectors.__index(q, "w") == 7 and quaternions.__index(v, "y") == 5)
+        end
+        return v.y, type(v)
     )lua";
     for (int round = 0; round < 3; ++round) {
-        EXPECT_EQ(lua->DoString(readAndWrite).at(0), 5);
-        EXPECT_EQ(other->DoString(readAndWrite).at(0), 5);
+        EXPECT_EQ(lua->DoString(readAndWrite), (std::vector<Value>{5, "cdata"}));
+        EXPECT_EQ(other->DoString(readAndWrite), (std::vector<Value>{5, "userdata"}));
     }
     other->Close();
 }

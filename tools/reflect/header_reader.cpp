@@ -317,13 +317,13 @@ private:
         if (clang_CXXMethod_isStatic(method)) {
             model.flags.insert("Static");
         }
+        model.isLeaf = HasMarker(method, "leaf");
         if (IsOperator(model.cppName)) {
             return AddOperator(method, std::move(model), 1, type);
         }
         if (IsPropertyAccessor(method)) {
             NameAccessor(method, model);
         }
-        model.isLeaf = HasMarker(method, "leaf");
         model.leafForm = MarkerValue(method, "leaf form").value_or("");
         if (!model.leafForm.empty() && (model.isLeaf || clang_CXXMethod_isVirtual(method))) {
             Fail(method,
