@@ -231,7 +231,8 @@ local function wrap(kinds, address, slow, records)
     local held = {}
     for place, record in pairs(records) do
         local holder = record.holders[place]
-        held[tostring(place)] = { record = record.record, header = ffi.cast("const void*", holder), value = holder.value }
+        local header = ffi.cast("const void*", holder)
+        held[tostring(place)] = { record = record.record, header = header, value = holder.value }
     end
     return factory(ffi.cast(functionTypeOf(kinds), address), slow, outcome, raise, type, ours, getmetatable,
         istype, held)

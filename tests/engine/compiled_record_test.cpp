@@ -34,7 +34,7 @@ std::vector<std::string> RunChunk(LuaState& lua, const std::string& source, cons
 constexpr const char* Uses = R"lua(
 local probe = ...
 local Vector3, Vector2, Quaternion = Engine.Vector3, Engine.Vector2, Engine.Quaternion
-local ffi = require("ffi")
+local ffi, text = require("ffi"), tostring
 local transform = probe.transform
 local cases = {
     function() return type(Vector3.New(1, 2, 3)) end,
@@ -43,19 +43,19 @@ local cases = {
     function() local v = Vector3.New(1, 2, 3) v.x = "east" end,
     function() local v = Vector3.New(1, 2, 3) v.w = 1 end,
     function() return Vector3.New(1, 2, 3).w end,
-    function() local a, b = Vector3.New(1, 2, 3), Vector3.New(4, 5, 6) return tostring(a + b) .. tostring(a - b) end,
-    function() local a = Vector3.New(1, 2, 3) return tostring(-a) .. tostring(a * 2) .. tostring(2 * a) .. tostring(a / 2) end,
+    function() local a, b = Vector3.New(1, 2, 3), Vector3.New(4, 5, 6) return text(a + b) .. text(a - b) end,
+    function() local a = Vector3.New(1, 2, 3) return text(-a) .. text(a * 2) .. text(2 * a) .. text(a / 2) end,
     function()
         local a = Vector3.New(1, 2, 3)
-        return tostring(a == Vector3.New(1, 2, 3)) .. tostring(a == Vector3.New(1, 2, 4)) .. tostring(a == nil)
-            .. tostring(a == 5) .. tostring(a ~= Vector2.New(1, 2))
+        return text(a == Vector3.New(1, 2, 3)) .. text(a == Vector3.New(1, 2, 4)) .. text(a == nil)
+            .. text(a == 5) .. text(a ~= Vector2.New(1, 2))
     end,
-    function() return tostring(Vector3.Cross(Vector3.Right, Vector3.Up)) .. tostring(Vector3.One.Normalized) end,
-    function() return tostring(Vector3.Lerp(Vector3.Zero, Vector3.New(2, 4, 6), 0.5)) .. Vector3.New(3, 4, 0).Magnitude end,
-    function() return tostring(Vector3.New(Vector2.New(4, 5), 6)) .. tostring(Vector3.New(1, 2)) .. tostring(Vector3.New()) end,
+    function() return text(Vector3.Cross(Vector3.Right, Vector3.Up)) .. text(Vector3.One.Normalized) end,
+    function() return text(Vector3.Lerp(Vector3.Zero, Vector3.One * 4, 0.5)) .. Vector3.New(3, 4).Magnitude end,
+    function() return text(Vector3.New(Vector2.One, 6)) .. text(Vector3.New(1, 2)) .. text(Vector3.New()) end,
     function() return tostring(Vector3.New(1, 2, "3")) end,
     function() return tostring(Vector3.New(1, 2, 3, 4)) end,
-    function() return Vector3.Dot(Vector3.New(1, 2, 3), Vector3.New(4, 5, 6)) .. " " .. typeof(Vector3.One).FullName end,
+    function() return Vector3.Dot(Vector3.One, Vector3.New(4, 5, 6)) .. " " .. typeof(Vector3.One).FullName end,
     -- Another library's data where a record belongs.
     function() local dot = Vector3.Dot(ffi.new("float[3]"), Vector3.One) return dot end,
     function() local dot = Vector3.Dot(Vector3.One, ffi.new("char")) return dot end,
@@ -123,11 +123,11 @@ TEST_F(CompiledRecordTest, ARecordDoesAsAStructAllThatItDoesAsAUserdata) {
                   "true (-1.00, -2.00, -3.00)(2.00, 4.00, 6.00)(2.00, 4.00, 6.00)(0.50, 1.00, 1.50)",
                   "true truefalsefalsefalsetrue",
                   "true (0.00, 0.00, 1.00)(0.58, 0.58, 0.58)",
-                  "true (1.00, 2.00, 3.00)5",
-                  "true (4.00, 5.00, 6.00)(1.00, 2.00, 0.00)(0.00, 0.00, 0.00)",
+                  "true (2.00, 2.00, 2.00)5",
+                  "true (1.00, 1.00, 6.00)(1.00, 2.00, 0.00)(0.00, 0.00, 0.00)",
                   "false records.lua:23: invalid arguments to ctor method: Engine.Vector3.New",
                   "false records.lua:24: invalid arguments to ctor method: Engine.Vector3.New",
-                  "true 32 Engine.Vector3",
+                  "true 15 Engine.Vector3",
                   "false records.lua:27: bad argument #1 (Engine.Vector3 expected, got cdata)",
                   "false records.lua:28: bad argument #2 (Engine.Vector3 expected, got cdata)",
                   "false records.lua:29: attempt to index x on a nil value",
