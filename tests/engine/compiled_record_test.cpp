@@ -12,8 +12,8 @@ using namespace Engine;
 Ref<LuaState> NewVm(bool compiles) {
     Ref<LuaState> lua = New<LuaState>();
     luaJIT_setmode(lua->Raw(), 0, LUAJIT_MODE_ENGINE | (compiles ? LUAJIT_MODE_ON : LUAJIT_MODE_OFF));
-    for (const Type* type :
-         {&TypeOf<LeafProbe>(), &TypeOf<Vector3>(), &TypeOf<Vector2>(), &TypeOf<Quaternion>()}) {
+    for (const Type* type : {&TypeOf<LeafProbe>(), &TypeOf<LeafPoint>(), &TypeOf<Vector3>(),
+                             &TypeOf<Vector2>(), &TypeOf<Quaternion>()}) {
         lua->Binder().Export(*type);
     }
     return lua;
@@ -82,6 +82,8 @@ local cases = {
         return tostring(probe.Offset)
     end,
     function() return tostring(coroutine.wrap(function() return Vector3.New(7, 8, 9) end)()) end,
+    -- A leaf that changes its record.
+    function() local p = Testing.LeafPoint.New(1, 2) p:Scale(3) return p.x .. " " .. p.y end,
 }
 local texts = {}
 for i, case in ipairs(cases) do
@@ -106,7 +108,7 @@ TEST_F(CompiledRecordTest, ARecordDoesAsAStructAllThatItDoesAsAUserdata) {
     std::vector<std::string> structs = RunChunk(*compiled, Uses, probe);
     compiled->Close();
 
-    ASSERT_EQ(classic.size(), 24u);
+    ASSERT_EQ(classic.size(), 25u);
     EXPECT_EQ(classic[0], "true userdata");
     EXPECT_EQ(structs[0], "true cdata");
     structs[0] = classic[0];
@@ -137,6 +139,7 @@ TEST_F(CompiledRecordTest, ARecordDoesAsAStructAllThatItDoesAsAUserdata) {
                   "true (0.00, 90.00, 0.00)(0, 0.7071068, 0, 0.7071068)",
                   "true (2.00, 4.00, 6.00)",
                   "true (7.00, 8.00, 9.00)",
+                  "true 3 6",
               }));
 }
 

@@ -8,6 +8,20 @@
 
 namespace Testing {
 
+/// A record with a leaf that changes it.
+struct ZQ_CLASS LeafPoint {
+    float x = 0;
+    float y = 0;
+
+    LeafPoint() = default;
+    LeafPoint(float x, float y) : x(x), y(y) {}
+
+    ZQ_LEAF void Scale(float by) {
+        x *= by;
+        y *= by;
+    }
+};
+
 /// A component whose fields and marked methods take the compiler's own road, one of each kind.
 class ZQ_CLASS LeafProbe : public Engine::ScriptBehaviour {
 public:
