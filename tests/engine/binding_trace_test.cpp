@@ -23,6 +23,11 @@ constexpr Loop BenchLoops[] = {
     {"local p = object.LocalPosition local sum = p.x + p.y + p.z", true},
     {"object.LocalPosition = Vector3.New(i, 2, 3)", true},
     {"local v = Vector3.New(i, 2, 3) v.y = v.x * 2 local sum = v.x + v.y + v.z", true},
+    {"local v = Vector3.New(i, 2, 3) + Vector3.New(1, 2, 3) - object.LocalPosition", true},
+    {"local v = Vector3.Cross(Vector3.New(i, 2, 3), Vector3.New(1, 0, 0)).Normalized", true},
+    // A classic call first, after which the trace goes on in a new one.
+    {"local v = Vector3.Cross(Vector3.One, Vector3.New(i, 2, 3))", true},
+    {"local v = Vector3.Lerp(object.Position, Vector3.New(i, 2, 3), 0.5) object.Position = v", true},
 };
 
 using BindingTraceTest = EngineTest;
@@ -42,7 +47,8 @@ TEST_F(BindingTraceTest, TheBenchLoopsCompileWithoutAnAbort) {
         lua->DoString(loop(1), "first use", arguments);
         TraceWatch watch(*lua);
         lua->DoString(loop(2000), "loop", arguments);
-        EXPECT_THAT(watch.Stop({"loop", "classes", "leaf calls"}), testing::IsEmpty()) << statement;
+        EXPECT_THAT(watch.Stop({"loop", "classes", "leaf calls", "records"}), testing::IsEmpty())
+            << statement;
     }
     lua->Close();
 }
