@@ -29,11 +29,14 @@ constexpr std::ptrdiff_t IdentityBefore = 6;
 
 /// Takes the record type's fields, each { script name, C type, offset, writable }, in the order of their
 /// offsets, its size, its member table, the Lua `__index` behind the table's C one and the address of its
-/// `Type`, and answers what the road needs of its struct, or false where the struct would not lie as the
-/// record does. Each struct's fields are named by their slot, so that every name of the script's reaches the
-/// metamethods: the record's own for its fields, the Lua lookup for other names and the member table's
-/// `__newindex` for the other writes, which words their errors as for a userdata. The member table then
-/// serves only the class table, whose names the Lua lookup finds where the compiler sees them.
+/// `Type`. Answers false where the struct would not lie as the record does, else a table of what the road
+/// needs of the struct (its type, the number of its fields, its holders), an object of it to check its
+/// identity on, the pool of new records and the `fill` that refills it, and the `finish` that gives the
+/// struct the member table's metamethods once the table is made. Each struct's fields are named by their
+/// slot, so that every name of the script's reaches the metamethods: the record's own for its fields, the
+/// Lua lookup for other names and the member table's `__newindex` for the other writes, which words their
+/// errors as for a userdata. The member table then serves only the class table, whose names the Lua lookup
+/// finds where the compiler sees them.
 constexpr std::string_view RecordsScript = R"lua(
 local ourMark, poolSize = ...
 local found, ffi = pcall(require, "ffi")
