@@ -127,23 +127,11 @@ constexpr int PoolSize = 64;
 
 /// Pushes this VM's `define`, or false.
 void PushDefine(lua_State* lua) {
-    lua_pushlightuserdata(lua, &defineKey);
-    lua_rawget(lua, LUA_REGISTRYINDEX);
-    if (!lua_isnil(lua, -1)) {
-        return;
-    }
-    lua_pop(lua, 1);
-    LuaState::Of(lua).TreatAsBinding(RecordsChunk);
-    const std::string chunkName = std::string("@") + RecordsChunk;
-    if (luaL_loadbuffer(lua, RecordsScript.data(), RecordsScript.size(), chunkName.c_str()) != 0) {
-        throw LuaException(std::string(ToText(lua, -1)));
-    }
-    lua_pushlightuserdata(lua, const_cast<char*>(&Userdata::ourMark));
-    lua_pushinteger(lua, PoolSize);
-    CallLua(lua, 2, 1);
-    lua_pushlightuserdata(lua, &defineKey);
-    lua_pushvalue(lua, -2);
-    lua_rawset(lua, LUA_REGISTRYINDEX);
+    LuaState::Of(lua).PushBindingResult(lua, &defineKey, RecordsChunk, RecordsScript, [lua] {
+        lua_pushlightuserdata(lua, const_cast<char*>(&Userdata::ourMark));
+        lua_pushinteger(lua, PoolSize);
+        return 2;
+    });
 }
 
 struct Field {

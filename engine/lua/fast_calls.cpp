@@ -302,28 +302,16 @@ int RaiseKept(lua_State* lua) {
 
 /// Pushes the road's table of this VM, or false.
 void PushRoad(lua_State* lua) {
-    lua_pushlightuserdata(lua, &roadKey);
-    lua_rawget(lua, LUA_REGISTRYINDEX);
-    if (!lua_isnil(lua, -1)) {
-        return;
-    }
-    lua_pop(lua, 1);
-    LuaState::Of(lua).TreatAsBinding(RoadChunk);
-    const std::string chunkName = std::string("@") + RoadChunk;
-    if (luaL_loadbuffer(lua, RoadScript.data(), RoadScript.size(), chunkName.c_str()) != 0) {
-        throw LuaException(std::string(ToText(lua, -1)));
-    }
     static_assert(offsetof(Userdata, mark) % sizeof(void*) == 0 &&
                   offsetof(Userdata, type) % sizeof(void*) == 0);
-    lua_pushstring(lua, chunkName.c_str());
-    lua_pushcfunction(lua, RaiseKept);
-    lua_pushlightuserdata(lua, const_cast<char*>(&Userdata::ourMark));
-    lua_pushinteger(lua, offsetof(Userdata, mark) / sizeof(void*));
-    lua_pushinteger(lua, offsetof(Userdata, type) / sizeof(void*));
-    CallLua(lua, 5, 1);
-    lua_pushlightuserdata(lua, &roadKey);
-    lua_pushvalue(lua, -2);
-    lua_rawset(lua, LUA_REGISTRYINDEX);
+    LuaState::Of(lua).PushBindingResult(lua, &roadKey, RoadChunk, RoadScript, [lua] {
+        lua_pushstring(lua, (std::string("@") + RoadChunk).c_str());
+        lua_pushcfunction(lua, RaiseKept);
+        lua_pushlightuserdata(lua, const_cast<char*>(&Userdata::ourMark));
+        lua_pushinteger(lua, offsetof(Userdata, mark) / sizeof(void*));
+        lua_pushinteger(lua, offsetof(Userdata, type) / sizeof(void*));
+        return 5;
+    });
 }
 
 /// Pushes the road's function of this name, or answers false and leaves the stack as it was.

@@ -144,6 +144,17 @@ template <class Parameter, class T = std::remove_cvref_t<Parameter>>
     }
 }
 
+/// Takes the values for the parameters into `held` and their addresses into `addresses`, or answers false to
+/// decline.
+template <class... Parameters>
+[[gnu::always_inline]] inline bool TakeAll(std::tuple<Held<Parameters>...>& held, void** addresses,
+                                           Wire<Parameters>... values) {
+    return [&]<std::size_t... Index>(std::index_sequence<Index...>) {
+        const std::tuple<Wire<Parameters>...> given(values...);
+        return ((addresses[Index] = Take<Parameters>(std::get<Index>(given), std::get<Index>(held))) && ...);
+    }(std::index_sequence_for<Parameters...>());
+}
+
 /// Runs a leaf method of `Class` whose stub has the type `Stub`, which raises the mark itself, and answers
 /// the outcome; its result goes to `result`. The stub of a leaf form gives a boolean, false where it declines
 /// the call, and the method gives nothing.
@@ -159,11 +170,7 @@ template <class Stub, class Class, bool IsStatic, bool IsForm, class Result, cla
     }
     std::tuple<Held<Parameters>...> held;
     void* addresses[sizeof...(Parameters) + 1];
-    const bool isTaken = [&]<std::size_t... Index>(std::index_sequence<Index...>) {
-        const std::tuple<Wire<Parameters>...> given(values...);
-        return ((addresses[Index] = Take<Parameters>(std::get<Index>(given), std::get<Index>(held))) && ...);
-    }(std::index_sequence_for<Parameters...>());
-    if (!isTaken) {
+    if (!TakeAll<Parameters...>(held, addresses, values...)) {
         return Outcome::Declined;
     }
     try {
@@ -262,11 +269,7 @@ Outcome MakeRecord(const Userdata*, Wire<Parameters>... values, const Userdata* 
     const LeafScope scope(name.c_str());
     std::tuple<Held<Parameters>...> held;
     void* addresses[sizeof...(Parameters) + 1];
-    const bool isTaken = [&]<std::size_t... Index>(std::index_sequence<Index...>) {
-        const std::tuple<Wire<Parameters>...> given(values...);
-        return ((addresses[Index] = Take<Parameters>(std::get<Index>(given), std::get<Index>(held))) && ...);
-    }(std::index_sequence_for<Parameters...>());
-    if (!isTaken) {
+    if (!TakeAll<Parameters...>(held, addresses, values...)) {
         return Outcome::Declined;
     }
     try {

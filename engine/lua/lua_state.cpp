@@ -72,6 +72,22 @@ LuaState::~LuaState() {
     Close();
 }
 
+void LuaState::PushBindingResult(lua_State* lua, const void* key, const std::string& chunkName,
+                                 std::string_view source, const std::function<int()>& pushArguments) {
+    lua_pushlightuserdata(lua, const_cast<void*>(key));
+    lua_rawget(lua, LUA_REGISTRYINDEX);
+    if (!lua_isnil(lua, -1)) {
+        return;
+    }
+    lua_pop(lua, 1);
+    TreatAsBinding(chunkName);
+    PushChunk(lua, source, chunkName);
+    Lua::CallLua(lua, pushArguments(), 1);
+    lua_pushlightuserdata(lua, const_cast<void*>(key));
+    lua_pushvalue(lua, -2);
+    lua_rawset(lua, LUA_REGISTRYINDEX);
+}
+
 LuaState& LuaState::Of(lua_State* lua) {
     lua_pushlightuserdata(lua, &stateKey);
     lua_rawget(lua, LUA_REGISTRYINDEX);

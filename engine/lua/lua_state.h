@@ -6,6 +6,7 @@
 #include "lua/lua_handles.h"
 #include "lua/object_translator.h"
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -69,6 +70,12 @@ public:
     /// Names a chunk, such as "classes", whose functions stand between scripts and the host: an error is
     /// placed at the script that called them.
     void TreatAsBinding(const std::string& chunkName) { _bindingChunks.insert("@" + chunkName); }
+
+    /// Pushes what a chunk of the binding, named `chunkName` and treated as binding, answers: run once in
+    /// this VM with the values that `pushArguments` pushes, whose number it answers, and kept in the registry
+    /// under the address `key`.
+    void PushBindingResult(lua_State* lua, const void* key, const std::string& chunkName,
+                           std::string_view source, const std::function<int()>& pushArguments);
     bool IsBinding(std::string_view source) const { return _bindingChunks.contains(std::string(source)); }
 
     /// Notes a host exception that is about to become a Lua error, so that its own stack trace is not lost.

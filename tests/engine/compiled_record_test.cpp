@@ -1,5 +1,6 @@
 #include "engine/leaf_probe.h"
 #include "lua/lua_state.h"
+#include "support/case_texts.h"
 #include "support/engine_test.h"
 
 #include <lua.hpp>
@@ -29,8 +30,8 @@ std::vector<std::string> RunChunk(LuaState& lua, const std::string& source, cons
     return texts;
 }
 
-/// Everything a script does with records, each case many times over so that its loop is compiled. Only the
-/// kind of the value differs between a VM whose compiler is on and one whose compiler is off.
+/// Everything a script does with records, to be followed by `CaseTexts`. Only the kind of the value differs
+/// between a VM whose compiler is on and one whose compiler is off.
 constexpr const char* Uses = R"lua(
 local probe = ...
 local Vector3, Vector2, Quaternion = Engine.Vector3, Engine.Vector2, Engine.Quaternion
@@ -85,14 +86,6 @@ local cases = {
     -- A leaf that changes its record.
     function() local p = Testing.LeafPoint.New(1, 2) p:Scale(3) return p.x .. " " .. p.y end,
 }
-local texts = {}
-for i, case in ipairs(cases) do
-    for round = 1, 200 do
-        local ok, result = pcall(case)
-        texts[i] = tostring(ok) .. " " .. tostring(result)
-    end
-end
-return unpack(texts)
 )lua";
 
 class CompiledRecordTest : public EngineTest {
@@ -102,10 +95,11 @@ protected:
 
 TEST_F(CompiledRecordTest, ARecordDoesAsAStructAllThatItDoesAsAUserdata) {
     const Ref<LuaState> interpreted = NewVm(false);
-    const std::vector<std::string> classic = RunChunk(*interpreted, Uses, probe);
+    const std::vector<std::string> classic =
+        RunChunk(*interpreted, std::string(Uses).append(CaseTexts), probe);
     interpreted->Close();
     const Ref<LuaState> compiled = NewVm(true);
-    std::vector<std::string> structs = RunChunk(*compiled, Uses, probe);
+    std::vector<std::string> structs = RunChunk(*compiled, std::string(Uses).append(CaseTexts), probe);
     compiled->Close();
 
     ASSERT_EQ(classic.size(), 25u);

@@ -1,5 +1,6 @@
 #include "engine/leaf_probe.h"
 #include "lua/lua_state.h"
+#include "support/case_texts.h"
 #include "support/child_body.h"
 #include "support/engine_test.h"
 #include "support/folders.h"
@@ -80,11 +81,12 @@ end
 return unpack(results)
 )lua";
 
-/// Each failure is caught many times over, in a function of its own, so that its call is compiled.
+/// Each failure in a function of its own, to be followed by `CaseTexts`.
 constexpr const char* Failures = R"lua(
 local probe, Probe, Vector3 = ...
 local offset = Vector3.New(1, 2, 3)
-local failures = {
+local object = probe.sceneObject
+local cases = {
     function() probe:Add("x") end,
     function() probe:Add() end,
     function() probe:Add(1, 2) end,
@@ -102,18 +104,8 @@ local failures = {
     function() getmetatable(Vector3).__newindex(newproxy(), "x", 1) end,
     function() return Vector3.Dot(offset, newproxy()) end,
     function() return Probe.Add(newproxy(), 1) end,
-}
-local texts = {}
-for i, failure in ipairs(failures) do
-    for round = 1, 200 do
-        local ok, message = pcall(failure)
-        texts[i] = tostring(ok) .. " " .. tostring(message)
-    end
-end
--- An engine object refuses to be used once destroyed; this probe's members, which the engine does not
--- declare, can still be.
-local object = probe.sceneObject
-local destroyed = {
+    -- An engine object refuses to be used once destroyed; this probe's members, which the engine does not
+    -- declare, can still be.
     function() object.Layer = 99 end,
     function() Engine.EngineObject.DestroyImmediate(object) end,
     function() return object.Layer end,
@@ -121,13 +113,6 @@ local destroyed = {
     function() return probe:Add(1) end,
     function() probe.Ratio = 2 return probe.Ratio end,
 }
-for i, failure in ipairs(destroyed) do
-    for round = 1, 200 do
-        local ok, message = pcall(failure)
-        texts[#failures + i] = tostring(ok) .. " " .. tostring(message)
-    end
-end
-return unpack(texts)
 )lua";
 
 TEST_F(LeafCallTest, TheCompilersRoadGivesWhatTheClassicRoadGives) {
@@ -140,7 +125,7 @@ TEST_F(LeafCallTest, TheCompilersRoadGivesWhatTheClassicRoadGives) {
 }
 
 TEST_F(LeafCallTest, BothRoadsFailWithTheSameTexts) {
-    const auto [classic, compiled] = RunOnBothRoads(Failures);
+    const auto [classic, compiled] = RunOnBothRoads(std::string(Failures).append(CaseTexts));
 
     EXPECT_EQ(compiled, classic);
     ASSERT_EQ(classic.size(), 22u);
