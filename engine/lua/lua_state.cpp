@@ -1,5 +1,6 @@
 #include "lua/lua_state.h"
 
+#include "lua/in_place.h"
 #include "lua/leaf_guard.h"
 #include "lua/lua_stack.h"
 #include "lua/typed_call.h"
@@ -22,6 +23,7 @@ lua_State* NewVm(LuaState* owner) {
         throw std::bad_alloc();
     }
     luaL_openlibs(lua);
+    Lua::InPlace::Check(lua);
     lua_pushlightuserdata(lua, &stateKey);
     lua_pushlightuserdata(lua, owner);
     lua_rawset(lua, LUA_REGISTRYINDEX);

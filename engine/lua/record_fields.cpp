@@ -2,6 +2,7 @@
 
 #include "lua/compiled_records.h"
 #include "lua/fast_calls.h"
+#include "lua/in_place.h"
 #include "lua/lua_stack.h"
 #include "lua/userdata.h"
 #include "reflect/member.h"
@@ -121,9 +122,8 @@ int PushField(lua_State* lua, const FieldTable::Entry& field, void* record) {
 /// A number for a float is stored as it is; the rest goes through the general read, which words the errors.
 int AssignField(lua_State* lua, const FieldTable::Entry& field, void* record) {
     void* address = field.AddressIn(record);
-    int isNumber = 0;
-    const double number = field.isFloat ? lua_tonumberx(lua, 3, &isNumber) : 0;
-    if (isNumber) {
+    double number = 0;
+    if (field.isFloat && InPlace::NumberAt(lua, 3, number)) {
         *static_cast<float*>(address) = static_cast<float>(number);
         return 0;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lua/compiled_records.h"
+#include "lua/in_place.h"
 #include "lua/lua_stack.h"
 #include "lua/userdata.h"
 #include "reflect/member.h"
@@ -255,11 +256,14 @@ struct Taker<T> {
         } else {
             // Text that reads as a number is one, as on the general path, except under `NumberRule::Round`,
             // whose path lets only numbers fit.
-            if (rule == NumberRule::Round && lua_type(lua, position) != LUA_TNUMBER) {
-                return nullptr;
+            double number = 0;
+            if (!InPlace::NumberAt(lua, position, number)) {
+                int isNumber = 0;
+                number = rule != NumberRule::Round ? lua_tonumberx(lua, position, &isNumber) : 0;
+                if (!isNumber) {
+                    return nullptr;
+                }
             }
-            int isNumber = 0;
-            const double number = lua_tonumberx(lua, position, &isNumber);
             if constexpr (std::is_integral_v<T>) {
                 constexpr double limit = IntegerLimit(sizeof(T), std::is_signed_v<T>);
                 const bool fits = number >= (std::is_signed_v<T> ? -limit : 0.0) && number < limit;
@@ -270,7 +274,7 @@ struct Taker<T> {
             } else {
                 held = static_cast<T>(number);
             }
-            return isNumber ? &held : nullptr;
+            return &held;
         }
     }
 };
@@ -424,7 +428,7 @@ template <class Stub, class Class, bool IsStatic, class Result, class... Paramet
         static const Type* const types[] = {&TypeOf<std::remove_cvref_t<Parameters>>()..., nullptr};
         return *types[index];
     };
-    const bool isPlain = lua_gettop(lua) == first - 1 + self + static_cast<int>(sizeof...(Parameters)) &&
+    const bool isPlain = InPlace::Count(lua) == first - 1 + self + static_cast<int>(sizeof...(Parameters)) &&
                          (IsStatic || (object = TakeSelf<Class>(lua, first))) &&
                          arguments.Take(lua, first + self, typeAt, rule, addresses);
     if (!isPlain) {
@@ -473,7 +477,7 @@ template <class T, class... Parameters>
         static const Type* const types[] = {&TypeOf<std::remove_cvref_t<Parameters>>()..., nullptr};
         return *types[index];
     };
-    const bool isPlain = lua_gettop(lua) == first - 1 + static_cast<int>(sizeof...(Parameters)) &&
+    const bool isPlain = InPlace::Count(lua) == first - 1 + static_cast<int>(sizeof...(Parameters)) &&
                          arguments.Take(lua, first, typeAt, rule, addresses);
     if (!isPlain) {
         return Declined;

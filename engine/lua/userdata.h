@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lua/in_place.h"
 #include "reflect/type.h"
 
 #include <lua.hpp>
@@ -18,9 +19,9 @@ struct Userdata {
 
     /// Null for any other Lua value. Inline, since every call from a script asks it.
     static Userdata* At(lua_State* lua, int position) {
-        auto* userdata = static_cast<Userdata*>(lua_touserdata(lua, position));
-        const bool isOurs =
-            userdata && lua_objlen(lua, position) >= sizeof(Userdata) && userdata->mark == &ourMark;
+        std::size_t length = 0;
+        auto* userdata = static_cast<Userdata*>(Lua::InPlace::UserdataAt(lua, position, length));
+        const bool isOurs = userdata && length >= sizeof(Userdata) && userdata->mark == &ourMark;
         return isOurs ? userdata : nullptr;
     }
 
