@@ -38,8 +38,8 @@ inline bool Reads() {
 /// Where the thread's state keeps its first value and the slot past its last.
 inline constexpr std::size_t BaseAt = 32;
 inline constexpr std::size_t TopAt = 40;
-/// A slot holds a number unless the bits above these are a tag greater than `LastNumberTag`. A value kept
-/// elsewhere has its address in the bits below.
+/// A slot's bits from `TagShift` up, sign and all, are its tag: a number's is at most `LastNumberTag`, and
+/// any other value keeps its address in the bits below.
 inline constexpr int TagShift = 47;
 inline constexpr std::uint32_t LastNumberTag = 0xfffffff2;
 inline constexpr std::uint32_t UserdataTag = 0xfffffff3;
