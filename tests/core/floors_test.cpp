@@ -53,9 +53,8 @@ TEST(Floors, AFileMayIncludeItsOwnFloorLowerOnesAndTheEngineOnly) {
     }
 }
 
-/// The sources as they are pass; one include planted in a copy of them, or one allowed include taken out,
-/// fails the check.
-TEST(Floors, TheSourcesPassAndAPlantedUpwardIncludeOrAStaleExceptionFails) {
+/// The sources as they are pass; one include planted in a copy of them fails the check.
+TEST(Floors, TheSourcesPassAndAPlantedUpwardIncludeFails) {
     const ScratchFolder folder;
     const std::filesystem::path copy = folder / "src";
     std::filesystem::copy(SourceFolder() / "src", copy, std::filesystem::copy_options::recursive);
@@ -68,15 +67,6 @@ TEST(Floors, TheSourcesPassAndAPlantedUpwardIncludeOrAStaleExceptionFails) {
     EXPECT_NE(planted.exitCode, 0);
     EXPECT_THAT(planted.output,
                 HasSubstr("core includes net/version/version_info.h, but net lies above core"));
-
-    const std::string behaviour = ReadFile(copy / "core/objects/zq_behaviour.h");
-    const std::string allowed = "#include \"assets/requests/asset_load_request.h\"\n";
-    ASSERT_THAT(behaviour, HasSubstr(allowed));
-    WriteFile(copy / "core/objects/zq_behaviour.h",
-              behaviour.substr(0, behaviour.find(allowed)) +
-                  behaviour.substr(behaviour.find(allowed) + allowed.size()));
-    EXPECT_THAT(CheckFloors(copy).output,
-                HasSubstr("the allowed include of assets/requests/asset_load_request.h is gone"));
 }
 
 } // namespace

@@ -303,7 +303,7 @@ TEST_F(SystemTest, TheFrameRateStaysHighForAWhileAfterATouch) {
 
 struct Reader : ZqBehaviour {};
 
-TEST_F(SystemTest, AComponentLoadsIntoItsReleaseListAndHearsNothingOnceGone) {
+TEST_F(SystemTest, AComponentLoadsIntoItsReleaseListHearsNothingOnceGoneAndUnloadingAllLetsGo) {
     ASSERT_TRUE(RunUntil([&] { return system->initialized(); }));
     const Ref<Reader> reader = Spawn<Reader>("Reader");
     const Ref<Reader> gone = Spawn<Reader>("Gone");
@@ -318,6 +318,11 @@ TEST_F(SystemTest, AComponentLoadsIntoItsReleaseListAndHearsNothingOnceGone) {
     RunFrames(2);
     EXPECT_THAT(heard, ElementsAre("notes:hello"));
     EXPECT_THAT(*reader->AutoReleaseList(), Contains(Ref<IRefDisposable>(handle.Get())));
+
+    // The shortcut reaches the asset service, which lets go of every asset.
+    ASSERT_TRUE(handle->IsLoaded());
+    Services::UnloadAllAssetService();
+    EXPECT_FALSE(handle->IsLoaded());
 }
 
 TEST_F(SystemTest, TheProfilerSwitchShowsTheDebugOverlay) {

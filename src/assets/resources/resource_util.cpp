@@ -3,6 +3,7 @@
 #include "assets/bundles/asset_bundle_manager.h"
 #include "assets/database/zq_asset_database.h"
 #include "core/log/diagnostic.h"
+#include "core/objects/behaviour_hooks.h"
 #include "core/services/services.h"
 #include "render/mesh.h"
 #include "render/sprite.h"
@@ -18,6 +19,10 @@ using Engine::Ref;
 
 constexpr int CacheCapacity = 50;
 constexpr int LoadedBundleCount = 10;
+
+/// `ZqBehaviour`'s loads into its own release list.
+[[maybe_unused]] const bool loadsForComponents =
+    (BehaviourHooks::hooks.loadAsset = ResourceUtil::LoadAssetToReleaseList, true);
 
 } // namespace
 

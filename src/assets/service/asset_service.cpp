@@ -27,6 +27,17 @@ bool IsTypedRequestOf(const Ref<AssetLoadRequest>& request, const Engine::Type& 
     return request.As<TSAssetLoadRequestTyped>() && request->AssetType == &type;
 }
 
+/// The `Services` shortcuts to the asset service.
+[[maybe_unused]] const bool answersTheShortcuts =
+    (ServiceShortcuts::hooks.assetService = [] { return Services::GetService<IAssetService>(); },
+     ServiceShortcuts::hooks.unloadAllAssets =
+         [] {
+             if (const Ref<AssetService> service = Services::GetAssetService().As<AssetService>()) {
+                 service->UnloadAll();
+             }
+         },
+     true);
+
 } // namespace
 
 Engine::Steps AssetService::BindService() {

@@ -1,12 +1,11 @@
 #include "core/objects/zq_behaviour.h"
 
-#include "actions/composite/cc_sequence.h"
-#include "actions/instant/cc_call_func.h"
-#include "actions/nodes/cc_node_rgba.h"
-#include "assets/resources/resource_util.h"
+#include "core/objects/behaviour_hooks.h"
 #include "render/mesh.h"
 #include "render/sprite.h"
 #include "render/texture_2d.h"
+#include "runtime/errors.h"
+#include "scene/scene_object.h"
 
 namespace ZqFrame {
 
@@ -24,45 +23,30 @@ std::string ZqBehaviour::ToString() const {
     return text;
 }
 
+namespace {
+
+/// The hook, or an error that names the floor which has not set it.
+template <class Hook>
+Hook Provided(Hook hook, const char* floor) {
+    if (!hook) {
+        throw Engine::InvalidOperationError(std::string("ZqBehaviour needs the ") + floor +
+                                            " floor, which has not started");
+    }
+    return hook;
+}
+
+} // namespace
+
 Engine::Ref<ZqAction::CCNode> ZqBehaviour::RunAction(const Engine::Ref<Engine::SceneObject>& obj,
                                                      const Engine::Ref<ZqAction::CCFiniteTimeAction>& action,
                                                      bool isloop) {
-    const auto node = Engine::New<ZqAction::CCNode>();
-    RunOnNode(node, obj, action, isloop);
-    return node;
+    return Provided(BehaviourHooks::hooks.runAction, "actions")(*this, obj, action, isloop);
 }
 
 Engine::Ref<ZqAction::CCNodeRGBA>
 ZqBehaviour::RunActionRGBA(const Engine::Ref<Engine::SceneObject>& obj,
                            const Engine::Ref<ZqAction::CCFiniteTimeAction>& action, bool isloop) {
-    const auto node = Engine::New<ZqAction::CCNodeRGBA>();
-    RunOnNode(node, obj, action, isloop);
-    return node;
-}
-
-void ZqBehaviour::RunOnNode(const Engine::Ref<ZqAction::CCNode>& node,
-                            const Engine::Ref<Engine::SceneObject>& obj,
-                            const Engine::Ref<ZqAction::CCFiniteTimeAction>& action, bool isloop) {
-    using namespace ZqAction;
-    ExtendReleaseList::addToReleaseListAndRetain(this, node);
-    node->CombineGameObject(obj);
-    node->StopAllActions();
-    if (isloop) {
-        node->RunAction(action);
-        return;
-    }
-    const Engine::Weak<ZqBehaviour> owner(this);
-    const Engine::Weak<CCNode> weakNode(node);
-    const auto finish = Engine::New<CCCallFunc>([owner, weakNode] {
-        const Engine::Ref<CCNode> done = weakNode.Lock();
-        if (!done) {
-            return;
-        }
-        done->Dispose();
-        ExtendReleaseList::removeFromReleaseListAndRelease(Engine::Ref<IReleaseList>(owner.Lock().Get()),
-                                                           done);
-    });
-    node->RunAction(Engine::New<CCSequence>(action, finish));
+    return Provided(BehaviourHooks::hooks.runActionRGBA, "actions")(*this, obj, action, isloop);
 }
 
 AssetLoadCallback ZqBehaviour::UnlessDestroyed(const AssetLoadCallback& cb) {
@@ -75,45 +59,47 @@ AssetLoadCallback ZqBehaviour::UnlessDestroyed(const AssetLoadCallback& cb) {
     };
 }
 
+Engine::Ref<LoadedAsset> ZqBehaviour::LoadToBehaviour(const std::string& bundlePath,
+                                                      const std::string& assetName, const Engine::Type& type,
+                                                      const AssetLoadCallback& cb) {
+    return Provided(BehaviourHooks::hooks.loadAsset, "assets")(bundlePath, assetName, type,
+                                                               UnlessDestroyed(cb), this);
+}
+
 Engine::Ref<LoadedAsset> ZqBehaviour::LoadObjectAssetToBehaviour(const std::string& bundlePath,
                                                                  const std::string& assetName,
                                                                  const AssetLoadCallback& cb) {
-    return ResourceUtil::LoadAssetToReleaseListObject(bundlePath, assetName, UnlessDestroyed(cb), this);
+    return LoadToBehaviour(bundlePath, assetName, Engine::TypeOf<Engine::EngineObject>(), cb);
 }
 
 Engine::Ref<LoadedAsset>
 ZqBehaviour::LoadSpriteAssetToBehaviour(const std::string& bundlePath, const std::string& assetName,
                                         const AssetLoadCallbackOf<Engine::Sprite>& cb) {
-    return ResourceUtil::LoadAssetToReleaseList(bundlePath, assetName, Engine::TypeOf<Engine::Sprite>(),
-                                                UnlessDestroyed(Untyped(cb)), this);
+    return LoadToBehaviour(bundlePath, assetName, Engine::TypeOf<Engine::Sprite>(), Untyped(cb));
 }
 
 Engine::Ref<LoadedAsset>
 ZqBehaviour::LoadGameObjectAssetToBehaviour(const std::string& bundlePath, const std::string& assetName,
                                             const AssetLoadCallbackOf<Engine::SceneObject>& cb) {
-    return ResourceUtil::LoadAssetToReleaseListGameObject(bundlePath, assetName, UnlessDestroyed(Untyped(cb)),
-                                                          this);
+    return LoadToBehaviour(bundlePath, assetName, Engine::TypeOf<Engine::SceneObject>(), Untyped(cb));
 }
 
 Engine::Ref<LoadedAsset>
 ZqBehaviour::LoadTexture2DAssetToBehaviour(const std::string& bundlePath, const std::string& assetName,
                                            const AssetLoadCallbackOf<Engine::Texture2D>& cb) {
-    return ResourceUtil::LoadTexture2DAssetToReleaseList(bundlePath, assetName, UnlessDestroyed(Untyped(cb)),
-                                                         this);
+    return LoadToBehaviour(bundlePath, assetName, Engine::TypeOf<Engine::Texture2D>(), Untyped(cb));
 }
 
 Engine::Ref<LoadedAsset>
 ZqBehaviour::LoadTextAssetAssetToBehaviour(const std::string& bundlePath, const std::string& assetName,
                                            const AssetLoadCallbackOf<Engine::TextAsset>& cb) {
-    return ResourceUtil::LoadTextAssetAssetToReleaseList(bundlePath, assetName, UnlessDestroyed(Untyped(cb)),
-                                                         this);
+    return LoadToBehaviour(bundlePath, assetName, Engine::TypeOf<Engine::TextAsset>(), Untyped(cb));
 }
 
 Engine::Ref<LoadedAsset> ZqBehaviour::LoadMeshAssetToBehaviour(const std::string& bundlePath,
                                                                const std::string& assetName,
                                                                const AssetLoadCallbackOf<Engine::Mesh>& cb) {
-    return ResourceUtil::LoadMeshAssetToReleaseList(bundlePath, assetName, UnlessDestroyed(Untyped(cb)),
-                                                    this);
+    return LoadToBehaviour(bundlePath, assetName, Engine::TypeOf<Engine::Mesh>(), Untyped(cb));
 }
 
 void ZqBehaviour::OnTeardown() {

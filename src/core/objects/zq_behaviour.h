@@ -1,7 +1,7 @@
 #pragma once
 
-#include "assets/requests/asset_load_request.h"
 #include "bundle/asset.h"
+#include "core/callbacks/asset_load_callback.h"
 #include "core/objects/release_list.h"
 #include "render/mesh.h"
 #include "render/sprite.h"
@@ -74,8 +74,8 @@ protected:
 
 private:
     AssetLoadCallback UnlessDestroyed(const AssetLoadCallback& cb);
-    void RunOnNode(const Engine::Ref<ZqAction::CCNode>& node, const Engine::Ref<Engine::SceneObject>& obj,
-                   const Engine::Ref<ZqAction::CCFiniteTimeAction>& action, bool isloop);
+    Engine::Ref<LoadedAsset> LoadToBehaviour(const std::string& bundlePath, const std::string& assetName,
+                                             const Engine::Type& type, const AssetLoadCallback& cb);
 
     std::optional<ReleaseList> _autoReleaseList;
     bool _destroyed = false;

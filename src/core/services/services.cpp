@@ -1,8 +1,6 @@
 #include "core/services/services.h"
 
-#include "assets/service/asset_service.h"
 #include "core/stages/i_stage_runner.h"
-#include "media/camera/zq_camera_manager.h"
 #include "reflect/type.h"
 #include "runtime/lifetime.h"
 
@@ -64,7 +62,10 @@ Ref<IService> Services::GetClassService(const Type& type) {
 }
 
 Ref<IAssetService> Services::GetAssetService() {
-    return GetService<IAssetService>();
+    if (!ServiceShortcuts::hooks.assetService) {
+        return nullptr;
+    }
+    return ServiceShortcuts::hooks.assetService();
 }
 
 Ref<IStageRunner> Services::GetSceneRanner() {
@@ -72,12 +73,15 @@ Ref<IStageRunner> Services::GetSceneRanner() {
 }
 
 Ref<ZqCameraManager> Services::getCameraManager() {
-    return GetService<ZqCameraManager>();
+    if (!ServiceShortcuts::hooks.cameraManager) {
+        return nullptr;
+    }
+    return ServiceShortcuts::hooks.cameraManager();
 }
 
 void Services::UnloadAllAssetService() {
-    if (const Ref<AssetService> service = GetAssetService().As<AssetService>()) {
-        service->UnloadAll();
+    if (ServiceShortcuts::hooks.unloadAllAssets) {
+        ServiceShortcuts::hooks.unloadAllAssets();
     }
 }
 

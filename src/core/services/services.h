@@ -45,4 +45,17 @@ public:
     }
 };
 
+/// The services of the floors above core that `Services` has shortcuts for. The asset floor and the media
+/// floor set these when the program starts; while one is unset, its shortcut answers none and unloads
+/// nothing.
+class ServiceShortcuts {
+public:
+    struct Hooks {
+        Engine::Ref<IAssetService> (*assetService)();
+        void (*unloadAllAssets)();
+        Engine::Ref<ZqCameraManager> (*cameraManager)();
+    };
+    static inline Hooks hooks{};
+};
+
 } // namespace ZqFrame

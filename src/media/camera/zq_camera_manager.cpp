@@ -7,6 +7,13 @@
 #include "scene/scene_object.h"
 
 namespace ZqFrame {
+namespace {
+
+/// The `Services` shortcut to the camera service.
+[[maybe_unused]] const bool answersTheShortcut =
+    (ServiceShortcuts::hooks.cameraManager = [] { return Services::GetService<ZqCameraManager>(); }, true);
+
+} // namespace
 
 Engine::Steps ZqCameraManager::BindService() {
     Services::AddService<ZqCameraManager>(Engine::Ref<ZqCameraManager>(this));
